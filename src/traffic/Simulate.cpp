@@ -1,0 +1,296 @@
+#include "Simulate.h"
+
+#include "Conversions.h"
+#include "TrafficError.h"
+
+#include <cmath>
+#include <string>
+
+namespace junction {
+
+namespace {
+
+// Settings are read on every fifth tick counted while slot 1 is occupied.
+constexpr unsigned ReadEvery = 5;
+// Typed speeds are km/h; the model's are pixels per tick.
+constexpr double KmhPerPixelTick = 20.0;
+
+// Follow rule: an earlier car is followed while the gap is below
+// own speed - its speed + FollowRange; the blend weights are out of 100.
+constexpr double FollowRange = 100.0;
+constexpr double OwnWeight = 95.0;
+constexpr double OtherWeight = 5.0;
+constexpr double WeightSum = 100.0;
+// A car of the other kind is followed only up to this far past the junction.
+constexpr std::int32_t OtherKindReach = 30;
+
+constexpr double NoEarlierCar = 99999.0;
+constexpr double SpeedCap = 5.0;      // 100 km/h
+constexpr double SpeedStep = 0.05;    // 1 km/h per tick
+
+// Junction braking: r = BrakeScale x Pos / JunctionX; the threshold is
+// MinSpeed + BrakeScale - r and the speed assigned BrakeTarget - r.
+constexpr double BrakeScale = 10.0;
+constexpr double BrakeTarget = 10.2;
+
+constexpr double EntryZone = 15.0;    // a car below this Pos closes the entry
+constexpr double LeftEnd = -10.0;     // a car below this Pos has left backwards
+constexpr double BranchRun = 1.25;    // Pos pixels per pixel of y on the branch
+constexpr double ReleaseBoost = 1.0;  // 20 km/h for a released follower
+
+// The flow figure counts a fixed number of cars for the interval.
+constexpr double FlowCars = CarSlots;
+
+// 32-bit integer arithmetic that wraps, computed unsigned.
+std::int32_t Add32(std::int32_t a, std::int32_t b)
+{
+    return static_cast<std::int32_t>(static_cast<std::uint32_t>(a) + static_cast<std::uint32_t>(b));
+}
+std::int32_t Sub32(std::int32_t a, std::int32_t b)
+{
+    return static_cast<std::int32_t>(static_cast<std::uint32_t>(a) - static_cast<std::uint32_t>(b));
+}
+std::int32_t Mul32(std::int32_t a, std::int32_t b)
+{
+    return static_cast<std::int32_t>(static_cast<std::uint32_t>(a) * static_cast<std::uint32_t>(b));
+}
+
+// (95 own + 5 other) / 100. Where the products leave the double range the
+// same formula is evaluated on operands scaled by a power of two, which is
+// exact, so a huge typed speed blends instead of turning into infinity.
+double Blend(double own, double other)
+{
+    const double blended = (OwnWeight * own + OtherWeight * other) / WeightSum;
+    if (std::isfinite(blended))
+        return blended;
+    constexpr double Scale = 1.0 / 1024.0;
+    const double scaled = (OwnWeight * (own * Scale) + OtherWeight * (other * Scale)) / WeightSum;
+    return scaled / Scale;
+}
+
+void RefreshSettings(TTrafficState& state, TBoxes& boxes)
+{
+    state.ReadTick = static_cast<std::uint16_t>(state.ReadTick + 1u);
+    if (state.ReadTick % ReadEvery != 0)
+        return;
+    // Each value is stored as soon as its text converts, so a failure keeps
+    // the settings before it.
+    boxes.SetText(TBox::Edit2, SpeedText(state.Cars[1].Speed));
+    const std::string separator = boxes.DecimalSeparator();
+    state.MinSpeed = TextToSetting(boxes.Text(TBox::Edit3), separator, KmhPerPixelTick);
+    state.MaxSpeed = TextToSetting(boxes.Text(TBox::Edit4), separator, KmhPerPixelTick);
+    state.TurnPercent = TextToSetting(boxes.Text(TBox::Edit5), separator, 1.0);
+    state.MinInterval = TextToInt32(boxes.Text(TBox::Edit7));
+    state.MinGroup = TextToInt32(boxes.Text(TBox::Edit8));
+}
+
+// Steps 5 to 8 of a car's update: move, entry-zone test, retirement, branch
+// path and release. Returns false when the car closes the entry.
+bool MoveCar(TTrafficState& state, int i)
+{
+    TCar& car = state.Cars[i];
+    car.X = RoundToInt32(car.Pos);
+    car.Y = state.RoadY;
+    car.Pos = car.Pos + car.Speed;
+
+    const bool clearOfEntry = !(car.Pos < EntryZone);
+
+    if (car.Pos > state.FieldW)
+        car.Kind = KindFree;
+    if (car.Pos < LeftEnd)
+        car.Kind = KindFree;
+
+    if (car.Kind == KindTurning && car.Pos > state.JunctionX) {
+        car.Y = RoundToInt32((car.Pos - state.JunctionX) / BranchRun + state.RoadY);
+        for (int j = 1; j <= CarSlots; ++j) {
+            TCar& follower = state.Cars[j];
+            if (follower.Leader == i && follower.Kind != car.Kind) {
+                follower.Speed = follower.Speed + ReleaseBoost;
+                follower.Leader = -1;
+            }
+        }
+    }
+    return clearOfEntry;
+}
+
+}  // namespace
+
+void SetUpGeometry(TTrafficState& state, std::int32_t fieldW, std::int32_t fieldH)
+{
+    state.FieldW = fieldW;
+    state.FieldH = fieldH;
+    state.JunctionX = fieldW / 2;
+    state.RoadY = fieldH / 2;
+}
+
+void SetUpCarTable(TTrafficState& state)
+{
+    for (int i = 1; i <= CarSlots; ++i) {
+        state.Cars[i].Kind = KindFree;
+        state.Cars[i].Number = -1;
+    }
+    TCar& first = state.Cars[1];
+    first.Kind = KindThrough;
+    first.Leader = -1;
+    first.X = 0;
+    first.Y = state.RoadY;
+    first.Speed = SpeedCap;
+    first.Pos = 0.0;
+    state.CarCount = 1;
+    first.Number = 1;
+}
+
+void SetUpTraffic(TTrafficState& state, std::int32_t fieldW, std::int32_t fieldH, TTickClock& clock)
+{
+    SetUpGeometry(state, fieldW, fieldH);
+    SetUpCarTable(state);
+    state.LastEntryTime = clock.GetTickCount();
+}
+
+void FollowEarlierCars(TTrafficState& state, int i)
+{
+    TCar& car = state.Cars[i];
+    const std::int32_t reach = Add32(state.JunctionX, OtherKindReach);
+    for (int j = 1; j <= CarSlots; ++j) {
+        const TCar& other = state.Cars[j];
+        if (!(other.Number < car.Number && other.Number > 0 && other.Kind > KindFree))
+            continue;
+        const double gap = other.Pos - car.Pos;
+        if (!(car.Speed - other.Speed + FollowRange > gap))
+            continue;
+        if (!(car.Kind == other.Kind || car.X <= reach))
+            continue;
+        car.Speed = Blend(car.Speed, other.Speed);
+        if (car.Speed - other.Speed + state.MinInterval > gap)
+            car.Speed = other.Speed;
+        car.Leader = j;
+    }
+}
+
+void AccelerateFreely(TTrafficState& state, int i)
+{
+    TCar& car = state.Cars[i];
+    double nearest = NoEarlierCar;
+    for (int k = 1; k <= CarSlots; ++k) {
+        const TCar& other = state.Cars[k];
+        if (!(other.Number < car.Number))
+            continue;
+        // Free and never-used slots count too, at the place their last car
+        // was left (never used: the origin).
+        const std::int32_t dx = Sub32(other.X, car.X);
+        const std::int32_t dy = Sub32(other.Y, car.Y);
+        const std::int32_t squared = Add32(Mul32(dx, dx), Mul32(dy, dy));
+        const double distance = std::sqrt(static_cast<double>(squared));
+        if (distance < nearest)
+            nearest = distance;
+    }
+    if (state.MinInterval < nearest && car.Speed < SpeedCap)
+        car.Speed = car.Speed + SpeedStep;
+}
+
+void BrakeForJunction(TTrafficState& state, int i)
+{
+    TCar& car = state.Cars[i];
+    if (car.Kind != KindTurning)
+        return;
+    if (!(state.JunctionX / 2.0 <= car.Pos && car.Pos <= state.JunctionX))
+        return;
+    // Only a drawing area one pixel wide puts the junction at 0, and the car
+    // then sits exactly on it: 0 / 0.
+    if (state.JunctionX == 0)
+        throw ETrafficError(InvalidOpMessage);
+    const double r = (BrakeScale * car.Pos) / state.JunctionX;
+    if (car.Speed > (state.MinSpeed + BrakeScale) - r)
+        car.Speed = BrakeTarget - r;
+}
+
+bool TrafficStep(TTrafficState& state, TBoxes& boxes)
+{
+    bool entryOpen = true;
+    for (int i = 1; i <= CarSlots; ++i) {
+        if (state.Cars[i].Kind <= KindFree)
+            continue;
+        if (i == 1)
+            RefreshSettings(state, boxes);
+        FollowEarlierCars(state, i);
+        AccelerateFreely(state, i);
+        BrakeForJunction(state, i);
+        if (!MoveCar(state, i))
+            entryOpen = false;
+    }
+    return entryOpen;
+}
+
+std::int32_t TurnDraw(TTrafficState& state, std::int32_t range)
+{
+    state.TurnSeed = state.TurnSeed * 134775813u + 1u;
+    const std::uint64_t product =
+        static_cast<std::uint64_t>(state.TurnSeed) * static_cast<std::uint32_t>(range);
+    return static_cast<std::int32_t>(static_cast<std::uint32_t>(product >> 32));
+}
+
+std::int32_t FlowFigure(std::uint32_t intervalMs)
+{
+    if (intervalMs == 0)
+        throw ETrafficError(ZeroDivideMessage);
+    const double figure = FlowCars / static_cast<double>(intervalMs) * 3600.0 * 1000.0;
+    return RoundToInt32(figure);
+}
+
+int EntryStep(TTrafficState& state, TBoxes& boxes, TTickClock& clock, bool entryOpen)
+{
+    if (!entryOpen)
+        return 0;
+    int slot = 0;
+    for (int i = 1; i <= CarSlots; ++i) {
+        if (state.Cars[i].Kind < KindThrough) {
+            slot = i;
+            break;
+        }
+    }
+    if (slot == 0)
+        return 0;
+
+    // The turning decision: one draw per entering car. A turn draw starts a
+    // group of MinGroup cars; the cars still owed to a group turn whatever
+    // their own draw.
+    const std::int32_t range = Mul32(state.MinGroup, 1000);
+    const std::int32_t draw = TurnDraw(state, range);
+    std::int32_t kind = KindThrough;
+    if (static_cast<double>(draw) < state.TurnPercent * 10.0) {
+        kind = KindTurning;
+        state.GroupLeft = Add32(state.MinGroup, 1);
+    }
+    if (state.GroupLeft > 1) {
+        state.GroupLeft = state.GroupLeft - 1;
+        kind = KindTurning;
+    }
+
+    TCar& car = state.Cars[slot];
+    car.Kind = kind;
+    car.Leader = -1;
+    car.X = 0;
+    car.Y = state.RoadY;
+    car.Speed = state.MaxSpeed;
+    car.Pos = 0.0;
+
+    state.CarCount = Add32(state.CarCount, 1);
+    boxes.SetText(TBox::Edit1, Int32ToText(state.CarCount));
+    car.Number = state.CarCount;
+
+    if (slot == 1) {
+        const std::uint32_t now = clock.GetTickCount();
+        const std::uint32_t interval = now - state.LastEntryTime;
+        boxes.SetText(TBox::Edit9, Int32ToText(FlowFigure(interval)));
+        state.LastEntryTime = clock.GetTickCount();
+    }
+    return slot;
+}
+
+void Simulate(TTrafficState& state, TBoxes& boxes, TTickClock& clock)
+{
+    const bool entryOpen = TrafficStep(state, boxes);
+    EntryStep(state, boxes, clock, entryOpen);
+}
+
+}  // namespace junction

@@ -1,0 +1,52 @@
+#pragma once
+
+#include "Boxes.h"
+#include "Simulate.h"
+#include "TickClock.h"
+#include "TrafficState.h"
+
+#include <gtest/gtest.h>
+
+namespace junction {
+
+// A state just after show time on the form as designed (500 x 408), but with
+// every slot free and never used, so that a test places exactly the cars it
+// needs. Slot 1 stays free unless a test fills it, so no settings are read.
+class TrafficFixture : public ::testing::Test {
+protected:
+    TrafficFixture()
+    {
+        SetUpGeometry(State, 500, 408);
+        for (int i = 1; i <= CarSlots; ++i) {
+            State.Cars[i].Kind = KindFree;
+            State.Cars[i].Number = -1;
+        }
+    }
+
+    // Puts a car into a slot as it stands after earlier ticks: X is its Pos
+    // rounded and it is on the main road.
+    TCar& Place(int slot, std::int32_t number, std::int32_t kind, double pos, double speed)
+    {
+        TCar& car = State.Cars[slot];
+        car.Number = number;
+        car.Kind = kind;
+        car.Pos = pos;
+        car.Speed = speed;
+        car.X = static_cast<std::int32_t>(pos);
+        car.Y = State.RoadY;
+        car.Leader = -1;
+        return car;
+    }
+
+    TTrafficState State;
+    TBoxTexts Boxes;
+    TManualClock Clock;
+};
+
+inline bool SameCar(const TCar& a, const TCar& b)
+{
+    return a.X == b.X && a.Y == b.Y && a.Leader == b.Leader && a.Speed == b.Speed && a.Pos == b.Pos &&
+           a.Kind == b.Kind && a.Number == b.Number;
+}
+
+}  // namespace junction
