@@ -1,0 +1,80 @@
+#pragma once
+
+#include "Boxes.h"
+
+#include <cstdint>
+#include <optional>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace junction::sim {
+
+// A text typed into a settings box just before a tick.
+struct TSetCommand {
+    std::uint64_t Tick = 1;  // 1..; the text is in the box when tick Tick reads it
+    TBox Box = TBox::Edit3;  // one of the five settings boxes
+    std::string Text;        // as typed, not checked
+};
+
+// Everything the command line decides.
+struct TRunOptions {
+    std::uint64_t Ticks = 1200;  // one minute of animation at 50 ms a tick
+
+    // Initial texts of the settings boxes, the form's defaults unless given.
+    std::string MinSpeed = "10";     // Edit3
+    std::string MaxSpeed = "100";    // Edit4
+    std::string Turn = "15";         // Edit5
+    std::string MinInterval = "14";  // Edit7
+    std::string MinGroup = "3";      // Edit8
+
+    std::vector<TSetCommand> Sets;  // in command-line order
+
+    std::int32_t Width = 500;   // drawing area, pixels
+    std::int32_t Height = 408;
+    std::uint32_t TickMs = 50;      // virtual milliseconds per tick
+    std::uint32_t ClockStart = 0;   // clock reading at show time
+
+    std::string TracePath;     // empty: no trace; "-": standard output
+    std::string DisplaysPath;  // empty: no displays file; "-": standard output
+    bool Json = false;
+    bool Help = false;
+    bool Version = false;
+};
+
+// Bounds of --width and --height.
+inline constexpr std::int32_t MinFieldSize = 2;
+inline constexpr std::int32_t MaxFieldSize = 16384;
+
+// A command line that cannot be run. what() is one line naming the option.
+class EUsageError : public std::runtime_error {
+public:
+    explicit EUsageError(const std::string& message) : std::runtime_error(message) {}
+};
+
+// Parses the arguments after the program name. Every option that takes a
+// value takes the next argument whatever it looks like (so "--min-speed -5"
+// works), or the part after '=' in "--option=value". --help and --version end
+// the parse where they stand. Raises EUsageError.
+TRunOptions ParseOptions(const std::vector<std::string_view>& args);
+
+// The usage text, ending in a line break.
+std::string UsageText();
+
+// The initial text of a settings box as the options give it.
+const std::string& InitialText(const TRunOptions& options, TBox box);
+
+// The command-line name of a settings box ("min-speed" for Edit3, ...).
+std::string_view BoxOptionName(TBox box);
+
+// The settings boxes in the order the model reads them.
+inline constexpr TBox SettingBoxes[] = {TBox::Edit3, TBox::Edit4, TBox::Edit5, TBox::Edit7, TBox::Edit8};
+
+// Converts the initial texts as the first settings read will, in the same
+// order. Returns, for the first text that does not convert, a line naming its
+// option followed by the error box's text ("--turn: 'x' is not a valid
+// floating point value."); nothing when all convert.
+std::optional<std::string> InitialTextError(const TRunOptions& options);
+
+}  // namespace junction::sim

@@ -1,0 +1,60 @@
+#include "Runner.h"
+
+#include "Conversions.h"
+#include "Simulate.h"
+#include "TrafficError.h"
+
+#include <algorithm>
+
+namespace junction::sim {
+
+TRunner::TRunner(const TRunOptions& options)
+    : Clock(options.ClockStart, options.TickMs), FieldW(options.Width), FieldH(options.Height), Sets(options.Sets)
+{
+    for (TBox box : SettingBoxes)
+        Texts.SetText(box, InitialText(options, box));
+    // Numbers are read with "." as the decimal separator, whatever the locale.
+    Texts.Separator.assign(1, '.');
+    std::stable_sort(Sets.begin(), Sets.end(),
+                     [](const TSetCommand& a, const TSetCommand& b) { return a.Tick < b.Tick; });
+}
+
+void TRunner::ShowTime()
+{
+    Clock.SetTick(0);
+    SetUpTraffic(Traffic, FieldW, FieldH, Clock);
+    const TTickView view{0, Traffic, Texts, false, {}};
+    for (TTickObserver* observer : Observers)
+        observer->ShowTime(view);
+}
+
+bool TRunner::Tick()
+{
+    ++TickNumber;
+    while (NextSet < Sets.size() && Sets[NextSet].Tick <= TickNumber) {
+        Texts.SetText(Sets[NextSet].Box, Sets[NextSet].Text);
+        ++NextSet;
+    }
+    Clock.SetTick(TickNumber);
+    bool failed = false;
+    try {
+        Simulate(Traffic, Texts, Clock);
+    }
+    catch (const ETrafficError& error) {
+        Error = ErrorBoxText(error.what());
+        failed = true;
+    }
+    const TTickView view{TickNumber, Traffic, Texts, failed, failed ? std::string_view(Error) : std::string_view()};
+    for (TTickObserver* observer : Observers)
+        observer->AfterTick(view);
+    return !failed;
+}
+
+void TRunner::Run(std::uint64_t ticks)
+{
+    ShowTime();
+    for (std::uint64_t i = 0; i < ticks; ++i)
+        Tick();
+}
+
+}  // namespace junction::sim

@@ -1,0 +1,114 @@
+#include "SimMain.h"
+
+#include "DisplaysWriter.h"
+#include "ErrorLog.h"
+#include "Options.h"
+#include "OutputBuffer.h"
+#include "OutputFile.h"
+#include "Runner.h"
+#include "Summary.h"
+#include "TraceWriter.h"
+
+#include <memory>
+#include <optional>
+#include <string>
+
+namespace junction::sim {
+
+namespace {
+
+// One CSV output: its file, its buffer and the observer that fills it.
+struct TCsvOutput {
+    explicit TCsvOutput(const std::string& path, std::FILE* out) : File(path, out), Buffer(File.Sink()) {}
+    TOutputFile File;
+    TOutputBuffer Buffer;
+    std::unique_ptr<TTickObserver> Writer;
+
+    void Finish()
+    {
+        Buffer.Flush();
+        File.Commit();
+    }
+};
+
+void Message(std::FILE* err, std::string_view text)
+{
+    std::fprintf(err, "junction-sim: %.*s\n", static_cast<int>(text.size()), text.data());
+}
+
+}  // namespace
+
+int RunMain(const std::vector<std::string_view>& args, std::string_view version, std::FILE* out, std::FILE* err)
+{
+    TRunOptions options;
+    try {
+        options = ParseOptions(args);
+    }
+    catch (const EUsageError& error) {
+        Message(err, error.what());
+        std::fputs(UsageText().c_str(), err);
+        return ExitRefused;
+    }
+    if (options.Help || options.Version) {
+        const std::string text = options.Help ? UsageText() : "junction-sim " + std::string(version) + "\n";
+        try {
+            TStreamSink sink(out, "standard output");
+            sink.Write(text.data(), text.size());
+            sink.Flush();
+        }
+        catch (const EOutputError& error) {
+            Message(err, error.what());
+            return ExitOutputFailed;
+        }
+        return ExitDone;
+    }
+    if (const auto error = InitialTextError(options)) {
+        Message(err, *error);
+        return ExitRefused;
+    }
+
+    try {
+        std::optional<TCsvOutput> trace;
+        std::optional<TCsvOutput> displays;
+        if (!options.TracePath.empty()) {
+            trace.emplace(options.TracePath, out);
+            trace->Writer = std::make_unique<TTraceWriter>(trace->Buffer);
+        }
+        if (!options.DisplaysPath.empty()) {
+            displays.emplace(options.DisplaysPath, out);
+            displays->Writer = std::make_unique<TDisplaysWriter>(displays->Buffer);
+        }
+
+        TRunner runner(options);
+        TSummaryCounter counter(options.TickMs);
+        TErrorLog errorLog(err);
+        runner.AddObserver(counter);
+        if (trace)
+            runner.AddObserver(*trace->Writer);
+        if (displays)
+            runner.AddObserver(*displays->Writer);
+        runner.AddObserver(errorLog);
+        runner.Run(options.Ticks);
+
+        if (trace)
+            trace->Finish();
+        if (displays)
+            displays->Finish();
+
+        // Standard output carries a CSV: the summary goes to standard error.
+        const bool csvOnOut = options.TracePath == "-" || options.DisplaysPath == "-";
+        std::FILE* summaryStream = csvOnOut ? err : out;
+        const TSummary summary = counter.Summary(runner.Boxes());
+        const std::string text = options.Json ? SummaryJson(summary) : SummaryText(summary);
+        TStreamSink summarySink(summaryStream, csvOnOut ? "standard error" : "standard output");
+        summarySink.Write(text.data(), text.size());
+        summarySink.Flush();
+    }
+    catch (const EOutputError& error) {
+        Message(err, error.what());
+        return ExitOutputFailed;
+    }
+    return ExitDone;
+}
+
+}  // namespace junction::sim

@@ -1,0 +1,32 @@
+#pragma once
+
+#include "Boxes.h"
+#include "TrafficState.h"
+
+#include <cstdint>
+#include <string_view>
+
+namespace junction::sim {
+
+// What the runner shows its observers after show time and after every tick.
+struct TTickView {
+    std::uint64_t Tick = 0;        // 0 at show time, then 1, 2, ...
+    const TTrafficState& State;    // as it stands after the tick, failed or not
+    const TBoxTexts& Boxes;        // the box texts after the tick
+    bool Failed = false;           // Simulate raised during the tick
+    std::string_view Error;        // the error box's text when the tick failed, else empty
+};
+
+// Receives the run as it goes: the writers of the CSV files, the summary and
+// the error log are observers. Observers must not throw except to abandon the
+// run (the output errors do).
+class TTickObserver {
+public:
+    virtual ~TTickObserver() = default;
+    // Once, after show time, with Tick 0 and no error.
+    virtual void ShowTime(const TTickView&) {}
+    // After every tick.
+    virtual void AfterTick(const TTickView& view) = 0;
+};
+
+}  // namespace junction::sim

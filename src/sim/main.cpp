@@ -1,0 +1,11 @@
+#include "SimMain.h"
+
+#include <cstdio>
+#include <string_view>
+#include <vector>
+
+int main(int argc, char** argv)
+{
+    const std::vector<std::string_view> args(argv + (argc > 0 ? 1 : 0), argv + argc);
+    return junction::sim::RunMain(args, JUNCTION_VERSION, stdout, stderr);
+}

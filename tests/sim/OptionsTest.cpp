@@ -1,0 +1,172 @@
+#include "Options.h"
+#include "SimTestSupport.h"
+
+#include <gtest/gtest.h>
+
+#include <limits>
+#include <optional>
+#include <ostream>
+#include <string>
+#include <vector>
+
+namespace junction::sim {
+namespace {
+
+using test::Options;
+
+TEST(OptionsTest, NoArgumentsGiveTheFormsDefaults)
+{
+    const TRunOptions options = Options({});
+    EXPECT_EQ(options.Ticks, 1200u);
+    EXPECT_EQ(options.Width, 500);
+    EXPECT_EQ(options.Height, 408);
+    EXPECT_EQ(options.TickMs, 50u);
+    EXPECT_EQ(options.ClockStart, 0u);
+    EXPECT_TRUE(options.Sets.empty());
+    EXPECT_FALSE(options.Json);
+    // The defaults are the texts the model's boxes start with.
+    for (TBox box : SettingBoxes)
+        EXPECT_EQ(InitialText(options, box), DefaultText(box)) << BoxOptionName(box);
+}
+
+TEST(OptionsTest, ValuesAreTakenWhateverTheyLookLike)
+{
+    const TRunOptions options = Options({"--min-speed", "-5", "--max-speed=--7", "--turn", "", "--min-interval",
+                                         "--json", "--ticks", "0", "--width", "2", "--height=16384", "--tick-ms",
+                                         "4294967295", "--clock-start", "4294967295", "--trace", "t.csv"});
+    EXPECT_EQ(options.MinSpeed, "-5");
+    EXPECT_EQ(options.MaxSpeed, "--7");
+    EXPECT_EQ(options.Turn, "");
+    EXPECT_EQ(options.MinInterval, "--json");
+    EXPECT_FALSE(options.Json);
+    EXPECT_EQ(options.Ticks, 0u);
+    EXPECT_EQ(options.Width, 2);
+    EXPECT_EQ(options.Height, 16384);
+    EXPECT_EQ(options.TickMs, std::numeric_limits<std::uint32_t>::max());
+    EXPECT_EQ(options.ClockStart, std::numeric_limits<std::uint32_t>::max());
+    EXPECT_EQ(options.TracePath, "t.csv");
+}
+
+TEST(OptionsTest, SetSplitsAtTheFirstColonAndTheFirstEqualsAfterIt)
+{
+    const TRunOptions options =
+        Options({"--set", "7:turn=a=b:c", "--set=3:min-group=", "--set", "3:min-speed=1,\"2", "--set", "9:max-speed=1e400"});
+    ASSERT_EQ(options.Sets.size(), 4u);
+    EXPECT_EQ(options.Sets[0].Tick, 7u);
+    EXPECT_EQ(options.Sets[0].Box, TBox::Edit5);
+    EXPECT_EQ(options.Sets[0].Text, "a=b:c");
+    EXPECT_EQ(options.Sets[1].Tick, 3u);
+    EXPECT_EQ(options.Sets[1].Box, TBox::Edit8);
+    EXPECT_EQ(options.Sets[1].Text, "");
+    EXPECT_EQ(options.Sets[2].Box, TBox::Edit3);
+    EXPECT_EQ(options.Sets[2].Text, "1,\"2");
+    EXPECT_EQ(options.Sets[3].Box, TBox::Edit4);
+}
+
+TEST(OptionsTest, HelpAndVersionEndTheParse)
+{
+    EXPECT_TRUE(Options({"--help", "--no-such-option"}).Help);
+    EXPECT_TRUE(Options({"--ticks", "5", "--version", "stray"}).Version);
+    EXPECT_THROW(Options({"--no-such-option", "--help"}), EUsageError);
+}
+
+struct TRefusedLine {
+    const char* Name;
+    std::vector<std::string_view> Args;
+    std::string_view Named;  // what the message must name
+};
+
+void PrintTo(const TRefusedLine& c, std::ostream* os) { *os << c.Name; }
+
+class RefusedLineTest : public ::testing::TestWithParam<TRefusedLine> {};
+
+TEST_P(RefusedLineTest, RaisesOneLineNamingTheCulprit)
+{
+    const TRefusedLine& line = GetParam();
+    try {
+        Options(line.Args);
+        FAIL() << "accepted";
+    }
+    catch (const EUsageError& error) {
+        const std::string message = error.what();
+        EXPECT_NE(message.find(line.Named), std::string::npos) << message;
+        EXPECT_EQ(message.find('\n'), std::string::npos) << message;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    OptionsTest, RefusedLineTest,
+    ::testing::Values(
+        TRefusedLine{"TicksNegative", {"--ticks", "-1"}, "--ticks"},
+        TRefusedLine{"TicksWord", {"--ticks", "ten"}, "--ticks"},
+        TRefusedLine{"TicksPlus", {"--ticks", "+5"}, "--ticks"},
+        TRefusedLine{"TicksBlank", {"--ticks", " 5"}, "--ticks"},
+        TRefusedLine{"TicksTrailing", {"--ticks", "5x"}, "--ticks"},
+        TRefusedLine{"TicksEmpty", {"--ticks", ""}, "--ticks"},
+        TRefusedLine{"TicksBeyond64Bits", {"--ticks", "18446744073709551616"}, "--ticks"},
+        TRefusedLine{"TicksBeyondInt64", {"--ticks", "9223372036854775808"}, "--ticks"},
+        TRefusedLine{"TicksMissing", {"--ticks"}, "--ticks"},
+        TRefusedLine{"MinSpeedMissing", {"--min-speed"}, "--min-speed"},
+        TRefusedLine{"WidthTooSmall", {"--width", "1"}, "--width"},
+        TRefusedLine{"WidthTooLarge", {"--width", "16385"}, "--width"},
+        TRefusedLine{"HeightHex", {"--height", "0x10"}, "--height"},
+        TRefusedLine{"HeightNegative", {"--height", "-408"}, "--height"},
+        TRefusedLine{"TickMsBeyond32Bits", {"--tick-ms", "4294967296"}, "--tick-ms"},
+        TRefusedLine{"TickMsNegative", {"--tick-ms", "-1"}, "--tick-ms"},
+        TRefusedLine{"ClockStartFraction", {"--clock-start", "1.5"}, "--clock-start"},
+        TRefusedLine{"ClockStartBeyond32Bits", {"--clock-start", "99999999999"}, "--clock-start"},
+        TRefusedLine{"SetUnknownBox", {"--set", "3:speed=5"}, "'speed'"},
+        TRefusedLine{"SetBoxCase", {"--set", "3:Turn=5"}, "'Turn'"},
+        TRefusedLine{"SetTickZero", {"--set", "0:turn=5"}, "--set"},
+        TRefusedLine{"SetTickWord", {"--set", "x:turn=5"}, "--set"},
+        TRefusedLine{"SetTickNegative", {"--set", "-3:turn=5"}, "--set"},
+        TRefusedLine{"SetNoTick", {"--set", "turn=5"}, "--set"},
+        TRefusedLine{"SetNoText", {"--set", "3:turn"}, "--set"},
+        TRefusedLine{"SetMissing", {"--set"}, "--set"},
+        TRefusedLine{"TraceEmpty", {"--trace", ""}, "--trace"},
+        TRefusedLine{"BothOnStandardOutput", {"--trace", "-", "--displays", "-"}, "standard output"},
+        TRefusedLine{"BothOneFile", {"--trace", "x.csv", "--displays", "x.csv"}, "same file"},
+        TRefusedLine{"JsonWithValue", {"--json=yes"}, "--json"},
+        TRefusedLine{"UnknownOption", {"--frobnicate"}, "'--frobnicate'"},
+        TRefusedLine{"ShortOption", {"-t", "5"}, "'-t'"},
+        TRefusedLine{"StrayArgument", {"500"}, "'500'"}),
+    [](const auto& info) { return std::string(info.param.Name); });
+
+struct TInitialTexts {
+    const char* Name;
+    std::vector<std::string_view> Args;
+    std::optional<std::string> Error;
+};
+
+void PrintTo(const TInitialTexts& c, std::ostream* os) { *os << c.Name; }
+
+class InitialTextTest : public ::testing::TestWithParam<TInitialTexts> {};
+
+TEST_P(InitialTextTest, IsReportedAsTheErrorBoxWouldShowIt)
+{
+    EXPECT_EQ(InitialTextError(Options(GetParam().Args)), GetParam().Error);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    OptionsTest, InitialTextTest,
+    ::testing::Values(
+        TInitialTexts{"Defaults", {}, std::nullopt},
+        TInitialTexts{"UnusualButValid", {"--min-speed", "-5", "--max-speed", " +1.5e1 ", "--turn", "300", "--min-interval", "$1F",
+                       "--min-group", "-1"},
+                      std::nullopt},
+        TInitialTexts{"IntegerLetters", {"--min-interval", "abc"}, "--min-interval: 'abc' is not a valid integer value."},
+        TInitialTexts{"IntegerTrailingBlank", {"--min-group", "3 "}, "--min-group: '3 ' is not a valid integer value."},
+        TInitialTexts{"IntegerOutOfRange", {"--min-group", "2147483648"}, "--min-group: '2147483648' is not a valid integer value."},
+        TInitialTexts{"EmptyDouble", {"--turn", ""}, "--turn: '' is not a valid floating point value."},
+        // The runner reads "." as the decimal separator.
+        TInitialTexts{"CommaSeparator", {"--min-speed", "1,5"}, "--min-speed: '1,5' is not a valid floating point value."},
+        // Overflow is checked after the division by 20.
+        TInitialTexts{"OverflowAfterDivision", {"--max-speed", "1e400"}, "--max-speed: Floating point overflow."},
+        TInitialTexts{"LargeButFinite", {"--max-speed", "1.7e308"}, std::nullopt},
+        TInitialTexts{"TurnOverflow", {"--turn", "1.7e309"}, "--turn: Floating point overflow."},
+        // The first text in the order of the settings read is the one reported.
+        TInitialTexts{"FirstInReadOrder", {"--min-group", "x", "--max-speed", "y"}, "--max-speed: 'y' is not a valid floating point value."}),
+    [](const auto& info) { return std::string(info.param.Name); });
+
+}  // namespace
+}  // namespace junction::sim
