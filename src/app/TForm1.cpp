@@ -1,0 +1,137 @@
+#include "TForm1.h"
+
+#include "ApplicationTitle.h"
+#include "Conversions.h"
+#include "FramePainter.h"
+#include "Simulate.h"
+
+#include <QFont>
+#include <QMessageBox>
+#include <QScopedValueRollback>
+#include <QShowEvent>
+
+#include <exception>
+
+namespace junction {
+
+TForm1* Form1 = nullptr;
+
+namespace {
+
+// Screen position of the window's client area.
+constexpr QPoint WindowPosition{163, 98};
+
+// One tick every 50 ms: the model's unit of time.
+constexpr int TickInterval = 50;
+
+// The form's font is Liberation Sans Narrow at 8 points (11 pixels at 96 dpi),
+// at which every caption fits the width it was laid out for. Where it is not
+// installed, the nearest narrow sans serif families stand in.
+void RegisterFontFallbacks()
+{
+    QFont::insertSubstitutions(QStringLiteral("Liberation Sans Narrow"),
+                               {QStringLiteral("Arial Narrow"), QStringLiteral("Nimbus Sans Narrow"),
+                                QStringLiteral("DejaVu Sans Condensed")});
+}
+
+}  // namespace
+
+TForm1::TForm1(QWidget* parent)
+    : TForm1(SystemClock, parent)
+{
+}
+
+TForm1::TForm1(TTickClock& clock, QWidget* parent)
+    : QWidget(parent)
+    , Timer1(new QTimer(this))
+    , Clock(clock)
+{
+    RegisterFontFallbacks();
+    setupUi(this);
+    setGeometry(QRect(WindowPosition, size()));
+    EditBoxes.emplace(std::array<QLineEdit*, BoxCount>{Edit1, Edit2, Edit3, Edit4, Edit5, Edit7, Edit8, Edit9});
+
+    Timer1->setObjectName(QStringLiteral("Timer1"));
+    Timer1->setTimerType(Qt::PreciseTimer);
+    Timer1->setInterval(TickInterval);
+    connect(Timer1, &QTimer::timeout, this, &TForm1::Timer1Timer);
+    Timer1->start();
+}
+
+TForm1::~TForm1()
+{
+    if (Form1 == this)
+        Form1 = nullptr;
+}
+
+void TForm1::showEvent(QShowEvent* event)
+{
+    QWidget::showEvent(event);
+    // The first show of either kind, by show() or by the window system
+    // (a window that starts minimised), sets the simulation up; later shows,
+    // after hiding or minimising, leave it as it is.
+    if (!FormShown)
+        FormShow();
+}
+
+void TForm1::FormShow()
+{
+    SetUpGeometry(State, Image1->width(), Image1->height());
+    Buffer = QImage(State.FieldW, State.FieldH, FrameFormat);
+    SetUpCarTable(State);
+    // Double-buffered painting needs no switch: Qt paints every widget of the
+    // window through the window's backing store.
+    State.LastEntryTime = Clock.GetTickCount();
+    FormShown = true;
+}
+
+void TForm1::Button1Click()
+{
+    if (Timer1->isActive())
+        Timer1->stop();
+    else
+        Timer1->start();
+}
+
+void TForm1::Timer1Timer()
+{
+    // A tick before the first show finds no geometry and no Buffer. While an
+    // error box is open the animation waits, so boxes never stack.
+    if (!FormShown || ErrorBoxOpen)
+        return;
+    // Nothing may leave a slot through Qt's event loop; a failure ends the
+    // tick here, after whatever steps it completed.
+    try {
+        DrawRoad();
+        Simulate();
+        DrawCarsInto(Buffer, State);
+        Image1->CopyFrom(Buffer);
+    } catch (const std::exception& error) {
+        ReportError(error.what());
+    }
+}
+
+void TForm1::DrawRoad()
+{
+    DrawRoadInto(Buffer, State);
+    Image1->CopyFrom(Buffer);
+}
+
+void TForm1::Simulate()
+{
+    junction::Simulate(State, *EditBoxes, Clock);
+}
+
+void TForm1::ReportError(const char* message)
+{
+    const QScopedValueRollback<bool> open(ErrorBoxOpen, true);
+    ShowErrorBox(QString::fromStdString(ErrorBoxText(message)), ApplicationTitle());
+}
+
+void TForm1::ShowErrorBox(const QString& text, const QString& caption)
+{
+    QMessageBox box(QMessageBox::Critical, caption, text, QMessageBox::Ok, this);
+    box.exec();
+}
+
+}  // namespace junction

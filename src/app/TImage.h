@@ -1,0 +1,33 @@
+#pragma once
+
+#include <QImage>
+#include <QWidget>
+
+namespace junction {
+
+// The drawing area. It keeps the frame last copied to it in a picture of its
+// own, of the widget's size, and repaints itself from that picture whenever
+// the window needs it, also while the animation is paused.
+class TImage : public QWidget {
+    Q_OBJECT
+
+public:
+    explicit TImage(QWidget* parent = nullptr);
+
+    // Copies frame unscaled onto the picture with its top left corner at
+    // (0, 0) and schedules a repaint. The picture is created, in FrameFormat
+    // and of the widget's size, on the first copy; later copies reuse it and
+    // allocate no image. What lies outside frame keeps its last pixels.
+    void CopyFrom(const QImage& frame);
+
+    // The picture the widget shows; a null image until the first copy.
+    const QImage& Picture() const { return Bitmap; }
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    QImage Bitmap;
+};
+
+}  // namespace junction
