@@ -7,6 +7,17 @@
 #include <optional>
 #include <system_error>
 
+#if !defined(__cpp_lib_to_chars) || defined(JUNCTION_STRTOD_FALLBACK)
+#define JUNCTION_USE_STRTOD 1
+// The fallback of ReadNormalised.
+#include <cerrno>
+#include <cstdlib>
+#include <locale.h>
+#if defined(__APPLE__)
+#include <xlocale.h>
+#endif
+#endif
+
 #include "TrafficError.h"
 
 namespace junction {
@@ -100,6 +111,27 @@ struct TParsed {
     bool Overflow = false;
 };
 
+// Reads a text of the form "-d.ddde<exp>" to the correctly rounded double,
+// whatever the locale. std::from_chars does this where the standard library
+// has its floating-point form; elsewhere (older libc++) the C library's
+// strtod does it in the "C" locale (JUNCTION_STRTOD_FALLBACK selects this
+// path anywhere, so that it is tested), reporting a result of infinity or zero
+// as out of range just as from_chars does.
+std::from_chars_result ReadNormalised(const std::string& text, double& value) {
+#if !defined(JUNCTION_USE_STRTOD)
+    return std::from_chars(text.data(), text.data() + text.size(), value);
+#else
+    static const locale_t classic = newlocale(LC_ALL_MASK, "C", static_cast<locale_t>(0));
+    char* end = nullptr;
+    errno = 0;
+    const double read = strtod_l(text.c_str(), &end, classic);
+    const char* stop = end;
+    if (errno == ERANGE && (std::isinf(read) || read == 0.0)) return {stop, std::errc::result_out_of_range};
+    value = read;
+    return {stop, std::errc()};
+#endif
+}
+
 // Significant digits kept for the conversion. Every value halfway between two
 // neighbouring doubles has at most 768 significant digits, so cutting the
 // digits after the 800th and putting a nonzero digit in their place leaves
@@ -131,7 +163,7 @@ TParsed ToDouble(bool negative, std::string_view digits, std::int64_t exponent) 
     normal.append(exponentText, written.ptr);
 
     double value = 0.0;
-    const auto [end, error] = std::from_chars(normal.data(), normal.data() + normal.size(), value);
+    const auto [end, error] = ReadNormalised(normal, value);
     if (error == std::errc::result_out_of_range) {
         // Reported for a result of infinity or of zero; the argument leaves value as it was.
         if (exponent > 0) return {0.0, true};

@@ -1,0 +1,66 @@
+#!/bin/bash
+# What an installation holds, wherever it was installed to: both programs,
+# the menu entry with a program and an icon it can find, the metainfo, the
+# icon as SVG and as a PNG of each size (checked by the size written in the
+# PNG), the documentation, and nothing else at the top: no libraries or
+# headers of the build's internal targets.
+#
+# Usage: check_tree.sh PREFIX APP_ID WINDOW_PROGRAM SIM_PROGRAM [ICON_SIZE...]
+# PREFIX is the installation prefix (/usr in an unpacked package). The PNGs
+# are checked for the sizes given, none when none is given.
+
+set -u
+. "$(dirname "$0")/checks.sh"
+
+prefix=${1:?usage: check_tree.sh PREFIX APP_ID WINDOW_PROGRAM SIM_PROGRAM [ICON_SIZE...]}
+app_id=${2:?}
+window_program=${3:?}
+sim_program=${4:?}
+shift 4
+[ -d "$prefix" ] || skip "$prefix is missing: its setup did not run"
+
+for program in "$window_program" "$sim_program"; do
+    [ -x "$prefix/bin/$program" ] && pass "bin/$program" || fail "bin/$program is missing or not executable"
+done
+
+desktop=$prefix/share/applications/$app_id.desktop
+metainfo=$prefix/share/metainfo/$app_id.metainfo.xml
+[ -f "$metainfo" ] && pass "share/metainfo/$app_id.metainfo.xml" || fail "$metainfo is missing"
+if [ -f "$desktop" ]; then
+    pass "share/applications/$app_id.desktop"
+    exec_program=$(sed -n 's/^Exec=\([^ ]*\).*/\1/p' "$desktop")
+    [ -x "$prefix/bin/$exec_program" ] && pass "the menu's program is installed" ||
+        fail "the menu starts '$exec_program', which is not in $prefix/bin"
+    icon=$(sed -n 's/^Icon=//p' "$desktop")
+    [ -f "$prefix/share/icons/hicolor/scalable/apps/$icon.svg" ] && pass "the menu's icon is installed" ||
+        fail "the menu's icon '$icon' is not in the hicolor theme"
+else
+    fail "$desktop is missing"
+fi
+
+[ -f "$prefix/share/icons/hicolor/scalable/apps/$app_id.svg" ] && pass "scalable icon" ||
+    fail "the scalable icon is missing"
+# A PNG's width and height are the big-endian 32-bit numbers at bytes 16 and 20.
+for size in "$@"; do
+    png=$prefix/share/icons/hicolor/${size}x${size}/apps/$app_id.png
+    if [ ! -f "$png" ]; then
+        fail "the ${size}x${size} icon is missing"
+        continue
+    fi
+    read -r width height < <(od -An -tu1 -j16 -N8 "$png" |
+        awk '{ print $1*16777216 + $2*65536 + $3*256 + $4, $5*16777216 + $6*65536 + $7*256 + $8 }')
+    [ "$(head -c 4 "$png" | od -An -c | tr -d ' ')" = "211PNG" ] || fail "$png is not a PNG"
+    [ "$width" = "$size" ] && [ "$height" = "$size" ] && pass "${size}x${size} icon" ||
+        fail "the ${size}x${size} icon is ${width}x${height}"
+done
+
+[ -f "$prefix/share/doc/junction/README.md" ] && pass "README" || fail "share/doc/junction/README.md is missing"
+
+for top in "$prefix"/*; do
+    case $(basename "$top") in
+    bin | share) ;;
+    *) fail "unexpected $(basename "$top")/ in the installation: $(cd "$prefix" && find "$(basename "$top")" -type f | head -n 5 | tr '\n' ' ')" ;;
+    esac
+done
+
+finish

@@ -1,0 +1,44 @@
+#!/bin/bash
+# The installed junction-sim runs on its own: it names the project version,
+# and a short run gives byte for byte the summary, the trace and the last
+# frame of the junction-sim in the build folder. The frame needs Qt's
+# offscreen platform plugin, which the installed program has to find by
+# itself.
+#
+# Usage: sim_runs.sh INSTALLED_SIM BUILT_SIM VERSION
+
+set -u
+. "$(dirname "$0")/checks.sh"
+
+installed=${1:?usage: sim_runs.sh INSTALLED_SIM BUILT_SIM VERSION}
+built=${2:?}
+version=${3:?}
+[ -e "$installed" ] || skip "$installed is missing: its setup did not run"
+
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+
+output=$("$installed" --version 2>&1)
+status=$?
+[ "$status" -eq 0 ] && [ "$output" = "junction-sim $version" ] && pass "--version" ||
+    fail "--version printed '$output' with status $status, expected 'junction-sim $version'"
+
+# A run that turns cars off and reads a changed setting on the way.
+args=(--ticks 300 --turn 40 --set 100:max-speed=60 --json)
+run() {
+    "$1" "${args[@]}" --trace "$work/$2.csv" --frame "$work/$2.png" >"$work/$2.json" 2>"$work/$2.err"
+}
+run "$installed" installed
+status=$?
+[ "$status" -eq 0 ] && pass "a short run" || { fail "a short run exited with $status"; cat "$work/installed.err"; }
+run "$built" built || fail "the built junction-sim failed the same run"
+[ -s "$work/installed.csv" ] || fail "the installed junction-sim wrote no trace"
+cmp -s "$work/installed.json" "$work/built.json" && pass "same summary as the build" ||
+    fail "summaries differ: $(cat "$work/installed.json") against $(cat "$work/built.json")"
+cmp -s "$work/installed.csv" "$work/built.csv" && pass "same trace as the build" ||
+    fail "the traces differ"
+[ -s "$work/installed.png" ] || fail "the installed junction-sim wrote no frame"
+cmp -s "$work/installed.png" "$work/built.png" && pass "same frame as the build" ||
+    fail "the frames differ"
+
+finish

@@ -1,0 +1,81 @@
+#!/bin/bash
+# The installed window starts on a real X server (Xvfb) with Qt's xcb
+# platform plugin, shows its window and is still running a second later;
+# then it is terminated.
+#
+# Usage: window_starts.sh PROGRAM
+# Exits 77 (skipped) when Xvfb is not installed. With xdotool the window
+# itself is looked for; without it, only the process is watched.
+#
+# Every wait polls with a generous limit; nothing depends on how fast the
+# program starts.
+
+set -u
+. "$(dirname "$0")/checks.sh"
+
+program=${1:?usage: window_starts.sh PROGRAM}
+need_tools Xvfb
+[ -e "$program" ] || skip "$program is missing: its setup did not run"
+
+work=$(mktemp -d)
+pids=()
+cleanup() {
+    local pid
+    for pid in "${pids[@]}"; do
+        kill "$pid" 2>/dev/null
+    done
+    wait 2>/dev/null
+    rm -rf "$work"
+}
+trap cleanup EXIT
+
+# Waits until the command succeeds, up to $1 tenths of a second.
+poll() {
+    local tries=$1
+    shift
+    for _ in $(seq "$tries"); do
+        "$@" && return 0
+        sleep 0.1
+    done
+    return 1
+}
+
+# A display of its own: Xvfb picks a free number and writes it to fd 3.
+Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
+pids+=($!)
+if ! poll 200 test -s "$work/display"; then
+    cat "$work/xvfb.log"
+    fail "Xvfb did not start"
+    finish
+fi
+export DISPLAY=":$(head -n 1 "$work/display")"
+unset WAYLAND_DISPLAY
+export QT_QPA_PLATFORM=xcb
+
+"$program" >"$work/program.log" 2>&1 &
+program_pid=$!
+pids+=($program_pid)
+
+running() {
+    kill -0 "$program_pid" 2>/dev/null
+}
+window_shown() {
+    running && xdotool search --onlyvisible --pid "$program_pid" >/dev/null 2>&1
+}
+if command -v xdotool >/dev/null 2>&1; then
+    poll 300 window_shown && pass "the window is shown" || fail "no window of the program appeared"
+fi
+sleep 1
+if running; then
+    pass "still running a second later"
+    kill -TERM "$program_pid"
+    wait "$program_pid" 2>/dev/null
+else
+    wait "$program_pid"
+    fail "the program ended with status $?"
+fi
+if [ "$failures" -ne 0 ]; then
+    echo "--- the program's output:"
+    cat "$work/program.log"
+fi
+finish
