@@ -4,7 +4,10 @@
 #include "TrafficError.h"
 
 #include <charconv>
+#include <iterator>
 #include <limits>
+#include <tuple>
+#include <utility>
 
 namespace junction::sim {
 
@@ -54,6 +57,42 @@ TSetCommand ParseSet(std::string_view value)
     return TSetCommand{*tick, *box, std::string(value.substr(equals + 1))};
 }
 
+// "WxH" within the bounds of --spacetime-size.
+std::optional<std::pair<std::int32_t, std::int32_t>> ParseSize(std::string_view text)
+{
+    const auto x = text.find('x');
+    if (x == std::string_view::npos)
+        return std::nullopt;
+    const auto width = ParseUnsigned(text.substr(0, x), MaxSpaceTimeSize);
+    const auto height = ParseUnsigned(text.substr(x + 1), MaxSpaceTimeSize);
+    if (!width || !height || *width < MinSpaceTimeWidth || *height < MinSpaceTimeHeight)
+        return std::nullopt;
+    return std::pair{static_cast<std::int32_t>(*width), static_cast<std::int32_t>(*height)};
+}
+
+// Two outputs that would write one file, or both standard output.
+void CheckOutputsApart(const TRunOptions& options, bool spaceTimeSizeGiven, bool everyGiven)
+{
+    if (everyGiven && options.FramesDir.empty())
+        throw EUsageError("--every needs --frames");
+    if (spaceTimeSizeGiven && options.SpaceTimePath.empty())
+        throw EUsageError("--spacetime-size needs --spacetime");
+    const std::pair<const char*, const std::string*> files[] = {
+        {"--trace", &options.TracePath},
+        {"--displays", &options.DisplaysPath},
+        {"--frame", &options.FramePath},
+        {"--spacetime", &options.SpaceTimePath},
+    };
+    for (std::size_t i = 0; i < std::size(files); ++i)
+        for (std::size_t j = i + 1; j < std::size(files); ++j) {
+            const std::string& a = *files[i].second;
+            if (a.empty() || a != *files[j].second)
+                continue;
+            const std::string names = std::string(files[i].first) + " and " + files[j].first;
+            throw EUsageError(a == "-" ? names + " cannot both go to standard output" : names + " name the same file");
+        }
+}
+
 }  // namespace
 
 std::string_view BoxOptionName(TBox box)
@@ -84,6 +123,8 @@ const std::string& InitialText(const TRunOptions& options, TBox box)
 TRunOptions ParseOptions(const std::vector<std::string_view>& args)
 {
     TRunOptions options;
+    bool spaceTimeSizeGiven = false;
+    bool everyGiven = false;
     for (std::size_t i = 0; i < args.size(); ++i) {
         std::string_view name = args[i];
         std::optional<std::string_view> inlineValue;
@@ -160,12 +201,38 @@ TRunOptions ParseOptions(const std::vector<std::string_view>& args)
                 throw EUsageError(std::string(name) + " needs a file name or '-'");
             (name == "--trace" ? options.TracePath : options.DisplaysPath) = path;
         }
+        else if (name == "--frame" || name == "--spacetime") {
+            const std::string_view path = value();
+            if (path.empty() || path == "-")
+                throw EUsageError(std::string(name) + " needs a file name (pictures do not go to standard output)");
+            (name == "--frame" ? options.FramePath : options.SpaceTimePath) = path;
+        }
+        else if (name == "--frames") {
+            const std::string_view dir = value();
+            if (dir.empty())
+                throw EUsageError("--frames needs a directory");
+            options.FramesDir = dir;
+        }
+        else if (name == "--every") {
+            options.Every = unsignedValue(std::numeric_limits<std::int64_t>::max(), "a number of ticks (1 or more)");
+            if (options.Every == 0)
+                throw EUsageError("--every: '0' is not a number of ticks (1 or more)");
+            everyGiven = true;
+        }
+        else if (name == "--spacetime-size") {
+            const std::string_view text = value();
+            const auto size = ParseSize(text);
+            if (!size)
+                throw EUsageError("--spacetime-size: " + Quoted(text) + " is not WIDTHxHEIGHT from " +
+                                  std::to_string(MinSpaceTimeWidth) + "x" + std::to_string(MinSpaceTimeHeight) +
+                                  " to " + std::to_string(MaxSpaceTimeSize) + "x" + std::to_string(MaxSpaceTimeSize));
+            std::tie(options.SpaceTimeWidth, options.SpaceTimeHeight) = *size;
+            spaceTimeSizeGiven = true;
+        }
         else
             throw EUsageError("unknown option " + Quoted(name));
     }
-    if (!options.TracePath.empty() && options.TracePath == options.DisplaysPath)
-        throw EUsageError(options.TracePath == "-" ? "--trace and --displays cannot both go to standard output"
-                                                   : "--trace and --displays name the same file");
+    CheckOutputsApart(options, spaceTimeSizeGiven, everyGiven);
     return options;
 }
 
@@ -206,6 +273,12 @@ Runs the junction traffic without a window and reports it as data.
   --clock-start MS        the clock's reading at show time, any 32-bit unsigned value (default 0)
   --trace FILE            CSV of every occupied slot after each tick ("-" for stdout)
   --displays FILE         CSV of the three display boxes after each tick ("-" for stdout)
+  --frame FILE            PNG of the frame after the last tick, as the window shows it
+  --frames DIR            PNG of every K-th frame, named by tick: DIR/frame-000001.png, ...
+                          (DIR is created when missing)
+  --every K               with --frames: the frame of every tick that is a multiple of K (default 1)
+  --spacetime FILE        PNG of the space-time diagram: every car's position against time
+  --spacetime-size WxH    its size in pixels (default 1600x600; 320x200 to 16384x16384)
   --json                  the summary as one JSON object on stdout
   --help, --version
 
@@ -217,8 +290,8 @@ Several --set for one tick apply in command-line order.
 
 The summary counts the first car, placed at show time, as entered. When a CSV
 goes to stdout, the summary goes to stderr. Files are written under a temporary
-name and renamed when complete. Exit status: 0 done, 1 a file could not be
-written, 2 a refused command line or initial text.
+name and renamed when complete; pictures go to files only. Exit status: 0 done,
+1 a file could not be written, 2 a refused command line or initial text.
 )usage";
 }
 

@@ -38,6 +38,15 @@ struct TRunOptions {
 
     std::string TracePath;     // empty: no trace; "-": standard output
     std::string DisplaysPath;  // empty: no displays file; "-": standard output
+
+    // Pictures, PNG files only.
+    std::string FramePath;      // empty: none; the frame after the last tick
+    std::string FramesDir;      // empty: none; every Every-th frame
+    std::uint64_t Every = 1;    // 1..
+    std::string SpaceTimePath;  // empty: none; the space-time diagram
+    std::int32_t SpaceTimeWidth = 1600;  // pixels
+    std::int32_t SpaceTimeHeight = 600;
+
     bool Json = false;
     bool Help = false;
     bool Version = false;
@@ -46,6 +55,17 @@ struct TRunOptions {
 // Bounds of --width and --height.
 inline constexpr std::int32_t MinFieldSize = 2;
 inline constexpr std::int32_t MaxFieldSize = 16384;
+
+// Bounds of --spacetime-size.
+inline constexpr std::int32_t MinSpaceTimeWidth = 320;
+inline constexpr std::int32_t MinSpaceTimeHeight = 200;
+inline constexpr std::int32_t MaxSpaceTimeSize = 16384;
+
+// Whether the options ask for any picture (and so for a QGuiApplication).
+inline bool MakesPictures(const TRunOptions& options)
+{
+    return !options.FramePath.empty() || !options.FramesDir.empty() || !options.SpaceTimePath.empty();
+}
 
 // A command line that cannot be run. what() is one line naming the option.
 class EUsageError : public std::runtime_error {

@@ -2,10 +2,13 @@
 
 #include "DisplaysWriter.h"
 #include "ErrorLog.h"
+#include "FrameWriters.h"
 #include "Options.h"
 #include "OutputBuffer.h"
 #include "OutputFile.h"
+#include "PictureApplication.h"
 #include "Runner.h"
+#include "SpaceTimeWriter.h"
 #include "Summary.h"
 #include "TraceWriter.h"
 
@@ -67,6 +70,11 @@ int RunMain(const std::vector<std::string_view>& args, std::string_view version,
         return ExitRefused;
     }
 
+    // Pictures need an application object for their fonts; plain runs make none.
+    std::optional<TPictureApplication> pictureApplication;
+    if (MakesPictures(options))
+        pictureApplication.emplace();
+
     try {
         std::optional<TCsvOutput> trace;
         std::optional<TCsvOutput> displays;
@@ -79,6 +87,17 @@ int RunMain(const std::vector<std::string_view>& args, std::string_view version,
             displays->Writer = std::make_unique<TDisplaysWriter>(displays->Buffer);
         }
 
+        std::optional<TLastFrameWriter> lastFrame;
+        std::optional<TFramesWriter> frames;
+        std::optional<TSpaceTimeWriter> spaceTime;
+        if (!options.FramePath.empty())
+            lastFrame.emplace(options.FramePath);
+        if (!options.FramesDir.empty())
+            frames.emplace(options.FramesDir, options.Every, options.Ticks);
+        if (!options.SpaceTimePath.empty())
+            spaceTime.emplace(options.SpaceTimePath, QSize(options.SpaceTimeWidth, options.SpaceTimeHeight),
+                              options.Ticks);
+
         TRunner runner(options);
         TSummaryCounter counter(options.TickMs);
         TErrorLog errorLog(err);
@@ -87,6 +106,12 @@ int RunMain(const std::vector<std::string_view>& args, std::string_view version,
             runner.AddObserver(*trace->Writer);
         if (displays)
             runner.AddObserver(*displays->Writer);
+        if (lastFrame)
+            runner.AddObserver(*lastFrame);
+        if (frames)
+            runner.AddObserver(*frames);
+        if (spaceTime)
+            runner.AddObserver(*spaceTime);
         runner.AddObserver(errorLog);
         runner.Run(options.Ticks);
 
@@ -94,6 +119,10 @@ int RunMain(const std::vector<std::string_view>& args, std::string_view version,
             trace->Finish();
         if (displays)
             displays->Finish();
+        if (lastFrame)
+            lastFrame->Finish(runner.State());
+        if (spaceTime)
+            spaceTime->Finish(runner.Boxes());
 
         // Standard output carries a CSV: the summary goes to standard error.
         const bool csvOnOut = options.TracePath == "-" || options.DisplaysPath == "-";

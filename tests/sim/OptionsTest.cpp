@@ -24,6 +24,10 @@ TEST(OptionsTest, NoArgumentsGiveTheFormsDefaults)
     EXPECT_EQ(options.ClockStart, 0u);
     EXPECT_TRUE(options.Sets.empty());
     EXPECT_FALSE(options.Json);
+    EXPECT_FALSE(MakesPictures(options));
+    EXPECT_EQ(options.Every, 1u);
+    EXPECT_EQ(options.SpaceTimeWidth, 1600);
+    EXPECT_EQ(options.SpaceTimeHeight, 600);
     // The defaults are the texts the model's boxes start with.
     for (TBox box : SettingBoxes)
         EXPECT_EQ(InitialText(options, box), DefaultText(box)) << BoxOptionName(box);
@@ -45,6 +49,20 @@ TEST(OptionsTest, ValuesAreTakenWhateverTheyLookLike)
     EXPECT_EQ(options.TickMs, std::numeric_limits<std::uint32_t>::max());
     EXPECT_EQ(options.ClockStart, std::numeric_limits<std::uint32_t>::max());
     EXPECT_EQ(options.TracePath, "t.csv");
+}
+
+TEST(OptionsTest, PicturesTakeTheirFilesAndSizes)
+{
+    const TRunOptions options = Options({"--frame", "last.png", "--frames=out/frames", "--every", "7", "--spacetime",
+                                         "st.png", "--spacetime-size", "320x16384"});
+    EXPECT_TRUE(MakesPictures(options));
+    EXPECT_EQ(options.FramePath, "last.png");
+    EXPECT_EQ(options.FramesDir, "out/frames");
+    EXPECT_EQ(options.Every, 7u);
+    EXPECT_EQ(options.SpaceTimePath, "st.png");
+    EXPECT_EQ(options.SpaceTimeWidth, 320);
+    EXPECT_EQ(options.SpaceTimeHeight, 16384);
+    EXPECT_TRUE(MakesPictures(Options({"--frames", "d"})));
 }
 
 TEST(OptionsTest, SetSplitsAtTheFirstColonAndTheFirstEqualsAfterIt)
@@ -126,6 +144,21 @@ INSTANTIATE_TEST_SUITE_P(
         TRefusedLine{"TraceEmpty", {"--trace", ""}, "--trace"},
         TRefusedLine{"BothOnStandardOutput", {"--trace", "-", "--displays", "-"}, "standard output"},
         TRefusedLine{"BothOneFile", {"--trace", "x.csv", "--displays", "x.csv"}, "same file"},
+        TRefusedLine{"FrameToStandardOutput", {"--frame", "-"}, "--frame"},
+        TRefusedLine{"SpaceTimeEmpty", {"--spacetime", ""}, "--spacetime"},
+        TRefusedLine{"FramesEmpty", {"--frames", ""}, "--frames"},
+        TRefusedLine{"FrameSameAsTrace", {"--trace", "a", "--frame", "a"}, "same file"},
+        TRefusedLine{"SpaceTimeSameAsFrame", {"--frame", "a.png", "--spacetime", "a.png"}, "same file"},
+        TRefusedLine{"EveryZero", {"--frames", "d", "--every", "0"}, "--every"},
+        TRefusedLine{"EveryWord", {"--frames", "d", "--every", "ten"}, "--every"},
+        TRefusedLine{"EveryWithoutFrames", {"--every", "5"}, "--frames"},
+        TRefusedLine{"SizeWithoutSpaceTime", {"--spacetime-size", "800x300"}, "--spacetime"},
+        TRefusedLine{"SizeTooNarrow", {"--spacetime", "s.png", "--spacetime-size", "319x300"}, "--spacetime-size"},
+        TRefusedLine{"SizeTooLow", {"--spacetime", "s.png", "--spacetime-size", "800x199"}, "--spacetime-size"},
+        TRefusedLine{"SizeTooLarge", {"--spacetime", "s.png", "--spacetime-size", "16385x300"}, "--spacetime-size"},
+        TRefusedLine{"SizeWithoutHeight", {"--spacetime", "s.png", "--spacetime-size", "800x"}, "--spacetime-size"},
+        TRefusedLine{"SizeCapitalX", {"--spacetime", "s.png", "--spacetime-size", "800X300"}, "--spacetime-size"},
+        TRefusedLine{"SizeTwoTimes", {"--spacetime", "s.png", "--spacetime-size", "800x300x2"}, "--spacetime-size"},
         TRefusedLine{"JsonWithValue", {"--json=yes"}, "--json"},
         TRefusedLine{"UnknownOption", {"--frobnicate"}, "'--frobnicate'"},
         TRefusedLine{"ShortOption", {"-t", "5"}, "'-t'"},

@@ -1,0 +1,161 @@
+#include "SpaceTimeLiveView.h"
+
+#include <algorithm>
+
+namespace junction {
+
+TSpaceTimeLiveView::TSpaceTimeLiveView(std::uint64_t spanTicks)
+    : Span(std::max<std::uint64_t>(1, spanTicks)), Capacity(static_cast<std::size_t>(2 * Span + 2)),
+      Samples(Capacity * CarSlots), Ticks(Capacity, 0)
+{
+}
+
+TSpaceTimeLiveView::~TSpaceTimeLiveView() = default;
+
+std::uint64_t TSpaceTimeLiveView::Column(std::uint64_t tick) const
+{
+    // (tick - Origin) x width / Span without overflow for long runs.
+    const auto width = static_cast<std::uint64_t>(Ring.width());
+    const std::uint64_t ticks = tick - Origin;
+    return ticks / Span * width + ticks % Span * width / Span;
+}
+
+void TSpaceTimeLiveView::AddTick(std::uint64_t tick, const TTrafficState& state)
+{
+    const bool first = Stored == 0;
+    const std::uint64_t before = first ? tick : Ticks[Newest()];
+    const std::size_t previous = first ? 0 : Newest();
+    if (first)
+        Origin = tick;
+    FieldW = state.FieldW;
+    JunctionX = state.JunctionX;
+
+    const std::size_t index = static_cast<std::size_t>(Stored % Capacity);
+    TSample* samples = &Samples[index * CarSlots];
+    for (int slot = 1; slot <= CarSlots; ++slot) {
+        const TCar& car = state.Cars[static_cast<std::size_t>(slot)];
+        TSample& sample = samples[slot - 1];
+        sample.OnRoad = car.Kind > KindFree;
+        sample.Number = car.Number;
+        sample.Role = TCarTracks::RoleOf(slot, car.Kind);
+        sample.Pos = TCarTracks::StoredPos(car.Pos);
+    }
+    Ticks[index] = tick;
+    ++Stored;
+
+    if (!RingPainter)
+        return;
+    const std::uint64_t column = Column(tick);
+    ClearColumns(first ? 0 : Column(before) + 1, column);
+    if (!first && before + 1 == tick)
+        PaintTick(tick, SamplesOf(previous), samples);
+}
+
+void TSpaceTimeLiveView::ClearColumns(std::uint64_t from, std::uint64_t to)
+{
+    if (from > to)
+        return;
+    const auto width = static_cast<std::uint64_t>(Ring.width());
+    QPainter& painter = *RingPainter;
+    painter.setCompositionMode(QPainter::CompositionMode_Source);
+    if (to - from + 1 >= width) {
+        painter.fillRect(Ring.rect(), Qt::transparent);
+    }
+    else {
+        const auto a = static_cast<int>(from % width);
+        const auto b = static_cast<int>(to % width);
+        if (a <= b) {
+            painter.fillRect(QRect(a, 0, b - a + 1, Ring.height()), Qt::transparent);
+        }
+        else {
+            painter.fillRect(QRect(a, 0, Ring.width() - a, Ring.height()), Qt::transparent);
+            painter.fillRect(QRect(0, 0, b + 1, Ring.height()), Qt::transparent);
+        }
+    }
+    painter.setCompositionMode(QPainter::CompositionMode_SourceOver);
+}
+
+void TSpaceTimeLiveView::PaintTick(std::uint64_t tick, const TSample* before, const TSample* after)
+{
+    const auto width = static_cast<std::int64_t>(Ring.width());
+    const auto c0 = static_cast<std::int64_t>(Column(tick - 1));
+    const auto c1 = static_cast<std::int64_t>(Column(tick));
+    const int height = Ring.height();
+    QPainter& painter = *RingPainter;
+    // The columns c0..c1 lie in one turn of the ring or straddle two; a
+    // segment across the seam is drawn in both, each copy cut by the ring's
+    // edge.
+    for (std::int64_t turn = c0 / width; turn <= c1 / width; ++turn) {
+        const std::int64_t base = turn * width;
+        const double x0 = static_cast<double>(c0 - base) + 0.5;
+        const double x1 = static_cast<double>(c1 - base) + 0.5;
+        for (std::size_t role = 0; role < Pens.size(); ++role) {
+            painter.setPen(Pens[role]);
+            for (int k = 0; k < CarSlots; ++k) {
+                const TSample& from = before[k];
+                const TSample& to = after[k];
+                if (to.OnRoad && from.OnRoad && from.Number == to.Number && static_cast<std::size_t>(to.Role) == role)
+                    painter.drawLine(QPointF(x0, PosToPlotY(from.Pos, height, FieldW)),
+                                     QPointF(x1, PosToPlotY(to.Pos, height, FieldW)));
+            }
+        }
+    }
+}
+
+void TSpaceTimeLiveView::Rebuild(const QSize& plotSize)
+{
+    RingPainter.reset();
+    Ring = QImage(plotSize, QImage::Format_ARGB32_Premultiplied);
+    Ring.fill(Qt::transparent);
+    RingPainter = std::make_unique<QPainter>(&Ring);
+    RingPainter->setRenderHint(QPainter::Antialiasing, true);
+    const double ticksPerPixel = static_cast<double>(Span) / Ring.width();
+    for (std::size_t role = 0; role < Pens.size(); ++role)
+        Pens[role] = TrackPen(static_cast<TTrackRole>(role), ticksPerPixel);
+
+    // Replays the kept ticks as AddTick painted them, clearing included, so
+    // that every column shown holds what it would hold had the ring been
+    // there all along: the oldest column shown was cleared about a span ago,
+    // and two spans are kept.
+    const std::uint64_t kept = std::min<std::uint64_t>(Stored, Capacity);
+    for (std::uint64_t k = Stored - kept + 1; k < Stored; ++k) {
+        const auto index = static_cast<std::size_t>(k % Capacity);
+        const auto previous = static_cast<std::size_t>((k - 1) % Capacity);
+        const std::uint64_t tick = Ticks[index];
+        ClearColumns(Column(Ticks[previous]) + 1, Column(tick));
+        if (Ticks[previous] + 1 == tick)
+            PaintTick(tick, SamplesOf(previous), SamplesOf(index));
+    }
+}
+
+void TSpaceTimeLiveView::Paint(QPainter& painter, const QRect& area, const QString& title)
+{
+    const TSpaceTimeLayout layout = LayOutSpaceTime(area);
+    const QRect& plot = layout.Plot;
+    if (Ring.size() != plot.size())
+        Rebuild(plot.size());
+
+    const std::int64_t width = plot.width();
+    const std::int64_t last = Stored > 0 ? static_cast<std::int64_t>(Column(Ticks[Newest()])) : 0;
+    const std::int64_t scrolled = std::max<std::int64_t>(0, last - (width - 1));
+    TTimeAxis axis;
+    axis.SecondsPerPixel = static_cast<double>(Span) / static_cast<double>(width) / TicksPerSecond;
+    axis.LeftSeconds =
+        static_cast<double>(Origin) / TicksPerSecond + static_cast<double>(scrolled) * axis.SecondsPerPixel;
+    PaintSpaceTimeBackdrop(painter, layout, title, axis, FieldW);
+
+    if (scrolled == 0) {
+        painter.drawImage(plot.topLeft(), Ring);
+    }
+    else {
+        // The column after the last tick's is the oldest shown.
+        const int head = static_cast<int>((last + 1) % width);
+        painter.drawImage(plot.topLeft(), Ring, QRect(head, 0, plot.width() - head, plot.height()));
+        if (head > 0)
+            painter.drawImage(QPoint(plot.left() + plot.width() - head, plot.top()), Ring,
+                              QRect(0, 0, head, plot.height()));
+    }
+    PaintSpaceTimeOverlay(painter, layout, FieldW, JunctionX);
+}
+
+}  // namespace junction

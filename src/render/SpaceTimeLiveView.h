@@ -1,0 +1,91 @@
+#pragma once
+
+#include "CarTracks.h"
+#include "SpaceTimeLayout.h"
+#include "TrafficState.h"
+
+#include <QImage>
+#include <QPainter>
+#include <QPen>
+#include <QRect>
+#include <QString>
+
+#include <array>
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+namespace junction {
+
+// The space-time diagram of the last stretch of ticks, for a window that
+// shows the traffic as it runs: the time axis spans SpanTicks() and, once
+// the traffic has run longer than that, scrolls so that the last tick stays
+// at the right edge.
+//
+// It is drawn incrementally. The plot is a ring of pixel columns, each tick
+// a column or a fraction of one: AddTick() paints only that tick's short
+// segments (from each car's Pos at the tick before to its Pos now) into the
+// columns the tick has reached, clearing them first of what they held one
+// span ago. Paint() copies the ring in two pieces and draws the axes around
+// it, so neither grows with the number of cars or ticks shown. The ring is
+// made, and filled once from the ticks kept, on the first Paint() and
+// whenever the plot changes size.
+//
+// Use: AddTick() after every tick of the traffic, also while the view is
+// hidden (it then only keeps the tick); Paint() from paintEvent. Memory is
+// fixed at construction; a tick allocates nothing once the ring is made.
+// Needs a QGuiApplication, for the fonts.
+class TSpaceTimeLiveView {
+public:
+    // spanTicks: the ticks across the plot, at least 1; 60 s by default.
+    explicit TSpaceTimeLiveView(std::uint64_t spanTicks = 60 * TicksPerSecond);
+    ~TSpaceTimeLiveView();
+    TSpaceTimeLiveView(const TSpaceTimeLiveView&) = delete;
+    TSpaceTimeLiveView& operator=(const TSpaceTimeLiveView&) = delete;
+
+    // Records the cars on the road after tick and paints its segments.
+    // Ticks come in increasing order; a tick that does not follow the last
+    // one breaks every line.
+    void AddTick(std::uint64_t tick, const TTrafficState& state);
+
+    // Paints title, legend, axes and the last span's lines into area.
+    void Paint(QPainter& painter, const QRect& area, const QString& title);
+
+    std::uint64_t SpanTicks() const { return Span; }
+    bool HasTicks() const { return Stored > 0; }
+    std::uint64_t LastTick() const { return Stored > 0 ? Ticks[Newest()] : 0; }
+
+private:
+    // A slot after a tick: the car's number, its role and Pos, or no car.
+    struct TSample {
+        std::int32_t Number = 0;
+        float Pos = 0.0f;
+        TTrackRole Role = TTrackRole::Through;
+        bool OnRoad = false;
+    };
+
+    std::size_t Newest() const { return (Stored - 1) % Capacity; }
+    const TSample* SamplesOf(std::size_t index) const { return &Samples[index * CarSlots]; }
+    // The ring column of a tick, unwrapped: 0 for the first tick seen.
+    std::uint64_t Column(std::uint64_t tick) const;
+    void ClearColumns(std::uint64_t from, std::uint64_t to);
+    // Paints the segments from before (the samples of tick - 1) to after
+    // (those of tick), by role so that the red car lies on top.
+    void PaintTick(std::uint64_t tick, const TSample* before, const TSample* after);
+    void Rebuild(const QSize& plotSize);
+
+    std::uint64_t Span;
+    std::size_t Capacity;              // ticks kept: two spans and a little
+    std::vector<TSample> Samples;      // Capacity x CarSlots, a ring of ticks
+    std::vector<std::uint64_t> Ticks;  // the tick of each entry of the ring
+    std::uint64_t Stored = 0;          // ticks stored so far
+    std::uint64_t Origin = 0;          // the first tick seen
+    std::int32_t FieldW = 0;
+    std::int32_t JunctionX = 0;
+
+    QImage Ring;  // the plot's size, transparent where no line is; null until painted
+    std::unique_ptr<QPainter> RingPainter;  // open on Ring while it exists
+    std::array<QPen, 3> Pens;
+};
+
+}  // namespace junction

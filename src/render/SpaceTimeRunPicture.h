@@ -1,0 +1,47 @@
+#pragma once
+
+#include "CarTracks.h"
+#include "SpaceTimeLayout.h"
+#include "TrackLayers.h"
+#include "TrafficState.h"
+
+#include <QImage>
+#include <QSize>
+#include <QString>
+
+#include <cstdint>
+#include <optional>
+
+namespace junction {
+
+// The space-time diagram of a whole run whose ticks are known beforehand,
+// painted as the run goes: a car's line is drawn the moment the car leaves,
+// so the memory held is that of the cars on the road, however long the run.
+// The picture is the one TSpaceTimeDiagram::Render gives for the same ticks.
+// Needs a QGuiApplication, for the fonts.
+class TSpaceTimeRunPicture {
+public:
+    // A picture of size for ticks firstTick..lastTick.
+    TSpaceTimeRunPicture(const QSize& size, std::uint64_t firstTick, std::uint64_t lastTick);
+
+    // Records the cars on the road after tick, as TSpaceTimeDiagram does.
+    void AddTick(std::uint64_t tick, const TTrafficState& state);
+
+    // Draws the lines of the cars still on the road and everything around
+    // the lines, and returns the picture (in RGB32).
+    QImage Finish(const QString& title);
+
+private:
+    void DrawEnded();
+
+    QSize Size;
+    std::uint64_t First;
+    std::uint64_t Last;
+    TSpaceTimeLayout Layout;
+    TCarTracks Tracks;
+    std::optional<TTrackLayers> Layers;  // from the first tick, which gives the field's width
+    std::int32_t FieldW = 0;
+    std::int32_t JunctionX = 0;
+};
+
+}  // namespace junction

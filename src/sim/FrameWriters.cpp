@@ -1,0 +1,49 @@
+#include "FrameWriters.h"
+
+#include "FramePainter.h"
+#include "OutputBuffer.h"
+
+#include <algorithm>
+#include <system_error>
+
+namespace junction::sim {
+
+QImage WindowFrame(const TTrafficState& state, bool failed)
+{
+    if (!failed)
+        return RenderFrame(state);
+    QImage frame(state.FieldW, state.FieldH, FrameFormat);
+    DrawRoadInto(frame, state);
+    return frame;
+}
+
+TFramesWriter::TFramesWriter(const std::string& dir, std::uint64_t every, std::uint64_t lastTick)
+    : Dir(dir), DirText(dir), Every(std::max<std::uint64_t>(1, every)),
+      Digits(std::max(6, static_cast<int>(std::to_string(lastTick).size())))
+{
+    std::error_code ec;
+    const auto status = std::filesystem::status(Dir, ec);
+    if (std::filesystem::exists(status) && !std::filesystem::is_directory(status))
+        ec = std::make_error_code(std::errc::not_a_directory);
+    else
+        std::filesystem::create_directories(Dir, ec);
+    if (ec)
+        throw EOutputError("cannot write " + DirText + ": " + ec.message());
+}
+
+std::string TFramesWriter::FramePath(std::uint64_t tick) const
+{
+    std::string number = std::to_string(tick);
+    if (number.size() < static_cast<std::size_t>(Digits))
+        number.insert(0, static_cast<std::size_t>(Digits) - number.size(), '0');
+    return (Dir / ("frame-" + number + ".png")).string();
+}
+
+void TFramesWriter::AfterTick(const TTickView& view)
+{
+    if (view.Tick % Every != 0)
+        return;
+    WritePng(FramePath(view.Tick), WindowFrame(view.State, view.Failed));
+}
+
+}  // namespace junction::sim

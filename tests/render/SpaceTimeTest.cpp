@@ -1,0 +1,267 @@
+// The space-time diagram: the run's picture, the kept stretch and the live
+// view agree with one another and put the lines where the cars were.
+
+#include "SpaceTimeDiagram.h"
+#include "SpaceTimeLayout.h"
+#include "SpaceTimeLiveView.h"
+#include "SpaceTimeRunPicture.h"
+#include "Simulate.h"
+
+#include <QPainter>
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <map>
+#include <ostream>
+#include <vector>
+
+namespace junction {
+namespace {
+
+// Runs the traffic with the form's defaults, as the window does, and shows
+// the state after show time (tick 0) and after every tick.
+template <typename Show>
+void RunTraffic(std::uint64_t ticks, Show&& show)
+{
+    TTrafficState state;
+    TBoxTexts boxes;
+    TManualClock clock;
+    SetUpTraffic(state, 500, 408, clock);
+    show(std::uint64_t{0}, state);
+    for (std::uint64_t tick = 1; tick <= ticks; ++tick) {
+        clock.Now = static_cast<std::uint32_t>(tick * 50);
+        Simulate(state, boxes, clock);
+        show(tick, state);
+    }
+}
+
+// Whether a pixel is plainly of a role's colour over white, even where a
+// line covers a quarter of it (a line ends at the centre of its last column).
+bool LooksLike(QRgb pixel, TTrackRole role)
+{
+    const int r = qRed(pixel), g = qGreen(pixel), b = qBlue(pixel);
+    switch (role) {
+    case TTrackRole::Through: return b > r + 40 && b > g + 40;
+    case TTrackRole::Turning: return g > r + 25 && g > b + 25;
+    case TTrackRole::Red: return r > g + 40 && r > b + 40;
+    }
+    return false;
+}
+
+// Whether the pixel of point, or one just above or below it, looks like role.
+bool NearLooksLike(const QImage& image, QPointF point, TTrackRole role)
+{
+    const int x = static_cast<int>(std::floor(point.x()));
+    const int y = static_cast<int>(std::floor(point.y()));
+    for (int dy = -1; dy <= 1; ++dy)
+        if (image.rect().contains(x, y + dy) && LooksLike(image.pixel(x, y + dy), role))
+            return true;
+    return false;
+}
+
+TEST(SpaceTimeTest, RunPictureIsTheDiagramOfTheSameTicks)
+{
+    const QSize size(900, 400);
+    TSpaceTimeRunPicture picture(size, 0, 700);
+    TSpaceTimeDiagram diagram;
+    RunTraffic(700, [&](std::uint64_t tick, const TTrafficState& state) {
+        picture.AddTick(tick, state);
+        diagram.AddTick(tick, state);
+    });
+    EXPECT_EQ(picture.Finish("title"), diagram.Render(size, "title"));
+}
+
+TEST(SpaceTimeTest, KeptTicksPaintAsTheWholeRunPaintsThem)
+{
+    constexpr std::uint64_t Keep = 150;
+    constexpr std::uint64_t Ticks = 900;
+    TSpaceTimeDiagram recent(Keep);
+    TSpaceTimeDiagram whole;
+    RunTraffic(Ticks, [&](std::uint64_t tick, const TTrafficState& state) {
+        // A car that never moves, whose line outlives every kept stretch.
+        TTrafficState shown = state;
+        shown.Cars[30].Kind = KindThrough;
+        shown.Cars[30].Number = 1'000'000;
+        shown.Cars[30].Pos = 120.0;
+        recent.AddTick(tick, shown);
+        whole.AddTick(tick, shown);
+    });
+    ASSERT_EQ(recent.FirstTick(), Ticks - Keep);
+    std::size_t longest = 0;
+    recent.ForEachTrack([&](const TCarTrack& track) {
+        EXPECT_GE(track.LastTick(), recent.FirstTick()) << "car " << track.Number;
+        longest = std::max(longest, track.Pos.size());
+    });
+    EXPECT_LE(longest, 3 * Keep + 2);
+
+    const QSize size(700, 300);
+    QImage stretch(size, QImage::Format_RGB32);
+    QPainter painter(&stretch);
+    whole.Paint(painter, stretch.rect(), recent.FirstTick(), recent.LastTick(), "t");
+    painter.end();
+    EXPECT_EQ(recent.Render(size, "t"), stretch);
+}
+
+struct TLayering {
+    const char* Name;
+    int LowerSlot;  // its car stays longer, so a run picture draws it last
+    std::int32_t LowerKind;
+    int UpperSlot;
+    std::int32_t UpperKind;
+    int (*UpperChannel)(QRgb);
+    int (*LowerChannel)(QRgb);
+};
+
+void PrintTo(const TLayering& c, std::ostream* os) { *os << c.Name; }
+
+class LayeringTest : public ::testing::TestWithParam<TLayering> {};
+
+TEST_P(LayeringTest, TheRarerRoleLiesOnTopWhateverTheOrderOfDrawing)
+{
+    const TLayering& c = GetParam();
+    const QSize size(600, 300);
+    TSpaceTimeRunPicture picture(size, 0, 100);
+    TTrafficState state;
+    SetUpGeometry(state, 500, 408);
+    for (std::uint64_t tick = 0; tick <= 100; ++tick) {
+        state.Cars[c.LowerSlot] = TCar{0, 0, -1, 0.0, 2.0 * tick, c.LowerKind, 7};
+        state.Cars[c.UpperSlot] = TCar{0, 0, -1, 0.0, 2.0 * tick, tick <= 60 ? c.UpperKind : KindFree, 8};
+        picture.AddTick(tick, state);
+    }
+    const QImage image = picture.Finish("t");
+    const QRect plot = LayOutSpaceTime(QRect(QPoint(0, 0), size)).Plot;
+    for (std::uint64_t tick : {20u, 40u}) {
+        const QPointF point = SpaceTimePoint(plot, 0, 100, 500, static_cast<double>(tick), 2.0 * tick);
+        // Where the upper line covers the pixel only in part, the lower one
+        // shows through, but less.
+        const QRgb pixel = image.pixel(static_cast<int>(point.x()), static_cast<int>(point.y()));
+        EXPECT_GT(c.UpperChannel(pixel), c.LowerChannel(pixel) + 20)
+            << "tick " << tick << ": " << QColor(pixel).name().toStdString();
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(SpaceTimeTest, LayeringTest,
+                         ::testing::Values(TLayering{"TurningOverThrough", 3, KindThrough, 2, KindTurning, qGreen, qBlue},
+                                           TLayering{"RedOverTurning", 2, KindTurning, 1, KindThrough, qRed, qGreen}),
+                         [](const auto& info) { return std::string(info.param.Name); });
+
+// An area whose diagram has a plot plotWidth pixels wide.
+QRect AreaForPlot(int plotWidth, int height)
+{
+    const QRect probe(0, 0, 1000, height);
+    return QRect(0, 0, plotWidth + probe.width() - LayOutSpaceTime(probe).Plot.width(), height);
+}
+
+QImage Painted(TSpaceTimeLiveView& view, const QRect& area)
+{
+    QImage image(area.size(), QImage::Format_RGB32);
+    QPainter painter(&image);
+    view.Paint(painter, area, "live");
+    return image;
+}
+
+class LiveViewRingTest : public ::testing::TestWithParam<int> {};
+
+// The ring that the ticks painted one by one, wrapped round several times
+// and across a gap in the ticks, is the one a view paints afresh from its
+// history.
+TEST_P(LiveViewRingTest, PaintsTickByTickWhatItWouldPaintAfresh)
+{
+    constexpr std::uint64_t Span = 100;
+    const QRect area = AreaForPlot(GetParam(), 260);
+    TSpaceTimeLiveView tickByTick(Span);
+    TSpaceTimeLiveView afresh(Span);
+    RunTraffic(450, [&](std::uint64_t tick, const TTrafficState& state) {
+        if (tick >= 200 && tick < 205)
+            return;
+        tickByTick.AddTick(tick, state);
+        afresh.AddTick(tick, state);
+        if (tick == 30)
+            Painted(tickByTick, area);
+    });
+    const QImage a = Painted(tickByTick, area);
+    const QImage b = Painted(afresh, area);
+    int differing = 0;
+    for (int y = 0; y < a.height(); ++y)
+        for (int x = 0; x < a.width(); ++x)
+            differing += a.pixel(x, y) != b.pixel(x, y);
+    EXPECT_EQ(differing, 0);
+}
+
+// A car that stays on the road shows in every column, the ring's seam
+// included, however the view's ring wrapped.
+TEST_P(LiveViewRingTest, ALineRunsUnbrokenAcrossTheSeam)
+{
+    const QRect area = AreaForPlot(GetParam(), 260);
+    TSpaceTimeLiveView view(100);
+    TTrafficState state;
+    SetUpGeometry(state, 500, 408);
+    for (std::uint64_t tick = 0; tick <= 900; ++tick) {
+        state.Cars[2] = TCar{0, 0, -1, 0.5, 10.0 + 0.5 * tick, KindThrough, 5};
+        view.AddTick(tick, state);
+        if (tick == 10)
+            Painted(view, area);
+    }
+    const QImage image = Painted(view, area);
+    const QRect plot = LayOutSpaceTime(area).Plot;
+    // The newest column holds only the first half of its tick's segment.
+    for (int x = plot.left(); x < plot.right(); ++x) {
+        bool line = false;
+        for (int y = plot.top(); y <= plot.bottom() && !line; ++y)
+            line = qBlue(image.pixel(x, y)) > qRed(image.pixel(x, y)) + 100;
+        EXPECT_TRUE(line) << "column " << x - plot.left();
+    }
+}
+
+// More columns than ticks, and fewer.
+INSTANTIATE_TEST_SUITE_P(SpaceTimeTest, LiveViewRingTest, ::testing::Values(173, 61));
+
+TEST(LiveViewTest, TheLastTickIsAtTheRightEdgeOnceTheSpanIsFull)
+{
+    constexpr std::uint64_t Span = 100;
+    constexpr int PlotWidth = 173;
+    const QRect area = AreaForPlot(PlotWidth, 300);
+    const QRect plot = LayOutSpaceTime(area).Plot;
+    ASSERT_EQ(plot.width(), PlotWidth);
+    auto column = [&](std::uint64_t tick) { return static_cast<std::int64_t>(tick * PlotWidth / Span); };
+
+    for (std::uint64_t last : {50u, 420u}) {
+        SCOPED_TRACE(last);
+        TSpaceTimeLiveView view(Span);
+        std::map<std::uint64_t, TTrafficState> states;
+        RunTraffic(last, [&](std::uint64_t tick, const TTrafficState& state) {
+            view.AddTick(tick, state);
+            states[tick] = state;
+        });
+        const QImage image = Painted(view, area);
+        const std::int64_t scrolled = std::max<std::int64_t>(0, column(last) - (PlotWidth - 1));
+        int checked = 0;
+        for (std::uint64_t tick : {last, last - 30, last - 45}) {
+            const TTrafficState& now = states[tick];
+            const TTrafficState& before = states[tick - 1];
+            for (int slot = 1; slot <= CarSlots; ++slot) {
+                const TCar& car = now.Cars[slot];
+                if (car.Kind == KindFree || before.Cars[slot].Number != car.Number || before.Cars[slot].Kind == KindFree)
+                    continue;
+                // Only cars with the road to themselves, which no other line hides.
+                bool alone = true;
+                for (int other = 1; other <= CarSlots; ++other)
+                    alone = alone && (other == slot || now.Cars[other].Kind == KindFree ||
+                                      std::abs(now.Cars[other].Pos - car.Pos) > 12.0);
+                if (!alone)
+                    continue;
+                const QPointF point(plot.left() + column(tick) - scrolled + 0.5,
+                                    plot.top() + PosToPlotY(static_cast<float>(car.Pos), plot.height(), 500));
+                EXPECT_TRUE(NearLooksLike(image, point, TCarTracks::RoleOf(slot, car.Kind)))
+                    << "tick " << tick << ", slot " << slot << ", Pos " << car.Pos;
+                ++checked;
+            }
+        }
+        EXPECT_GT(checked, 3);
+    }
+}
+
+}  // namespace
+}  // namespace junction
