@@ -1,76 +1,52 @@
 // Speed of junction-sim's tick loop with the form's defaults, in ticks per
 // second (items_per_second): with no output, as a run without --trace, and
 // with the trace and the displays written through their writers to /dev/null.
-// allocs_per_tick counts heap allocations per tick, so that the runner's own
-// share can be told from the model's.
+// Before the timed loop, after 2,000 ticks, one untimed pass of the same
+// runner counts the heap allocations per tick (see TTickCounters) and the
+// mean number of occupied slots (occupied).
 
+#include "AllocationCounter.h"
 #include "DisplaysWriter.h"
 #include "ErrorLog.h"
 #include "Options.h"
 #include "OutputBuffer.h"
 #include "OutputFile.h"
 #include "Runner.h"
-#include "Simulate.h"
 #include "Summary.h"
 #include "TraceWriter.h"
+#include "TrafficScenes.h"
 
 #include <benchmark/benchmark.h>
 
-#include <atomic>
-#include <cstdint>
 #include <cstdio>
-#include <cstdlib>
-#include <new>
 
 namespace {
-std::atomic<std::uint64_t> Allocations{0};
-}  // namespace
-
-// The replacements below pair malloc with free; GCC cannot see that through
-// inlining and would warn at every delete of this file.
-#if defined(__GNUC__) && !defined(__clang__)
-#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
-#endif
-
-void* operator new(std::size_t size)
-{
-    Allocations.fetch_add(1, std::memory_order_relaxed);
-    if (void* block = std::malloc(size == 0 ? 1 : size))
-        return block;
-    throw std::bad_alloc();
-}
-void operator delete(void* block) noexcept { std::free(block); }
-void operator delete(void* block, std::size_t) noexcept { std::free(block); }
-
-namespace {
-
-// Reports the allocations made since start, per iteration.
-void CountAllocations(benchmark::State& state, std::uint64_t start)
-{
-    state.counters["allocs_per_tick"] = benchmark::Counter(
-        static_cast<double>(Allocations.load() - start), benchmark::Counter::kAvgIterations);
-}
 
 using namespace junction;
 using namespace junction::sim;
+using junction::bench::TTickCounters;
 
-// The model alone, for comparison: Simulate with a fixed clock and the boxes.
-void BM_SimulateOnly(benchmark::State& state)
+constexpr int WarmUpTicks = 2000;
+constexpr int CensusTicks = 10'000;
+
+// WarmUpTicks ticks, so that what is allocated once (a file's buffer) is
+// not counted as a tick's; the census pass over the next CensusTicks ticks;
+// then the timed loop, which goes on from there.
+void RunTicks(benchmark::State& state, TRunner& runner)
 {
-    TTrafficState traffic{};
-    TBoxTexts boxes;
-    TManualClock clock(0);
-    SetUpTraffic(traffic, 500, 408, clock);
-    const std::uint64_t allocations = Allocations.load();
-    for (auto _ : state) {
-        clock.Now += 50;
-        Simulate(traffic, boxes, clock);
-        benchmark::DoNotOptimize(traffic);
+    for (int t = 0; t < WarmUpTicks; ++t)
+        runner.Tick();
+    TTickCounters counters;
+    for (int t = 0; t < CensusTicks; ++t) {
+        counters.Before(runner.State());
+        runner.Tick();
+        counters.After(runner.State());
     }
-    CountAllocations(state, allocations);
+    counters.Report(state);
+    for (auto _ : state)
+        benchmark::DoNotOptimize(runner.Tick());
     state.SetItemsProcessed(state.iterations());
 }
-BENCHMARK(BM_SimulateOnly);
 
 // The runner as a run without output files has it: summary and error log.
 void BM_RunnerNoOutput(benchmark::State& state)
@@ -82,14 +58,10 @@ void BM_RunnerNoOutput(benchmark::State& state)
     runner.AddObserver(counter);
     runner.AddObserver(errorLog);
     runner.ShowTime();
-    const std::uint64_t allocations = Allocations.load();
-    for (auto _ : state)
-        benchmark::DoNotOptimize(runner.Tick());
-    CountAllocations(state, allocations);
-    state.SetItemsProcessed(state.iterations());
+    RunTicks(state, runner);
     benchmark::DoNotOptimize(counter.Summary(runner.Boxes()));
 }
-BENCHMARK(BM_RunnerNoOutput);
+BENCHMARK(BM_RunnerNoOutput)->Name("Runner/no_output");
 
 // As above, with the trace (and, for the second, the displays) written to
 // /dev/null by the program's own file and writer.
@@ -112,15 +84,11 @@ void BM_RunnerWithFiles(benchmark::State& state)
         runner.AddObserver(displays);
     runner.AddObserver(errorLog);
     runner.ShowTime();
-    const std::uint64_t allocations = Allocations.load();
-    for (auto _ : state)
-        benchmark::DoNotOptimize(runner.Tick());
-    CountAllocations(state, allocations);
+    RunTicks(state, runner);
     traceBuffer.Flush();
     displaysBuffer.Flush();
-    state.SetItemsProcessed(state.iterations());
 }
-BENCHMARK(BM_RunnerWithFiles)->ArgName("displays")->Arg(0)->Arg(1);
+BENCHMARK(BM_RunnerWithFiles)->Name("Runner/trace")->ArgName("displays")->Arg(0)->Arg(1);
 
 }  // namespace
 

@@ -15,7 +15,8 @@ public:
     explicit TImage(QWidget* parent = nullptr);
 
     // Copies frame unscaled onto the picture with its top left corner at
-    // (0, 0) and schedules a repaint. The picture is created, in FrameFormat
+    // (0, 0) and schedules a repaint of the rows that changed (all of the
+    // widget on the first copy). The picture is created, in FrameFormat
     // and of the widget's size, on the first copy; later copies reuse it and
     // allocate no image. What lies outside frame keeps its last pixels.
     void CopyFrom(const QImage& frame);

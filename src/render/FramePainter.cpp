@@ -3,16 +3,32 @@
 #include <QPainter>
 #include <QPen>
 
+#include <algorithm>
+#include <cstdint>
+#include <mutex>
+#include <optional>
+#include <vector>
+
 namespace junction {
 
 namespace {
 
 constexpr int PenWidth = 2;
 constexpr int CarRadius = 5;
+constexpr int CarDiameter = 2 * CarRadius;
+// The pen reaches half its width beyond the circle's box; a sprite keeps a
+// margin of a whole pen width around the box.
+constexpr int SpriteMargin = PenWidth;
+constexpr int SpriteSize = CarDiameter + 2 * SpriteMargin;
 
-}  // namespace
+// Whether buffer can take pixels written directly: a frame of FrameFormat
+// at one pixel per device pixel. Any other image is painted with QPainter.
+bool DirectlyWritable(const QImage& buffer)
+{
+    return buffer.format() == FrameFormat && buffer.devicePixelRatio() == 1.0;
+}
 
-void DrawRoadInto(QImage& buffer, const TTrafficState& state)
+void PaintRoad(QImage& buffer, const TTrafficState& state)
 {
     QPainter painter(&buffer);
     painter.fillRect(QRect(0, 0, buffer.width(), buffer.height()), FieldColour);
@@ -21,23 +37,154 @@ void DrawRoadInto(QImage& buffer, const TTrafficState& state)
     painter.drawLine(state.JunctionX, state.RoadY, state.FieldW, state.FieldH);
 }
 
+// The road's pixels for one geometry, painted once with PaintRoad and kept
+// as runs of equal pixels that are not the field's white. Filling a frame
+// white and writing the runs gives the very pixels PaintRoad gives, without
+// a painter: no stroking and no allocation on every tick.
+class TRoadRuns {
+public:
+    void DrawInto(QImage& buffer, const TTrafficState& state)
+    {
+        const std::lock_guard<std::mutex> lock(Mutex);
+        const TGeometry geometry{buffer.width(), buffer.height(), state.FieldW, state.FieldH, state.JunctionX, state.RoadY};
+        if (!(geometry == Geometry))
+            Measure(geometry, state);
+        buffer.fill(FieldColour);
+        for (const TRun& run : Runs) {
+            QRgb* row = reinterpret_cast<QRgb*>(buffer.scanLine(run.Y));
+            std::fill_n(row + run.X, run.Length, run.Pixel);
+        }
+    }
+
+private:
+    struct TGeometry {
+        int Width = -1;
+        int Height = -1;
+        std::int32_t FieldW = 0;
+        std::int32_t FieldH = 0;
+        std::int32_t JunctionX = 0;
+        std::int32_t RoadY = 0;
+        bool operator==(const TGeometry&) const = default;
+    };
+    struct TRun {
+        int Y;
+        int X;
+        int Length;
+        QRgb Pixel;
+    };
+
+    void Measure(const TGeometry& geometry, const TTrafficState& state)
+    {
+        QImage road(geometry.Width, geometry.Height, FrameFormat);
+        PaintRoad(road, state);
+        const QRgb field = FieldColour.rgb();
+        Runs.clear();
+        for (int y = 0; y < road.height(); ++y) {
+            const QRgb* row = reinterpret_cast<const QRgb*>(road.constScanLine(y));
+            for (int x = 0; x < road.width();) {
+                if (row[x] == field) {
+                    ++x;
+                    continue;
+                }
+                int end = x + 1;
+                while (end < road.width() && row[end] == row[x])
+                    ++end;
+                Runs.push_back({y, x, end - x, row[x]});
+                x = end;
+            }
+        }
+        Geometry = geometry;
+    }
+
+    std::mutex Mutex;  // frames may be drawn on several threads at once
+    TGeometry Geometry;
+    std::vector<TRun> Runs;
+};
+
+// One look of a car: the circle that drawEllipse draws for a box at
+// (SpriteMargin, SpriteMargin), on a transparent square. Its pixels are
+// either untouched (alpha 0) or opaque.
+QImage CarSprite(const QColor& outline)
+{
+    QImage sprite(SpriteSize, SpriteSize, QImage::Format_ARGB32_Premultiplied);
+    sprite.fill(Qt::transparent);
+    QPainter painter(&sprite);
+    painter.setBrush(FieldColour);
+    painter.setPen(QPen(outline, PenWidth));
+    painter.drawEllipse(QRect(SpriteMargin, SpriteMargin, CarDiameter, CarDiameter));
+    return sprite;
+}
+
+// The three looks, drawn once. Stroking a circle costs some microseconds and
+// a few allocations; copying its square costs a fraction of that. The raster
+// engine draws an aliased circle with the same pixels at every whole-pixel
+// position (checked at every position in and around a 500 x 408 frame and
+// along both axes of frames 16384 pixels long, cut off at the edges too), so
+// the copy shows what drawEllipse would.
+struct TCarSprites {
+    QImage Red = CarSprite(RedCarColour);
+    QImage Through = CarSprite(ThroughCarColour);
+    QImage Turning = CarSprite(TurningCarColour);
+};
+
+const TCarSprites& CarSprites()
+{
+    static const TCarSprites sprites;
+    return sprites;
+}
+
+// Copies the opaque pixels of sprite onto buffer, the sprite's top left
+// corner at (left, top), clipped to buffer: what drawImage does with a
+// sprite whose pixels are opaque or transparent. buffer is DirectlyWritable.
+void CopySprite(QImage& buffer, const QImage& sprite, std::int64_t left, std::int64_t top)
+{
+    const int x0 = static_cast<int>(std::max<std::int64_t>(0, -left));
+    const int x1 = static_cast<int>(std::min<std::int64_t>(SpriteSize, buffer.width() - left));
+    const int y0 = static_cast<int>(std::max<std::int64_t>(0, -top));
+    const int y1 = static_cast<int>(std::min<std::int64_t>(SpriteSize, buffer.height() - top));
+    for (int y = y0; y < y1; ++y) {
+        const QRgb* from = reinterpret_cast<const QRgb*>(sprite.constScanLine(y));
+        QRgb* to = reinterpret_cast<QRgb*>(buffer.scanLine(static_cast<int>(top + y)));
+        for (int x = x0; x < x1; ++x)
+            if (qAlpha(from[x]) != 0)
+                to[left + x] = from[x];
+    }
+}
+
+}  // namespace
+
+void DrawRoadInto(QImage& buffer, const TTrafficState& state)
+{
+    if (!DirectlyWritable(buffer)) {
+        PaintRoad(buffer, state);
+        return;
+    }
+    static TRoadRuns road;
+    road.DrawInto(buffer, state);
+}
+
 void DrawCarsInto(QImage& buffer, const TTrafficState& state)
 {
-    QPainter painter(&buffer);
-    painter.setBrush(FieldColour);
-    QPen pen(RoadColour, PenWidth);
+    const TCarSprites& sprites = CarSprites();
+    const bool direct = DirectlyWritable(buffer);
+    std::optional<QPainter> painter;
     for (int i = 1; i <= CarSlots; ++i) {
         const TCar& car = state.Cars[i];
         if (car.Kind <= KindFree)
             continue;
-        if (i == 1)
-            pen.setColor(RedCarColour);
-        else if (car.Kind == KindTurning)
-            pen.setColor(TurningCarColour);
-        else
-            pen.setColor(ThroughCarColour);
-        painter.setPen(pen);
-        painter.drawEllipse(QRect(car.X - CarRadius, car.Y - CarRadius, 2 * CarRadius, 2 * CarRadius));
+        const QImage& sprite = i == 1 ? sprites.Red : car.Kind == KindTurning ? sprites.Turning : sprites.Through;
+        const std::int64_t left = std::int64_t{car.X} - CarRadius - SpriteMargin;
+        const std::int64_t top = std::int64_t{car.Y} - CarRadius - SpriteMargin;
+        // A car whose square lies wholly outside the frame shows nothing.
+        if (left + SpriteSize <= 0 || left >= buffer.width() || top + SpriteSize <= 0 || top >= buffer.height())
+            continue;
+        if (direct) {
+            CopySprite(buffer, sprite, left, top);
+            continue;
+        }
+        if (!painter)
+            painter.emplace(&buffer);
+        painter->drawImage(QPoint(static_cast<int>(left), static_cast<int>(top)), sprite);
     }
 }
 

@@ -151,36 +151,52 @@ void FollowEarlierCars(TTrafficState& state, int i)
 {
     TCar& car = state.Cars[i];
     const std::int32_t reach = Add32(state.JunctionX, OtherKindReach);
+    // The loop works on copies of the car's speed and leader, so that they
+    // stay in registers; no other slot's test reads them, since the car
+    // itself is never among its earlier cars.
+    double speed = car.Speed;
+    std::int32_t leader = car.Leader;
+    const bool withinReach = car.X <= reach;
     for (int j = 1; j <= CarSlots; ++j) {
         const TCar& other = state.Cars[j];
         if (!(other.Number < car.Number && other.Number > 0 && other.Kind > KindFree))
             continue;
         const double gap = other.Pos - car.Pos;
-        if (!(car.Speed - other.Speed + FollowRange > gap))
+        if (!(speed - other.Speed + FollowRange > gap))
             continue;
-        if (!(car.Kind == other.Kind || car.X <= reach))
+        if (!(car.Kind == other.Kind || withinReach))
             continue;
-        car.Speed = Blend(car.Speed, other.Speed);
-        if (car.Speed - other.Speed + state.MinInterval > gap)
-            car.Speed = other.Speed;
-        car.Leader = j;
+        speed = Blend(speed, other.Speed);
+        if (speed - other.Speed + state.MinInterval > gap)
+            speed = other.Speed;
+        leader = j;
     }
+    car.Speed = speed;
+    car.Leader = leader;
 }
 
 void AccelerateFreely(TTrafficState& state, int i)
 {
     TCar& car = state.Cars[i];
-    double nearest = NoEarlierCar;
+    // The nearest earlier slot by its squared distance: the square root is
+    // correctly rounded and so never reverses an order, and the root of the
+    // least square is the least root. A square that wrapped below zero has
+    // no root (NaN) and is never the nearest.
+    std::int32_t leastSquare = -1;
     for (int k = 1; k <= CarSlots; ++k) {
         const TCar& other = state.Cars[k];
-        if (!(other.Number < car.Number))
-            continue;
         // Free and never-used slots count too, at the place their last car
         // was left (never used: the origin).
         const std::int32_t dx = Sub32(other.X, car.X);
         const std::int32_t dy = Sub32(other.Y, car.Y);
         const std::int32_t squared = Add32(Mul32(dx, dx), Mul32(dy, dy));
-        const double distance = std::sqrt(static_cast<double>(squared));
+        const bool nearer = other.Number < car.Number && squared >= 0
+            && (leastSquare < 0 || squared < leastSquare);
+        leastSquare = nearer ? squared : leastSquare;
+    }
+    double nearest = NoEarlierCar;
+    if (leastSquare >= 0) {
+        const double distance = std::sqrt(static_cast<double>(leastSquare));
         if (distance < nearest)
             nearest = distance;
     }

@@ -3,6 +3,10 @@
 
 #include <gtest/gtest.h>
 
+#include <QPainter>
+
+#include <vector>
+
 namespace junction {
 namespace {
 
@@ -101,6 +105,74 @@ TEST_F(Frame, FreeSlotsAreNotDrawnAndHigherSlotsLieOnTop)
             blue += At(frame, x, y) == ThroughCarColour;
         }
     EXPECT_GT(green, blue);
+}
+
+// The road as a painter draws it.
+QImage RoadOfLines(int width, int height, const TTrafficState& state)
+{
+    QImage frame(width, height, FrameFormat);
+    QPainter painter(&frame);
+    painter.fillRect(frame.rect(), FieldColour);
+    painter.setPen(QPen(RoadColour, 2));
+    painter.drawLine(0, state.RoadY, state.FieldW, state.RoadY);
+    painter.drawLine(state.JunctionX, state.RoadY, state.FieldW, state.FieldH);
+    return frame;
+}
+
+TEST_F(Frame, RoadHasThePixelsOfItsLinesInEveryGeometryInTurn)
+{
+    // Back and forth between sizes, and a frame larger than the field, each
+    // drawn over a frame of another colour.
+    const QSize sizes[][2] = {{{500, 408}, {500, 408}}, {{2, 2}, {2, 2}}, {{3, 5}, {3, 5}},
+                              {{1000, 100}, {1000, 100}}, {{500, 408}, {600, 500}}, {{500, 408}, {500, 408}}};
+    for (const auto& [field, buffer] : sizes) {
+        TTrafficState state{};
+        SetUpGeometry(state, field.width(), field.height());
+        QImage frame(buffer, FrameFormat);
+        frame.fill(Qt::magenta);
+        DrawRoadInto(frame, state);
+        ASSERT_EQ(frame, RoadOfLines(buffer.width(), buffer.height(), state)) << field.width() << " x " << field.height();
+    }
+}
+
+// The frame as a painter that strokes every circle with drawEllipse draws it.
+QImage FrameOfEllipses(const TTrafficState& state)
+{
+    QImage frame(state.FieldW, state.FieldH, FrameFormat);
+    DrawRoadInto(frame, state);
+    QPainter painter(&frame);
+    painter.setBrush(FieldColour);
+    for (int i = 1; i <= CarSlots; ++i) {
+        const TCar& car = state.Cars[i];
+        if (car.Kind <= KindFree)
+            continue;
+        const QColor& colour = i == 1 ? RedCarColour : car.Kind == KindTurning ? TurningCarColour : ThroughCarColour;
+        painter.setPen(QPen(colour, 2));
+        painter.drawEllipse(QRect(car.X - 5, car.Y - 5, 10, 10));
+    }
+    return frame;
+}
+
+TEST_F(Frame, CarsHaveThePixelsOfTheirCirclesAtEveryPlaceAndEdge)
+{
+    // Around the corners, the middle and the edges, cut off and overlapping,
+    // 30 cars a frame in every look.
+    std::vector<QPoint> places;
+    for (int x : {-8, -6, -5, -1, 0, 1, 4, 5, 6, 7, 248, 249, 250, 251, 493, 494, 495, 498, 499, 500, 504, 505, 506})
+        for (int y : {-8, -6, -5, -1, 0, 1, 5, 6, 7, 202, 203, 204, 205, 401, 402, 403, 407, 408, 412, 413, 414})
+            places.emplace_back(x, y);
+    std::size_t next = 0;
+    for (int pass = 0; pass < 3; ++pass) {
+        for (std::size_t first = 0; first < places.size(); first += CarSlots) {
+            TTrafficState state = State;
+            for (int i = 1; i <= CarSlots && first + i - 1 < places.size(); ++i, ++next) {
+                const QPoint place = places[first + i - 1];
+                Put(i, (next + pass) % 2 == 0 ? KindThrough : KindTurning, place.x(), place.y());
+                state.Cars[i] = State.Cars[i];
+            }
+            ASSERT_EQ(RenderFrame(state), FrameOfEllipses(state)) << "pass " << pass << " from place " << first;
+        }
+    }
 }
 
 }  // namespace

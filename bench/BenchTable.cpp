@@ -1,0 +1,282 @@
+// Prints the one table of script/bench, in Markdown, from the JSON output of
+// model_bench, window_tick_bench and runner_bench (run with repetitions; the
+// medians are used) and from a file of the measurements under X:
+//
+//   startup_ms N N N ...         first frame of the program, one per start
+//   startup_floor_ms N N N ...   first frame of startup_floor, one per start
+//   cpu_percent P                share of one core while animating
+//   cpu_seconds S                the span that share was measured over
+//
+// Usage: bench_table MODEL.json WINDOW.json RUNNER.json X.txt
+// A figure that is missing is shown as "n/a", and its goal as not met.
+
+#include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QRegularExpression>
+#include <QString>
+#include <QStringList>
+#include <QTextStream>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <map>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace {
+
+// The median of each benchmark of one program's output, by run name.
+class TResults {
+public:
+    explicit TResults(const QString& path)
+    {
+        QFile file(path);
+        if (!file.open(QIODevice::ReadOnly))
+            return;
+        // Aggregates of a counter that is zero on every repetition come out
+        // as NaN, which is not JSON.
+        QString text = QString::fromUtf8(file.readAll());
+        text.replace(QRegularExpression(R"(:\s*-?(NaN|nan|inf|Infinity)\b)"), ": null");
+        const QJsonArray benchmarks = QJsonDocument::fromJson(text.toUtf8()).object().value("benchmarks").toArray();
+        for (const QJsonValue& value : benchmarks) {
+            const QJsonObject entry = value.toObject();
+            const QString aggregate = entry.value("aggregate_name").toString();
+            // Without repetitions there are no aggregates: the run itself.
+            if (!aggregate.isEmpty() && aggregate != "median")
+                continue;
+            Entries[entry.value("run_name").toString(entry.value("name").toString()).toStdString()] = entry;
+        }
+    }
+
+    // Nanoseconds per iteration.
+    std::optional<double> Nanoseconds(const std::string& name) const
+    {
+        const auto found = Entries.find(name);
+        if (found == Entries.end())
+            return std::nullopt;
+        const QString unit = found->second.value("time_unit").toString();
+        const double scale = unit == "us" ? 1e3 : unit == "ms" ? 1e6 : unit == "s" ? 1e9 : 1.0;
+        return found->second.value("real_time").toDouble() * scale;
+    }
+
+    std::optional<double> Counter(const std::string& name, const char* counter) const
+    {
+        const auto found = Entries.find(name);
+        if (found == Entries.end() || !found->second.contains(counter))
+            return std::nullopt;
+        return found->second.value(counter).toDouble();
+    }
+
+private:
+    std::map<std::string, QJsonObject> Entries;
+};
+
+// The measurements under X, by key.
+std::map<std::string, std::vector<double>> ReadMeasurements(const QString& path)
+{
+    std::map<std::string, std::vector<double>> measurements;
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly | QIODevice::Text))
+        return measurements;
+    QTextStream in(&file);
+    while (!in.atEnd()) {
+        const QStringList words = in.readLine().split(' ', Qt::SkipEmptyParts);
+        if (words.isEmpty())
+            continue;
+        std::vector<double>& values = measurements[words.front().toStdString()];
+        for (qsizetype i = 1; i < words.size(); ++i) {
+            bool ok = false;
+            const double value = words[i].toDouble(&ok);
+            if (ok)
+                values.push_back(value);
+        }
+    }
+    return measurements;
+}
+
+std::optional<double> Median(std::vector<double> values)
+{
+    if (values.empty())
+        return std::nullopt;
+    std::sort(values.begin(), values.end());
+    const std::size_t middle = values.size() / 2;
+    return values.size() % 2 == 1 ? values[middle] : (values[middle - 1] + values[middle]) / 2.0;
+}
+
+std::string Format(const char* format, double value)
+{
+    char text[64];
+    std::snprintf(text, sizeof text, format, value);
+    return text;
+}
+
+std::string Time(std::optional<double> ns)
+{
+    if (!ns)
+        return "n/a";
+    if (*ns < 1e3)
+        return Format("%.0f ns", *ns);
+    if (*ns < 1e6)
+        return Format(*ns < 1e4 ? "%.2f µs" : *ns < 1e5 ? "%.1f µs" : "%.0f µs", *ns / 1e3);
+    return Format("%.1f ms", *ns / 1e6);
+}
+
+std::string Rate(std::optional<double> nsPerTick)
+{
+    if (!nsPerTick || *nsPerTick <= 0.0)
+        return "n/a";
+    return Format("%.0fk ticks/s", 1e6 / *nsPerTick);
+}
+
+std::string Ratio(std::optional<double> measured, std::optional<double> limit)
+{
+    if (!measured || !limit || *limit <= 0.0)
+        return "n/a";
+    return Format("%.1f ×", *measured / *limit);
+}
+
+std::string Count(std::optional<double> value)
+{
+    if (!value)
+        return "n/a";
+    return value == 0.0 ? "0" : Format("%.2f", *value);
+}
+
+std::string Met(bool met) { return met ? "yes" : "**no**"; }
+
+std::optional<double> Sum(std::optional<double> a, std::optional<double> b)
+{
+    if (!a || !b)
+        return std::nullopt;
+    return *a + *b;
+}
+
+std::optional<double> Scaled(std::optional<double> value, std::optional<double> factor)
+{
+    if (!value || !factor)
+        return std::nullopt;
+    return *value * *factor;
+}
+
+struct TRow {
+    std::string Figure, Measured, Limit, Ratio, Goal, Met;
+};
+
+}  // namespace
+
+int main(int argc, char* argv[])
+{
+    if (argc != 5) {
+        std::fprintf(stderr, "usage: bench_table MODEL.json WINDOW.json RUNNER.json X.txt\n");
+        return 2;
+    }
+    const TResults model(QString::fromLocal8Bit(argv[1]));
+    const TResults window(QString::fromLocal8Bit(argv[2]));
+    const TResults runner(QString::fromLocal8Bit(argv[3]));
+    const auto x = ReadMeasurements(QString::fromLocal8Bit(argv[4]));
+    const auto measurement = [&x](const char* key) -> std::vector<double> {
+        const auto found = x.find(key);
+        return found == x.end() ? std::vector<double>{} : found->second;
+    };
+
+    constexpr double Slots = 30.0;
+    constexpr double TicksPerSecond = 20.0;
+    std::vector<TRow> rows;
+
+    // The model: the slot loops of model_bench's own full table, scaled to
+    // the mean occupancy of the traffic measured.
+    const auto modelLoops = model.Nanoseconds("SlotLoops/full_table");
+    const auto perSlot = [](std::optional<double> loops, std::optional<double> occupied) {
+        return loops && occupied ? std::optional<double>(*loops * *occupied / Slots) : std::nullopt;
+    };
+    {
+        const auto full = model.Nanoseconds("Simulate/full_table");
+        const bool met = full && modelLoops && *full <= 3.0 * *modelLoops;
+        rows.push_back({"`Simulate`, 30 occupied slots", Time(full), Time(modelLoops) + " (slot loops, 30 × 30)",
+                        Ratio(full, modelLoops), "≤ 3 × limit", Met(met)});
+        const auto defaults = model.Nanoseconds("Simulate/defaults");
+        const auto occupied = model.Counter("Simulate/defaults", "occupied");
+        const auto limit = perSlot(modelLoops, occupied);
+        rows.push_back({"`Simulate`, defaults after 2,000 ticks (" + (occupied ? Format("%.1f", *occupied) : "n/a")
+                            + " occupied)",
+                        Time(defaults), Time(limit) + " (slot loops)", Ratio(defaults, limit), "—", "—"});
+    }
+
+    // The window: the slot loops and one fill and copy, measured in
+    // window_tick_bench itself.
+    const auto windowLoops = window.Nanoseconds("SlotLoops/full_table");
+    const auto fillAndCopy = window.Nanoseconds("FillAndCopy/500x408");
+    const auto windowOccupied = window.Counter("WindowTick", "occupied");
+    const auto windowLimit = Sum(perSlot(windowLoops, windowOccupied), fillAndCopy);
+    const std::string windowLimitText = Time(windowLimit) + " (slot loops + fill + copy: " + Time(fillAndCopy) + ")";
+    {
+        const auto tick = window.Nanoseconds("WindowTick");
+        rows.push_back({"window tick, offscreen (`DrawRoad`, `Simulate`, cars, both copies)", Time(tick),
+                        windowLimitText, Ratio(tick, windowLimit), "< 500 µs", Met(tick && *tick < 500e3)});
+        const auto painted = window.Nanoseconds("WindowTick/painted");
+        rows.push_back({"window tick and its repaint, offscreen", Time(painted), windowLimitText,
+                        Ratio(painted, windowLimit), "—", "—"});
+    }
+
+    // The runner: ticks per second against the slot loops alone.
+    {
+        const auto occupied = runner.Counter("Runner/no_output", "occupied");
+        const auto limit = perSlot(modelLoops, occupied);
+        const auto none = runner.Nanoseconds("Runner/no_output");
+        const auto trace = runner.Nanoseconds("Runner/trace/displays:0");
+        rows.push_back({"`junction-sim`, no output", Rate(none), Rate(limit) + " (slot loops)", Ratio(none, limit),
+                        "—", "—"});
+        rows.push_back({"`junction-sim`, trace written", Rate(trace), Rate(limit) + " (slot loops)",
+                        Ratio(trace, limit), "—", "—"});
+    }
+
+    // Allocations per tick without a settings read.
+    const auto allocationRow = [&rows](const std::string& figure, const TResults& results, const std::string& name) {
+        const auto perTick = results.Counter(name, "allocs_per_tick");
+        const auto plain = results.Counter(name, "allocs_per_plain_tick");
+        const auto entry = results.Counter(name, "allocs_per_entry");
+        std::string measured = Count(perTick);
+        if (perTick && *perTick != 0.0)
+            measured += " (" + Count(plain) + " without an entry, " + Count(entry) + " with one)";
+        rows.push_back({"heap allocations per tick without a settings read: " + figure, measured, "0", "—", "0",
+                        Met(perTick && *perTick == 0.0)});
+    };
+    allocationRow("`Simulate`, 30 occupied slots", model, "Simulate/full_table");
+    allocationRow("`Simulate`, defaults", model, "Simulate/defaults");
+    allocationRow("window tick", window, "WindowTick");
+    allocationRow("`junction-sim`, no output", runner, "Runner/no_output");
+    allocationRow("`junction-sim`, trace written", runner, "Runner/trace/displays:0");
+    rows.push_back({"heap allocations per settings read: `Simulate` / window tick",
+                    Count(model.Counter("Simulate/defaults", "allocs_per_read")) + " / "
+                        + Count(window.Counter("WindowTick", "allocs_per_read")),
+                    "—", "—", "texts only", "—"});
+
+    // Start-up and CPU, measured under Xvfb.
+    {
+        const std::vector<double> starts = measurement("startup_ms");
+        const auto startup = Median(starts);
+        const auto floor = Median(measurement("startup_floor_ms"));
+        rows.push_back({"start-up: process start to first frame (median of " + std::to_string(starts.size()) + ")",
+                        startup ? Format("%.0f ms", *startup) : "n/a",
+                        (floor ? Format("%.0f ms", *floor) : "n/a") + " (an empty Qt window's first frame)",
+                        Ratio(startup, floor), "< 300 ms", Met(startup && *startup < 300.0)});
+        const auto cpu = Median(measurement("cpu_percent"));
+        const auto seconds = Median(measurement("cpu_seconds"));
+        const auto cpuLimit = Scaled(windowLimit, TicksPerSecond * 100.0 / 1e9);
+        rows.push_back({"CPU while animating, Xvfb (" + (seconds ? Format("%.0f s", *seconds) : "n/a") + ")",
+                        cpu ? Format("%.2f %% of one core", *cpu) : "n/a",
+                        (cpuLimit ? Format("%.2f %%", *cpuLimit) : "n/a") + " (20 × window tick limit)",
+                        Ratio(cpu, cpuLimit), "< 2 %", Met(cpu && *cpu < 2.0)});
+    }
+
+    std::printf("| figure | measured | limit | ratio | goal | met? |\n");
+    std::printf("| --- | ---: | ---: | ---: | --- | --- |\n");
+    for (const TRow& row : rows)
+        std::printf("| %s | %s | %s | %s | %s | %s |\n", row.Figure.c_str(), row.Measured.c_str(), row.Limit.c_str(),
+                    row.Ratio.c_str(), row.Goal.c_str(), row.Met.c_str());
+    return 0;
+}

@@ -1,0 +1,189 @@
+// The window's tick on Qt's offscreen platform: Timer1Timer on a shown TForm1
+// whose own timer is stopped, with a manual clock that advances 50 ms a tick
+// (DrawRoad, Simulate, the cars into Buffer, both copies to Image1). The form
+// runs the defaults for 2,000 ticks before anything is measured.
+//
+// WindowTick/painted also delivers the repaint that the tick asks for, into
+// the offscreen platform's backing store, as the event loop does after each
+// tick. Its parts are measured on their own as well, and the least work of a
+// frame: one fill and one copy of 500 x 408 x 4 bytes by memset and memcpy,
+// and the slot loops over a full table.
+//
+// Before the timed loop, one untimed pass of the same form counts the
+// allocations per tick without a settings read (allocs_per_tick) and with
+// one (allocs_per_read), and the mean number of occupied slots (occupied).
+
+#include "AllocationCounter.h"
+#include "FramePainter.h"
+#include "Limits.h"
+#include "TForm1.h"
+#include "TickClock.h"
+#include "TrafficScenes.h"
+
+#include <QApplication>
+#include <QByteArray>
+
+#include <benchmark/benchmark.h>
+
+#include <memory>
+#include <vector>
+
+namespace {
+
+using namespace junction;
+using namespace junction::bench;
+
+constexpr int WarmUpTicks = 2000;
+constexpr int CensusTicks = 2000;
+
+// The program's one window, shown, with its timer stopped and the defaults
+// run for WarmUpTicks ticks.
+struct TShownForm {
+    TManualClock Clock{1000};
+    TForm1 Form{Clock};
+
+    TShownForm()
+    {
+        Form.Timer1->stop();
+        Form.show();
+        QCoreApplication::processEvents();
+        for (int t = 0; t < WarmUpTicks; ++t)
+            Tick(true);
+    }
+
+    void Tick(bool painted)
+    {
+        Clock.Now += TickMs;
+        Form.Timer1Timer();
+        if (painted)
+            QCoreApplication::processEvents();
+    }
+};
+
+// Made on first use and destroyed before the application.
+std::unique_ptr<TShownForm> ShownForm;
+
+TShownForm& Form()
+{
+    if (!ShownForm)
+        ShownForm = std::make_unique<TShownForm>();
+    return *ShownForm;
+}
+
+// Sets allocs_per_iteration to the allocations made since start.
+void ReportAllocations(benchmark::State& state, std::uint64_t start)
+{
+    state.counters["allocs_per_iteration"] = benchmark::Counter(
+        static_cast<double>(AllocationCount() - start), benchmark::Counter::kAvgIterations);
+}
+
+void RunTicks(benchmark::State& state, bool painted)
+{
+    TShownForm& form = Form();
+    TTickCounters counters;
+    for (int t = 0; t < CensusTicks; ++t) {
+        counters.Before(form.Form.State);
+        form.Tick(painted);
+        counters.After(form.Form.State);
+    }
+    counters.Report(state);
+    for (auto _ : state)
+        form.Tick(painted);
+    state.SetItemsProcessed(state.iterations());
+}
+
+void BM_WindowTick(benchmark::State& state)
+{
+    RunTicks(state, false);
+}
+BENCHMARK(BM_WindowTick)->Name("WindowTick");
+
+void BM_WindowTickPainted(benchmark::State& state)
+{
+    RunTicks(state, true);
+}
+BENCHMARK(BM_WindowTickPainted)->Name("WindowTick/painted");
+
+// The parts of a tick, each on the form's current state.
+void BM_WindowDrawRoad(benchmark::State& state)
+{
+    TShownForm& form = Form();
+    const std::uint64_t allocations = AllocationCount();
+    for (auto _ : state)
+        form.Form.DrawRoad();
+    ReportAllocations(state, allocations);
+}
+BENCHMARK(BM_WindowDrawRoad)->Name("WindowTick/part:DrawRoad");
+
+void BM_WindowSimulate(benchmark::State& state)
+{
+    TShownForm& form = Form();
+    const std::uint64_t allocations = AllocationCount();
+    for (auto _ : state) {
+        form.Clock.Now += TickMs;
+        form.Form.Simulate();
+    }
+    ReportAllocations(state, allocations);
+}
+BENCHMARK(BM_WindowSimulate)->Name("WindowTick/part:Simulate");
+
+void BM_WindowCars(benchmark::State& state)
+{
+    TShownForm& form = Form();
+    const std::uint64_t allocations = AllocationCount();
+    for (auto _ : state)
+        DrawCarsInto(form.Form.Buffer, form.Form.State);
+    ReportAllocations(state, allocations);
+}
+BENCHMARK(BM_WindowCars)->Name("WindowTick/part:cars");
+
+void BM_WindowCopy(benchmark::State& state)
+{
+    TShownForm& form = Form();
+    const std::uint64_t allocations = AllocationCount();
+    for (auto _ : state)
+        form.Form.Image1->CopyFrom(form.Form.Buffer);
+    ReportAllocations(state, allocations);
+}
+BENCHMARK(BM_WindowCopy)->Name("WindowTick/part:copy");
+
+// The least work of a frame's pixels.
+void BM_FillAndCopy(benchmark::State& state)
+{
+    std::vector<unsigned char> frame(FrameBytes);
+    std::vector<unsigned char> picture(FrameBytes);
+    for (auto _ : state) {
+        FillAndCopy(frame.data(), picture.data(), FrameBytes);
+        benchmark::DoNotOptimize(picture.data());
+        benchmark::ClobberMemory();
+    }
+    state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * 2 * FrameBytes));
+}
+BENCHMARK(BM_FillAndCopy)->Name("FillAndCopy/500x408");
+
+void BM_SlotLoops_FullTable(benchmark::State& state)
+{
+    static const TScene scene = FullTable(512);
+    const TTrafficState traffic = scene.Start;
+    for (auto _ : state)
+        benchmark::DoNotOptimize(SlotLoops(traffic));
+    state.counters["occupied"] = OccupiedSlots(traffic);
+}
+BENCHMARK(BM_SlotLoops_FullTable)->Name("SlotLoops/full_table");
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv))
+        return 1;
+    // No display is needed: the window is drawn into memory.
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication application(argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    ShownForm.reset();
+    benchmark::Shutdown();
+    return 0;
+}
