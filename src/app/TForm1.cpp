@@ -1,14 +1,22 @@
 #include "TForm1.h"
 
+#include "AboutText.h"
 #include "ApplicationTitle.h"
 #include "Conversions.h"
+#include "FrameFile.h"
 #include "FramePainter.h"
 #include "Simulate.h"
+#include "SpaceTimeWindow.h"
 
+#include <QAction>
+#include <QDir>
+#include <QFileDialog>
 #include <QFont>
+#include <QMenu>
 #include <QMessageBox>
 #include <QScopedValueRollback>
 #include <QShowEvent>
+#include <QStandardPaths>
 
 #include <exception>
 
@@ -55,6 +63,16 @@ TForm1::TForm1(TTickClock& clock, QWidget* parent)
     Timer1->setTimerType(Qt::PreciseTimer);
     Timer1->setInterval(TickInterval);
     connect(Timer1, &QTimer::timeout, this, &TForm1::Timer1Timer);
+
+    // The menu is a popup of Image1's, not a component of the form.
+    Menu = new QMenu(Image1);
+    Menu->setObjectName(QStringLiteral("ImageMenu"));
+    SaveFrameAction = Menu->addAction(QStringLiteral("Save frame as PNG\u2026"), this, &TForm1::SaveFrameAs);
+    Menu->addAction(QStringLiteral("Space-time diagram"), this, [this] { OpenSpaceTimeDiagram(); });
+    Menu->addAction(QStringLiteral("About Junction traffic\u2026"), this, &TForm1::ShowAbout);
+    Image1->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(Image1, &QWidget::customContextMenuRequested, this, &TForm1::PopUpImageMenu);
+
     Timer1->start();
 }
 
@@ -82,6 +100,7 @@ void TForm1::FormShow()
     // Double-buffered painting needs no switch: Qt paints every widget of the
     // window through the window's backing store.
     State.LastEntryTime = Clock.GetTickCount();
+    SpaceTimeView.AddTick(CompletedTicks, State);
     FormShown = true;
 }
 
@@ -95,9 +114,9 @@ void TForm1::Button1Click()
 
 void TForm1::Timer1Timer()
 {
-    // A tick before the first show finds no geometry and no Buffer. While an
-    // error box is open the animation waits, so boxes never stack.
-    if (!FormShown || ErrorBoxOpen)
+    // A tick before the first show finds no geometry and no Buffer. While a
+    // message box is open the animation waits, so boxes never stack.
+    if (!FormShown || BoxOpen)
         return;
     // Nothing may leave a slot through Qt's event loop; a failure ends the
     // tick here, after whatever steps it completed.
@@ -106,6 +125,13 @@ void TForm1::Timer1Timer()
         Simulate();
         DrawCarsInto(Buffer, State);
         Image1->CopyFrom(Buffer);
+        // Fixed memory, no allocation: the view paints the tick's segments
+        // into its ring once the window has shown it, and only keeps the
+        // cars' positions before that.
+        ++CompletedTicks;
+        SpaceTimeView.AddTick(CompletedTicks, State);
+        if (DiagramWindow && DiagramWindow->isVisible())
+            DiagramWindow->update();
     } catch (const std::exception& error) {
         ReportError(error.what());
     }
@@ -124,7 +150,7 @@ void TForm1::Simulate()
 
 void TForm1::ReportError(const char* message)
 {
-    const QScopedValueRollback<bool> open(ErrorBoxOpen, true);
+    const QScopedValueRollback<bool> open(BoxOpen, true);
     ShowErrorBox(QString::fromStdString(ErrorBoxText(message)), ApplicationTitle());
 }
 
@@ -132,6 +158,76 @@ void TForm1::ShowErrorBox(const QString& text, const QString& caption)
 {
     QMessageBox box(QMessageBox::Critical, caption, text, QMessageBox::Ok, this);
     box.exec();
+}
+
+void TForm1::PopUpImageMenu(const QPoint& pos)
+{
+    SaveFrameAction->setEnabled(!Image1->Picture().isNull());
+    Menu->popup(Image1->mapToGlobal(pos));
+}
+
+void TForm1::SaveFrameAs()
+{
+    // The frame of the moment the entry was chosen: the ticks go on behind
+    // the dialog.
+    const QImage frame = Image1->Picture().copy();
+    QString suggested = LastFramePath;
+    if (suggested.isEmpty()) {
+        QString folder = QStandardPaths::writableLocation(QStandardPaths::PicturesLocation);
+        if (folder.isEmpty())
+            folder = QDir::homePath();
+        suggested = QDir(folder).filePath(QStringLiteral("junction-frame.png"));
+    }
+    const QString path = AskFrameFileName(suggested);
+    if (path.isEmpty())
+        return;
+    SaveFrame(frame, path);
+}
+
+bool TForm1::SaveFrame(const QImage& frame, const QString& path)
+{
+    QString reason;
+    if (SavePng(frame, path, reason)) {
+        LastFramePath = path;
+        return true;
+    }
+    const QScopedValueRollback<bool> open(BoxOpen, true);
+    ShowSaveFailure(QStringLiteral("Could not save the frame to %1: %2").arg(QDir::toNativeSeparators(path), reason),
+                    ApplicationTitle());
+    return false;
+}
+
+TSpaceTimeWindow& TForm1::OpenSpaceTimeDiagram()
+{
+    if (!DiagramWindow)
+        DiagramWindow = std::make_unique<TSpaceTimeWindow>(SpaceTimeView, *EditBoxes);
+    DiagramWindow->setWindowState(DiagramWindow->windowState() & ~Qt::WindowMinimized);
+    DiagramWindow->show();
+    DiagramWindow->raise();
+    DiagramWindow->activateWindow();
+    return *DiagramWindow;
+}
+
+void TForm1::ShowAbout()
+{
+    const QScopedValueRollback<bool> open(BoxOpen, true);
+    ShowAboutBox(AboutText(), AboutCaption());
+}
+
+QString TForm1::AskFrameFileName(const QString& suggested)
+{
+    return QFileDialog::getSaveFileName(this, QStringLiteral("Save frame as PNG"), suggested,
+                                        QStringLiteral("PNG images (*.png)"));
+}
+
+void TForm1::ShowSaveFailure(const QString& text, const QString& caption)
+{
+    QMessageBox::warning(this, caption, text);
+}
+
+void TForm1::ShowAboutBox(const QString& text, const QString& caption)
+{
+    QMessageBox::about(this, caption, text);
 }
 
 }  // namespace junction

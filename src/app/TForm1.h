@@ -1,6 +1,7 @@
 #pragma once
 
 #include "FormBoxes.h"
+#include "SpaceTimeLiveView.h"
 #include "SteadyTickClock.h"
 #include "TickClock.h"
 #include "TrafficState.h"
@@ -11,15 +12,26 @@
 #include <QTimer>
 #include <QWidget>
 
+#include <cstdint>
+#include <memory>
 #include <optional>
 
+class QAction;
+class QMenu;
 class QShowEvent;
 
 namespace junction {
 
+class TSpaceTimeWindow;
+
 // The main window: the components of its form description (TForm1.ui), the
 // program's one simulation state, the off-screen frame Buffer and the timer
 // that drives the animation, 20 ticks a second.
+//
+// A right click on Image1 pops up its context menu: "Save frame as PNG…",
+// "Space-time diagram" and "About Junction traffic…". The menu and the
+// diagram's window are windows of their own; the form's components stay as
+// its form description has them.
 class TForm1 : public QWidget, public Ui::TForm1 {
     Q_OBJECT
 
@@ -47,10 +59,21 @@ public slots:
     void FormShow();
     // "Pause": stops the timer when it runs and starts it when it is stopped.
     void Button1Click();
-    // One tick: DrawRoad, Simulate, the cars into Buffer, Buffer to Image1.
-    // A failure ends the tick where it arose and is shown in an error box.
-    // Does nothing before FormShow has run or while an error box is open.
+    // One tick: DrawRoad, Simulate, the cars into Buffer, Buffer to Image1,
+    // then the completed tick into the space-time diagram (and a repaint of
+    // its window while that is visible). A failure ends the tick where it
+    // arose and is shown in an error box; the diagram leaves out a tick that
+    // failed, as the cars did not move in it. Does nothing before FormShow has
+    // run or while a message box of the window is open.
     void Timer1Timer();
+
+    // "Save frame as PNG…": asks for a file name and saves the frame that
+    // Image1 showed when the entry was chosen. The animation runs on while
+    // the file dialog is open.
+    void SaveFrameAs();
+    // "About Junction traffic…": the program's name, what it does and its
+    // version, in a message box.
+    void ShowAbout();
 
 public:
     // Clears Buffer to white, draws the two roads and copies Buffer to Image1.
@@ -63,21 +86,59 @@ public:
     // The edit boxes as the model reads and writes them.
     TFormBoxes& Boxes() { return *EditBoxes; }
 
+    // Saves frame to path as a PNG (see SavePng). A file that cannot be
+    // written is reported in a warning box, "Could not save the frame to
+    // FILE: REASON", and changes nothing else. Returns whether it was saved.
+    bool SaveFrame(const QImage& frame, const QString& path);
+
+    // "Space-time diagram": shows the diagram's window, made on the first
+    // call, restored when minimised and brought to the front. The window
+    // belongs to the form.
+    TSpaceTimeWindow& OpenSpaceTimeDiagram();
+    // The diagram's window; null until OpenSpaceTimeDiagram first runs.
+    TSpaceTimeWindow* SpaceTimeWindow() const { return DiagramWindow.get(); }
+    // The last minute of the traffic, fed from FormShow on with tick 0 (the
+    // state at show time) and then every completed tick, whether or not the
+    // diagram's window is open.
+    const TSpaceTimeLiveView& SpaceTime() const { return SpaceTimeView; }
+
+    // Image1's context menu, a popup window that belongs to Image1.
+    QMenu* ImageMenu() const { return Menu; }
+
 protected:
     void showEvent(QShowEvent* event) override;
 
     // Shows a failure and returns once the user has closed the box: a modal
     // message box with the error icon and an OK button.
     virtual void ShowErrorBox(const QString& text, const QString& caption);
+    // The file name for a saved frame, from a modal file dialog that starts
+    // at suggested; empty when the user cancels.
+    virtual QString AskFrameFileName(const QString& suggested);
+    // Shows a frame that could not be saved, in a modal warning box.
+    virtual void ShowSaveFailure(const QString& text, const QString& caption);
+    // Shows the About box, modal.
+    virtual void ShowAboutBox(const QString& text, const QString& caption);
 
 private:
     void ReportError(const char* message);
+    void PopUpImageMenu(const QPoint& pos);
 
     TSteadyTickClock SystemClock;
     TTickClock& Clock;
     std::optional<TFormBoxes> EditBoxes;
     bool FormShown = false;
-    bool ErrorBoxOpen = false;
+    // A message box of the window is open: the ticks wait, so boxes never
+    // stack.
+    bool BoxOpen = false;
+
+    QMenu* Menu = nullptr;
+    QAction* SaveFrameAction = nullptr;
+    QString LastFramePath;  // where the last frame was saved; empty before
+    // Ticks completed since FormShow: the diagram's time.
+    std::uint64_t CompletedTicks = 0;
+    TSpaceTimeLiveView SpaceTimeView;
+    // Declared after the view, which it paints, so that it goes first.
+    std::unique_ptr<TSpaceTimeWindow> DiagramWindow;
 };
 
 // The program's one main window, set by main().

@@ -1,0 +1,42 @@
+#include "SpaceTimeWindow.h"
+
+#include "SpaceTimeDiagram.h"
+
+#include <QPainter>
+
+namespace junction {
+
+namespace {
+
+constexpr QSize DefaultSize{900, 400};
+// Below this the axis labels and the legend no longer fit.
+constexpr QSize LeastSize{420, 220};
+
+}  // namespace
+
+TSpaceTimeWindow::TSpaceTimeWindow(TSpaceTimeLiveView& view, const TBoxes& boxes, QWidget* parent)
+    : QWidget(parent, Qt::Window)
+    , View(view)
+    , Boxes(boxes)
+{
+    setObjectName(QStringLiteral("SpaceTimeWindow"));
+    setWindowTitle(QStringLiteral("Space-time diagram"));
+    setMinimumSize(LeastSize);
+    resize(DefaultSize);
+    // The diagram paints every pixel of the window.
+    setAttribute(Qt::WA_OpaquePaintEvent);
+    setAttribute(Qt::WA_QuitOnClose, false);
+}
+
+QSize TSpaceTimeWindow::sizeHint() const
+{
+    return DefaultSize;
+}
+
+void TSpaceTimeWindow::paintEvent(QPaintEvent*)
+{
+    QPainter painter(this);
+    View.Paint(painter, rect(), SpaceTimeTitle(Boxes));
+}
+
+}  // namespace junction
