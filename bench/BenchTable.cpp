@@ -220,6 +220,12 @@ int main(int argc, char* argv[])
         const auto painted = window.Nanoseconds("WindowTick/painted");
         rows.push_back({"window tick and its repaint, offscreen", Time(painted), windowLimitText,
                         Ratio(painted, windowLimit), "—", "—"});
+        const auto diagram = window.Nanoseconds("WindowTick/diagram_open");
+        rows.push_back({"window tick, space-time diagram open", Time(diagram), windowLimitText,
+                        Ratio(diagram, windowLimit), "< 500 µs", Met(diagram && *diagram < 500e3)});
+        const auto diagramPainted = window.Nanoseconds("WindowTick/diagram_open/painted");
+        rows.push_back({"window tick and both repaints, space-time diagram open", Time(diagramPainted),
+                        windowLimitText, Ratio(diagramPainted, windowLimit), "—", "—"});
     }
 
     // The runner: ticks per second against the slot loops alone.

@@ -16,6 +16,7 @@
 #include "AllocationCounter.h"
 #include "FramePainter.h"
 #include "Limits.h"
+#include "SpaceTimeWindow.h"
 #include "TForm1.h"
 #include "TickClock.h"
 #include "TrafficScenes.h"
@@ -62,12 +63,25 @@ struct TShownForm {
 
 // Made on first use and destroyed before the application.
 std::unique_ptr<TShownForm> ShownForm;
+std::unique_ptr<TShownForm> DiagramForm;
 
 TShownForm& Form()
 {
     if (!ShownForm)
         ShownForm = std::make_unique<TShownForm>();
     return *ShownForm;
+}
+
+// A second window of its own, with the live space-time diagram open beside
+// it; the first paint of the diagram happens before anything is measured.
+TShownForm& FormWithDiagram()
+{
+    if (!DiagramForm) {
+        DiagramForm = std::make_unique<TShownForm>();
+        DiagramForm->Form.OpenSpaceTimeDiagram();
+        QCoreApplication::processEvents();
+    }
+    return *DiagramForm;
 }
 
 // Sets allocs_per_iteration to the allocations made since start.
@@ -77,9 +91,8 @@ void ReportAllocations(benchmark::State& state, std::uint64_t start)
         static_cast<double>(AllocationCount() - start), benchmark::Counter::kAvgIterations);
 }
 
-void RunTicks(benchmark::State& state, bool painted)
+void RunTicks(benchmark::State& state, TShownForm& form, bool painted)
 {
-    TShownForm& form = Form();
     TTickCounters counters;
     for (int t = 0; t < CensusTicks; ++t) {
         counters.Before(form.Form.State);
@@ -94,15 +107,29 @@ void RunTicks(benchmark::State& state, bool painted)
 
 void BM_WindowTick(benchmark::State& state)
 {
-    RunTicks(state, false);
+    RunTicks(state, Form(), false);
 }
 BENCHMARK(BM_WindowTick)->Name("WindowTick");
 
 void BM_WindowTickPainted(benchmark::State& state)
 {
-    RunTicks(state, true);
+    RunTicks(state, Form(), true);
 }
 BENCHMARK(BM_WindowTickPainted)->Name("WindowTick/painted");
+
+// The same with the space-time diagram open: the tick feeds it one tick's
+// segments; its repaint (painted) draws the diagram window as well.
+void BM_WindowTickDiagram(benchmark::State& state)
+{
+    RunTicks(state, FormWithDiagram(), false);
+}
+BENCHMARK(BM_WindowTickDiagram)->Name("WindowTick/diagram_open");
+
+void BM_WindowTickDiagramPainted(benchmark::State& state)
+{
+    RunTicks(state, FormWithDiagram(), true);
+}
+BENCHMARK(BM_WindowTickDiagramPainted)->Name("WindowTick/diagram_open/painted");
 
 // The parts of a tick, each on the form's current state.
 void BM_WindowDrawRoad(benchmark::State& state)
@@ -183,6 +210,7 @@ int main(int argc, char** argv)
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication application(argc, argv);
     benchmark::RunSpecifiedBenchmarks();
+    DiagramForm.reset();
     ShownForm.reset();
     benchmark::Shutdown();
     return 0;

@@ -24,13 +24,6 @@ inline std::string Printable(std::string_view text)
     return shown;
 }
 
-// A message as the error's what() carries it to the error box: a C string,
-// which ends at the first NUL of a text that holds one.
-inline std::string AsWhatShowsIt(const std::string& message)
-{
-    return message.substr(0, message.find('\0'));
-}
-
 // Reports a broken property of a conversion and ends the run, so that
 // libFuzzer keeps the input as a crash.
 [[noreturn]] inline void Fail(std::string_view property, std::string_view text, std::string_view detail = {})

@@ -19,7 +19,6 @@
 
 namespace {
 
-using junction::fuzz::AsWhatShowsIt;
 using junction::fuzz::Fail;
 
 bool AllOf(std::string_view text, std::string_view alphabet)
@@ -87,7 +86,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     try {
         result = junction::TextToInt32(text);
     } catch (const junction::ETrafficError& error) {
-        message = error.what();
+        message = error.Message();
     }
 
     const std::optional<std::int32_t> expected = ExpectedValue(text);
@@ -100,7 +99,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
     if (result)
         Fail("an invalid integer text is accepted", text, std::to_string(*result));
-    if (message != AsWhatShowsIt("'" + std::string(text) + "' is not a valid integer value"))
+    if (message != "'" + std::string(text) + "' is not a valid integer value")
         Fail("a refused text gives the wrong message", text, message);
     return 0;
 }

@@ -25,7 +25,6 @@
 
 namespace {
 
-using junction::fuzz::AsWhatShowsIt;
 using junction::fuzz::Fail;
 
 // The separators of the user's regional settings that are tried: the point,
@@ -242,14 +241,14 @@ void Check(std::string_view text, std::string_view separator, double divisor)
     try {
         result = junction::TextToSetting(text, separator, divisor);
     } catch (const junction::ETrafficError& error) {
-        message = error.what();
+        message = error.Message();
     }
 
     const std::optional<TPlainNumber> plain = ReadGrammar(text, separator);
     if (!plain) {
         if (result)
             Fail("a text outside the grammar is accepted", text, Describe(*result));
-        if (message != AsWhatShowsIt("'" + std::string(text) + "' is not a valid floating point value"))
+        if (message != "'" + std::string(text) + "' is not a valid floating point value")
             Fail("a refused text gives the wrong message", text, message);
         return;
     }

@@ -11,4 +11,10 @@ std::uint32_t TSteadyTickClock::GetTickCount()
     return static_cast<std::uint32_t>(ms);
 }
 
+TTickClock& SystemTickClock()
+{
+    static TSteadyTickClock clock;
+    return clock;
+}
+
 }  // namespace junction

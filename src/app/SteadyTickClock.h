@@ -14,4 +14,7 @@ public:
     std::uint32_t GetTickCount() override;
 };
 
+// The one system clock of the program, for everything that reads it.
+TTickClock& SystemTickClock();
+
 }  // namespace junction

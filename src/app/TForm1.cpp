@@ -7,6 +7,7 @@
 #include "FramePainter.h"
 #include "Simulate.h"
 #include "SpaceTimeWindow.h"
+#include "TrafficError.h"
 
 #include <QAction>
 #include <QDir>
@@ -45,7 +46,7 @@ void RegisterFontFallbacks()
 }  // namespace
 
 TForm1::TForm1(QWidget* parent)
-    : TForm1(SystemClock, parent)
+    : TForm1(SystemTickClock(), parent)
 {
 }
 
@@ -132,6 +133,8 @@ void TForm1::Timer1Timer()
         SpaceTimeView.AddTick(CompletedTicks, State);
         if (DiagramWindow && DiagramWindow->isVisible())
             DiagramWindow->update();
+    } catch (const ETrafficError& error) {
+        ReportError(error.Message());
     } catch (const std::exception& error) {
         ReportError(error.what());
     }
@@ -148,7 +151,7 @@ void TForm1::Simulate()
     junction::Simulate(State, *EditBoxes, Clock);
 }
 
-void TForm1::ReportError(const char* message)
+void TForm1::ReportError(const std::string& message)
 {
     const QScopedValueRollback<bool> open(BoxOpen, true);
     ShowErrorBox(QString::fromStdString(ErrorBoxText(message)), ApplicationTitle());

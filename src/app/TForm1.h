@@ -15,6 +15,7 @@
 #include <cstdint>
 #include <memory>
 #include <optional>
+#include <string>
 
 class QAction;
 class QMenu;
@@ -120,10 +121,9 @@ protected:
     virtual void ShowAboutBox(const QString& text, const QString& caption);
 
 private:
-    void ReportError(const char* message);
+    void ReportError(const std::string& message);
     void PopUpImageMenu(const QPoint& pos);
 
-    TSteadyTickClock SystemClock;
     TTickClock& Clock;
     std::optional<TFormBoxes> EditBoxes;
     bool FormShown = false;

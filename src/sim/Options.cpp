@@ -249,7 +249,7 @@ std::optional<std::string> InitialTextError(const TRunOptions& options)
             }
         }
         catch (const ETrafficError& error) {
-            return "--" + std::string(BoxOptionName(box)) + ": " + ErrorBoxText(error.what());
+            return "--" + std::string(BoxOptionName(box)) + ": " + ErrorBoxText(error.Message());
         }
     }
     return std::nullopt;

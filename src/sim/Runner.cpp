@@ -41,7 +41,7 @@ bool TRunner::Tick()
         Simulate(Traffic, Texts, Clock);
     }
     catch (const ETrafficError& error) {
-        Error = ErrorBoxText(error.what());
+        Error = ErrorBoxText(error.Message());
         failed = true;
     }
     const TTickView view{TickNumber, Traffic, Texts, failed, failed ? std::string_view(Error) : std::string_view()};

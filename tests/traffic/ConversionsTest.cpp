@@ -26,9 +26,18 @@ std::string FailureOf(Call call) {
     try {
         call();
     } catch (const ETrafficError& error) {
-        return error.what();
+        return error.Message();
     }
     return "<no failure>";
+}
+
+TEST(ConversionMessages, CarryTheTypedTextWhole)
+{
+    // A NUL inside the text would end a C string; the message keeps all of it.
+    const std::string text("1\0x", 3);
+    EXPECT_EQ(FailureOf([&] { TextToInt32(text); }), "'" + text + "' is not a valid integer value");
+    EXPECT_EQ(FailureOf([&] { TextToSetting(text, ".", 20.0); }),
+              "'" + text + "' is not a valid floating point value");
 }
 
 // Long texts are cut in the trace so that a failure stays readable.
