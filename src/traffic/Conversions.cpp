@@ -24,12 +24,19 @@ namespace junction {
 
 namespace {
 
-bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+bool IsDigit(char c)
+{
+    return c >= '0' && c <= '9';
+}
 
-int HexDigitValue(char c) {
-    if (c >= '0' && c <= '9') return c - '0';
-    if (c >= 'a' && c <= 'f') return c - 'a' + 10;
-    if (c >= 'A' && c <= 'F') return c - 'A' + 10;
+int HexDigitValue(char c)
+{
+    if (c >= '0' && c <= '9')
+        return c - '0';
+    if (c >= 'a' && c <= 'f')
+        return c - 'a' + 10;
+    if (c >= 'A' && c <= 'F')
+        return c - 'A' + 10;
     return -1;
 }
 
@@ -48,11 +55,13 @@ struct TDecimal {
 constexpr std::int64_t ExponentCap = 1'000'000'000'000;
 
 // Reads the decimal forms accepted by TextToSetting; nullopt for any other text.
-std::optional<TDecimal> ReadDecimal(std::string_view text, std::string_view separator) {
+std::optional<TDecimal> ReadDecimal(std::string_view text, std::string_view separator)
+{
     TDecimal number;
     std::size_t i = 0;
     const std::size_t n = text.size();
-    while (i < n && text[i] == ' ') ++i;
+    while (i < n && text[i] == ' ')
+        ++i;
     if (i < n && (text[i] == '+' || text[i] == '-')) {
         number.Negative = text[i] == '-';
         ++i;
@@ -60,13 +69,15 @@ std::optional<TDecimal> ReadDecimal(std::string_view text, std::string_view sepa
 
     // Digits and at most one separator. Leading zeros are skipped; the
     // position of the first significant digit fixes the exponent.
-    std::int64_t digitCount = 0;       // digits seen, leading zeros included
-    std::int64_t integerDigits = -1;   // digits before the separator, once it is seen
+    std::int64_t digitCount = 0;      // digits seen, leading zeros included
+    std::int64_t integerDigits = -1;  // digits before the separator, once it is seen
     std::int64_t firstSignificant = -1;
     for (;;) {
         if (i < n && IsDigit(text[i])) {
-            if (text[i] != '0' && firstSignificant < 0) firstSignificant = digitCount;
-            if (firstSignificant >= 0) number.Digits.push_back(text[i]);
+            if (text[i] != '0' && firstSignificant < 0)
+                firstSignificant = digitCount;
+            if (firstSignificant >= 0)
+                number.Digits.push_back(text[i]);
             ++digitCount;
             ++i;
         } else if (integerDigits < 0 && !separator.empty() && text.substr(i, separator.size()) == separator) {
@@ -76,8 +87,10 @@ std::optional<TDecimal> ReadDecimal(std::string_view text, std::string_view sepa
             break;
         }
     }
-    if (digitCount == 0) return std::nullopt;
-    if (integerDigits < 0) integerDigits = digitCount;
+    if (digitCount == 0)
+        return std::nullopt;
+    if (integerDigits < 0)
+        integerDigits = digitCount;
 
     std::int64_t exponent = 0;
     if (i < n && (text[i] == 'e' || text[i] == 'E')) {
@@ -87,18 +100,23 @@ std::optional<TDecimal> ReadDecimal(std::string_view text, std::string_view sepa
             negativeExponent = text[i] == '-';
             ++i;
         }
-        if (i == n || !IsDigit(text[i])) return std::nullopt;
+        if (i == n || !IsDigit(text[i]))
+            return std::nullopt;
         while (i < n && IsDigit(text[i])) {
             exponent = std::min(exponent * 10 + (text[i] - '0'), ExponentCap);
             ++i;
         }
-        if (negativeExponent) exponent = -exponent;
+        if (negativeExponent)
+            exponent = -exponent;
     }
 
-    while (i < n && text[i] == ' ') ++i;
-    if (i != n) return std::nullopt;
+    while (i < n && text[i] == ' ')
+        ++i;
+    if (i != n)
+        return std::nullopt;
 
-    while (!number.Digits.empty() && number.Digits.back() == '0') number.Digits.pop_back();
+    while (!number.Digits.empty() && number.Digits.back() == '0')
+        number.Digits.pop_back();
     if (!number.Digits.empty()) {
         // The digit counts are bounded by the text's length, far below the cap.
         number.Exponent = integerDigits - 1 - firstSignificant + exponent;
@@ -117,16 +135,18 @@ struct TParsed {
 // strtod does it in the "C" locale (JUNCTION_STRTOD_FALLBACK selects this
 // path anywhere, so that it is tested), reporting a result of infinity or zero
 // as out of range just as from_chars does.
-std::from_chars_result ReadNormalised(const std::string& text, double& value) {
+std::from_chars_result ReadNormalised(const std::string &text, double &value)
+{
 #if !defined(JUNCTION_USE_STRTOD)
     return std::from_chars(text.data(), text.data() + text.size(), value);
 #else
     static const locale_t classic = newlocale(LC_ALL_MASK, "C", static_cast<locale_t>(0));
-    char* end = nullptr;
+    char *end = nullptr;
     errno = 0;
     const double read = strtod_l(text.c_str(), &end, classic);
-    const char* stop = end;
-    if (errno == ERANGE && (std::isinf(read) || read == 0.0)) return {stop, std::errc::result_out_of_range};
+    const char *stop = end;
+    if (errno == ERANGE && (std::isinf(read) || read == 0.0))
+        return {stop, std::errc::result_out_of_range};
     value = read;
     return {stop, std::errc()};
 #endif
@@ -141,22 +161,28 @@ constexpr std::size_t KeptDigits = 800;
 // The number correctly rounded to a double. Overflow is set when it rounds
 // beyond the largest double; a value too small for a subnormal gives a zero
 // of the number's sign.
-TParsed ToDouble(bool negative, std::string_view digits, std::int64_t exponent) {
+TParsed ToDouble(bool negative, std::string_view digits, std::int64_t exponent)
+{
     const double zero = negative ? -0.0 : 0.0;
-    if (digits.empty()) return {zero, false};
+    if (digits.empty())
+        return {zero, false};
     // Beyond these bounds the value is at least 1e401 or below 1e-399.
-    if (exponent > 400) return {0.0, true};
-    if (exponent < -400) return {zero, false};
+    if (exponent > 400)
+        return {0.0, true};
+    if (exponent < -400)
+        return {zero, false};
 
     // A plain "-d.ddde<exp>" that std::from_chars reads independently of the locale.
     std::string normal;
     normal.reserve(KeptDigits + 16);
-    if (negative) normal.push_back('-');
+    if (negative)
+        normal.push_back('-');
     normal.push_back(digits[0]);
     normal.push_back('.');
     const std::size_t kept = std::min(digits.size(), KeptDigits);
     normal.append(digits.substr(1, kept - 1));
-    if (digits.size() > KeptDigits) normal.push_back('1');  // digits has no trailing zeros
+    if (digits.size() > KeptDigits)
+        normal.push_back('1');  // digits has no trailing zeros
     normal.push_back('e');
     char exponentText[8];
     const auto written = std::to_chars(exponentText, exponentText + sizeof exponentText, exponent);
@@ -166,7 +192,8 @@ TParsed ToDouble(bool negative, std::string_view digits, std::int64_t exponent) 
     const auto [end, error] = ReadNormalised(normal, value);
     if (error == std::errc::result_out_of_range) {
         // Reported for a result of infinity or of zero; the argument leaves value as it was.
-        if (exponent > 0) return {0.0, true};
+        if (exponent > 0)
+            return {0.0, true};
         return {zero, false};
     }
     if (error != std::errc() || end != normal.data() + normal.size()) {
@@ -178,7 +205,8 @@ TParsed ToDouble(bool negative, std::string_view digits, std::int64_t exponent) 
 }
 
 // The digits multiplied by 5 exactly, with the exponent of the product's first digit.
-TDecimal TimesFive(const TDecimal& number) {
+TDecimal TimesFive(const TDecimal &number)
+{
     TDecimal product;
     product.Negative = number.Negative;
     product.Digits.resize(number.Digits.size() + 1);
@@ -194,21 +222,28 @@ TDecimal TimesFive(const TDecimal& number) {
         product.Digits.erase(0, 1);
         product.Exponent = number.Exponent;
     }
-    while (!product.Digits.empty() && product.Digits.back() == '0') product.Digits.pop_back();
+    while (!product.Digits.empty() && product.Digits.back() == '0')
+        product.Digits.pop_back();
     return product;
 }
 
-[[noreturn]] void ThrowOverflow() { throw ETrafficError(OverflowMessage); }
+[[noreturn]] void ThrowOverflow()
+{
+    throw ETrafficError(OverflowMessage);
+}
 
-[[noreturn]] void ThrowNotFloat(std::string_view text) {
+[[noreturn]] void ThrowNotFloat(std::string_view text)
+{
     throw ETrafficError("'" + std::string(text) + "' is not a valid floating point value");
 }
 
-[[noreturn]] void ThrowNotInteger(std::string_view text) {
+[[noreturn]] void ThrowNotInteger(std::string_view text)
+{
     throw ETrafficError("'" + std::string(text) + "' is not a valid integer value");
 }
 
-void AppendInt(std::string& text, long long value) {
+void AppendInt(std::string &text, long long value)
+{
     char buffer[24];
     const auto written = std::to_chars(buffer, buffer + sizeof buffer, value);
     text.append(buffer, written.ptr);
@@ -216,9 +251,11 @@ void AppendInt(std::string& text, long long value) {
 
 }  // namespace
 
-double TextToSetting(std::string_view text, std::string_view decimalSeparator, double divisor) {
+double TextToSetting(std::string_view text, std::string_view decimalSeparator, double divisor)
+{
     const std::optional<TDecimal> number = ReadDecimal(text, decimalSeparator);
-    if (!number) ThrowNotFloat(text);
+    if (!number)
+        ThrowNotFloat(text);
 
     const TParsed parsed = ToDouble(number->Negative, number->Digits, number->Exponent);
     double result = 0.0;
@@ -231,19 +268,23 @@ double TextToSetting(std::string_view text, std::string_view decimalSeparator, d
         // quotient is correctly rounded.
         const TDecimal times5 = TimesFive(*number);
         const TParsed quotient = ToDouble(times5.Negative, times5.Digits, times5.Exponent - 2);
-        if (quotient.Overflow) ThrowOverflow();
+        if (quotient.Overflow)
+            ThrowOverflow();
         result = quotient.Value;
     } else {
         ThrowOverflow();
     }
-    if (!std::isfinite(result)) ThrowOverflow();
+    if (!std::isfinite(result))
+        ThrowOverflow();
     return result;
 }
 
-std::int32_t TextToInt32(std::string_view text) {
+std::int32_t TextToInt32(std::string_view text)
+{
     const std::size_t n = text.size();
     std::size_t i = 0;
-    while (i < n && text[i] == ' ') ++i;
+    while (i < n && text[i] == ' ')
+        ++i;
 
     bool hex = false;
     if (i < n && (text[i] == '$' || text[i] == 'x' || text[i] == 'X')) {
@@ -259,7 +300,8 @@ std::int32_t TextToInt32(std::string_view text) {
         negative = text[i] == '-';
         ++i;
     }
-    if (i == n) ThrowNotInteger(text);
+    if (i == n)
+        ThrowNotInteger(text);
 
     // The magnitude, held at Limit + 1 once it passes Limit.
     const std::uint64_t limit = negative ? 2147483648u : 2147483647u;
@@ -267,21 +309,25 @@ std::int32_t TextToInt32(std::string_view text) {
     std::uint64_t magnitude = 0;
     for (; i < n; ++i) {
         const int digit = hex ? HexDigitValue(text[i]) : (IsDigit(text[i]) ? text[i] - '0' : -1);
-        if (digit < 0) ThrowNotInteger(text);
+        if (digit < 0)
+            ThrowNotInteger(text);
         magnitude = std::min(magnitude * base + static_cast<std::uint64_t>(digit), limit + 1);
     }
-    if (magnitude > limit) ThrowNotInteger(text);
+    if (magnitude > limit)
+        ThrowNotInteger(text);
     const auto value = static_cast<std::int64_t>(magnitude);
     return static_cast<std::int32_t>(negative ? -value : value);
 }
 
-std::string Int32ToText(std::int32_t value) {
+std::string Int32ToText(std::int32_t value)
+{
     std::string text;
     AppendInt(text, value);
     return text;
 }
 
-std::string SpeedText(double speed) {
+std::string SpeedText(double speed)
+{
     static constexpr std::string_view Suffix = " km/h";
     std::string text;
     text.reserve(16);
@@ -300,9 +346,11 @@ std::string SpeedText(double speed) {
         // Fewer than four integer digits after rounding: the value rounded to an
         // integer, half away from zero. Below 1000 the fraction is exact.
         double whole = std::floor(magnitude);
-        if (magnitude - whole >= 0.5) whole += 1.0;
+        if (magnitude - whole >= 0.5)
+            whole += 1.0;
         const int rounded = static_cast<int>(whole);
-        if (negative && rounded != 0) text.push_back('-');
+        if (negative && rounded != 0)
+            text.push_back('-');
         AppendInt(text, rounded);
         text.append(Suffix);
         return text;
@@ -321,29 +369,35 @@ std::string SpeedText(double speed) {
     char buffer[832];
     const auto written = std::to_chars(buffer, buffer + sizeof buffer, source, std::chars_format::scientific, 800);
     // buffer holds "d.ddd...e+xxx": digits at 0, 2, 3, and the first dropped one at 4.
-    const char* e = std::find(buffer, written.ptr, 'e');
+    const char *e = std::find(buffer, written.ptr, 'e');
     bool negativeExponent = false;
     long long exponent = 0;
-    for (const char* c = e + 1; c != written.ptr; ++c) {
-        if (*c == '-') negativeExponent = true;
-        if (IsDigit(*c)) exponent = exponent * 10 + (*c - '0');
+    for (const char *c = e + 1; c != written.ptr; ++c) {
+        if (*c == '-')
+            negativeExponent = true;
+        if (IsDigit(*c))
+            exponent = exponent * 10 + (*c - '0');
     }
-    if (negativeExponent) exponent = -exponent;
+    if (negativeExponent)
+        exponent = -exponent;
 
     int digits = (buffer[0] - '0') * 100 + (buffer[2] - '0') * 10 + (buffer[3] - '0');
-    if (buffer[4] >= '5') ++digits;
+    if (buffer[4] >= '5')
+        ++digits;
     if (digits == 1000) {
         digits = 100;
         ++exponent;
     }
 
-    if (negative) text.push_back('-');
+    if (negative)
+        text.push_back('-');
     text.push_back(static_cast<char>('0' + digits / 100));
     const int rest = digits % 100;
     if (rest != 0) {
         text.push_back('.');
         text.push_back(static_cast<char>('0' + rest / 10));
-        if (rest % 10 != 0) text.push_back(static_cast<char>('0' + rest % 10));
+        if (rest % 10 != 0)
+            text.push_back(static_cast<char>('0' + rest % 10));
     }
     text.push_back('E');
     AppendInt(text, exponent + extraExponent);
@@ -351,25 +405,31 @@ std::string SpeedText(double speed) {
     return text;
 }
 
-std::int32_t RoundToInt32(double value) {
-    if (!std::isfinite(value)) return 0;
+std::int32_t RoundToInt32(double value)
+{
+    if (!std::isfinite(value))
+        return 0;
     // floor and the subtraction are exact for every double, so the result does
     // not depend on the floating-point rounding mode.
     double rounded = std::floor(value);
     const double fraction = value - rounded;
-    if (fraction > 0.5 || (fraction == 0.5 && std::fmod(rounded, 2.0) != 0.0)) rounded += 1.0;
+    if (fraction > 0.5 || (fraction == 0.5 && std::fmod(rounded, 2.0) != 0.0))
+        rounded += 1.0;
 
     // The 64-bit integer's low 32 bits, as the model's integer fields wrap.
     // A value outside the 64-bit range has no integer to wrap and gives 0.
     constexpr double TwoTo63 = 9223372036854775808.0;
-    if (rounded >= TwoTo63 || rounded < -TwoTo63) return 0;
+    if (rounded >= TwoTo63 || rounded < -TwoTo63)
+        return 0;
     const auto wide = static_cast<std::int64_t>(rounded);
     return static_cast<std::int32_t>(static_cast<std::uint32_t>(static_cast<std::uint64_t>(wide)));
 }
 
-std::string ErrorBoxText(std::string_view message) {
+std::string ErrorBoxText(std::string_view message)
+{
     std::string text(message);
-    if (!text.empty() && static_cast<unsigned char>(text.back()) > static_cast<unsigned char>('.')) text.push_back('.');
+    if (!text.empty() && static_cast<unsigned char>(text.back()) > static_cast<unsigned char>('.'))
+        text.push_back('.');
     return text;
 }
 

@@ -21,11 +21,11 @@ constexpr double Tiny = std::numeric_limits<double>::denorm_min();
 const std::string ArabicSeparator = "\xD9\xAB";
 
 // The message of the ETrafficError that call raises, or a marker when it raises none.
-template <typename Call>
-std::string FailureOf(Call call) {
+template <typename Call> std::string FailureOf(Call call)
+{
     try {
         call();
-    } catch (const ETrafficError& error) {
+    } catch (const ETrafficError &error) {
         return error.Message();
     }
     return "<no failure>";
@@ -36,12 +36,12 @@ TEST(ConversionMessages, CarryTheTypedTextWhole)
     // A NUL inside the text would end a C string; the message keeps all of it.
     const std::string text("1\0x", 3);
     EXPECT_EQ(FailureOf([&] { TextToInt32(text); }), "'" + text + "' is not a valid integer value");
-    EXPECT_EQ(FailureOf([&] { TextToSetting(text, ".", 20.0); }),
-              "'" + text + "' is not a valid floating point value");
+    EXPECT_EQ(FailureOf([&] { TextToSetting(text, ".", 20.0); }), "'" + text + "' is not a valid floating point value");
 }
 
 // Long texts are cut in the trace so that a failure stays readable.
-std::string Shown(const std::string& text) {
+std::string Shown(const std::string &text)
+{
     return text.size() <= 60 ? text : text.substr(0, 30) + "...(" + std::to_string(text.size()) + " chars)";
 }
 
@@ -52,7 +52,8 @@ struct TSettingCase {
     double Expected;
 };
 
-TEST(TextToSettingTest, AcceptedTextsGiveTheCorrectlyRoundedQuotient) {
+TEST(TextToSettingTest, AcceptedTextsGiveTheCorrectlyRoundedQuotient)
+{
     const std::string zeros2000(2000, '0');
     const std::vector<TSettingCase> cases = {
         // Forms of the number.
@@ -112,38 +113,70 @@ TEST(TextToSettingTest, AcceptedTextsGiveTheCorrectlyRoundedQuotient) {
         {"3.5953862697246316e309", ".", 20, Max},
         {"1" + std::string(309, '0'), ".", 20, 5e307},
     };
-    for (const TSettingCase& c : cases) {
-        SCOPED_TRACE("text \"" + Shown(c.Text) + "\" separator \"" + c.Separator + "\" divisor " + std::to_string(c.Divisor));
+    for (const TSettingCase &c : cases) {
+        SCOPED_TRACE("text \"" + Shown(c.Text) + "\" separator \"" + c.Separator + "\" divisor " +
+                     std::to_string(c.Divisor));
         const double value = TextToSetting(c.Text, c.Separator, c.Divisor);
         EXPECT_EQ(value, c.Expected);
         EXPECT_EQ(std::signbit(value), std::signbit(c.Expected));
     }
 }
 
-TEST(TextToSettingTest, RefusedTextsNameTheTextExactly) {
+TEST(TextToSettingTest, RefusedTextsNameTheTextExactly)
+{
     struct TCase {
         std::string Text;
         std::string Separator;
     };
     const std::vector<TCase> cases = {
-        {"", "."},          {" ", "."},        {".", "."},         {"+", "."},         {"-", "."},
-        {".e5", "."},       {"e5", "."},       {"1e", "."},        {"1e+", "."},       {"1E-", "."},
-        {"1.2.3", "."},     {"1 2", "."},      {"1 e5", "."},      {"1e 5", "."},      {"- 1", "."},
-        {"1\t", "."},       {"\t1", "."},      {"inf", "."},       {"-inf", "."},      {"nan", "."},
-        {"0x1A", "."},      {"1,000", "."},    {"--1", "."},       {"+-1", "."},       {"1e5.5", "."},
-        {"1e5e5", "."},     {"1.5x", "."},     {"1_000", "."},     {"1e99999999999999999999x", "."},
-        {"1.5", ","},       {",", ","},        {"1,5,", ","},
-        {ArabicSeparator, ArabicSeparator},    {"3\xD9", ArabicSeparator},  {"3\xD9" "5", ArabicSeparator},
+        {"", "."},
+        {" ", "."},
+        {".", "."},
+        {"+", "."},
+        {"-", "."},
+        {".e5", "."},
+        {"e5", "."},
+        {"1e", "."},
+        {"1e+", "."},
+        {"1E-", "."},
+        {"1.2.3", "."},
+        {"1 2", "."},
+        {"1 e5", "."},
+        {"1e 5", "."},
+        {"- 1", "."},
+        {"1\t", "."},
+        {"\t1", "."},
+        {"inf", "."},
+        {"-inf", "."},
+        {"nan", "."},
+        {"0x1A", "."},
+        {"1,000", "."},
+        {"--1", "."},
+        {"+-1", "."},
+        {"1e5.5", "."},
+        {"1e5e5", "."},
+        {"1.5x", "."},
+        {"1_000", "."},
+        {"1e99999999999999999999x", "."},
+        {"1.5", ","},
+        {",", ","},
+        {"1,5,", ","},
+        {ArabicSeparator, ArabicSeparator},
+        {"3\xD9", ArabicSeparator},
+        {"3\xD9"
+         "5",
+         ArabicSeparator},
         {"3.25", ArabicSeparator},
     };
-    for (const TCase& c : cases) {
+    for (const TCase &c : cases) {
         SCOPED_TRACE("text \"" + c.Text + "\" separator \"" + c.Separator + "\"");
         EXPECT_EQ(FailureOf([&] { TextToSetting(c.Text, c.Separator, 1); }),
                   "'" + c.Text + "' is not a valid floating point value");
     }
 }
 
-TEST(TextToSettingTest, ValuesBeyondTheRangeAfterTheDivisionOverflow) {
+TEST(TextToSettingTest, ValuesBeyondTheRangeAfterTheDivisionOverflow)
+{
     struct TCase {
         std::string Text;
         double Divisor;
@@ -162,13 +195,14 @@ TEST(TextToSettingTest, ValuesBeyondTheRangeAfterTheDivisionOverflow) {
         {"0." + std::string(5000, '0') + "1e6000", 20},
         {"1" + std::string(400, '0'), 20},
     };
-    for (const TCase& c : cases) {
+    for (const TCase &c : cases) {
         SCOPED_TRACE("text \"" + Shown(c.Text) + "\" divisor " + std::to_string(c.Divisor));
         EXPECT_EQ(FailureOf([&] { TextToSetting(c.Text, ".", c.Divisor); }), OverflowMessage);
     }
 }
 
-TEST(TextToInt32Test, AcceptedTexts) {
+TEST(TextToInt32Test, AcceptedTexts)
+{
     struct TCase {
         std::string Text;
         std::int32_t Expected;
@@ -193,26 +227,28 @@ TEST(TextToInt32Test, AcceptedTexts) {
         {"  $A", 10},
         {"$" + std::string(40, '0') + "ff", 255},
     };
-    for (const TCase& c : cases) {
+    for (const TCase &c : cases) {
         SCOPED_TRACE("text \"" + Shown(c.Text) + "\"");
         EXPECT_EQ(TextToInt32(c.Text), c.Expected);
     }
 }
 
-TEST(TextToInt32Test, RefusedTextsNameTheTextExactly) {
+TEST(TextToInt32Test, RefusedTextsNameTheTextExactly)
+{
     const std::vector<std::string> cases = {
-        "",     " ",          "-",           "+",          "2147483648", "-2147483649", "99999999999999999999",
-        "$80000000", "$FFFFFFFF", "$100000000", "0x",       "0X",         "$",           "x",
-        "-$5",  "+0x5",       "-x5",         "5 ",         "$5 ",        "\t5",         "- 5",
-        "1.0",  "1e3",        "$G",          "0x0x5",      "5a",         "00x5",        "0$5",
+        "",          " ",         "-",          "+",     "2147483648", "-2147483649", "99999999999999999999",
+        "$80000000", "$FFFFFFFF", "$100000000", "0x",    "0X",         "$",           "x",
+        "-$5",       "+0x5",      "-x5",        "5 ",    "$5 ",        "\t5",         "- 5",
+        "1.0",       "1e3",       "$G",         "0x0x5", "5a",         "00x5",        "0$5",
     };
-    for (const std::string& text : cases) {
+    for (const std::string &text : cases) {
         SCOPED_TRACE("text \"" + text + "\"");
         EXPECT_EQ(FailureOf([&] { TextToInt32(text); }), "'" + text + "' is not a valid integer value");
     }
 }
 
-TEST(Int32ToTextTest, DecimalWithMinusSign) {
+TEST(Int32ToTextTest, DecimalWithMinusSign)
+{
     struct TCase {
         std::int32_t Value;
         std::string Expected;
@@ -224,10 +260,12 @@ TEST(Int32ToTextTest, DecimalWithMinusSign) {
         {std::numeric_limits<std::int32_t>::max(), "2147483647"},
         {std::numeric_limits<std::int32_t>::min(), "-2147483648"},
     };
-    for (const TCase& c : cases) EXPECT_EQ(Int32ToText(c.Value), c.Expected);
+    for (const TCase &c : cases)
+        EXPECT_EQ(Int32ToText(c.Value), c.Expected);
 }
 
-TEST(SpeedTextTest, ThreeSignificantDigitsRoundedHalfAwayFromZero) {
+TEST(SpeedTextTest, ThreeSignificantDigitsRoundedHalfAwayFromZero)
+{
     struct TCase {
         double Speed;
         std::string Expected;
@@ -235,26 +273,26 @@ TEST(SpeedTextTest, ThreeSignificantDigitsRoundedHalfAwayFromZero) {
     const std::vector<TCase> cases = {
         {5.0, "100 km/h"},
         {4.9, "98 km/h"},
-        {2.125, "43 km/h"},                      // 42.5
-        {2.1249999999999996, "42 km/h"},         // 42.49999999999999
-        {2.175, "44 km/h"},                      // 43.5
+        {2.125, "43 km/h"},               // 42.5
+        {2.1249999999999996, "42 km/h"},  // 42.49999999999999
+        {2.175, "44 km/h"},               // 43.5
         {-2.125, "-43 km/h"},
         {-5.0, "-100 km/h"},
         {0.0, "0 km/h"},
         {-0.0, "0 km/h"},
-        {0.02, "0 km/h"},                        // 0.4
-        {0.025, "1 km/h"},                       // 0.5
+        {0.02, "0 km/h"},   // 0.4
+        {0.025, "1 km/h"},  // 0.5
         {0.0249999, "0 km/h"},
         {-0.02, "0 km/h"},
         {-0.025, "-1 km/h"},
-        {49.97, "999 km/h"},                     // 999.4
-        {49.975, "1E3 km/h"},                    // 999.5
+        {49.97, "999 km/h"},   // 999.4
+        {49.975, "1E3 km/h"},  // 999.5
         {50.0, "1E3 km/h"},
-        {61.7, "1.23E3 km/h"},                   // 1234
+        {61.7, "1.23E3 km/h"},  // 1234
         {-61.7, "-1.23E3 km/h"},
-        {61.25, "1.23E3 km/h"},                  // 1225, a tie
-        {61.75, "1.24E3 km/h"},                  // 1235, a tie
-        {61.74999999999999, "1.23E3 km/h"},      // 1234.9999999999998
+        {61.25, "1.23E3 km/h"},              // 1225, a tie
+        {61.75, "1.24E3 km/h"},              // 1235, a tie
+        {61.74999999999999, "1.23E3 km/h"},  // 1234.9999999999998
         {52.5, "1.05E3 km/h"},
         {600.0, "1.2E4 km/h"},
         {1e300, "2E301 km/h"},
@@ -263,13 +301,14 @@ TEST(SpeedTextTest, ThreeSignificantDigitsRoundedHalfAwayFromZero) {
         {Max, "3.6E309 km/h"},
         {-Max, "-3.6E309 km/h"},
     };
-    for (const TCase& c : cases) {
+    for (const TCase &c : cases) {
         SCOPED_TRACE("speed " + std::to_string(c.Speed));
         EXPECT_EQ(SpeedText(c.Speed), c.Expected);
     }
 }
 
-TEST(SpeedTextTest, NonFiniteSpeedsGiveAPlainText) {
+TEST(SpeedTextTest, NonFiniteSpeedsGiveAPlainText)
+{
     for (const double speed : {std::numeric_limits<double>::quiet_NaN(), std::numeric_limits<double>::infinity(),
                                -std::numeric_limits<double>::infinity()}) {
         EXPECT_EQ(SpeedText(speed), "0 km/h");
@@ -281,7 +320,8 @@ struct TRoundCase {
     std::int32_t Expected;
 };
 
-const std::vector<TRoundCase>& RoundCases() {
+const std::vector<TRoundCase> &RoundCases()
+{
     static const std::vector<TRoundCase> cases = {
         // Ties go to the even neighbour.
         {2.5, 2},
@@ -316,18 +356,21 @@ const std::vector<TRoundCase>& RoundCases() {
     return cases;
 }
 
-TEST(RoundToInt32Test, NearestTiesToEvenWrappedTo32Bits) {
-    for (const TRoundCase& c : RoundCases()) {
+TEST(RoundToInt32Test, NearestTiesToEvenWrappedTo32Bits)
+{
+    for (const TRoundCase &c : RoundCases()) {
         SCOPED_TRACE("value " + std::to_string(c.Value));
         EXPECT_EQ(RoundToInt32(c.Value), c.Expected);
     }
 }
 
-TEST(RoundToInt32Test, IndependentOfTheRoundingMode) {
+TEST(RoundToInt32Test, IndependentOfTheRoundingMode)
+{
     const int saved = std::fegetround();
     for (const int mode : {FE_UPWARD, FE_DOWNWARD, FE_TOWARDZERO}) {
-        if (std::fesetround(mode) != 0) continue;  // mode not offered here
-        for (const TRoundCase& c : RoundCases()) {
+        if (std::fesetround(mode) != 0)
+            continue;  // mode not offered here
+        for (const TRoundCase &c : RoundCases()) {
             const std::int32_t rounded = RoundToInt32(c.Value);
             std::fesetround(saved);
             EXPECT_EQ(rounded, c.Expected) << "mode " << mode << " value " << c.Value;
@@ -337,7 +380,8 @@ TEST(RoundToInt32Test, IndependentOfTheRoundingMode) {
     std::fesetround(saved);
 }
 
-TEST(ErrorBoxTextTest, FullStopAfterACharacterSortingAfterThePoint) {
+TEST(ErrorBoxTextTest, FullStopAfterACharacterSortingAfterThePoint)
+{
     struct TCase {
         std::string Message;
         std::string Expected;
@@ -348,15 +392,16 @@ TEST(ErrorBoxTextTest, FullStopAfterACharacterSortingAfterThePoint) {
         {"Floating point overflow", "Floating point overflow."},
         {"'' is not a valid floating point value", "'' is not a valid floating point value."},
         {"5", "5."},
-        {"/", "/."},                            // right after '.'
-        {"caf\xC3\xA9", "caf\xC3\xA9."},        // a byte of a UTF-8 sequence
+        {"/", "/."},                      // right after '.'
+        {"caf\xC3\xA9", "caf\xC3\xA9."},  // a byte of a UTF-8 sequence
         {"done.", "done."},
         {"(x)", "(x)"},
         {"'x'", "'x'"},
         {"trailing ", "trailing "},
-        {"-", "-"},                             // right before '.'
+        {"-", "-"},  // right before '.'
     };
-    for (const TCase& c : cases) EXPECT_EQ(ErrorBoxText(c.Message), c.Expected) << "message \"" << c.Message << "\"";
+    for (const TCase &c : cases)
+        EXPECT_EQ(ErrorBoxText(c.Message), c.Expected) << "message \"" << c.Message << "\"";
 }
 
 }  // namespace
