@@ -27,13 +27,13 @@ set(CPACK_DEBIAN_PACKAGE_SECTION science)
 set(CPACK_DEBIAN_PACKAGE_HOMEPAGE ${JUNCTION_HOMEPAGE})
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 # Loaded at run time, so dpkg-shlibdeps cannot see them: Qt's platform
-# plugins and the font the form is laid out in. Debian 12 ships the xcb and
+# plugins, the font the form is laid out in and the diagram's font. Debian 12 ships the xcb and
 # offscreen plugins (the window's and the pictures of junction-sim) in
 # libqt6gui6 itself, which dpkg-shlibdeps finds; qt6-qpa-plugins holds the
 # others and is named so that a later split of the plugins keeps them. On a
 # Wayland desktop the window runs natively with qt6-wayland, and through
 # XWayland without it.
-set(CPACK_DEBIAN_PACKAGE_DEPENDS "qt6-qpa-plugins, fonts-liberation")
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "qt6-qpa-plugins, fonts-liberation, fonts-dejavu-core")
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "qt6-wayland")
 # On Windows and macOS the programs are made self-contained by windeployqt
 # and macdeployqt after the install (see the README); no package is made

@@ -23,9 +23,12 @@ const QColor AxisColour{96, 96, 96};
 const QColor GridColour{232, 232, 232};
 const QColor JunctionColour{64, 64, 64, 230};
 
+// The diagram's texts are set in DejaVu Sans (Debian's fonts-dejavu-core, which
+// the package depends on), so that a picture comes out the same on every
+// machine; where it is missing, the system's sans serif stands in.
 QFont DiagramFont(int pixelSize, bool bold)
 {
-    QFont font(QStringLiteral("Sans Serif"));
+    QFont font(QStringLiteral("DejaVu Sans"));
     font.setStyleHint(QFont::SansSerif);
     font.setPixelSize(pixelSize);
     font.setBold(bold);
