@@ -23,6 +23,8 @@ struct TCar {
     double Pos = 0.0;         // progress along x from the entry point, pixels
     std::int32_t Kind = 0;    // KindFree, KindThrough or KindTurning
     std::int32_t Number = 0;  // serial number in order of entry, -1 never used
+
+    bool operator==(const TCar&) const = default;
 };
 
 // The whole simulation state: the car table, the road geometry, the settings
@@ -52,6 +54,9 @@ struct TTrafficState {
     std::uint16_t ReadTick = 0;       // ticks counted while slot 1 is occupied; wraps
     std::uint32_t LastEntryTime = 0;  // millisecond count at the last entry into slot 1
     std::uint32_t TurnSeed = 0;       // state of the turning generator
+
+    // Field by field; Cars[0] takes part, as a never-touched slot.
+    bool operator==(const TTrafficState&) const = default;
 };
 
 }  // namespace junction

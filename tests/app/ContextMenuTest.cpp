@@ -106,22 +106,7 @@ void Choose(TForm1& form, TEntry entry)
     form.ImageMenu()->actions().at(static_cast<int>(entry))->trigger();
 }
 
-bool SameCar(const TCar& a, const TCar& b)
-{
-    return a.X == b.X && a.Y == b.Y && a.Leader == b.Leader && a.Speed == b.Speed && a.Pos == b.Pos
-        && a.Kind == b.Kind && a.Number == b.Number;
-}
 
-bool SameState(const TTrafficState& a, const TTrafficState& b)
-{
-    for (int i = 0; i <= CarSlots; ++i)
-        if (!SameCar(a.Cars[i], b.Cars[i]))
-            return false;
-    return a.CarCount == b.CarCount && a.GroupLeft == b.GroupLeft && a.ReadTick == b.ReadTick
-        && a.LastEntryTime == b.LastEntryTime && a.TurnSeed == b.TurnSeed && a.MinSpeed == b.MinSpeed
-        && a.MaxSpeed == b.MaxSpeed && a.TurnPercent == b.TurnPercent && a.MinInterval == b.MinInterval
-        && a.MinGroup == b.MinGroup;
-}
 
 // Every file and folder under root, by relative path, with the contents of
 // the files.
@@ -372,7 +357,7 @@ void ContextMenuTest::unsavedFrameChangesNothing()
     form.Ask = [&](const QString&) { return path; };
     form.WhileOpen = [&] {
         shown.Ticks(3);
-        heldWhileOpen = SameState(form.State, before);
+        heldWhileOpen = form.State == before;
     };
     Choose(form, TEntry::SaveFrame);
     form.WhileOpen = nullptr;
@@ -387,7 +372,7 @@ void ContextMenuTest::unsavedFrameChangesNothing()
         QVERIFY(heldWhileOpen);
     }
     QCOMPARE(Tree(root.path()), treeBefore);
-    QVERIFY(SameState(form.State, before));
+    QVERIFY(form.State == before);
     QCOMPARE(form.Image1->Picture(), picture);
     QCOMPARE(form.SpaceTime().LastTick(), lastTick);
     QVERIFY(form.ErrorBoxes.empty());
@@ -520,7 +505,7 @@ void ContextMenuTest::aboutNamesTheVersion()
     bool heldWhileOpen = false;
     form.WhileOpen = [&] {
         shown.Ticks(2);
-        heldWhileOpen = SameState(form.State, before);
+        heldWhileOpen = form.State == before;
     };
     Choose(form, TEntry::About);
 

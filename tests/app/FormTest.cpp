@@ -67,23 +67,7 @@ struct TShownForm {
     }
 };
 
-bool SameCar(const TCar& a, const TCar& b)
-{
-    return a.X == b.X && a.Y == b.Y && a.Leader == b.Leader && a.Speed == b.Speed && a.Pos == b.Pos
-        && a.Kind == b.Kind && a.Number == b.Number;
-}
 
-bool SameState(const TTrafficState& a, const TTrafficState& b)
-{
-    for (int i = 0; i <= CarSlots; ++i)
-        if (!SameCar(a.Cars[i], b.Cars[i]))
-            return false;
-    return a.FieldW == b.FieldW && a.FieldH == b.FieldH && a.JunctionX == b.JunctionX && a.RoadY == b.RoadY
-        && a.MinSpeed == b.MinSpeed && a.MaxSpeed == b.MaxSpeed && a.TurnPercent == b.TurnPercent
-        && a.MinInterval == b.MinInterval && a.MinGroup == b.MinGroup && a.CarCount == b.CarCount
-        && a.GroupLeft == b.GroupLeft && a.ReadTick == b.ReadTick && a.LastEntryTime == b.LastEntryTime
-        && a.TurnSeed == b.TurnSeed;
-}
 
 QImage RoadsOnly(const TTrafficState& state)
 {
@@ -371,7 +355,7 @@ void FormTest::tickBeforeShowDoesNothing()
     form.Edit7->setText("abc");  // would fail if a settings read ran
     for (int i = 0; i < 10; ++i)
         form.Timer1Timer();
-    QVERIFY(SameState(form.State, TTrafficState{}));
+    QVERIFY(form.State == TTrafficState{});
     QVERIFY(form.Buffer.isNull());
     QVERIFY(form.Image1->Picture().isNull());
     QVERIFY(form.ShownBoxes.empty());
@@ -483,7 +467,7 @@ void FormTest::pauseStopsAndResumes()
     QVERIFY(form.Timer1->isActive());
     QCOMPARE(form.Timer1->interval(), 50);
     QCOMPARE(form.Button1->text(), "Pause");
-    QVERIFY(SameState(form.State, paused));
+    QVERIFY(form.State == paused);
     QCOMPARE(form.Image1->Picture(), frame);
 
     // The next tick goes on from the paused state.
@@ -492,7 +476,7 @@ void FormTest::pauseStopsAndResumes()
     TBoxTexts boxes;
     junction::Simulate(expected, boxes, shown.Clock);
     shown.Ticks(1);
-    QVERIFY(SameState(form.State, expected));
+    QVERIFY(form.State == expected);
 }
 
 void FormTest::badSettingShowsOneBox()
@@ -512,7 +496,7 @@ void FormTest::badSettingShowsOneBox()
         const TTrafficState during = form.State;
         shown.Ticks(3);
         boxesWhileOpen = form.ShownBoxes.size();
-        stateHeldWhileOpen = SameState(form.State, during);
+        stateHeldWhileOpen = form.State == during;
         roadsOnlyWhileOpen = form.Image1->Picture() == RoadsOnly(form.State);
     };
     form.Timer1->start();

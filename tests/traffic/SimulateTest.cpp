@@ -42,7 +42,7 @@ TEST(ShowTime, OnlyTheFirstCarIsOnTheRoad)
     for (int i = 2; i <= CarSlots; ++i) {
         TCar neverUsed;
         neverUsed.Number = -1;
-        EXPECT_TRUE(SameCar(state.Cars[i], neverUsed)) << "slot " << i;
+        EXPECT_EQ(state.Cars[i], neverUsed) << "slot " << i;
     }
     EXPECT_EQ(state.CarCount, 1);
     EXPECT_EQ(state.GroupLeft, 1);
@@ -197,7 +197,7 @@ TEST_F(SettingsRead, FailureKeepsWhatWasStoredBeforeIt)
         EXPECT_EQ(state.MinGroup, 7);
         EXPECT_EQ(state.CarCount, 1);
         for (int i = 1; i <= CarSlots; ++i)
-            EXPECT_TRUE(SameCar(state.Cars[i], before.Cars[i])) << "slot " << i;
+            EXPECT_EQ(state.Cars[i], before.Cars[i]) << "slot " << i;
     }
 }
 

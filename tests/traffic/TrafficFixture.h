@@ -7,6 +7,8 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 namespace junction {
 
 // A state just after show time on the form as designed (500 x 408), but with
@@ -43,10 +45,11 @@ protected:
     TManualClock Clock;
 };
 
-inline bool SameCar(const TCar& a, const TCar& b)
+// How a test failure shows a slot.
+inline void PrintTo(const TCar& car, std::ostream* out)
 {
-    return a.X == b.X && a.Y == b.Y && a.Leader == b.Leader && a.Speed == b.Speed && a.Pos == b.Pos &&
-           a.Kind == b.Kind && a.Number == b.Number;
+    *out << "{X " << car.X << ", Y " << car.Y << ", Leader " << car.Leader << ", Speed " << car.Speed << ", Pos "
+         << car.Pos << ", Kind " << car.Kind << ", Number " << car.Number << "}";
 }
 
 }  // namespace junction
