@@ -1,5 +1,7 @@
 #include "Limits.h"
 
+#include "TrafficScenes.h"
+
 #include <cstring>
 #include <limits>
 
@@ -33,6 +35,15 @@ void FillAndCopy(unsigned char* frame, unsigned char* picture, std::size_t bytes
 {
     std::memset(frame, 0xff, bytes);
     std::memcpy(picture, frame, bytes);
+}
+
+void MeasureSlotLoopsOnFullTable(benchmark::State& state)
+{
+    static const TScene scene = FullTable(512);
+    const TTrafficState traffic = scene.Start;
+    for (auto _ : state)
+        benchmark::DoNotOptimize(SlotLoops(traffic));
+    state.counters["occupied"] = OccupiedSlots(traffic);
 }
 
 }  // namespace junction::bench

@@ -2,6 +2,8 @@
 
 #include "TrafficState.h"
 
+#include <benchmark/benchmark.h>
+
 #include <cstddef>
 #include <cstdint>
 
@@ -11,6 +13,12 @@ namespace junction::bench {
 // looks once at every slot, for the follow test against the earlier cars and
 // for the nearest earlier car. Returns a digest so that nothing is left out.
 std::uint64_t SlotLoops(const TTrafficState& state);
+
+// The benchmark of SlotLoops on a table whose 30 slots are all occupied,
+// with the occupancy as counter "occupied". Each benchmark program that sets
+// a figure beside this limit registers it itself, so that both are measured
+// in the same run.
+void MeasureSlotLoopsOnFullTable(benchmark::State& state);
 
 // The least work of a frame: one fill of frame's bytes bytes with white and
 // one copy of them to picture, as plain memset and memcpy.

@@ -81,15 +81,7 @@ void BM_Simulate_Defaults(benchmark::State& state)
 BENCHMARK(BM_Simulate_Defaults)->Name("Simulate/defaults");
 
 // The slot loops over a full table: 30 x 30 slot pairs.
-void BM_SlotLoops_FullTable(benchmark::State& state)
-{
-    static const TScene scene = FullTable(FullTableTicks);
-    const TTrafficState traffic = scene.Start;
-    for (auto _ : state)
-        benchmark::DoNotOptimize(SlotLoops(traffic));
-    state.counters["occupied"] = OccupiedSlots(traffic);
-}
-BENCHMARK(BM_SlotLoops_FullTable)->Name("SlotLoops/full_table");
+BENCHMARK(MeasureSlotLoopsOnFullTable)->Name("SlotLoops/full_table");
 
 }  // namespace
 

@@ -188,15 +188,7 @@ void BM_FillAndCopy(benchmark::State& state)
 }
 BENCHMARK(BM_FillAndCopy)->Name("FillAndCopy/500x408");
 
-void BM_SlotLoops_FullTable(benchmark::State& state)
-{
-    static const TScene scene = FullTable(512);
-    const TTrafficState traffic = scene.Start;
-    for (auto _ : state)
-        benchmark::DoNotOptimize(SlotLoops(traffic));
-    state.counters["occupied"] = OccupiedSlots(traffic);
-}
-BENCHMARK(BM_SlotLoops_FullTable)->Name("SlotLoops/full_table");
+BENCHMARK(MeasureSlotLoopsOnFullTable)->Name("SlotLoops/full_table");
 
 }  // namespace
 
