@@ -6,6 +6,7 @@
 #include "SpaceTimeLiveView.h"
 #include "SpaceTimeRunPicture.h"
 #include "Simulate.h"
+#include "TrackColourCheck.h"
 
 #include <QPainter>
 
@@ -37,18 +38,6 @@ void RunTraffic(std::uint64_t ticks, Show&& show)
     }
 }
 
-// Whether a pixel is plainly of a role's colour over white, even where a
-// line covers a quarter of it (a line ends at the centre of its last column).
-bool LooksLike(QRgb pixel, TTrackRole role)
-{
-    const int r = qRed(pixel), g = qGreen(pixel), b = qBlue(pixel);
-    switch (role) {
-    case TTrackRole::Through: return b > r + 40 && b > g + 40;
-    case TTrackRole::Turning: return g > r + 25 && g > b + 25;
-    case TTrackRole::Red: return r > g + 40 && r > b + 40;
-    }
-    return false;
-}
 
 // Whether the pixel of point, or one just above or below it, looks like role.
 bool NearLooksLike(const QImage& image, QPointF point, TTrackRole role)

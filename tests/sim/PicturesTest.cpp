@@ -9,6 +9,7 @@
 #include "SpaceTimeLayout.h"
 #include "SpaceTimeWriter.h"
 #include "Simulate.h"
+#include "TrackColourCheck.h"
 
 #include <QImage>
 
@@ -191,17 +192,6 @@ QPoint DiagramPixel(const QRect& plot, std::uint64_t ticks, double tick, double 
                   static_cast<int>(std::floor(plot.bottom() + 0.5 - pos * (plot.height() - 1.0) / 500.0)));
 }
 
-// Whether a pixel is plainly of a role's colour over white.
-bool LooksLike(QRgb pixel, TTrackRole role)
-{
-    const int r = qRed(pixel), g = qGreen(pixel), b = qBlue(pixel);
-    switch (role) {
-    case TTrackRole::Through: return b > r + 40 && b > g + 40;
-    case TTrackRole::Turning: return g > r + 25 && g > b + 25;
-    case TTrackRole::Red: return r > g + 40 && r > b + 40;
-    }
-    return false;
-}
 
 TEST(PicturesTest, SpaceTimeLinesLieWhereTheTraceHasTheCars)
 {

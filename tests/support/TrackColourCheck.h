@@ -1,0 +1,23 @@
+#pragma once
+
+#include "CarTracks.h"
+
+#include <QRgb>
+
+namespace junction {
+
+// Whether a pixel of a space-time picture is plainly of a role's colour over
+// white, even where a line covers only a quarter of it (a line ends at the
+// centre of its last column).
+inline bool LooksLike(QRgb pixel, TTrackRole role)
+{
+    const int r = qRed(pixel), g = qGreen(pixel), b = qBlue(pixel);
+    switch (role) {
+    case TTrackRole::Through: return b > r + 40 && b > g + 40;
+    case TTrackRole::Turning: return g > r + 25 && g > b + 25;
+    case TTrackRole::Red: return r > g + 40 && r > b + 40;
+    }
+    return false;
+}
+
+}  // namespace junction
