@@ -10,50 +10,16 @@
 # program runs.
 
 set -u
+. "$(dirname "$0")/../support/checks.sh"
 
 program=${1:?usage: window_test.sh PATH_TO_JUNCTION}
-for tool in Xvfb xdotool xwininfo import convert compare; do
-    if ! command -v "$tool" >/dev/null 2>&1; then
-        echo "SKIP: $tool is not installed"
-        exit 77
-    fi
-done
+need_tools Xvfb xdotool xwininfo import convert compare
 
-work=$(mktemp -d)
-pids=()
-cleanup() {
-    for pid in "${pids[@]}"; do
-        kill "$pid" 2>/dev/null
-    done
-    wait 2>/dev/null
-    rm -rf "$work"
-}
-trap cleanup EXIT
-
-failures=0
-fail() {
-    echo "FAIL: $*"
-    failures=$((failures + 1))
-}
-pass() {
-    echo "ok: $*"
-}
-
-# A display of its own: Xvfb picks a free number and writes it to fd 3.
-Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
-pids+=($!)
-for _ in $(seq 100); do
-    [ -s "$work/display" ] && break
-    sleep 0.1
-done
-if [ ! -s "$work/display" ]; then
+start_work
+if ! start_display; then
     echo "FAIL: Xvfb did not start"
-    cat "$work/xvfb.log"
     exit 1
 fi
-export DISPLAY=":$(head -1 "$work/display")"
-unset WAYLAND_DISPLAY
-export QT_QPA_PLATFORM=xcb
 
 # A window manager gives the window a frame and keyboard focus on click, as
 # a desktop would; without one the test still runs.
@@ -66,17 +32,6 @@ fi
 "$program" >"$work/junction.log" 2>&1 &
 program_pid=$!
 pids+=($program_pid)
-
-# Waits until the command succeeds, up to $1 tenths of a second.
-poll() {
-    local tries=$1
-    shift
-    for _ in $(seq "$tries"); do
-        "$@" && return 0
-        sleep 0.1
-    done
-    return 1
-}
 
 window_named() {
     xdotool search --onlyvisible --name "$1" 2>/dev/null | head -1
@@ -238,8 +193,5 @@ else
     fail "the program has ended"
 fi
 
-if [ "$failures" -gt 0 ]; then
-    echo "$failures check(s) failed"
-    exit 1
-fi
-echo "all checks passed"
+[ "$failures" -eq 0 ] && echo "all checks passed"
+finish

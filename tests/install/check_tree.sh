@@ -10,7 +10,7 @@
 # are checked for the sizes given, none when none is given.
 
 set -u
-. "$(dirname "$0")/checks.sh"
+. "$(dirname "$0")/../support/checks.sh"
 
 prefix=${1:?usage: check_tree.sh PREFIX APP_ID WINDOW_PROGRAM SIM_PROGRAM [ICON_SIZE...]}
 app_id=${2:?}

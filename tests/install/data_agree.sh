@@ -6,7 +6,7 @@
 # Usage: data_agree.sh SOURCE_DIR APP_ID VERSION WINDOW_PROGRAM SIM_PROGRAM
 
 set -u
-. "$(dirname "$0")/checks.sh"
+. "$(dirname "$0")/../support/checks.sh"
 
 source_dir=${1:?usage: data_agree.sh SOURCE_DIR APP_ID VERSION WINDOW_PROGRAM SIM_PROGRAM}
 app_id=${2:?}

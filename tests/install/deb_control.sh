@@ -9,7 +9,7 @@
 # Usage: deb_control.sh SCRATCH_DIR VERSION
 
 set -u
-. "$(dirname "$0")/checks.sh"
+. "$(dirname "$0")/../support/checks.sh"
 
 scratch=${1:?usage: deb_control.sh SCRATCH_DIR VERSION}
 version=${2:?}

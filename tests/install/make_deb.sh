@@ -8,7 +8,7 @@
 # Exits 77 (skipped) when dpkg-deb or dpkg-shlibdeps is not installed.
 
 set -u
-. "$(dirname "$0")/checks.sh"
+. "$(dirname "$0")/../support/checks.sh"
 
 cpack=${1:?usage: make_deb.sh CPACK BUILD_DIR SCRATCH_DIR}
 build_dir=${2:?}

@@ -8,7 +8,7 @@
 # Usage: sim_runs.sh INSTALLED_SIM BUILT_SIM VERSION
 
 set -u
-. "$(dirname "$0")/checks.sh"
+. "$(dirname "$0")/../support/checks.sh"
 
 installed=${1:?usage: sim_runs.sh INSTALLED_SIM BUILT_SIM VERSION}
 built=${2:?}

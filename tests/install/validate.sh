@@ -8,7 +8,7 @@
 # Exits 77 (skipped) when the validator is not installed.
 
 set -u
-. "$(dirname "$0")/checks.sh"
+. "$(dirname "$0")/../support/checks.sh"
 
 kind=${1:?usage: validate.sh desktop|metainfo|tree PATH}
 path=${2:?usage: validate.sh desktop|metainfo|tree PATH}

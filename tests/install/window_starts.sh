@@ -11,46 +11,17 @@
 # program starts.
 
 set -u
-. "$(dirname "$0")/checks.sh"
+. "$(dirname "$0")/../support/checks.sh"
 
 program=${1:?usage: window_starts.sh PROGRAM}
 need_tools Xvfb
 [ -e "$program" ] || skip "$program is missing: its setup did not run"
 
-work=$(mktemp -d)
-pids=()
-cleanup() {
-    local pid
-    for pid in "${pids[@]}"; do
-        kill "$pid" 2>/dev/null
-    done
-    wait 2>/dev/null
-    rm -rf "$work"
-}
-trap cleanup EXIT
-
-# Waits until the command succeeds, up to $1 tenths of a second.
-poll() {
-    local tries=$1
-    shift
-    for _ in $(seq "$tries"); do
-        "$@" && return 0
-        sleep 0.1
-    done
-    return 1
-}
-
-# A display of its own: Xvfb picks a free number and writes it to fd 3.
-Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
-pids+=($!)
-if ! poll 200 test -s "$work/display"; then
-    cat "$work/xvfb.log"
+start_work
+if ! start_display; then
     fail "Xvfb did not start"
     finish
 fi
-export DISPLAY=":$(head -n 1 "$work/display")"
-unset WAYLAND_DISPLAY
-export QT_QPA_PLATFORM=xcb
 
 "$program" >"$work/program.log" 2>&1 &
 program_pid=$!

@@ -1,0 +1,72 @@
+# Sourced by the test scripts: counts failed checks and reports them, waits
+# by polling, and starts a display of the script's own. A script calls fail
+# or pass for each check and ends with finish.
+
+failures=0
+fail() {
+    echo "FAIL: $*"
+    failures=$((failures + 1))
+}
+pass() {
+    echo "ok: $*"
+}
+skip() {
+    echo "SKIP: $*"
+    exit 77
+}
+finish() {
+    if [ "$failures" -ne 0 ]; then
+        echo "$failures check(s) failed"
+        exit 1
+    fi
+    exit 0
+}
+# Needs every named tool on PATH, or skips the whole script.
+need_tools() {
+    local tool
+    for tool in "$@"; do
+        command -v "$tool" >/dev/null 2>&1 || skip "$tool is not installed"
+    done
+}
+
+# Waits until the command succeeds, up to $1 tenths of a second.
+poll() {
+    local tries=$1
+    shift
+    for _ in $(seq "$tries"); do
+        "$@" && return 0
+        sleep 0.1
+    done
+    return 1
+}
+
+# A work folder and the processes to end with the script: start_work makes
+# $work and ends every pid in pids, then removes $work, on exit.
+start_work() {
+    work=$(mktemp -d)
+    pids=()
+    trap end_work EXIT
+}
+end_work() {
+    local pid
+    for pid in "${pids[@]}"; do
+        kill "$pid" 2>/dev/null
+    done
+    wait 2>/dev/null
+    rm -rf "$work"
+}
+
+# Starts an X server of the script's own (Xvfb picks a free display number)
+# and points DISPLAY and Qt at it. Returns 1, with the server's log, when it
+# does not come up.
+start_display() {
+    Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
+    pids+=($!)
+    if ! poll 200 test -s "$work/display"; then
+        cat "$work/xvfb.log"
+        return 1
+    fi
+    export DISPLAY=":$(head -n 1 "$work/display")"
+    unset WAYLAND_DISPLAY
+    export QT_QPA_PLATFORM=xcb
+}
