@@ -39,6 +39,14 @@ void Message(std::FILE* err, std::string_view text)
     std::fprintf(err, "junction-sim: %.*s\n", static_cast<int>(text.size()), text.data());
 }
 
+// Writes text to stream, named name in a failure; raises EOutputError.
+void WriteAll(std::FILE* stream, const char* name, const std::string& text)
+{
+    TStreamSink sink(stream, name);
+    sink.Write(text.data(), text.size());
+    sink.Flush();
+}
+
 }  // namespace
 
 int RunMain(const std::vector<std::string_view>& args, std::string_view version, std::FILE* out, std::FILE* err)
@@ -55,9 +63,7 @@ int RunMain(const std::vector<std::string_view>& args, std::string_view version,
     if (options.Help || options.Version) {
         const std::string text = options.Help ? UsageText() : "junction-sim " + std::string(version) + "\n";
         try {
-            TStreamSink sink(out, "standard output");
-            sink.Write(text.data(), text.size());
-            sink.Flush();
+            WriteAll(out, "standard output", text);
         }
         catch (const EOutputError& error) {
             Message(err, error.what());
@@ -126,12 +132,9 @@ int RunMain(const std::vector<std::string_view>& args, std::string_view version,
 
         // Standard output carries a CSV: the summary goes to standard error.
         const bool csvOnOut = options.TracePath == "-" || options.DisplaysPath == "-";
-        std::FILE* summaryStream = csvOnOut ? err : out;
         const TSummary summary = counter.Summary(runner.Boxes());
-        const std::string text = options.Json ? SummaryJson(summary) : SummaryText(summary);
-        TStreamSink summarySink(summaryStream, csvOnOut ? "standard error" : "standard output");
-        summarySink.Write(text.data(), text.size());
-        summarySink.Flush();
+        WriteAll(csvOnOut ? err : out, csvOnOut ? "standard error" : "standard output",
+                 options.Json ? SummaryJson(summary) : SummaryText(summary));
     }
     catch (const EOutputError& error) {
         Message(err, error.what());
