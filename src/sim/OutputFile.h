@@ -24,7 +24,6 @@ public:
     ~TOutputFile();
 
     TByteSink& Sink() { return *StreamSink; }
-    bool IsStandardOutput() const { return Path == "-"; }
 
     // Closes the file and gives it its name; raises EOutputError.
     void Commit();
