@@ -5,6 +5,7 @@
 #include "Conversions.h"
 #include "FrameFile.h"
 #include "FramePainter.h"
+#include "Inspection.h"
 #include "Simulate.h"
 #include "SpaceTimeWindow.h"
 #include "TrafficError.h"
@@ -69,8 +70,12 @@ TForm1::TForm1(TTickClock& clock, QWidget* parent)
     Menu = new QMenu(Image1);
     Menu->setObjectName(QStringLiteral("ImageMenu"));
     SaveFrameAction = Menu->addAction(QStringLiteral("Save frame as PNG\u2026"), this, &TForm1::SaveFrameAs);
+    SaveFrameAction->setToolTip(QStringLiteral("Saves the model's frame, without the selection ring and the detector marks"));
+    Menu->setToolTipsVisible(true);
     Menu->addAction(QStringLiteral("Space-time diagram"), this, [this] { OpenSpaceTimeDiagram(); });
-    Menu->addAction(QStringLiteral("About Junction traffic\u2026"), this, &TForm1::ShowAbout);
+    QAction* about = Menu->addAction(QStringLiteral("About Junction traffic\u2026"), this, &TForm1::ShowAbout);
+    Inspect = std::make_unique<TInspection>(*Image1, SpaceTimeView, *this);
+    Inspect->AddMenuEntries(*Menu, about);
     Image1->setContextMenuPolicy(Qt::CustomContextMenu);
     connect(Image1, &QWidget::customContextMenuRequested, this, &TForm1::PopUpImageMenu);
 
@@ -102,6 +107,7 @@ void TForm1::FormShow()
     // window through the window's backing store.
     State.LastEntryTime = Clock.GetTickCount();
     SpaceTimeView.AddTick(CompletedTicks, State);
+    Inspect->ShowTime(State);
     FormShown = true;
 }
 
@@ -123,6 +129,7 @@ void TForm1::Timer1Timer()
     // tick here, after whatever steps it completed.
     try {
         DrawRoad();
+        Inspect->BeginTick(State);
         Simulate();
         DrawCarsInto(Buffer, State);
         Image1->CopyFrom(Buffer);
@@ -133,6 +140,7 @@ void TForm1::Timer1Timer()
         SpaceTimeView.AddTick(CompletedTicks, State);
         if (DiagramWindow && DiagramWindow->isVisible())
             DiagramWindow->update();
+        Inspect->TickCompleted(CompletedTicks, State);
     } catch (const ETrafficError& error) {
         ReportError(error.Message());
     } catch (const std::exception& error) {
@@ -148,7 +156,11 @@ void TForm1::DrawRoad()
 
 void TForm1::Simulate()
 {
-    junction::Simulate(State, *EditBoxes, Clock);
+    // Simulate's two phases, with the moves of the cars taken between them,
+    // while a car that left still holds its slot.
+    const bool entryOpen = TrafficStep(State, *EditBoxes);
+    Inspect->AfterTrafficStep(State);
+    EntryStep(State, *EditBoxes, Clock, entryOpen);
 }
 
 void TForm1::ReportError(const std::string& message)
@@ -166,6 +178,7 @@ void TForm1::ShowErrorBox(const QString& text, const QString& caption)
 void TForm1::PopUpImageMenu(const QPoint& pos)
 {
     SaveFrameAction->setEnabled(!Image1->Picture().isNull());
+    Inspect->PrepareMenu(pos);
     Menu->popup(Image1->mapToGlobal(pos));
 }
 
@@ -204,6 +217,7 @@ TSpaceTimeWindow& TForm1::OpenSpaceTimeDiagram()
 {
     if (!DiagramWindow)
         DiagramWindow = std::make_unique<TSpaceTimeWindow>(SpaceTimeView, *EditBoxes);
+    Inspect->WatchSpaceTimeWindow(*DiagramWindow);
     DiagramWindow->setWindowState(DiagramWindow->windowState() & ~Qt::WindowMinimized);
     DiagramWindow->show();
     DiagramWindow->raise();

@@ -23,6 +23,7 @@ class QShowEvent;
 
 namespace junction {
 
+class TInspection;
 class TSpaceTimeWindow;
 
 // The main window: the components of its form description (TForm1.ui), the
@@ -106,6 +107,9 @@ public:
     // Image1's context menu, a popup window that belongs to Image1.
     QMenu* ImageMenu() const { return Menu; }
 
+    // The selected car, the detectors and the plots, with their windows.
+    TInspection& Inspection() const { return *Inspect; }
+
 protected:
     void showEvent(QShowEvent* event) override;
 
@@ -139,6 +143,8 @@ private:
     TSpaceTimeLiveView SpaceTimeView;
     // Declared after the view, which it paints, so that it goes first.
     std::unique_ptr<TSpaceTimeWindow> DiagramWindow;
+    // Declared after the view and the diagram's window, which it uses.
+    std::unique_ptr<TInspection> Inspect;
 };
 
 // The program's one main window, set by main().

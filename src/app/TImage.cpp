@@ -1,11 +1,14 @@
 #include "TImage.h"
 
 #include "FramePainter.h"
+#include "ImageOverlay.h"
 
+#include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPainter>
 
 #include <algorithm>
+#include <cmath>
 #include <cstddef>
 #include <cstring>
 
@@ -66,6 +69,35 @@ void TImage::paintEvent(QPaintEvent* event)
     QPainter painter(this);
     const QRect area = event->rect();
     painter.drawImage(area, Bitmap, area);
+    if (Overlays.empty())
+        return;
+    painter.setClipRect(area);
+    for (const TImageOverlay* overlay : Overlays) {
+        painter.save();
+        overlay->PaintOverlay(painter);
+        painter.restore();
+    }
+}
+
+void TImage::mousePressEvent(QMouseEvent* event)
+{
+    if (event->button() == Qt::LeftButton)
+        emit FrameClicked(QPoint(static_cast<int>(std::floor(event->position().x())),
+                                 static_cast<int>(std::floor(event->position().y()))));
+    QWidget::mousePressEvent(event);
+}
+
+void TImage::AddOverlay(const TImageOverlay* overlay)
+{
+    if (std::find(Overlays.begin(), Overlays.end(), overlay) == Overlays.end())
+        Overlays.push_back(overlay);
+    update();
+}
+
+void TImage::RemoveOverlay(const TImageOverlay* overlay)
+{
+    Overlays.erase(std::remove(Overlays.begin(), Overlays.end(), overlay), Overlays.end());
+    update();
 }
 
 }  // namespace junction

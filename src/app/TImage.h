@@ -1,9 +1,14 @@
 #pragma once
 
 #include <QImage>
+#include <QPoint>
 #include <QWidget>
 
+#include <vector>
+
 namespace junction {
+
+class TImageOverlay;
 
 // The drawing area. It keeps the frame last copied to it in a picture of its
 // own, of the widget's size, and repaints itself from that picture whenever
@@ -22,13 +27,25 @@ public:
     void CopyFrom(const QImage& frame);
 
     // The picture the widget shows; a null image until the first copy.
+    // Overlays are not part of it.
     const QImage& Picture() const { return Bitmap; }
+
+    // overlay is painted over the picture from now on; it must outlive the
+    // widget or be removed first.
+    void AddOverlay(const TImageOverlay* overlay);
+    void RemoveOverlay(const TImageOverlay* overlay);
+
+signals:
+    // A left click, at a point of the frame (its pixel coordinates).
+    void FrameClicked(QPoint point);
 
 protected:
     void paintEvent(QPaintEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
 
 private:
     QImage Bitmap;
+    std::vector<const TImageOverlay*> Overlays;
 };
 
 }  // namespace junction

@@ -52,6 +52,7 @@ void TTrafficRecord::AddTick(std::uint64_t tick, const TTickMoves& moves, const 
             continue;
         TCarFate& fate = Fates[(FatesHead + FatesSize) % Fates.size()];
         fate = TCarFate{tick, move.Slot, move.Leaving, move.After};
+        fate.Last.Kind = move.Kind;
         if (FatesSize < Fates.size())
             ++FatesSize;
         else
@@ -109,6 +110,30 @@ std::optional<TCarFate> TTrafficRecord::FateOf(std::int32_t number, std::uint64_
             return fate;
     }
     return std::nullopt;
+}
+
+void TTrafficRecord::FundamentalPointsOf(std::uint64_t from, std::uint64_t to,
+                                         std::vector<TFundamentalPoint>& points) const
+{
+    points.clear();
+    if (Samples.Empty())
+        return;
+    to = std::min(to, Samples.LastTick());
+    // Windows end at multiples of the window; the first whose every tick is kept.
+    const std::uint64_t window = FundamentalWindowTicks;
+    std::uint64_t end = std::max(from, Samples.FirstTick() + window - 1);
+    end = (end + window - 1) / window * window;
+    for (; end <= to && end >= window; end += window) {
+        TFundamentalSums sums;
+        for (std::uint64_t t = end - window + 1; t <= end; ++t) {
+            const TRoadFigures& road = Samples.At(t).Road;
+            ++sums.Ticks;
+            sums.CarTicks += road.SectionCars;
+            sums.DistancePixels += road.SectionDistance;
+        }
+        if (const auto point = FundamentalPointOf(sums, end, Junction))
+            points.push_back(*point);
+    }
 }
 
 }  // namespace junction::measure

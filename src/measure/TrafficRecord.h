@@ -2,6 +2,7 @@
 
 #include "CarMoves.h"
 #include "Detector.h"
+#include "FundamentalPoints.h"
 #include "Passages.h"
 #include "RoadFigures.h"
 #include "SeriesRing.h"
@@ -27,7 +28,8 @@ struct TTickSample {
     std::array<TSlotSample, CarSlots> Slots{};
 };
 
-// A car that left the road, with its last values (as its move left them).
+// A car that left the road, with its last values as its move left them, and
+// the Kind it had on the road.
 struct TCarFate {
     std::uint64_t Tick = 0;  // the tick it left in
     int Slot = 0;
@@ -81,6 +83,10 @@ public:
     std::optional<std::uint64_t> EnteredAt(int slot, std::int32_t number, std::uint64_t tick) const;
     // How the car of number left, when it left by tick and that is still kept.
     std::optional<TCarFate> FateOf(std::int32_t number, std::uint64_t tick) const;
+
+    // The fundamental diagram's points of the complete 10 s windows kept that
+    // end from..to, in order, into points (cleared first).
+    void FundamentalPointsOf(std::uint64_t from, std::uint64_t to, std::vector<TFundamentalPoint>& points) const;
 
 private:
     TSeriesRing<TTickSample> Samples;

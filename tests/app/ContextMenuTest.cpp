@@ -99,7 +99,16 @@ struct TShownForm {
 };
 
 // The menu's entries, by position.
-enum class TEntry { SaveFrame = 0, Diagram = 1, About = 2 };
+enum class TEntry {
+    SaveFrame = 0,
+    Diagram = 1,
+    PlaceDetector = 2,
+    RemoveDetector = 3,
+    CarPanel = 4,
+    Detectors = 5,
+    Plots = 6,
+    About = 7
+};
 
 void Choose(TForm1& form, TEntry entry)
 {
@@ -238,7 +247,9 @@ void ContextMenuTest::rightClickPopsUpTheMenu()
     QStringList entries;
     for (const QAction* action : menu->actions())
         entries << action->text();
-    QCOMPARE(entries, QStringList({"Save frame as PNG\u2026", "Space-time diagram", "About Junction traffic\u2026"}));
+    QCOMPARE(entries, QStringList({"Save frame as PNG\u2026", "Space-time diagram", "Place detector here",
+                                   "Remove detector", "Car panel", "Detectors", "Plots",
+                                   "About Junction traffic\u2026"}));
     // Before the first tick there is no frame to save.
     QVERIFY(!menu->actions().at(0)->isEnabled());
     QVERIFY(menu->actions().at(1)->isEnabled());

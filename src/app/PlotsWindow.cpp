@@ -1,0 +1,421 @@
+#include "PlotsWindow.h"
+
+#include "FundamentalChart.h"
+#include "Units.h"
+
+#include <QChart>
+#include <QChartView>
+#include <QComboBox>
+#include <QDir>
+#include <QFile>
+#include <QFileDialog>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineSeries>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QSaveFile>
+#include <QStandardPaths>
+#include <QValueAxis>
+#include <QVBoxLayout>
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
+namespace junction {
+
+namespace {
+
+constexpr int Minutes[] = {1, 5, 15};
+constexpr std::uint64_t TicksPerMinute = 60 * 20;
+// Points drawn per series at most; a bucket of ticks is drawn as its mean.
+constexpr std::uint64_t MostPoints = 600;
+// While the ticks go on, the plots are redrawn every fifth tick.
+constexpr std::uint64_t RedrawEvery = 5;
+
+const QColor CarColour{255, 140, 0};
+const QColor MeanColour{0, 0, 255};
+const QColor CarsColour{0, 128, 0};
+const QColor QueueColour{200, 0, 0};
+const QColor FlowColours[] = {QColor(200, 0, 200), QColor(0, 150, 150), QColor(120, 80, 0), QColor(80, 80, 80),
+                              QColor(0, 90, 200), QColor(200, 90, 0)};
+
+QChartView* ViewOf(QChart* chart, QWidget* parent)
+{
+    chart->setAnimationOptions(QChart::NoAnimation);
+    chart->legend()->setAlignment(Qt::AlignBottom);
+    chart->setMargins(QMargins(4, 4, 4, 4));
+    auto* view = new QChartView(chart, parent);
+    view->setRenderHint(QPainter::Antialiasing);
+    view->setMinimumSize(360, 240);
+    return view;
+}
+
+QLineSeries* AddLine(QChart* chart, const QString& name, const QColor& colour)
+{
+    auto* series = new QLineSeries;
+    series->setName(name);
+    series->setPen(QPen(colour, 1.5));
+    chart->addSeries(series);
+    return series;
+}
+
+QValueAxis* Axis(const QString& title, const char* format)
+{
+    auto* axis = new QValueAxis;
+    axis->setTitleText(title);
+    axis->setLabelFormat(QString::fromLatin1(format));
+    return axis;
+}
+
+void Attach(QChart* chart, QLineSeries* series, QValueAxis* x, QValueAxis* y)
+{
+    series->attachAxis(x);
+    series->attachAxis(y);
+    (void)chart;
+}
+
+// The least multiple of step at or above value, at least step.
+double RoundUp(double value, double step)
+{
+    return std::max(step, std::ceil(value / step) * step);
+}
+
+QString Cell(double value, int decimals)
+{
+    return std::isfinite(value) ? QString::number(value, 'f', decimals) : QString();
+}
+
+}  // namespace
+
+TPlotsWindow::TPlotsWindow(QWidget* parent)
+    : QWidget(parent, Qt::Window)
+    , SpanBox(new QComboBox(this))
+    , Charts(new QWidget(this))
+    , SpeedChart(new QChart)
+    , CountChart(new QChart)
+    , FlowChart(new QChart)
+    , FundamentalChart(new QChart)
+{
+    setObjectName(QStringLiteral("PlotsWindow"));
+    setWindowTitle(QStringLiteral("Plots"));
+    setAttribute(Qt::WA_QuitOnClose, false);
+    setAttribute(Qt::WA_ShowWithoutActivating);
+
+    for (const int minutes : Minutes)
+        SpanBox->addItem(QStringLiteral("last %1 min").arg(minutes), minutes);
+    SpanBox->setCurrentIndex(1);
+    auto* exportSeries = new QPushButton(QStringLiteral("Export series as CSV\u2026"), this);
+    auto* exportFundamental = new QPushButton(QStringLiteral("Export fundamental diagram as CSV\u2026"), this);
+    auto* savePicture = new QPushButton(QStringLiteral("Save plots as PNG\u2026"), this);
+    auto* bar = new QHBoxLayout;
+    bar->addWidget(new QLabel(QStringLiteral("Show the"), this));
+    bar->addWidget(SpanBox);
+    bar->addStretch();
+    bar->addWidget(exportSeries);
+    bar->addWidget(exportFundamental);
+    bar->addWidget(savePicture);
+
+    SpeedChart->setTitle(QStringLiteral("Speed"));
+    CountChart->setTitle(QStringLiteral("Cars"));
+    FlowChart->setTitle(QStringLiteral("Detector flow over the last 60 s"));
+    FundamentalChart->setTitle(QStringLiteral("Fundamental diagram, main road before the junction, a point per 10 s"));
+    CarSpeed = AddLine(SpeedChart, QStringLiteral("red car"), CarColour);
+    MeanSpeed = AddLine(SpeedChart, QStringLiteral("mean on the road"), MeanColour);
+    CarsOnRoad = AddLine(CountChart, QStringLiteral("on the road"), CarsColour);
+    Queue = AddLine(CountChart, QStringLiteral("queued before the junction (< 5 km/h)"), QueueColour);
+    SpeedAxis = Axis(QStringLiteral("km/h"), "%.0f");
+    CountAxis = Axis(QStringLiteral("cars"), "%.0f");
+    FlowAxis = Axis(QStringLiteral("veh/h"), "%.0f");
+    SpeedAxis->setRange(0.0, 120.0);
+    CountAxis->setRange(0.0, CarSlots);
+    FlowAxis->setRange(0.0, 1000.0);
+    for (QChart* chart : {SpeedChart, CountChart, FlowChart}) {
+        QValueAxis* time = Axis(QStringLiteral("time (s)"), "%.0f");
+        chart->addAxis(time, Qt::AlignBottom);
+        TimeAxes.push_back(time);
+    }
+    SpeedChart->addAxis(SpeedAxis, Qt::AlignLeft);
+    CountChart->addAxis(CountAxis, Qt::AlignLeft);
+    FlowChart->addAxis(FlowAxis, Qt::AlignLeft);
+    Attach(SpeedChart, CarSpeed, TimeAxes[0], SpeedAxis);
+    Attach(SpeedChart, MeanSpeed, TimeAxes[0], SpeedAxis);
+    Attach(CountChart, CarsOnRoad, TimeAxes[1], CountAxis);
+    Attach(CountChart, Queue, TimeAxes[1], CountAxis);
+    Fundamental = std::make_unique<plot::TFundamentalChart>(*FundamentalChart);
+
+    auto* grid = new QGridLayout(Charts);
+    grid->setContentsMargins(0, 0, 0, 0);
+    grid->addWidget(ViewOf(SpeedChart, Charts), 0, 0);
+    grid->addWidget(ViewOf(CountChart, Charts), 0, 1);
+    grid->addWidget(ViewOf(FlowChart, Charts), 1, 0);
+    grid->addWidget(ViewOf(FundamentalChart, Charts), 1, 1);
+    auto* layout = new QVBoxLayout(this);
+    layout->addLayout(bar);
+    layout->addWidget(Charts, 1);
+    resize(1000, 700);
+    Buffer.reserve(static_cast<qsizetype>(MostPoints + 1));
+
+    connect(SpanBox, &QComboBox::currentIndexChanged, this, [this] { Redraw(); });
+    connect(exportSeries, &QPushButton::clicked, this, &TPlotsWindow::ExportSeries);
+    connect(exportFundamental, &QPushButton::clicked, this, &TPlotsWindow::ExportFundamental);
+    connect(savePicture, &QPushButton::clicked, this, &TPlotsWindow::SavePicture);
+}
+
+TPlotsWindow::~TPlotsWindow() = default;
+
+std::uint64_t TPlotsWindow::SpanTicks() const
+{
+    return static_cast<std::uint64_t>(SpanBox->currentData().toInt()) * TicksPerMinute;
+}
+
+void TPlotsWindow::SetSpanMinutes(int minutes)
+{
+    const int index = SpanBox->findData(minutes);
+    if (index >= 0)
+        SpanBox->setCurrentIndex(index);
+}
+
+void TPlotsWindow::Show(const measure::TTrafficRecord& record, std::uint64_t tick, int slot, std::int32_t number,
+                        bool force)
+{
+    Record = &record;
+    Tick = tick;
+    const bool carChanged = slot != Slot || number != Number;
+    Slot = slot;
+    Number = number;
+    if (!force && !carChanged && Drawn && tick >= DrawnTick && tick - DrawnTick < RedrawEvery)
+        return;
+    Redraw();
+}
+
+QString TPlotsWindow::CarSeriesName() const
+{
+    return Slot > 0 ? QStringLiteral("car %1").arg(Number) : QStringLiteral("red car");
+}
+
+int TPlotsWindow::CarSpeedPoints() const
+{
+    return static_cast<int>(CarSpeed->count());
+}
+
+void TPlotsWindow::Redraw()
+{
+    if (Record == nullptr || !Record->HasTicks())
+        return;
+    const measure::TTrafficRecord& record = *Record;
+    const std::uint64_t span = SpanTicks();
+    const std::uint64_t last = std::min(Tick, record.LastTick());
+    const std::uint64_t first = std::max(record.FirstTick(), last + 1 > span ? last + 1 - span : 0);
+    const std::uint64_t step = std::max<std::uint64_t>(1, (last - first + 1 + MostPoints - 1) / MostPoints);
+    const double left = measure::Seconds(static_cast<double>(last + 1 > span ? last + 1 - span : 0));
+    const double right = std::max(left + 1.0, measure::Seconds(static_cast<double>(last)));
+    for (QValueAxis* axis : TimeAxes)
+        axis->setRange(left, right);
+
+    // One series from the record's samples: the mean of each bucket of step
+    // ticks, leaving out ticks without a value.
+    auto fill = [&](QLineSeries* series, auto&& valueAt) {
+        Buffer.clear();
+        for (std::uint64_t from = first; from <= last; from += step) {
+            double sum = 0.0;
+            int count = 0;
+            for (std::uint64_t t = from; t < from + step && t <= last; ++t) {
+                const double value = valueAt(t);
+                if (std::isfinite(value)) {
+                    sum += value;
+                    ++count;
+                }
+            }
+            if (count > 0)
+                Buffer.append(QPointF(measure::Seconds(static_cast<double>(from)), sum / count));
+        }
+        series->replace(Buffer);
+    };
+    const auto carIndex = static_cast<std::size_t>((Slot > 0 ? Slot : 1) - 1);
+    const std::int32_t number = Number;
+    const bool red = Slot == 0;
+    CarSpeed->setName(CarSeriesName());
+    double topSpeed = 0.0;
+    fill(CarSpeed, [&](std::uint64_t t) {
+        const measure::TSlotSample& sample = record.At(t).Slots[carIndex];
+        if (sample.Number == 0 || (!red && sample.Number != number))
+            return std::numeric_limits<double>::quiet_NaN();
+        const double kmh = measure::Kmh(sample.Speed);
+        topSpeed = std::max(topSpeed, kmh);
+        return kmh;
+    });
+    fill(MeanSpeed, [&](std::uint64_t t) {
+        const double kmh = record.At(t).Road.MeanSpeedKmh;
+        if (std::isfinite(kmh))
+            topSpeed = std::max(topSpeed, kmh);
+        return kmh;
+    });
+    SpeedAxis->setRange(std::min(0.0, SpeedAxis->min()), RoundUp(topSpeed * 1.05, 20.0));
+    fill(CarsOnRoad, [&](std::uint64_t t) { return static_cast<double>(record.At(t).Road.CarsOnRoad); });
+    fill(Queue, [&](std::uint64_t t) { return static_cast<double>(record.At(t).Road.Queue); });
+
+    // A series per detector, made when the detectors change.
+    const auto& detectors = record.Detectors();
+    std::vector<int> ids;
+    for (const auto& detector : detectors)
+        ids.push_back(detector->Id);
+    if (ids != FlowIds) {
+        for (QLineSeries* series : Flows) {
+            FlowChart->removeSeries(series);
+            delete series;
+        }
+        Flows.clear();
+        for (std::size_t i = 0; i < detectors.size(); ++i) {
+            const auto& detector = detectors[i];
+            QLineSeries* series = AddLine(FlowChart,
+                                          QStringLiteral("D%1 %2").arg(detector->Id).arg(QString::fromStdString(
+                                              measure::DetectorName(detector->Log.Place()))),
+                                          FlowColours[i % std::size(FlowColours)]);
+            Attach(FlowChart, series, TimeAxes[2], FlowAxis);
+            Flows.push_back(series);
+        }
+        FlowIds = ids;
+    }
+    double topFlow = 0.0;
+    for (std::size_t i = 0; i < detectors.size(); ++i) {
+        const measure::TDetectorLog& log = detectors[i]->Log;
+        Buffer.clear();
+        for (std::uint64_t t = first; t <= last; t += step) {
+            if (t <= log.PlacedTick())
+                continue;
+            const auto flow = log.FiguresAt(t).FlowPerHour;
+            if (!flow)
+                continue;
+            topFlow = std::max(topFlow, *flow);
+            Buffer.append(QPointF(measure::Seconds(static_cast<double>(t)), *flow));
+        }
+        Flows[i]->replace(Buffer);
+    }
+    FlowAxis->setRange(0.0, RoundUp(topFlow * 1.05, 500.0));
+
+    record.FundamentalPointsOf(first, last, Points);
+    Fundamental->SetPoints(Points);
+    DrawnTick = Tick;
+    Drawn = true;
+}
+
+QString TPlotsWindow::SeriesCsv() const
+{
+    QString csv = QStringLiteral("tick,seconds,car_speed_kmh,mean_speed_kmh,cars_on_road,queue");
+    if (Record == nullptr || !Record->HasTicks())
+        return csv + QLatin1Char('\n');
+    const measure::TTrafficRecord& record = *Record;
+    for (const auto& detector : record.Detectors())
+        csv += QStringLiteral(",flow_D%1_%2_veh_h")
+                   .arg(detector->Id)
+                   .arg(QString::fromStdString(measure::DetectorName(detector->Log.Place())));
+    csv += QLatin1Char('\n');
+    const std::uint64_t span = SpanTicks();
+    const std::uint64_t last = std::min(Tick, record.LastTick());
+    const std::uint64_t first = std::max(record.FirstTick(), last + 1 > span ? last + 1 - span : 0);
+    const auto carIndex = static_cast<std::size_t>((Slot > 0 ? Slot : 1) - 1);
+    for (std::uint64_t t = first; t <= last; ++t) {
+        const measure::TTickSample& sample = record.At(t);
+        const measure::TSlotSample& car = sample.Slots[carIndex];
+        const bool hasCar = car.Number != 0 && (Slot == 0 || car.Number == Number);
+        csv += QStringLiteral("%1,%2,%3,%4,%5,%6")
+                   .arg(t)
+                   .arg(measure::Seconds(static_cast<double>(t)), 0, 'f', 2)
+                   .arg(hasCar ? Cell(measure::Kmh(car.Speed), 3) : QString())
+                   .arg(Cell(sample.Road.MeanSpeedKmh, 3))
+                   .arg(sample.Road.CarsOnRoad)
+                   .arg(sample.Road.Queue);
+        for (const auto& detector : record.Detectors()) {
+            csv += QLatin1Char(',');
+            if (t > detector->Log.PlacedTick())
+                if (const auto flow = detector->Log.FiguresAt(t).FlowPerHour)
+                    csv += Cell(*flow, 1);
+        }
+        csv += QLatin1Char('\n');
+    }
+    return csv;
+}
+
+QString TPlotsWindow::FundamentalCsv() const
+{
+    QString csv = QStringLiteral("end_tick,seconds,density_veh_km,flow_veh_h\n");
+    for (const measure::TFundamentalPoint& point : Points)
+        csv += QStringLiteral("%1,%2,%3,%4\n")
+                   .arg(point.EndTick)
+                   .arg(measure::Seconds(static_cast<double>(point.EndTick)), 0, 'f', 2)
+                   .arg(point.DensityPerKm, 0, 'f', 3)
+                   .arg(point.FlowPerHour, 0, 'f', 3);
+    return csv;
+}
+
+QImage TPlotsWindow::PlotsImage() const
+{
+    return Charts->grab().toImage();
+}
+
+QString TPlotsWindow::AskFileName(const QString& caption, const QString& suggested, const QString& filter)
+{
+    return QFileDialog::getSaveFileName(this, caption, suggested, filter);
+}
+
+void TPlotsWindow::ShowFailure(const QString& text)
+{
+    QMessageBox::warning(this, windowTitle(), text);
+}
+
+bool TPlotsWindow::WriteText(const QString& path, const QString& text)
+{
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly) || file.write(text.toUtf8()) < 0 || !file.commit()) {
+        ShowFailure(QStringLiteral("Could not write %1: %2").arg(QDir::toNativeSeparators(path), file.errorString()));
+        return false;
+    }
+    return true;
+}
+
+void TPlotsWindow::ExportSeries()
+{
+    if (LastFolder.isEmpty())
+        LastFolder = QDir::homePath();
+    const QString path = AskFileName(QStringLiteral("Export series as CSV"),
+                                     QDir(LastFolder).filePath(QStringLiteral("junction-series.csv")),
+                                     QStringLiteral("CSV files (*.csv)"));
+    if (path.isEmpty())
+        return;
+    LastFolder = QFileInfo(path).absolutePath();
+    WriteText(path, SeriesCsv());
+}
+
+void TPlotsWindow::ExportFundamental()
+{
+    if (LastFolder.isEmpty())
+        LastFolder = QDir::homePath();
+    const QString path = AskFileName(QStringLiteral("Export fundamental diagram as CSV"),
+                                     QDir(LastFolder).filePath(QStringLiteral("junction-fundamental.csv")),
+                                     QStringLiteral("CSV files (*.csv)"));
+    if (path.isEmpty())
+        return;
+    LastFolder = QFileInfo(path).absolutePath();
+    WriteText(path, FundamentalCsv());
+}
+
+void TPlotsWindow::SavePicture()
+{
+    if (LastFolder.isEmpty())
+        LastFolder = QStandardPaths::writableLocation(QStandardPaths::PicturesLocation);
+    if (LastFolder.isEmpty())
+        LastFolder = QDir::homePath();
+    const QString path = AskFileName(QStringLiteral("Save plots as PNG"),
+                                     QDir(LastFolder).filePath(QStringLiteral("junction-plots.png")),
+                                     QStringLiteral("PNG images (*.png)"));
+    if (path.isEmpty())
+        return;
+    LastFolder = QFileInfo(path).absolutePath();
+    if (!PlotsImage().save(path, "PNG"))
+        ShowFailure(QStringLiteral("Could not save the plots to %1.").arg(QDir::toNativeSeparators(path)));
+}
+
+}  // namespace junction
