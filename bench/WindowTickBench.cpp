@@ -15,6 +15,7 @@
 
 #include "AllocationCounter.h"
 #include "FramePainter.h"
+#include "Inspection.h"
 #include "Limits.h"
 #include "SpaceTimeWindow.h"
 #include "TForm1.h"
@@ -64,6 +65,8 @@ struct TShownForm {
 // Made on first use and destroyed before the application.
 std::unique_ptr<TShownForm> ShownForm;
 std::unique_ptr<TShownForm> DiagramForm;
+std::unique_ptr<TShownForm> PlotsForm;
+std::unique_ptr<TShownForm> PanelsForm;
 
 TShownForm& Form()
 {
@@ -82,6 +85,41 @@ TShownForm& FormWithDiagram()
         QCoreApplication::processEvents();
     }
     return *DiagramForm;
+}
+
+// Three detectors (main:150, main:450, branch:400) and the car in slot 1
+// selected, on a form of its own.
+void Inspect(TShownForm& form)
+{
+    TInspection& inspection = form.Form.Inspection();
+    inspection.PlaceDetector({measure::TRoad::Main, 150.0});
+    inspection.PlaceDetector({measure::TRoad::Main, 450.0});
+    inspection.PlaceDetector({measure::TRoad::Branch, 400.0});
+    inspection.SelectSlot(1);
+}
+
+// The plots window open (and the car panel and the detectors' window, which
+// placing and selecting open), drawn once before anything is measured.
+TShownForm& FormWithPlots()
+{
+    if (!PlotsForm) {
+        PlotsForm = std::make_unique<TShownForm>();
+        Inspect(*PlotsForm);
+        PlotsForm->Form.Inspection().OpenPlots();
+        QCoreApplication::processEvents();
+    }
+    return *PlotsForm;
+}
+
+// The car panel and the detectors' window open, the plots window not.
+TShownForm& FormWithPanels()
+{
+    if (!PanelsForm) {
+        PanelsForm = std::make_unique<TShownForm>();
+        Inspect(*PanelsForm);
+        QCoreApplication::processEvents();
+    }
+    return *PanelsForm;
 }
 
 // Sets allocs_per_iteration to the allocations made since start.
@@ -130,6 +168,26 @@ void BM_WindowTickDiagramPainted(benchmark::State& state)
     RunTicks(state, FormWithDiagram(), true);
 }
 BENCHMARK(BM_WindowTickDiagramPainted)->Name("WindowTick/diagram_open/painted");
+
+// With a selected car and three detectors: their panels open, and the plots
+// window as well, which redraws its charts every fifth tick.
+void BM_WindowTickPanels(benchmark::State& state)
+{
+    RunTicks(state, FormWithPanels(), false);
+}
+BENCHMARK(BM_WindowTickPanels)->Name("WindowTick/panels_open");
+
+void BM_WindowTickPlots(benchmark::State& state)
+{
+    RunTicks(state, FormWithPlots(), false);
+}
+BENCHMARK(BM_WindowTickPlots)->Name("WindowTick/plots_open");
+
+void BM_WindowTickPlotsPainted(benchmark::State& state)
+{
+    RunTicks(state, FormWithPlots(), true);
+}
+BENCHMARK(BM_WindowTickPlotsPainted)->Name("WindowTick/plots_open/painted");
 
 // The parts of a tick, each on the form's current state.
 void BM_WindowDrawRoad(benchmark::State& state)
@@ -202,6 +260,8 @@ int main(int argc, char** argv)
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication application(argc, argv);
     benchmark::RunSpecifiedBenchmarks();
+    PanelsForm.reset();
+    PlotsForm.reset();
     DiagramForm.reset();
     ShownForm.reset();
     benchmark::Shutdown();

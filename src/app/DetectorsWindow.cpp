@@ -48,14 +48,16 @@ TDetectorsWindow::TDetectorsWindow(QWidget* parent)
     Rows->verticalHeader()->hide();
     Rows->setSelectionBehavior(QAbstractItemView::SelectRows);
     Rows->setSelectionMode(QAbstractItemView::SingleSelection);
-    Rows->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    // Fixed column widths: fitting them to their contents would measure every
+    // cell's text whenever one changes, that is every tick.
+    Rows->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(new QLabel(QStringLiteral("Right-click the road in the drawing area to place or remove a detector. "
                                                 "Flow, speed and headway cover the last 60 s."),
                                  this));
     layout->addWidget(Rows);
     layout->addWidget(RemoveButton, 0, Qt::AlignRight);
-    resize(640, 220);
+    resize(760, 220);
     connect(RemoveButton, &QPushButton::clicked, this, [this] {
         const int row = Rows->currentRow();
         if (row < 0 || Rows->item(row, ColumnName) == nullptr)

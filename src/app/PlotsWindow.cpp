@@ -30,10 +30,16 @@ namespace {
 
 constexpr int Minutes[] = {1, 5, 15};
 constexpr std::uint64_t TicksPerMinute = 60 * 20;
-// Points drawn per series at most; a bucket of ticks is drawn as its mean.
-constexpr std::uint64_t MostPoints = 600;
-// While the ticks go on, the plots are redrawn every fifth tick.
-constexpr std::uint64_t RedrawEvery = 5;
+// Points drawn per series at most, about two pixels apart; a bucket of ticks
+// is drawn as its mean. Qt Charts lays out every point of a series anew
+// whenever the series or its axes change, so the points are few and the axes
+// change seldom: time runs across as seconds before the tick shown, a range
+// that changes only with the span.
+constexpr std::uint64_t MostPoints = 240;
+// While the ticks go on, the plots are redrawn when a new point is due, but
+// at most twice and at least once a second.
+constexpr std::uint64_t LeastRedrawTicks = 10;
+constexpr std::uint64_t MostRedrawTicks = 20;
 
 const QColor CarColour{255, 140, 0};
 const QColor MeanColour{0, 0, 255};
@@ -83,6 +89,13 @@ double RoundUp(double value, double step)
     return std::max(step, std::ceil(value / step) * step);
 }
 
+// Sets an axis's range where it differs, which makes its series lay out again.
+void SetRange(QValueAxis* axis, double low, double high)
+{
+    if (axis->min() != low || axis->max() != high)
+        axis->setRange(low, high);
+}
+
 QString Cell(double value, int decimals)
 {
     return std::isfinite(value) ? QString::number(value, 'f', decimals) : QString();
@@ -93,6 +106,7 @@ QString Cell(double value, int decimals)
 TPlotsWindow::TPlotsWindow(QWidget* parent)
     : QWidget(parent, Qt::Window)
     , SpanBox(new QComboBox(this))
+    , ShownTick(new QLabel(this))
     , Charts(new QWidget(this))
     , SpeedChart(new QChart)
     , CountChart(new QChart)
@@ -113,6 +127,7 @@ TPlotsWindow::TPlotsWindow(QWidget* parent)
     auto* bar = new QHBoxLayout;
     bar->addWidget(new QLabel(QStringLiteral("Show the"), this));
     bar->addWidget(SpanBox);
+    bar->addWidget(ShownTick);
     bar->addStretch();
     bar->addWidget(exportSeries);
     bar->addWidget(exportFundamental);
@@ -125,15 +140,16 @@ TPlotsWindow::TPlotsWindow(QWidget* parent)
     CarSpeed = AddLine(SpeedChart, QStringLiteral("red car"), CarColour);
     MeanSpeed = AddLine(SpeedChart, QStringLiteral("mean on the road"), MeanColour);
     CarsOnRoad = AddLine(CountChart, QStringLiteral("on the road"), CarsColour);
-    Queue = AddLine(CountChart, QStringLiteral("queued before the junction (< 5 km/h)"), QueueColour);
+    Queue = AddLine(CountChart, QStringLiteral("queue before the junction"), QueueColour);
     SpeedAxis = Axis(QStringLiteral("km/h"), "%.0f");
     CountAxis = Axis(QStringLiteral("cars"), "%.0f");
     FlowAxis = Axis(QStringLiteral("veh/h"), "%.0f");
     SpeedAxis->setRange(0.0, 120.0);
     CountAxis->setRange(0.0, CarSlots);
+    CountAxis->setTickCount(7);
     FlowAxis->setRange(0.0, 1000.0);
     for (QChart* chart : {SpeedChart, CountChart, FlowChart}) {
-        QValueAxis* time = Axis(QStringLiteral("time (s)"), "%.0f");
+        QValueAxis* time = Axis(QStringLiteral("seconds before the tick shown"), "%.0f");
         chart->addAxis(time, Qt::AlignBottom);
         TimeAxes.push_back(time);
     }
@@ -156,7 +172,8 @@ TPlotsWindow::TPlotsWindow(QWidget* parent)
     layout->addLayout(bar);
     layout->addWidget(Charts, 1);
     resize(1000, 700);
-    Buffer.reserve(static_cast<qsizetype>(MostPoints + 1));
+    for (QList<QPointF>* buffer : {&Buffer, &CarPoints, &MeanPoints, &CarsPoints, &QueuePoints})
+        buffer->reserve(static_cast<qsizetype>(MostPoints + 2));
 
     connect(SpanBox, &QComboBox::currentIndexChanged, this, [this] { Redraw(); });
     connect(exportSeries, &QPushButton::clicked, this, &TPlotsWindow::ExportSeries);
@@ -186,7 +203,8 @@ void TPlotsWindow::Show(const measure::TTrafficRecord& record, std::uint64_t tic
     const bool carChanged = slot != Slot || number != Number;
     Slot = slot;
     Number = number;
-    if (!force && !carChanged && Drawn && tick >= DrawnTick && tick - DrawnTick < RedrawEvery)
+    const std::uint64_t every = std::clamp(SpanTicks() / MostPoints, LeastRedrawTicks, MostRedrawTicks);
+    if (!force && !carChanged && Drawn && tick >= DrawnTick && tick - DrawnTick < every)
         return;
     Redraw();
 }
@@ -209,53 +227,66 @@ void TPlotsWindow::Redraw()
     const std::uint64_t span = SpanTicks();
     const std::uint64_t last = std::min(Tick, record.LastTick());
     const std::uint64_t first = std::max(record.FirstTick(), last + 1 > span ? last + 1 - span : 0);
-    const std::uint64_t step = std::max<std::uint64_t>(1, (last - first + 1 + MostPoints - 1) / MostPoints);
-    const double left = measure::Seconds(static_cast<double>(last + 1 > span ? last + 1 - span : 0));
-    const double right = std::max(left + 1.0, measure::Seconds(static_cast<double>(last)));
+    const std::uint64_t step = std::max<std::uint64_t>(1, (span + MostPoints - 1) / MostPoints);
+    // Buckets start at multiples of step, so that they stay put as the plot
+    // moves on.
+    const std::uint64_t start = first - first % step;
     for (QValueAxis* axis : TimeAxes)
-        axis->setRange(left, right);
+        SetRange(axis, -measure::Seconds(static_cast<double>(span)), 0.0);
+    const auto ago = [last](std::uint64_t t) { return -measure::Seconds(static_cast<double>(last - t)); };
+    ShownTick->setText(QStringLiteral("up to %1 s (tick %2)").arg(measure::Seconds(static_cast<double>(last)), 0, 'f', 1).arg(last));
 
     // One series from the record's samples: the mean of each bucket of step
     // ticks, leaving out ticks without a value.
-    auto fill = [&](QLineSeries* series, auto&& valueAt) {
-        Buffer.clear();
-        for (std::uint64_t from = first; from <= last; from += step) {
-            double sum = 0.0;
-            int count = 0;
-            for (std::uint64_t t = from; t < from + step && t <= last; ++t) {
-                const double value = valueAt(t);
-                if (std::isfinite(value)) {
-                    sum += value;
-                    ++count;
-                }
-            }
-            if (count > 0)
-                Buffer.append(QPointF(measure::Seconds(static_cast<double>(from)), sum / count));
-        }
-        series->replace(Buffer);
-    };
+    // The four series of the record's samples in one pass: the mean of each
+    // bucket of step ticks, leaving out ticks without a value.
     const auto carIndex = static_cast<std::size_t>((Slot > 0 ? Slot : 1) - 1);
-    const std::int32_t number = Number;
     const bool red = Slot == 0;
     CarSpeed->setName(CarSeriesName());
+    for (QList<QPointF>* buffer : {&CarPoints, &MeanPoints, &CarsPoints, &QueuePoints})
+        buffer->clear();
     double topSpeed = 0.0;
-    fill(CarSpeed, [&](std::uint64_t t) {
-        const measure::TSlotSample& sample = record.At(t).Slots[carIndex];
-        if (sample.Number == 0 || (!red && sample.Number != number))
-            return std::numeric_limits<double>::quiet_NaN();
-        const double kmh = measure::Kmh(sample.Speed);
-        topSpeed = std::max(topSpeed, kmh);
-        return kmh;
-    });
-    fill(MeanSpeed, [&](std::uint64_t t) {
-        const double kmh = record.At(t).Road.MeanSpeedKmh;
-        if (std::isfinite(kmh))
-            topSpeed = std::max(topSpeed, kmh);
-        return kmh;
-    });
-    SpeedAxis->setRange(std::min(0.0, SpeedAxis->min()), RoundUp(topSpeed * 1.05, 20.0));
-    fill(CarsOnRoad, [&](std::uint64_t t) { return static_cast<double>(record.At(t).Road.CarsOnRoad); });
-    fill(Queue, [&](std::uint64_t t) { return static_cast<double>(record.At(t).Road.Queue); });
+    for (std::uint64_t from = start; from <= last; from += step) {
+        double carSum = 0.0;
+        double meanSum = 0.0;
+        double carsSum = 0.0;
+        double queueSum = 0.0;
+        int carCount = 0;
+        int meanCount = 0;
+        int count = 0;
+        for (std::uint64_t t = std::max(from, first); t < from + step && t <= last; ++t) {
+            const measure::TTickSample& sample = record.At(t);
+            const measure::TSlotSample& car = sample.Slots[carIndex];
+            if (car.Number != 0 && (red || car.Number == Number)) {
+                const double kmh = measure::Kmh(car.Speed);
+                topSpeed = std::max(topSpeed, kmh);
+                carSum += kmh;
+                ++carCount;
+            }
+            if (std::isfinite(sample.Road.MeanSpeedKmh)) {
+                topSpeed = std::max(topSpeed, static_cast<double>(sample.Road.MeanSpeedKmh));
+                meanSum += sample.Road.MeanSpeedKmh;
+                ++meanCount;
+            }
+            carsSum += sample.Road.CarsOnRoad;
+            queueSum += sample.Road.Queue;
+            ++count;
+        }
+        const double x = ago(from);
+        if (carCount > 0)
+            CarPoints.append(QPointF(x, carSum / carCount));
+        if (meanCount > 0)
+            MeanPoints.append(QPointF(x, meanSum / meanCount));
+        if (count > 0) {
+            CarsPoints.append(QPointF(x, carsSum / count));
+            QueuePoints.append(QPointF(x, queueSum / count));
+        }
+    }
+    CarSpeed->replace(CarPoints);
+    MeanSpeed->replace(MeanPoints);
+    CarsOnRoad->replace(CarsPoints);
+    Queue->replace(QueuePoints);
+    SetRange(SpeedAxis, 0.0, RoundUp(topSpeed * 1.05, 20.0));
 
     // A series per detector, made when the detectors change.
     const auto& detectors = record.Detectors();
@@ -283,18 +314,18 @@ void TPlotsWindow::Redraw()
     for (std::size_t i = 0; i < detectors.size(); ++i) {
         const measure::TDetectorLog& log = detectors[i]->Log;
         Buffer.clear();
-        for (std::uint64_t t = first; t <= last; t += step) {
-            if (t <= log.PlacedTick())
+        for (std::uint64_t t = start + step - 1; t <= last; t += step) {
+            if (t < first || t <= log.PlacedTick())
                 continue;
-            const auto flow = log.FiguresAt(t).FlowPerHour;
+            const auto flow = log.FlowAt(t);
             if (!flow)
                 continue;
             topFlow = std::max(topFlow, *flow);
-            Buffer.append(QPointF(measure::Seconds(static_cast<double>(t)), *flow));
+            Buffer.append(QPointF(ago(t), *flow));
         }
         Flows[i]->replace(Buffer);
     }
-    FlowAxis->setRange(0.0, RoundUp(topFlow * 1.05, 500.0));
+    SetRange(FlowAxis, 0.0, RoundUp(topFlow * 1.05, 2000.0));
 
     record.FundamentalPointsOf(first, last, Points);
     Fundamental->SetPoints(Points);
@@ -331,7 +362,7 @@ QString TPlotsWindow::SeriesCsv() const
         for (const auto& detector : record.Detectors()) {
             csv += QLatin1Char(',');
             if (t > detector->Log.PlacedTick())
-                if (const auto flow = detector->Log.FiguresAt(t).FlowPerHour)
+                if (const auto flow = detector->Log.FlowAt(t))
                     csv += Cell(*flow, 1);
         }
         csv += QLatin1Char('\n');

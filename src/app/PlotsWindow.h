@@ -15,6 +15,7 @@
 class QChart;
 class QChartView;
 class QComboBox;
+class QLabel;
 class QLineSeries;
 class QValueAxis;
 
@@ -40,8 +41,9 @@ public:
     ~TPlotsWindow() override;
 
     // The state to plot: record up to tick, the car of number in slot (slot
-    // 0: the red car). Redraws at most every fifth tick while the ticks go on
-    // (4 times a second), and at once when force is set or the tick went back.
+    // 0: the red car). Redraws when a new point is due, at most twice and at
+    // least once a second while the ticks go on, and at once when force is set,
+    // the car changed or the tick went back.
     void Show(const measure::TTrafficRecord& record, std::uint64_t tick, int slot, std::int32_t number,
               bool force = false);
 
@@ -84,6 +86,7 @@ private:
     std::int32_t Number = 0;
 
     QComboBox* SpanBox;
+    QLabel* ShownTick;
     QWidget* Charts;
     QChart* SpeedChart;
     QChart* CountChart;
@@ -101,7 +104,11 @@ private:
     QValueAxis* FlowAxis;
     std::unique_ptr<plot::TFundamentalChart> Fundamental;
     std::vector<measure::TFundamentalPoint> Points;
-    QList<QPointF> Buffer;
+    QList<QPointF> Buffer;  // a detector's flow
+    QList<QPointF> CarPoints;
+    QList<QPointF> MeanPoints;
+    QList<QPointF> CarsPoints;
+    QList<QPointF> QueuePoints;
     QString LastFolder;
 };
 

@@ -61,15 +61,42 @@ void TDetectorLog::DropAfter(std::uint64_t tick)
     // stay as they were, the best that is known.
 }
 
+std::size_t TDetectorLog::KeptUpTo(std::uint64_t tick) const
+{
+    // Passages are kept in order of their ticks.
+    std::size_t low = 0;
+    std::size_t high = Size;
+    while (low < high) {
+        const std::size_t middle = low + (high - low) / 2;
+        if (Entry(middle).Passage.Tick <= tick)
+            low = middle + 1;
+        else
+            high = middle;
+    }
+    return low;
+}
+
+std::uint64_t TDetectorLog::SpanAt(std::uint64_t tick) const
+{
+    return std::min(SpanTicks, tick > Placed ? tick - Placed : 0);
+}
+
+std::optional<double> TDetectorLog::FlowAt(std::uint64_t tick) const
+{
+    const std::uint64_t span = SpanAt(tick);
+    if (span < LeastFlowTicks)
+        return std::nullopt;
+    const std::size_t count = KeptUpTo(tick) - KeptUpTo(tick - span);
+    return static_cast<double>(count) / Hours(static_cast<double>(span));
+}
+
 TDetectorFigures TDetectorLog::FiguresAt(std::uint64_t tick) const
 {
     TDetectorFigures figures;
-    const std::uint64_t span = std::min(SpanTicks, tick > Placed ? tick - Placed : 0);
+    const std::uint64_t span = SpanAt(tick);
     figures.SpanSeconds = Seconds(static_cast<double>(span));
     // The newest passage up to tick, and the totals as they stood then.
-    std::size_t newest = Size;
-    while (newest > 0 && Entry(newest - 1).Passage.Tick > tick)
-        --newest;
+    const std::size_t newest = KeptUpTo(tick);
     // Before the oldest passage kept, one fewer than its total.
     figures.Passed = newest > 0 ? Entry(newest - 1).Total : (Size > 0 ? Entry(0).Total - 1 : Total);
     if (span == 0)
@@ -94,7 +121,8 @@ TDetectorFigures TDetectorLog::FiguresAt(std::uint64_t tick) const
         }
     }
     figures.RecentPassed = count;
-    figures.FlowPerHour = static_cast<double>(count) / Hours(static_cast<double>(span));
+    if (span >= LeastFlowTicks)
+        figures.FlowPerHour = static_cast<double>(count) / Hours(static_cast<double>(span));
     if (speedCount > 0)
         figures.MeanSpeedKmh = Kmh(speedSum / static_cast<double>(speedCount));
     if (count > 1)

@@ -23,7 +23,7 @@ struct TDetectorFigures {
     std::uint64_t Passed = 0;              // every passage since it was placed
     std::uint64_t RecentPassed = 0;        // within the span
     double SpanSeconds = 0.0;              // the span the figures cover
-    std::optional<double> FlowPerHour;     // vehicles per hour; none before a tick passed
+    std::optional<double> FlowPerHour;     // vehicles per hour; none over less than 10 s
     std::optional<double> MeanSpeedKmh;    // of the cars that passed within the span
     std::optional<double> MeanHeadwaySeconds;  // between successive passages within the span
 };
@@ -32,8 +32,9 @@ struct TDetectorFigures {
 // the totals since it was placed. Passages come in order of their ticks.
 class TDetectorLog {
 public:
-    // The span of the live figures: 60 s.
+    // The span of the live figures: 60 s. A flow needs at least 10 s.
     static constexpr std::uint64_t SpanTicks = 1200;
+    static constexpr std::uint64_t LeastFlowTicks = 200;
 
     // placedTick: the last tick before the detector counted, whose passages
     // it does not see. capacity: passages kept for the figures and for going
@@ -51,6 +52,8 @@ public:
 
     // The figures as they stood after tick (a tick from PlacedTick() on).
     TDetectorFigures FiguresAt(std::uint64_t tick) const;
+    // The flow of FiguresAt(tick) alone, found in logarithmic time.
+    std::optional<double> FlowAt(std::uint64_t tick) const;
 
     // Totals since placed, for a whole run.
     std::uint64_t Passed() const { return Total; }
@@ -75,6 +78,10 @@ private:
         std::uint64_t SpeedCount = 0;
     };
     const TEntry& Entry(std::size_t i) const { return Ring[(Head + i) % Ring.size()]; }
+    // The number of passages kept up to and including tick.
+    std::size_t KeptUpTo(std::uint64_t tick) const;
+    // The span of the figures at tick.
+    std::uint64_t SpanAt(std::uint64_t tick) const;
 
     TDetectorPlace Where;
     std::uint64_t Placed;

@@ -171,6 +171,9 @@ TEST(DetectorFigures, FlowSpeedAndHeadwayOverTheLastMinute)
     // As it stood at an earlier tick.
     EXPECT_EQ(log.FiguresAt(150).Passed, 2u);
     EXPECT_FALSE(log.FiguresAt(0).FlowPerHour);
+    EXPECT_FALSE(log.FiguresAt(199).FlowPerHour);  // under 10 s
+    for (const std::uint64_t tick : {199u, 200u, 1339u, 1340u, 1400u, 2600u})
+        EXPECT_EQ(log.FlowAt(tick), log.FiguresAt(tick).FlowPerHour) << tick;
 
     log.DropAfter(150);
     EXPECT_EQ(log.Passed(), 2u);
