@@ -1,4 +1,5 @@
 #include "Options.h"
+#include "Settings.h"
 #include "SimTestSupport.h"
 
 #include <gtest/gtest.h>
@@ -38,10 +39,10 @@ TEST(OptionsTest, ValuesAreTakenWhateverTheyLookLike)
     const TRunOptions options = Options({"--min-speed", "-5", "--max-speed=--7", "--turn", "", "--min-interval",
                                          "--json", "--ticks", "0", "--width", "2", "--height=16384", "--tick-ms",
                                          "4294967295", "--clock-start", "4294967295", "--trace", "t.csv"});
-    EXPECT_EQ(options.MinSpeed, "-5");
-    EXPECT_EQ(options.MaxSpeed, "--7");
-    EXPECT_EQ(options.Turn, "");
-    EXPECT_EQ(options.MinInterval, "--json");
+    EXPECT_EQ(InitialText(options, TBox::Edit3), "-5");
+    EXPECT_EQ(InitialText(options, TBox::Edit4), "--7");
+    EXPECT_EQ(InitialText(options, TBox::Edit5), "");
+    EXPECT_EQ(InitialText(options, TBox::Edit7), "--json");
     EXPECT_FALSE(options.Json);
     EXPECT_EQ(options.Ticks, 0u);
     EXPECT_EQ(options.Width, 2);
