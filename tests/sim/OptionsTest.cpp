@@ -23,6 +23,7 @@ TEST(OptionsTest, NoArgumentsGiveTheFormsDefaults)
     EXPECT_EQ(options.Height, 408);
     EXPECT_EQ(options.TickMs, 50u);
     EXPECT_EQ(options.ClockStart, 0u);
+    EXPECT_EQ(options.Seed, 0u);
     EXPECT_TRUE(options.Sets.empty());
     EXPECT_FALSE(options.Json);
     EXPECT_FALSE(MakesPictures(options));
@@ -38,7 +39,8 @@ TEST(OptionsTest, ValuesAreTakenWhateverTheyLookLike)
 {
     const TRunOptions options = Options({"--min-speed", "-5", "--max-speed=--7", "--turn", "", "--min-interval",
                                          "--json", "--ticks", "0", "--width", "2", "--height=16384", "--tick-ms",
-                                         "4294967295", "--clock-start", "4294967295", "--trace", "t.csv"});
+                                         "4294967295", "--clock-start", "4294967295", "--seed", "4294967295",
+                                         "--trace", "t.csv"});
     EXPECT_EQ(InitialText(options, TBox::Edit3), "-5");
     EXPECT_EQ(InitialText(options, TBox::Edit4), "--7");
     EXPECT_EQ(InitialText(options, TBox::Edit5), "");
@@ -49,6 +51,7 @@ TEST(OptionsTest, ValuesAreTakenWhateverTheyLookLike)
     EXPECT_EQ(options.Height, 16384);
     EXPECT_EQ(options.TickMs, std::numeric_limits<std::uint32_t>::max());
     EXPECT_EQ(options.ClockStart, std::numeric_limits<std::uint32_t>::max());
+    EXPECT_EQ(options.Seed, std::numeric_limits<std::uint32_t>::max());
     EXPECT_EQ(options.TracePath, "t.csv");
 }
 
@@ -134,6 +137,11 @@ INSTANTIATE_TEST_SUITE_P(
         TRefusedLine{"TickMsNegative", {"--tick-ms", "-1"}, "--tick-ms"},
         TRefusedLine{"ClockStartFraction", {"--clock-start", "1.5"}, "--clock-start"},
         TRefusedLine{"ClockStartBeyond32Bits", {"--clock-start", "99999999999"}, "--clock-start"},
+        TRefusedLine{"SeedBeyond32Bits", {"--seed", "4294967296"}, "--seed"},
+        TRefusedLine{"SeedNegative", {"--seed", "-1"}, "--seed"},
+        TRefusedLine{"SeedHex", {"--seed", "0x10"}, "--seed"},
+        TRefusedLine{"SeedWord", {"--seed=lucky"}, "--seed"},
+        TRefusedLine{"SeedMissing", {"--seed"}, "--seed"},
         TRefusedLine{"SetUnknownBox", {"--set", "3:speed=5"}, "'speed'"},
         TRefusedLine{"SetBoxCase", {"--set", "3:Turn=5"}, "'Turn'"},
         TRefusedLine{"SetTickZero", {"--set", "0:turn=5"}, "--set"},
