@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <iterator>
 #include <limits>
 #include <optional>
 #include <ostream>
@@ -90,6 +92,20 @@ TEST(OptionsTest, HelpAndVersionEndTheParse)
     EXPECT_TRUE(Options({"--help", "--no-such-option"}).Help);
     EXPECT_TRUE(Options({"--ticks", "5", "--version", "stray"}).Version);
     EXPECT_THROW(Options({"--no-such-option", "--help"}), EUsageError);
+}
+
+TEST(OptionsTest, TheManualShowsTheUsageTextAsItIs)
+{
+    std::ifstream file(JUNCTION_SOURCE_DIR "/doc/junction-sim.md", std::ios::binary);
+    ASSERT_TRUE(file) << "doc/junction-sim.md is missing";
+    const std::string manual((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+    const std::string opening = "```\nUsage: junction-sim";
+    const auto start = manual.find(opening);
+    ASSERT_NE(start, std::string::npos) << "the manual has no usage block";
+    const auto end = manual.find("\n```\n", start + opening.size());
+    ASSERT_NE(end, std::string::npos);
+    EXPECT_EQ(manual.substr(start + 4, end + 1 - (start + 4)), UsageText())
+        << "doc/junction-sim.md's usage block differs from --help: paste the output of junction-sim --help";
 }
 
 struct TRefusedLine {
