@@ -10,7 +10,7 @@ namespace junction::measure {
 // The road after one tick, for the time series and the fundamental diagram.
 struct TRoadFigures {
     std::int32_t CarsOnRoad = 0;
-    float MeanSpeedKmh = 0.0f;  // of the cars on the road; NaN when there is none
+    double MeanSpeedKmh = 0.0;  // of the cars on the road; NaN when there is none
     // Cars on the main road before the junction (Pos below JunctionX) slower
     // than 5 km/h.
     std::int32_t Queue = 0;
@@ -18,7 +18,7 @@ struct TRoadFigures {
     // after the tick, and the distance in pixels that all cars moved within it
     // during the tick (backwards counting negative).
     std::int32_t SectionCars = 0;
-    float SectionDistance = 0.0f;
+    double SectionDistance = 0.0;
 };
 
 // The figures of state after a tick whose moves were moves.

@@ -3,7 +3,6 @@
 #include <QChart>
 #include <QGraphicsScene>
 #include <QLineSeries>
-#include <QLinearGradient>
 #include <QPainter>
 #include <QScatterSeries>
 #include <QValueAxis>
@@ -92,14 +91,19 @@ void TFundamentalChart::SetPoints(std::span<const measure::TFundamentalPoint> po
         Newest->clear();
     else
         Newest->replace(QList<QPointF>{xy.back()});
-    if (times.size() > 1) {
-        QLinearGradient gradient(0.0, 0.0, 1.0, 0.0);
-        gradient.setColorAt(0.0, OldColour);
-        gradient.setColorAt(1.0, NewColour);
-        Dots->colorBy(times, gradient);
+    // Each dot's colour between the oldest's and the newest's, by its time.
+    const qsizetype count = times.size();
+    for (qsizetype i = 0; i < count; ++i) {
+        const double t = count > 1 ? (times[i] - times.front()) / (times.back() - times.front()) : 1.0;
+        const auto mix = [t](int a, int b) { return static_cast<int>(std::lround(a + (b - a) * t)); };
+        const QColor colour(mix(OldColour.red(), NewColour.red()), mix(OldColour.green(), NewColour.green()),
+                            mix(OldColour.blue(), NewColour.blue()));
+        Dots->setPointConfiguration(static_cast<int>(i), QXYSeries::PointConfiguration::Color, colour);
     }
     DensityAxis->setRange(0.0, NiceCeiling(maxDensity * 1.05));
     FlowAxis->setRange(0.0, NiceCeiling(maxFlow * 1.05));
+    DensityAxis->applyNiceNumbers();
+    FlowAxis->applyNiceNumbers();
 }
 
 QImage RenderFundamentalDiagram(std::span<const measure::TFundamentalPoint> points, const QSize& size, const QString& title)

@@ -7,6 +7,7 @@
 #include <cstdio>
 #include <string>
 #include <string_view>
+#include <utility>
 
 namespace junction::sim {
 
@@ -49,8 +50,10 @@ template <typename TWriter>
 class TCsvFile final : public TTickObserver {
 public:
     // Opens path ("-" for standardOutput); raises EOutputError naming it.
-    TCsvFile(const std::string& path, std::FILE* standardOutput)
-        : File(path, standardOutput), Buffer(File.Sink()), Writer(Buffer)
+    // The writer is made of the buffer and args.
+    template <typename... TArgs>
+    TCsvFile(const std::string& path, std::FILE* standardOutput, TArgs&&... args)
+        : File(path, standardOutput), Buffer(File.Sink()), Writer(Buffer, std::forward<TArgs>(args)...)
     {
     }
     void ShowTime(const TTickView& view) override { Writer.ShowTime(view); }

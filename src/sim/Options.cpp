@@ -177,6 +177,32 @@ std::vector<TOptionSpec> MakeOptionTable()
          [](TRunOptions& o, std::string_view name, std::string_view value) {
              o.DisplaysPath = CsvPath(name, value);
          }},
+        {"detector", "ROAD:D",
+         "a loop detector at Pos D (a decimal number), repeatable: on the main\n"
+         "road (main:D, -10..width) or the branch road (branch:D, above width/2..width)",
+         [](TRunOptions& o, std::string_view name, std::string_view value) {
+             const auto place = measure::ParseDetectorPlace(value);
+             if (!place)
+                 throw EUsageError(std::string(name) + ": " + Quoted(value) +
+                                   " is not main:D or branch:D with D a decimal number");
+             o.DetectorNames.emplace_back(value);
+             o.Detectors.push_back(*place);
+         }},
+        {"detectors", "FILE", "CSV of every detector passage (\"-\" for stdout)",
+         [](TRunOptions& o, std::string_view name, std::string_view value) {
+             o.DetectorsPath = CsvPath(name, value);
+         },
+         "detector"},
+        {"timeseries", "FILE",
+         "CSV of the plotted series after each tick, or every K-th with --every\n"
+         "(red car's speed, mean speed, cars, queue, each detector's flow; \"-\" for stdout)",
+         [](TRunOptions& o, std::string_view name, std::string_view value) {
+             o.TimeSeriesPath = CsvPath(name, value);
+         }},
+        {"fundamental", "FILE", "PNG of the fundamental diagram: flow against density before the junction",
+         [](TRunOptions& o, std::string_view name, std::string_view value) {
+             o.FundamentalPath = PicturePath(name, value);
+         }},
         {"frame", "FILE", "PNG of the frame after the last tick, as the window shows it",
          [](TRunOptions& o, std::string_view name, std::string_view value) {
              o.FramePath = PicturePath(name, value);
@@ -190,12 +216,11 @@ std::vector<TOptionSpec> MakeOptionTable()
              o.FramesDir = value;
          }},
         {"every", "K",
-         "with --frames: the frame of every tick that is a multiple of K (default " + std::to_string(defaults.Every) +
-             ")",
+         "with --frames or --timeseries: every tick that is a multiple of K (default " +
+             std::to_string(defaults.Every) + ")",
          [](TRunOptions& o, std::string_view name, std::string_view value) {
              o.Every = Unsigned(name, value, 1, MaxTicks, "a number of ticks (1 or more)");
-         },
-         "frames"},
+         }},
         {"spacetime", "FILE", "PNG of the space-time diagram: every car's position against time",
          [](TRunOptions& o, std::string_view name, std::string_view value) {
              o.SpaceTimePath = PicturePath(name, value);
@@ -240,6 +265,9 @@ void CheckOutputsApart(const TRunOptions& options)
         {"--displays", &options.DisplaysPath},
         {"--frame", &options.FramePath},
         {"--spacetime", &options.SpaceTimePath},
+        {"--detectors", &options.DetectorsPath},
+        {"--timeseries", &options.TimeSeriesPath},
+        {"--fundamental", &options.FundamentalPath},
     };
     for (std::size_t i = 0; i < std::size(files); ++i)
         for (std::size_t j = i + 1; j < std::size(files); ++j) {
@@ -320,6 +348,12 @@ TRunOptions ParseOptions(const std::vector<std::string_view>& args)
     for (const TOptionSpec& spec : OptionTable())
         if (!spec.Needs.empty() && wasGiven(spec.Name) && !wasGiven(spec.Needs))
             throw EUsageError("--" + std::string(spec.Name) + " needs --" + std::string(spec.Needs));
+    if (wasGiven("every") && !wasGiven("frames") && !wasGiven("timeseries"))
+        throw EUsageError("--every needs --frames or --timeseries");
+    // A detector lies on the road of the drawing area's width.
+    for (const measure::TDetectorPlace& place : options.Detectors)
+        if (const auto error = measure::PlaceError(place, options.Width, options.Width / 2))
+            throw EUsageError("--detector: " + *error);
     CheckOutputsApart(options);
     return options;
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Boxes.h"
+#include "Detector.h"
 
 #include <cstdint>
 #include <optional>
@@ -38,6 +39,12 @@ struct TRunOptions {
     std::string TracePath;     // empty: no trace; "-": standard output
     std::string DisplaysPath;  // empty: no displays file; "-": standard output
 
+    // Loop detectors, as given ("main:120") and as read, in command-line order.
+    std::vector<std::string> DetectorNames;
+    std::vector<measure::TDetectorPlace> Detectors;
+    std::string DetectorsPath;   // empty: none; "-": standard output; the passages
+    std::string TimeSeriesPath;  // empty: none; "-": standard output; every Every-th tick
+
     // Pictures, PNG files only.
     std::string FramePath;      // empty: none; the frame after the last tick
     std::string FramesDir;      // empty: none; every Every-th frame
@@ -45,6 +52,7 @@ struct TRunOptions {
     std::string SpaceTimePath;  // empty: none; the space-time diagram
     std::int32_t SpaceTimeWidth = 1600;  // pixels
     std::int32_t SpaceTimeHeight = 600;
+    std::string FundamentalPath;  // empty: none; the fundamental diagram of the run
 
     bool Json = false;
     bool Help = false;
@@ -63,8 +71,26 @@ inline constexpr std::int32_t MaxSpaceTimeSize = 16384;
 // Whether the options ask for any picture (and so for a QGuiApplication).
 inline bool MakesPictures(const TRunOptions& options)
 {
-    return !options.FramePath.empty() || !options.FramesDir.empty() || !options.SpaceTimePath.empty();
+    return !options.FramePath.empty() || !options.FramesDir.empty() || !options.SpaceTimePath.empty()
+        || !options.FundamentalPath.empty();
 }
+
+// Whether the options ask for a chart (and so for a QApplication).
+inline bool MakesCharts(const TRunOptions& options)
+{
+    return !options.FundamentalPath.empty();
+}
+
+// Whether the options ask for anything measured: detectors, time series or
+// the fundamental diagram.
+inline bool Measures(const TRunOptions& options)
+{
+    return !options.Detectors.empty() || !options.TimeSeriesPath.empty() || !options.FundamentalPath.empty();
+}
+
+// The size of the --fundamental picture, pixels.
+inline constexpr std::int32_t FundamentalWidth = 900;
+inline constexpr std::int32_t FundamentalHeight = 640;
 
 // A command line that cannot be run. what() is one line naming the option.
 class EUsageError : public std::runtime_error {

@@ -13,7 +13,8 @@ namespace junction::sim {
 // Where an application object exists already, it is used as it is.
 class TPictureApplication {
 public:
-    TPictureApplication();
+    // widgets: a QApplication, as charts need, in place of a QGuiApplication.
+    explicit TPictureApplication(bool widgets = false);
     ~TPictureApplication();
     TPictureApplication(const TPictureApplication&) = delete;
     TPictureApplication& operator=(const TPictureApplication&) = delete;

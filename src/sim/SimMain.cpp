@@ -1,6 +1,7 @@
 #include "SimMain.h"
 
 #include "CsvWriters.h"
+#include "MeasureWriters.h"
 #include "Options.h"
 #include "OutputBuffer.h"
 #include "PictureApplication.h"
@@ -11,6 +12,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
 
 namespace junction::sim {
 
@@ -25,10 +27,29 @@ using TObserverList = std::vector<std::unique_ptr<TTickObserver>>;
 TObserverList MakeObservers(const TRunOptions& options, std::FILE* out, std::FILE* err)
 {
     TObserverList observers;
+    // What is measured is told each tick before the outputs that read it.
+    TMeasurements* measurements = nullptr;
+    if (Measures(options)) {
+        std::vector<TDetectorOption> detectors;
+        for (std::size_t i = 0; i < options.Detectors.size(); ++i)
+            detectors.push_back({options.DetectorNames[i], options.Detectors[i]});
+        auto made = std::make_unique<TMeasurements>(detectors);
+        measurements = made.get();
+        observers.push_back(std::move(made));
+    }
     if (!options.TracePath.empty())
         observers.push_back(std::make_unique<TCsvFile<TTraceWriter>>(options.TracePath, out));
     if (!options.DisplaysPath.empty())
         observers.push_back(std::make_unique<TCsvFile<TDisplaysWriter>>(options.DisplaysPath, out));
+    if (!options.DetectorsPath.empty())
+        observers.push_back(
+            std::make_unique<TCsvFile<TDetectorsWriter>>(options.DetectorsPath, out, std::as_const(*measurements)));
+    if (!options.TimeSeriesPath.empty())
+        observers.push_back(std::make_unique<TCsvFile<TTimeSeriesWriter>>(
+            options.TimeSeriesPath, out, std::as_const(*measurements), options.Every));
+    if (!options.FundamentalPath.empty())
+        observers.push_back(std::make_unique<TFundamentalWriter>(
+            options.FundamentalPath, *measurements, QSize(FundamentalWidth, FundamentalHeight)));
     if (!options.FramePath.empty())
         observers.push_back(std::make_unique<TLastFrameWriter>(options.FramePath));
     if (!options.FramesDir.empty())
@@ -38,9 +59,11 @@ TObserverList MakeObservers(const TRunOptions& options, std::FILE* out, std::FIL
             options.SpaceTimePath, QSize(options.SpaceTimeWidth, options.SpaceTimeHeight), options.Ticks));
     observers.push_back(std::make_unique<TErrorLog>(err));
     // Standard output carries a CSV: the summary goes to standard error.
-    const bool csvOnOut = options.TracePath == "-" || options.DisplaysPath == "-";
+    const bool csvOnOut = options.TracePath == "-" || options.DisplaysPath == "-" || options.DetectorsPath == "-"
+        || options.TimeSeriesPath == "-";
     observers.push_back(std::make_unique<TSummaryWriter>(options.TickMs, options.Json, csvOnOut ? err : out,
-                                                         csvOnOut ? "standard error" : "standard output"));
+                                                         csvOnOut ? "standard error" : "standard output",
+                                                         measurements));
     return observers;
 }
 
@@ -81,7 +104,7 @@ int RunMain(const std::vector<std::string_view>& args, std::string_view version,
     // Pictures need an application object for their fonts; plain runs make none.
     std::optional<TPictureApplication> pictureApplication;
     if (MakesPictures(options))
-        pictureApplication.emplace();
+        pictureApplication.emplace(MakesCharts(options));
 
     try {
         const TObserverList observers = MakeObservers(options, out, err);

@@ -1,5 +1,6 @@
 #include "StreamWriters.h"
 
+#include "MeasureWriters.h"
 #include "OutputBuffer.h"
 
 namespace junction::sim {
@@ -14,7 +15,9 @@ void TErrorLog::AfterTick(const TTickView& view)
 
 void TSummaryWriter::Finish(const TTickView& last)
 {
-    const TSummary summary = Counter.Summary(last.Boxes);
+    TSummary summary = Counter.Summary(last.Boxes);
+    if (Measured != nullptr)
+        summary.Detectors = DetectorSummaries(*Measured, last.Tick);
     WriteAll(Stream, StreamName, Json ? SummaryJson(summary) : SummaryText(summary));
 }
 

@@ -23,13 +23,17 @@ private:
     std::FILE* Stream;
 };
 
+class TMeasurements;
+
 // Counts the run and writes its summary, as text or as JSON, when the run is
-// finished.
+// finished, with the detectors of measurements when there are any.
 class TSummaryWriter final : public TTickObserver {
 public:
     // stream is named streamName in a failure ("standard output").
-    TSummaryWriter(std::uint32_t tickMs, bool json, std::FILE* stream, std::string streamName)
-        : Counter(tickMs), Json(json), Stream(stream), StreamName(std::move(streamName))
+    // measurements may be null, and must otherwise be told each tick first.
+    TSummaryWriter(std::uint32_t tickMs, bool json, std::FILE* stream, std::string streamName,
+                   const TMeasurements* measurements = nullptr)
+        : Counter(tickMs), Json(json), Stream(stream), StreamName(std::move(streamName)), Measured(measurements)
     {
     }
     void ShowTime(const TTickView& view) override { Counter.ShowTime(view); }
@@ -42,6 +46,7 @@ private:
     bool Json;
     std::FILE* Stream;
     std::string StreamName;
+    const TMeasurements* Measured;
 };
 
 }  // namespace junction::sim

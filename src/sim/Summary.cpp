@@ -4,6 +4,7 @@
 #include "Settings.h"
 #include "TrafficError.h"
 
+#include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QJsonValue>
@@ -164,6 +165,11 @@ std::string SummaryText(const TSummary& s)
     line("mean speed:", optional(s.MeanSpeedKmh(), " km/h"));
     line("failed settings reads:", std::to_string(s.FailedSettingsReads));
     line("failed ticks:", std::to_string(s.FailedTicks));
+    for (const TDetectorSummary& detector : s.Detectors) {
+        line("detector " + detector.Name + ":",
+             std::to_string(detector.Passages) + " passages, " + optional(detector.FlowPerHour, " per hour") + ", mean speed "
+                 + optional(detector.MeanSpeedKmh, " km/h"));
+    }
     return text;
 }
 
@@ -186,6 +192,18 @@ std::string SummaryJson(const TSummary& s)
     json.insert("mean_speed_kmh", JsonFigure(s.MeanSpeedKmh()));
     json.insert("failed_settings_reads", JsonCount(s.FailedSettingsReads));
     json.insert("failed_ticks", JsonCount(s.FailedTicks));
+    if (!s.Detectors.empty()) {
+        QJsonArray detectors;
+        for (const TDetectorSummary& detector : s.Detectors) {
+            QJsonObject entry;
+            entry.insert("detector", QString::fromStdString(detector.Name));
+            entry.insert("passages", JsonCount(detector.Passages));
+            entry.insert("flow_per_hour", JsonFigure(detector.FlowPerHour));
+            entry.insert("mean_speed_kmh", JsonFigure(detector.MeanSpeedKmh));
+            detectors.append(entry);
+        }
+        json.insert("detectors", detectors);
+    }
     return QJsonDocument(json).toJson(QJsonDocument::Compact).toStdString() + "\n";
 }
 

@@ -53,7 +53,7 @@ TEST_F(TrafficFixture, FundamentalPointOfOneWindowByHand)
     EXPECT_EQ(last.CarsOnRoad, 3);
     EXPECT_EQ(last.SectionCars, 1);
     EXPECT_EQ(last.Queue, 1);
-    EXPECT_FLOAT_EQ(last.MeanSpeedKmh, (1.0f + 0.0f + 0.0f) / 3.0f * 20.0f);
+    EXPECT_DOUBLE_EQ(last.MeanSpeedKmh, (1.0 + 0.0 + 0.0) / 3.0 * 20.0);
 }
 
 TEST(SectionPart, ClipsAMoveToTheStretchWithItsSign)
