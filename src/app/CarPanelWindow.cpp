@@ -9,6 +9,7 @@
 #include <QPainter>
 #include <QPolygonF>
 #include <QPushButton>
+#include <QShortcut>
 #include <QVBoxLayout>
 
 #include <algorithm>
@@ -128,8 +129,10 @@ TCarPanelWindow::TCarPanelWindow(QWidget* parent)
     layout->addWidget(new QLabel(QStringLiteral("speed since it entered"), this));
     layout->addWidget(Sparkline);
     layout->addWidget(CopyButton, 0, Qt::AlignRight);
-    connect(CopyButton, &QPushButton::clicked, this,
-            [this] { QApplication::clipboard()->setText(FiguresText()); });
+    const auto copy = [this] { QApplication::clipboard()->setText(FiguresText()); };
+    connect(CopyButton, &QPushButton::clicked, this, copy);
+    auto* shortcut = new QShortcut(QKeySequence::Copy, this);
+    connect(shortcut, &QShortcut::activated, this, copy);
 }
 
 void TCarPanelWindow::SetRow(int row, const QString& value)

@@ -34,7 +34,8 @@ private:
 
 // The car panel: the figures of the selected car, live each tick, in a window
 // of its own. When the car has left, it says how and when and keeps its last
-// values. Closing it only hides it.
+// values. "Copy" (or Ctrl+C) puts the figures on the clipboard as text.
+// Closing it only hides it.
 class TCarPanelWindow final : public QWidget {
     Q_OBJECT
 
