@@ -1,7 +1,8 @@
 // The space-time diagram's cost per tick with the form's defaults: what
 // AddTick adds to a tick for the live view (its ring painted) and for the
-// runner's picture of a whole run; and what a repaint of the live view costs. The traffic is the defaults' first 2,400 ticks, then
-// replayed; each replay breaks every line, as a gap in the ticks does.
+// runner's picture of a whole run; and what a repaint of the live view costs.
+// The traffic is the defaults' first 2,400 ticks, then replayed; each replay
+// breaks every line, as a gap in the ticks does.
 
 #include "AllocationCounter.h"
 #include "Simulate.h"
