@@ -454,11 +454,15 @@ void ContextMenuTest::aboutNamesTheVersion()
     QCOMPARE(form.AboutBoxes.size(), std::size_t{1});
     QCOMPARE(form.AboutBoxes[0].Caption, "About Junction traffic");
     const QStringList lines = form.AboutBoxes[0].Text.split('\n');
-    QCOMPARE(lines.size(), 3);
+    QCOMPARE(lines.size(), 5);
     QCOMPARE(lines[0], "Junction traffic");
     QVERIFY(lines[1].contains("traffic at a junction"));
     QCOMPARE(lines[2], QStringLiteral("Version %1").arg(ProjectVersion));
     QVERIFY(QRegularExpression("^Version \\d+\\.\\d+\\.\\d+$").match(lines[2]).hasMatch());
+    QVERIFY(lines[3].startsWith(QStringLiteral("Copyright \u00a9 ")));
+    QVERIFY(lines[4].contains("GNU General Public License, version 3 or any later version"));
+    QVERIFY(lines[4].contains("GPL-3.0-or-later"));
+    QVERIFY(lines[4].contains("NO WARRANTY"));
     QVERIFY(heldWhileOpen);
 }
 
