@@ -48,10 +48,7 @@ namespace {
 // 64-bit FNV-1a, fed field by field in a fixed byte order.
 class TStateHash {
 public:
-    void Byte(std::uint8_t byte)
-    {
-        Value = (Value ^ byte) * Prime;
-    }
+    void Byte(std::uint8_t byte) { Value = (Value ^ byte) * Prime; }
     void U16(std::uint16_t value)
     {
         for (int shift = 0; shift < 16; shift += 8)
@@ -142,75 +139,51 @@ struct TGoldenRun {
     std::vector<TTyped> Typed;
 };
 
+// Refused texts typed while the traffic runs, then put right: each read
+// fails at the first bad box, keeping the settings before it.
+const std::vector<TTyped> BadTexts = {
+    {300, TBox::Edit7, "abc"},   {420, TBox::Edit7, "14"},     {600, TBox::Edit3, "1,5"},
+    {640, TBox::Edit4, "60"},    {700, TBox::Edit3, "15"},     {900, TBox::Edit5, "1e400"},
+    {1000, TBox::Edit5, "40"},   {1200, TBox::Edit8, ""},      {1300, TBox::Edit8, "$80000000"},
+    {1400, TBox::Edit8, "2"},    {1800, TBox::Edit4, "3e310"}, {1900, TBox::Edit4, "100"},
+    {2500, TBox::Edit7, " 14 "}, {2501, TBox::Edit7, "0x10"},
+};
+
+// Speeds of every size and sign: huge ones that leave the field in a tick,
+// negative ones that leave it backwards, and back to normal.
+const std::vector<TTyped> ExtremeSpeeds = {
+    {0, TBox::Edit4, "1e308"},         {0, TBox::Edit3, "-3e309"},   {500, TBox::Edit4, "-100"},
+    {500, TBox::Edit3, "-400"},        {1200, TBox::Edit4, "3e309"}, {1200, TBox::Edit3, "1e-300"},
+    {1800, TBox::Edit4, "-1e308"},     {2400, TBox::Edit4, "5000"},  {2400, TBox::Edit3, "400"},
+    {3000, TBox::Edit4, "160"},        {3000, TBox::Edit3, "0"},     {3000, TBox::Edit7, "-2147483648"},
+    {3600, TBox::Edit7, "2147483647"}, {4200, TBox::Edit4, "100"},   {4200, TBox::Edit3, "10"},
+    {4200, TBox::Edit7, "14"},
+};
+
+// A drawing area a few pixels across, busy with turning cars.
+const std::vector<TTyped> SmallFieldTexts = {{0, TBox::Edit5, "60"}, {0, TBox::Edit7, "3"}};
+
+// "min group" 0: every draw is 0, so every car turns; then group sizes whose
+// range wraps 32 bits.
+const std::vector<TTyped> MinGroupTexts = {
+    {0, TBox::Edit8, "0"},      {1500, TBox::Edit8, "-1"},      {2500, TBox::Edit8, "2147483647"},
+    {2500, TBox::Edit5, "100"}, {3200, TBox::Edit8, "1000000"},
+};
+
 // The constants change only with a deliberate change of the model's traffic,
 // and the commit that changes them says so. Run with --print for new ones.
-const std::vector<TGoldenRun>& GoldenRuns()
-{
-    static const std::vector<TGoldenRun> runs = {
-        // The form's defaults for 1,000 s of animation.
-        {"defaults", 0xda19d14290bd82ab, 20000, 500, 408, 0, 50, {}},
-        // Refused texts typed while the traffic runs, then put right: each
-        // read fails at the first bad box, keeping the settings before it.
-        {"bad-texts", 0x90a7393aacbed09d, 4000, 500, 408, 0, 50,
-            {
-                {300, TBox::Edit7, "abc"},
-                {420, TBox::Edit7, "14"},
-                {600, TBox::Edit3, "1,5"},
-                {640, TBox::Edit4, "60"},
-                {700, TBox::Edit3, "15"},
-                {900, TBox::Edit5, "1e400"},
-                {1000, TBox::Edit5, "40"},
-                {1200, TBox::Edit8, ""},
-                {1300, TBox::Edit8, "$80000000"},
-                {1400, TBox::Edit8, "2"},
-                {1800, TBox::Edit4, "3e310"},
-                {1900, TBox::Edit4, "100"},
-                {2500, TBox::Edit7, " 14 "},
-                {2501, TBox::Edit7, "0x10"},
-            },
-        },
-        // A clock that wraps past 2^32 ms a few seconds in, at an odd tick.
-        {"clock-wraps", 0x859c2d5c9f605517, 3000, 500, 408, 0xffffd000u, 37, {}},
-        // A clock that stands still: every entry into slot 1 divides by zero.
-        {"clock-stands", 0xdb6ff654ae702912, 2000, 500, 408, 123456u, 0, {}},
-        // Speeds of every size and sign: huge ones that leave the field in a
-        // tick, negative ones that leave it backwards, and back to normal.
-        {"extreme-speeds", 0xe2f4be7551b3fc96, 5000, 500, 408, 0, 50,
-            {
-                {0, TBox::Edit4, "1e308"},
-                {0, TBox::Edit3, "-3e309"},
-                {500, TBox::Edit4, "-100"},
-                {500, TBox::Edit3, "-400"},
-                {1200, TBox::Edit4, "3e309"},
-                {1200, TBox::Edit3, "1e-300"},
-                {1800, TBox::Edit4, "-1e308"},
-                {2400, TBox::Edit4, "5000"},
-                {2400, TBox::Edit3, "400"},
-                {3000, TBox::Edit4, "160"},
-                {3000, TBox::Edit3, "0"},
-                {3000, TBox::Edit7, "-2147483648"},
-                {3600, TBox::Edit7, "2147483647"},
-                {4200, TBox::Edit4, "100"},
-                {4200, TBox::Edit3, "10"},
-                {4200, TBox::Edit7, "14"},
-            },
-        },
-        // A drawing area a few pixels across, busy with turning cars.
-        {"small-field", 0xb4599ad4ea967d3a, 3000, 24, 10, 0, 50, {{0, TBox::Edit5, "60"}, {0, TBox::Edit7, "3"}}},
-        // "min group" 0: every draw is 0, so every car turns; then group
-        // sizes whose range wraps 32 bits.
-        {"min-group-0", 0xcfe27908080d9bc8, 4000, 500, 408, 0, 50,
-            {
-                {0, TBox::Edit8, "0"},
-                {1500, TBox::Edit8, "-1"},
-                {2500, TBox::Edit8, "2147483647"},
-                {2500, TBox::Edit5, "100"},
-                {3200, TBox::Edit8, "1000000"},
-            },
-        },
-    };
-    return runs;
-}
+const std::vector<TGoldenRun> GoldenRuns = {
+    // The form's defaults for 1,000 s of animation.
+    {"defaults", 0xda19d14290bd82ab, 20000, 500, 408, 0, 50, {}},
+    {"bad-texts", 0x90a7393aacbed09d, 4000, 500, 408, 0, 50, BadTexts},
+    // A clock that wraps past 2^32 ms a few seconds in, at an odd tick.
+    {"clock-wraps", 0x859c2d5c9f605517, 3000, 500, 408, 0xffffd000u, 37, {}},
+    // A clock that stands still: every entry into slot 1 divides by zero.
+    {"clock-stands", 0xdb6ff654ae702912, 2000, 500, 408, 123456u, 0, {}},
+    {"extreme-speeds", 0xe2f4be7551b3fc96, 5000, 500, 408, 0, 50, ExtremeSpeeds},
+    {"small-field", 0xb4599ad4ea967d3a, 3000, 24, 10, 0, 50, SmallFieldTexts},
+    {"min-group-0", 0xcfe27908080d9bc8, 4000, 500, 408, 0, 50, MinGroupTexts},
+};
 
 std::uint64_t RunHash(const TGoldenRun& run)
 {
@@ -255,7 +228,7 @@ int main(int argc, char** argv)
         return 2;
     }
     int differing = 0;
-    for (const junction::TGoldenRun& run : junction::GoldenRuns()) {
+    for (const junction::TGoldenRun& run : junction::GoldenRuns) {
         const std::uint64_t hash = junction::RunHash(run);
         if (print) {
             std::printf("{\"%s\", 0x%016" PRIx64 ", ...\n", run.Name, hash);
