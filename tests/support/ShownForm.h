@@ -50,10 +50,7 @@ protected:
         ++ErrorBoxCount;
         Record(ErrorBoxes, text, caption);
     }
-    void ShowSaveFailure(const QString& text, const QString& caption) override
-    {
-        Record(SaveFailures, text, caption);
-    }
+    void ShowSaveFailure(const QString& text, const QString& caption) override { Record(SaveFailures, text, caption); }
     void ShowAboutBox(const QString& text, const QString& caption) override { Record(AboutBoxes, text, caption); }
 
 private:
