@@ -55,6 +55,8 @@ for size in "$@"; do
 done
 
 [ -f "$prefix/share/doc/junction/README.md" ] && pass "README" || fail "share/doc/junction/README.md is missing"
+[ -f "$prefix/share/doc/junction/doc/junction-sim.md" ] && pass "junction-sim's manual" ||
+    fail "share/doc/junction/doc/junction-sim.md is missing"
 # The copyright file names the licence by its SPDX identifier, as Debian's
 # machine-readable format has it.
 copyright=$prefix/share/doc/junction/copyright
