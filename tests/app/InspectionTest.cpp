@@ -8,9 +8,9 @@
 #include "FramePainter.h"
 #include "Inspection.h"
 #include "PlotsWindow.h"
+#include "ShownForm.h"
 #include "SpaceTimeLiveView.h"
 #include "TForm1.h"
-#include "TickClock.h"
 #include "Units.h"
 
 #include <QAction>
@@ -23,25 +23,6 @@
 using namespace junction;
 
 namespace {
-
-// A shown form with a manual clock and its timer stopped.
-struct TShownForm {
-    TManualClock Clock{1000};
-    TForm1 Form{Clock};
-
-    TShownForm()
-    {
-        Form.Timer1->stop();
-        Form.show();
-    }
-    void Ticks(int count)
-    {
-        for (int i = 0; i < count; ++i) {
-            Clock.Now += 50;
-            Form.Timer1Timer();
-        }
-    }
-};
 
 QString Shortest(double value)
 {
