@@ -89,11 +89,16 @@ double RoundUp(double value, double step)
     return std::max(step, std::ceil(value / step) * step);
 }
 
-// Sets an axis's range where it differs, which makes its series lay out again.
+// Sets an axis's range where it differs, which makes its series lay out
+// again, with ticks at round numbers.
 void SetRange(QValueAxis* axis, double low, double high)
 {
-    if (axis->min() != low || axis->max() != high)
-        axis->setRange(low, high);
+    const QPointF asked(low, high);
+    if (axis->property("asked").toPointF() == asked)
+        return;
+    axis->setProperty("asked", asked);
+    axis->setRange(low, high);
+    axis->applyNiceNumbers();
 }
 
 QString Cell(double value, int decimals)
@@ -137,8 +142,10 @@ TPlotsWindow::TPlotsWindow(QWidget* parent)
     CountChart->setTitle(QStringLiteral("Cars"));
     FlowChart->setTitle(QStringLiteral("Detector flow over the last 60 s"));
     FundamentalChart->setTitle(QStringLiteral("Fundamental diagram, main road before the junction, a point per 10 s"));
-    CarSpeed = AddLine(SpeedChart, QStringLiteral("red car"), CarColour);
     MeanSpeed = AddLine(SpeedChart, QStringLiteral("mean on the road"), MeanColour);
+    // The car's line over the mean's.
+    CarSpeed = AddLine(SpeedChart, QStringLiteral("red car"), CarColour);
+    CarSpeed->setPen(QPen(CarColour, 2.0));
     CarsOnRoad = AddLine(CountChart, QStringLiteral("on the road"), CarsColour);
     Queue = AddLine(CountChart, QStringLiteral("queue before the junction"), QueueColour);
     SpeedAxis = Axis(QStringLiteral("km/h"), "%.0f");
@@ -286,7 +293,7 @@ void TPlotsWindow::Redraw()
     MeanSpeed->replace(MeanPoints);
     CarsOnRoad->replace(CarsPoints);
     Queue->replace(QueuePoints);
-    SetRange(SpeedAxis, 0.0, RoundUp(topSpeed * 1.05, 20.0));
+    SetRange(SpeedAxis, 0.0, RoundUp(topSpeed * 1.05, 25.0));
 
     // A series per detector, made when the detectors change.
     const auto& detectors = record.Detectors();
@@ -325,7 +332,7 @@ void TPlotsWindow::Redraw()
         }
         Flows[i]->replace(Buffer);
     }
-    SetRange(FlowAxis, 0.0, RoundUp(topFlow * 1.05, 2000.0));
+    SetRange(FlowAxis, 0.0, RoundUp(topFlow * 1.05, 2500.0));
 
     record.FundamentalPointsOf(first, last, Points);
     Fundamental->SetPoints(Points);
