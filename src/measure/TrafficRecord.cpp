@@ -42,6 +42,9 @@ void TTrafficRecord::ShowTime(const TTrafficState& state)
 
 void TTrafficRecord::AddTick(std::uint64_t tick, const TTickMoves& moves, const TTrafficState& state)
 {
+    // A tick that was recorded before: the run goes on from the one before it.
+    if (!Samples.Empty() && tick <= Samples.LastTick() && tick > Samples.FirstTick())
+        RewindTo(tick - 1);
     if (!Samples.Empty() && tick != Samples.LastTick() + 1)
         Samples.Restart(tick);
     TTickSample sample;

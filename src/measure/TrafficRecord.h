@@ -58,6 +58,9 @@ public:
     // with no passages.
     void ShowTime(const TTrafficState& state);
     // A completed tick (failed or not): its moves, and the state after it.
+    // Ticks follow one another; a tick that the record holds already starts
+    // a new course of the run from the tick before it (as RewindTo), and any
+    // other gap starts the samples afresh at tick.
     void AddTick(std::uint64_t tick, const TTickMoves& moves, const TTrafficState& state);
     // Forgets every tick after tick.
     void RewindTo(std::uint64_t tick);

@@ -9,7 +9,9 @@
 #include "Inspection.h"
 #include "PlotsWindow.h"
 #include "ShownForm.h"
+#include "SpaceTimeLayout.h"
 #include "SpaceTimeLiveView.h"
+#include "SpaceTimeWindow.h"
 #include "TForm1.h"
 #include "Units.h"
 
@@ -50,6 +52,7 @@ private slots:
     void clickOnACarSelectsItAndItsPanelShowsIt();
     void detectorsFromTheMenu();
     void plotsExportWhatTheRecordHolds();
+    void clickOnALineOfTheDiagramSelectsItsCar();
 };
 
 void InspectionTest::clickOnACarSelectsItAndItsPanelShowsIt()
@@ -184,6 +187,43 @@ void InspectionTest::plotsExportWhatTheRecordHolds()
     inspection.SelectSlot(2);
     QCOMPARE(plots.CarSeriesName(), QStringLiteral("car %1").arg(form.State.Cars[2].Number));
     QVERIFY(!plots.PlotsImage().isNull());
+}
+
+void InspectionTest::clickOnALineOfTheDiagramSelectsItsCar()
+{
+    TShownForm shown;
+    TForm1& form = shown.Form;
+    TSpaceTimeWindow& window = form.OpenSpaceTimeDiagram();
+    window.grab();  // the first paint makes the diagram's ring
+    const std::uint64_t ticks = 600;  // half the 60 s span: nothing has scrolled yet
+    shown.Ticks(static_cast<int>(ticks));
+    window.grab();
+    const QRect plot = LayOutSpaceTime(window.rect()).Plot;
+    // The newest tick's column; a car whose Pos lies far from every other's.
+    const int x = plot.left() + static_cast<int>(ticks * static_cast<std::uint64_t>(plot.width()) / 1200);
+    int chosen = 0;
+    for (int slot = 1; slot <= CarSlots && chosen == 0; ++slot) {
+        const TCar& car = form.State.Cars[slot];
+        if (car.Kind <= KindFree)
+            continue;
+        bool alone = true;
+        for (int other = 1; other <= CarSlots; ++other)
+            if (other != slot && form.State.Cars[other].Kind > KindFree
+                && std::abs(form.State.Cars[other].Pos - car.Pos) < 15.0)
+                alone = false;
+        if (alone)
+            chosen = slot;
+    }
+    QVERIFY(chosen != 0);
+    const TCar& car = form.State.Cars[chosen];
+    const int y = plot.top() + static_cast<int>(std::lround(PosToPlotY(car.Pos, plot.height(), form.State.FieldW)));
+    QTest::mouseClick(&window, Qt::LeftButton, {}, QPoint(x, y));
+    QCOMPARE(form.Inspection().SelectedNumber(), car.Number);
+    QCOMPARE(form.Inspection().SelectedSlot(), chosen);
+    QCOMPARE(form.SpaceTime().Highlighted(), car.Number);
+    // Off every line nothing changes.
+    QTest::mouseClick(&window, Qt::LeftButton, {}, QPoint(plot.left() + 2, plot.top() + 2));
+    QCOMPARE(form.Inspection().SelectedNumber(), car.Number);
 }
 
 QTEST_MAIN(InspectionTest)

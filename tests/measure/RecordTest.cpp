@@ -95,6 +95,16 @@ TEST(TrafficRecord, TheFirstCarsLifeAndGoingBack)
     EXPECT_TRUE(record.FateOf(1, 150));
     record.RewindTo(100);
     EXPECT_FALSE(record.FateOf(1, 400));
+    // Going on from tick 100 again: tick 101 replaces the one recorded.
+    TTickMoves none;
+    record.AddTick(101, none, state);
+    EXPECT_EQ(record.LastTick(), 101u);
+    record.AddTick(101, none, state);  // tick 101 once more
+    EXPECT_EQ(record.FirstTick(), 101u);
+    EXPECT_EQ(record.LastTick(), 101u);
+    record.AddTick(60, none, state);  // a tick no longer kept: the samples start afresh
+    EXPECT_EQ(record.FirstTick(), 60u);
+    EXPECT_EQ(record.LastTick(), 60u);
 }
 
 }  // namespace
