@@ -48,6 +48,10 @@ public:
     // one breaks every line.
     void AddTick(std::uint64_t tick, const TTrafficState& state);
 
+    // Forgets every tick, as if none had been added; the next AddTick starts
+    // the time axis anew. Allocates nothing.
+    void Clear();
+
     // Paints title, legend, axes and the last span's lines into area.
     void Paint(QPainter& painter, const QRect& area, const QString& title);
 
