@@ -193,8 +193,8 @@ void TControlsWindow::UpdateTick()
     TickText->setText(QStringLiteral("Tick %1 \u00b7 %2").arg(tick).arg(SimulatedTime(tick)));
     if (!Run.Clock().Steady())
         ClockText->setText(QStringLiteral("on the system clock"));
-    else if (Run.Clock().SteadySince() <= 1)
-        ClockText->setText(QStringLiteral("on the steady clock"));
+    else if (Run.SteadyFromStart())
+        ClockText->setText(QStringLiteral("on the steady clock from the start"));
     else
         ClockText->setText(QStringLiteral("on the steady clock since tick %1").arg(Run.Clock().SteadySince()));
 

@@ -31,8 +31,10 @@ void TRunClock::StartSteady()
 
 void TRunClock::ContinueSteady(std::uint64_t tick, std::uint32_t reading)
 {
+    // Going on from an earlier tick of the same stretch keeps the stretch.
+    if (!OnSteady || Since > tick + 1)
+        Since = tick + 1;
     OnSteady = true;
-    Since = tick + 1;
     OriginTick = tick;
     Origin = reading;
     Now = reading;
