@@ -35,6 +35,7 @@ void TRunControl::Configure(const TWindowOptions& options)
     if (ChooseSteady)
         RunClock.StartSteady();
     SetSpeed(options.Speed);
+    StartPaused = options.Paused;
     if (options.Paused)
         Form.Timer1->stop();
 }
@@ -53,6 +54,10 @@ void TRunControl::Started()
 {
     Form.State.TurnSeed = RunSeed;
     StartRecords();
+    // Started paused, the window shows the traffic as show time set it up
+    // rather than an empty drawing area.
+    if (StartPaused)
+        Form.DrawState();
 }
 
 void TRunControl::StartRecords()

@@ -121,6 +121,7 @@ private:
     std::uint32_t ShowTimeReading = 0;
     int SpeedIndex = 2;
     bool ChooseSteady = false;
+    bool StartPaused = false;  // --paused: the show-time frame is drawn
     bool Busy = false;  // ticks are running; nothing else may start
 };
 

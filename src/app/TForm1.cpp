@@ -122,9 +122,9 @@ void TForm1::FormShow()
     // Double-buffered painting needs no switch: Qt paints every widget of the
     // window through the window's backing store.
     State.LastEntryTime = RunControl->Clock().GetTickCount();
-    RunControl->Started();
     SpaceTimeView.AddTick(CompletedTicks, State);
     FormShown = true;
+    RunControl->Started();
 }
 
 void TForm1::Button1Click()
@@ -286,10 +286,7 @@ void TForm1::RestoreTick(const TRunHistory& history, std::uint64_t tick)
     const TTickRecord& record = history.At(tick);
     State = record.State;
     CompletedTicks = record.CompletedTicks;
-    DrawRoadInto(Buffer, State);
-    if (!record.Failed)
-        DrawCarsInto(Buffer, State);
-    Image1->CopyFrom(Buffer);
+    DrawState(!record.Failed);
     // The diagram of the last span up to the tick, from the records kept;
     // failed ticks moved no car and are left out, as they were.
     SpaceTimeView.Clear();
@@ -305,6 +302,14 @@ void TForm1::RestoreTick(const TRunHistory& history, std::uint64_t tick)
         DiagramWindow->update();
 }
 
+void TForm1::DrawState(bool cars)
+{
+    DrawRoadInto(Buffer, State);
+    if (cars)
+        DrawCarsInto(Buffer, State);
+    Image1->CopyFrom(Buffer);
+}
+
 void TForm1::RestartTraffic(std::uint32_t seed)
 {
     TTrafficState fresh{};
@@ -314,9 +319,7 @@ void TForm1::RestartTraffic(std::uint32_t seed)
     CompletedTicks = 0;
     SpaceTimeView.Clear();
     SpaceTimeView.AddTick(CompletedTicks, State);
-    DrawRoadInto(Buffer, State);
-    DrawCarsInto(Buffer, State);
-    Image1->CopyFrom(Buffer);
+    DrawState(true);
     if (DiagramWindow && DiagramWindow->isVisible())
         DiagramWindow->update();
 }

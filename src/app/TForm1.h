@@ -137,6 +137,9 @@ public:
     // Shows a kept tick: its state, its frame as it was drawn (the roads
     // alone after a failed step) and the diagram of the ticks kept up to it.
     void RestoreTick(const TRunHistory& history, std::uint64_t tick);
+    // The frame of State into Buffer and Image1, as a tick draws it: the
+    // roads, then the cars unless cars is false (a failed step's frame).
+    void DrawState(bool cars = true);
     // The show-time set-up again, with the geometry taken at show time and
     // the generator at seed; the frame and the diagram show the new start.
     void RestartTraffic(std::uint32_t seed);
