@@ -69,6 +69,7 @@ struct TShownForm {
 // Made on first use and destroyed before the application.
 std::unique_ptr<TShownForm> ShownForm;
 std::unique_ptr<TShownForm> DiagramForm;
+std::unique_ptr<TShownForm> FastForm;
 
 TShownForm& Form()
 {
@@ -145,7 +146,11 @@ BENCHMARK(BM_WindowTickDiagramPainted)->Name("WindowTick/diagram_open/painted");
 // the longest event, the longest wait that input can meet.
 void BM_FastForward(benchmark::State& state)
 {
-    TShownForm& form = Form();
+    // A form of its own: the run goes onto the steady clock, which the
+    // other benchmarks' manual clock would not move.
+    if (!FastForm)
+        FastForm = std::make_unique<TShownForm>();
+    TShownForm& form = *FastForm;
     TRunControl& run = form.Form.Run();
     run.SetSpeed(FastestSpeed);
     std::uint64_t ticks = 0;
@@ -266,6 +271,7 @@ int main(int argc, char** argv)
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication application(argc, argv);
     benchmark::RunSpecifiedBenchmarks();
+    FastForm.reset();
     DiagramForm.reset();
     ShownForm.reset();
     benchmark::Shutdown();
