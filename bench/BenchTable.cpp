@@ -231,8 +231,8 @@ int main(int argc, char* argv[])
     // The window at "as fast as it goes": the ticks of its timer events, the
     // last of each drawn, and the history ring's record of a tick.
     {
-        const auto rate = window.Counter("FastForward", "ticks_per_second");
-        const auto longest = window.Counter("FastForward", "event_ms_max");
+        const auto rate = window.Counter("FastForward/real_time", "ticks_per_second");
+        const auto longest = window.Counter("FastForward/real_time", "event_ms_max");
         rows.push_back({"window at \"as fast as it goes\", offscreen (longest event "
                             + (longest ? Format("%.0f ms", *longest) : std::string("n/a")) + ")",
                         rate ? Format("%.0fk ticks/s", *rate / 1e3) : "n/a", "—", "—", "≥ 50k ticks/s",

@@ -1,6 +1,7 @@
 #include "RunBoxes.h"
 
 #include <QLineEdit>
+#include <QScopedValueRollback>
 
 namespace junction {
 
@@ -9,10 +10,11 @@ TRunBoxes::TRunBoxes(TBoxes& form, const std::array<QLineEdit*, DisplayCount>& d
 {
     for (std::size_t i = 0; i < DisplayCount; ++i) {
         Displays[i] = Edits[i]->text().toStdString();
-        // Whatever changes the box (the user, a write), the mirror follows,
-        // except while a write of the model's is still pending.
+        // Whatever else changes the box (the user typing), the mirror
+        // follows; writes of this object's own set the mirror themselves,
+        // without converting the box's text back.
         connect(Edits[i], &QLineEdit::textChanged, this, [this, i](const QString& text) {
-            if (!Pending[i])
+            if (!Writing && !Pending[i])
                 Displays[i] = text.toStdString();
         });
     }
@@ -58,6 +60,7 @@ void TRunBoxes::SetText(TBox box, std::string_view text)
         Pending[i] = true;
         return;
     }
+    const QScopedValueRollback<bool> own(Writing, true);
     Form.SetText(box, text);
 }
 
@@ -75,6 +78,7 @@ void TRunBoxes::Flush()
         if (!Pending[i])
             continue;
         Pending[i] = false;
+        const QScopedValueRollback<bool> own(Writing, true);
         Form.SetText(Boxes[i], Displays[i]);
     }
 }
@@ -84,8 +88,9 @@ void TRunBoxes::ShowDisplayText(TDisplay display, std::string_view text)
     static constexpr std::array<TBox, DisplayCount> Boxes = {TBox::Edit1, TBox::Edit2, TBox::Edit9};
     const std::size_t i = Index(display);
     Pending[i] = false;
+    Displays[i].assign(text);
+    const QScopedValueRollback<bool> own(Writing, true);
     Form.SetText(Boxes[i], text);
-    Displays[i] = Edits[i]->text().toStdString();
 }
 
 }  // namespace junction

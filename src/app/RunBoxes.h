@@ -58,6 +58,7 @@ private:
     TSettingsTimeline& Timeline;
     std::uint64_t Tick = 0;
     bool Deferring = false;
+    bool Writing = false;  // a write of this object's own is under way
     std::array<std::string, DisplayCount> Displays;
     std::array<bool, DisplayCount> Pending{};
 };
