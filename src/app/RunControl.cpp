@@ -63,8 +63,8 @@ void TRunControl::Started()
 void TRunControl::StartRecords()
 {
     std::array<std::string, 5> texts;
-    for (std::size_t i = 0; i < SettingBoxList.size(); ++i)
-        texts[i] = Form.Boxes().Text(SettingBoxList[i]);
+    for (std::size_t i = 0; i < texts.size(); ++i)
+        texts[i] = Form.Boxes().Text(SettingBoxes[i]);
     Settings.Start(texts);
     Records.Clear();
     Tick = 0;

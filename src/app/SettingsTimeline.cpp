@@ -2,14 +2,15 @@
 
 #include <algorithm>
 #include <cassert>
+#include <iterator>
 
 namespace junction {
 
 std::size_t TSettingsTimeline::SettingIndex(TBox box)
 {
-    const auto found = std::find(SettingBoxList.begin(), SettingBoxList.end(), box);
-    assert(found != SettingBoxList.end());
-    return static_cast<std::size_t>(found - SettingBoxList.begin());
+    const auto found = std::find(std::begin(SettingBoxes), std::end(SettingBoxes), box);
+    assert(found != std::end(SettingBoxes));
+    return static_cast<std::size_t>(found - std::begin(SettingBoxes));
 }
 
 void TSettingsTimeline::Start(const std::array<std::string, 5>& texts)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Boxes.h"
+#include "Settings.h"
 
 #include <array>
 #include <cstddef>
@@ -9,10 +10,6 @@
 #include <vector>
 
 namespace junction {
-
-// The five settings boxes in the order the model reads them.
-inline constexpr std::array<TBox, 5> SettingBoxList = {TBox::Edit3, TBox::Edit4, TBox::Edit5, TBox::Edit7,
-                                                       TBox::Edit8};
 
 // A text that a settings read saw in a box for the first time since the box
 // last held another text.
@@ -31,7 +28,7 @@ struct TSettingChange {
 class TSettingsTimeline {
 public:
     // A run starts (show time or a restart) with these texts in the boxes, in
-    // the order of SettingBoxList.
+    // the order of SettingBoxes.
     void Start(const std::array<std::string, 5>& texts);
     // The settings read of tick saw text in box (one of the five).
     void Read(std::uint64_t tick, TBox box, const std::string& text);
@@ -43,7 +40,7 @@ public:
     // The tick of the run's first settings read; 0 before it.
     std::uint64_t FirstReadTick() const { return FirstRead; }
 
-    // The index of a settings box in SettingBoxList.
+    // The index of a settings box in SettingBoxes.
     static std::size_t SettingIndex(TBox box);
 
 private:

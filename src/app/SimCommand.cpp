@@ -1,7 +1,6 @@
 #include "SimCommand.h"
 
-#include "Conversions.h"
-#include "TrafficError.h"
+#include "Settings.h"
 
 #include <QRegularExpression>
 
@@ -31,15 +30,7 @@ const char* OptionName(TBox box)
 // as the first settings read would convert it (with "." as the separator).
 bool Converts(TBox box, const std::string& text)
 {
-    try {
-        if (box == TBox::Edit7 || box == TBox::Edit8)
-            TextToInt32(text);
-        else
-            TextToSetting(text, ".", box == TBox::Edit5 ? 1.0 : 20.0);
-        return true;
-    } catch (const ETrafficError&) {
-        return false;
-    }
+    return CheckSetting(box, text, ".").Value.has_value();
 }
 
 QString Set(std::uint64_t tick, TBox box, const std::string& text)
@@ -53,8 +44,7 @@ QStringList SimCommandArguments(const TSimCommandRun& run)
 {
     QStringList args;
     args << QStringLiteral("--ticks") << QString::number(run.Ticks);
-    if (run.Seed != 0)
-        args << QStringLiteral("--seed") << QString::number(run.Seed);
+    args << QStringLiteral("--seed") << QString::number(run.Seed);
     if (run.ClockStart != 0)
         args << QStringLiteral("--clock-start") << QString::number(run.ClockStart);
     if (run.FieldW != 500 || run.FieldH != 408)
@@ -62,7 +52,7 @@ QStringList SimCommandArguments(const TSimCommandRun& run)
              << QString::number(run.FieldH);
     const TSettingsTimeline& timeline = *run.Timeline;
     QStringList sets;
-    for (TBox box : SettingBoxList) {
+    for (TBox box : SettingBoxes) {
         const std::string& text = timeline.StartText(box);
         if (Converts(box, text)) {
             args << QStringLiteral("--%1").arg(QLatin1String(OptionName(box))) << QString::fromStdString(text);

@@ -20,7 +20,7 @@ struct TSimCommandRun {
 };
 
 // The arguments of junction-sim (without the program's name) that replay the
-// run's first Ticks ticks on the steady clock: --ticks, the seed, the clock's
+// run's first Ticks ticks on the steady clock: --ticks, --seed, the clock's
 // start and the size where they are not the defaults, the five start texts,
 // and a --set TICK:BOX=TEXT for every change a settings read saw up to Ticks.
 // A start text that junction-sim would refuse as an option goes in as a
