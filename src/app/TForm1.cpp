@@ -179,7 +179,7 @@ bool TForm1::RunTick(bool drawn)
 
 void TForm1::DrawRoad()
 {
-    DrawRoadInto(Buffer, State);
+    Road.DrawInto(Buffer, State);
     Image1->CopyFrom(Buffer);
 }
 

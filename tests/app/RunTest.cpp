@@ -14,6 +14,7 @@
 #include "Runner.h"
 #include "SettingsTimeline.h"
 #include "ShortcutFilter.h"
+#include "ShownForm.h"
 #include "SimCommand.h"
 #include "TForm1.h"
 #include "TickClock.h"
@@ -37,29 +38,18 @@ using namespace junction;
 
 namespace {
 
-// A form whose boxes only record what they would show.
-class TQuietForm final : public TForm1 {
-public:
-    explicit TQuietForm(TTickClock& clock) : TForm1(clock) {}
-    QStringList ErrorBoxes;
-    int FrameDialogs = 0;
-
-protected:
-    void ShowErrorBox(const QString& text, const QString&) override { ErrorBoxes << text; }
-    QString AskFrameFileName(const QString&) override
-    {
-        ++FrameDialogs;
-        return {};
-    }
-};
-
 // A shown form, configured as the command line would, its timer stopped.
 struct TRun {
     TManualClock Clock{1000};
-    TQuietForm Form{Clock};
+    TRecordingForm Form{Clock};
+    int FrameDialogs = 0;  // file dialogs asked for, each cancelled
 
     explicit TRun(const TWindowOptions& options = SteadyOptions())
     {
+        Form.Ask = [this](const QString&) {
+            ++FrameDialogs;
+            return QString();
+        };
         Form.Configure(options);
         Form.Timer1->stop();
         Form.show();
@@ -163,7 +153,7 @@ void RunTest::stepsAndRewindsShowTheRunnersTicks()
     CheckAgainstRunner(run);
     QVERIFY(!run.Form.Timer1->isActive());
     QCOMPARE(run.Form.Button1->text(), QStringLiteral("Pause"));
-    QVERIFY(run.Form.ErrorBoxes.isEmpty());
+    QVERIFY(run.Form.ErrorBoxes.empty());
 }
 
 void RunTest::branchesAtEverySpeedEqualTheCopiedCommand()
@@ -179,7 +169,7 @@ void RunTest::branchesAtEverySpeedEqualTheCopiedCommand()
     run.Events(20, 3);  // 2x
     run.Type(run.Form.Edit4, "abc");
     run.Events(8, 4);   // 5x, a failed read among them
-    QVERIFY(!run.Form.ErrorBoxes.isEmpty());
+    QVERIFY(!run.Form.ErrorBoxes.empty());
     run.Type(run.Form.Edit4, "140");
     run.Events(12, 6);  // 50x
     run.Events(2, 0);   // 1/4x
@@ -294,7 +284,7 @@ void RunTest::clockNeverGoesBackAndNeverRepeats()
     QVERIFY(last > 200);
     for (std::uint64_t t = 101; t <= last; ++t)
         QCOMPARE(history.At(t).ClockReading, static_cast<std::uint32_t>(history.At(t - 1).ClockReading + 50));
-    QVERIFY(run.Form.ErrorBoxes.isEmpty());
+    QVERIFY(run.Form.ErrorBoxes.empty());
 
     run.Run().Seek(50);
     run.Run().StepForward();
@@ -302,7 +292,7 @@ void RunTest::clockNeverGoesBackAndNeverRepeats()
     run.Events(30, 6);
     for (std::uint64_t t = 51; t <= run.Run().CurrentTick(); ++t)
         QCOMPARE(history.At(t).ClockReading, static_cast<std::uint32_t>(history.At(t - 1).ClockReading + 50));
-    QVERIFY(run.Form.ErrorBoxes.isEmpty());
+    QVERIFY(run.Form.ErrorBoxes.empty());
     QVERIFY(!run.Run().SimCommandCaveat().isEmpty());
 
     // At the clock's wrap the readings go on modulo 2^32.
@@ -373,7 +363,7 @@ void RunTest::keysNeverLeaveAnEditBox()
         QVERIFY(!run.Form.Timer1->isActive());
         QVERIFY(run.Form.isVisible());
         QVERIFY(!run.Form.ImageMenu()->isVisible());
-        QCOMPARE(run.Form.FrameDialogs, 0);
+        QCOMPARE(run.FrameDialogs, 0);
     }
     if (key == Qt::Key_Period || key == Qt::Key_Comma) {
         QCOMPARE(run.Form.Edit7->text(), QStringLiteral("1") + QChar(key));
@@ -404,7 +394,7 @@ void RunTest::keysRunTheirCommands()
     QTest::keyClick(run.Form.Button1, Qt::Key_R);
     QCOMPARE(run.Run().CurrentTick(), 0u);
     QTest::keyClick(run.Form.Button1, Qt::Key_S, Qt::ControlModifier);
-    QCOMPARE(run.Form.FrameDialogs, 1);
+    QCOMPARE(run.FrameDialogs, 1);
     QTest::keyClick(run.Form.Button1, Qt::Key_F10, Qt::ShiftModifier);
     QVERIFY(run.Form.ImageMenu()->isVisible());
     run.Form.ImageMenu()->close();
