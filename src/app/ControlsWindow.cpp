@@ -26,9 +26,8 @@ QString SimulatedTime(std::uint64_t tick)
 {
     const std::uint64_t centis = tick * 5;
     const std::uint64_t seconds = centis / 100;
-    const QString rest = QStringLiteral("%1.%2")
-                             .arg(seconds % 60, 2, 10, QLatin1Char('0'))
-                             .arg(centis % 100, 2, 10, QLatin1Char('0'));
+    const QString rest =
+        QStringLiteral("%1.%2").arg(seconds % 60, 2, 10, QLatin1Char('0')).arg(centis % 100, 2, 10, QLatin1Char('0'));
     if (seconds >= 3600)
         return QStringLiteral("%1:%2:%3").arg(seconds / 3600).arg(seconds / 60 % 60, 2, 10, QLatin1Char('0')).arg(rest);
     return QStringLiteral("%1:%2").arg(seconds / 60).arg(rest);
@@ -43,8 +42,7 @@ int SliderValue(const TRunControl& run, std::uint64_t tick)
 
 }  // namespace
 
-TControlsWindow::TControlsWindow(TRunControl& run, QWidget* parent)
-    : QWidget(parent, Qt::Window), Run(run)
+TControlsWindow::TControlsWindow(TRunControl& run, QWidget* parent) : QWidget(parent, Qt::Window), Run(run)
 {
     setObjectName(QStringLiteral("ControlsWindow"));
     setWindowTitle(QStringLiteral("Junction traffic \u2013 Controls"));
@@ -89,7 +87,8 @@ TControlsWindow::TControlsWindow(TRunControl& run, QWidget* parent)
     SeedEdit = new QLineEdit(QStringLiteral("0"), this);
     SeedEdit->setObjectName(QStringLiteral("Seed"));
     SeedEdit->setToolTip(QStringLiteral("0 to 4294967295; 0 is the generator's usual start"));
-    SeedEdit->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]{0,10}")), SeedEdit));
+    SeedEdit->setValidator(
+        new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]{0,10}")), SeedEdit));
     SeedEdit->setMaximumWidth(110);
     SeedMessage = new QLabel(this);
     SeedMessage->setObjectName(QStringLiteral("SeedMessage"));
@@ -208,15 +207,11 @@ void TControlsWindow::UpdateTick()
                           .arg(tick < history.LastTick() ? QStringLiteral(" (a past tick is shown)") : QString()));
     Back->setEnabled(tick > history.FirstTick());
     const QString caveat = Run.SimCommandCaveat();
-    CopyNote->setText(caveat.isEmpty()
-                          ? QStringLiteral("Replays the run up to this tick, car per hour included.")
-                          : caveat);
+    CopyNote->setText(caveat.isEmpty() ? QStringLiteral("Replays the run up to this tick, car per hour included.")
+                                       : caveat);
 }
 
-void TControlsWindow::CopyCommand()
-{
-    QGuiApplication::clipboard()->setText(Run.SimCommand());
-}
+void TControlsWindow::CopyCommand() { QGuiApplication::clipboard()->setText(Run.SimCommand()); }
 
 void TControlsWindow::RestartWithSeed()
 {

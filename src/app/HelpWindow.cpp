@@ -7,8 +7,7 @@
 
 namespace junction {
 
-THelpWindow::THelpWindow(QWidget* parent)
-    : QWidget(parent, Qt::Window)
+THelpWindow::THelpWindow(QWidget* parent) : QWidget(parent, Qt::Window)
 {
     setObjectName(QStringLiteral("HelpWindow"));
     setWindowTitle(QStringLiteral("Junction traffic \u2013 Help"));
@@ -21,10 +20,7 @@ THelpWindow::THelpWindow(QWidget* parent)
     layout->addWidget(text);
 }
 
-QSize THelpWindow::sizeHint() const
-{
-    return {560, 520};
-}
+QSize THelpWindow::sizeHint() const { return {560, 520}; }
 
 QString THelpWindow::HelpHtml()
 {

@@ -23,17 +23,10 @@ TRunBoxes::TRunBoxes(TBoxes& form, const std::array<QLineEdit*, DisplayCount>& d
 bool TRunBoxes::IsDisplay(TBox box, TDisplay& display)
 {
     switch (box) {
-    case TBox::Edit1:
-        display = TDisplay::CarNumber;
-        return true;
-    case TBox::Edit2:
-        display = TDisplay::RedCarSpeed;
-        return true;
-    case TBox::Edit9:
-        display = TDisplay::CarsPerHour;
-        return true;
-    default:
-        return false;
+    case TBox::Edit1: display = TDisplay::CarNumber; return true;
+    case TBox::Edit2: display = TDisplay::RedCarSpeed; return true;
+    case TBox::Edit9: display = TDisplay::CarsPerHour; return true;
+    default: return false;
     }
 }
 

@@ -2,15 +2,9 @@
 
 namespace junction {
 
-TRunClock::TRunClock(TTickClock& system)
-    : System(system)
-{
-}
+TRunClock::TRunClock(TTickClock& system) : System(system) {}
 
-std::uint32_t TRunClock::GetTickCount()
-{
-    return OnSteady ? Now : System.GetTickCount();
-}
+std::uint32_t TRunClock::GetTickCount() { return OnSteady ? Now : System.GetTickCount(); }
 
 void TRunClock::StartSystem()
 {
@@ -46,9 +40,6 @@ void TRunClock::BeginTick(std::uint64_t tick)
         Now = static_cast<std::uint32_t>(Origin + static_cast<std::uint32_t>(tick - OriginTick) * TickMs);
 }
 
-std::uint32_t TRunClock::EndTick()
-{
-    return OnSteady ? Now : System.GetTickCount();
-}
+std::uint32_t TRunClock::EndTick() { return OnSteady ? Now : System.GetTickCount(); }
 
 }  // namespace junction

@@ -51,7 +51,7 @@ private:
     std::uint64_t Since = 0;
     std::uint64_t OriginTick = 0;  // the tick whose reading Origin is
     std::uint32_t Origin = 0;
-    std::uint32_t Now = 0;         // the steady reading of the current tick
+    std::uint32_t Now = 0;  // the steady reading of the current tick
 };
 
 }  // namespace junction

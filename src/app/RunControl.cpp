@@ -79,20 +79,11 @@ void TRunControl::StartRecords()
     record.CompletedTicks = Form.CompletedTickCount();
 }
 
-bool TRunControl::Ready() const
-{
-    return Form.Shown() && !Form.MessageBoxOpen() && !Busy;
-}
+bool TRunControl::Ready() const { return Form.Shown() && !Form.MessageBoxOpen() && !Busy; }
 
-bool TRunControl::Running() const
-{
-    return Form.Timer1->isActive();
-}
+bool TRunControl::Running() const { return Form.Timer1->isActive(); }
 
-bool TRunControl::SteadyFromStart() const
-{
-    return Records.Holds(Tick) && Records.At(Tick).SteadyFromStart;
-}
+bool TRunControl::SteadyFromStart() const { return Records.Holds(Tick) && Records.At(Tick).SteadyFromStart; }
 
 void TRunControl::Record(std::uint64_t tick, bool failed)
 {
@@ -139,8 +130,7 @@ void TRunControl::TimerEvent()
         const QScopedValueRollback<bool> busy(Busy, true);
         if (speed.TicksPerEvent == 1) {
             RunOne(true);
-        }
-        else {
+        } else {
             MoveOntoSteady();
             // The ticks before the last are not drawn, and their display
             // texts reach the boxes once, before the last tick.
@@ -149,8 +139,7 @@ void TRunControl::TimerEvent()
             if (speed.TicksPerEvent > 1) {
                 for (int k = 1; k < speed.TicksPerEvent && completed; ++k)
                     completed = RunOne(false);
-            }
-            else {
+            } else {
                 using Steady = std::chrono::steady_clock;
                 const Steady::time_point deadline = Steady::now() + std::chrono::milliseconds(FastBudgetMs);
                 // The time is looked at every few ticks only: a tick takes
@@ -189,15 +178,9 @@ void TRunControl::SetRunning(bool running)
     emit ControlsChanged();
 }
 
-void TRunControl::ToggleRunning()
-{
-    SetRunning(!Running());
-}
+void TRunControl::ToggleRunning() { SetRunning(!Running()); }
 
-void TRunControl::RunningSwitched()
-{
-    emit ControlsChanged();
-}
+void TRunControl::RunningSwitched() { emit ControlsChanged(); }
 
 void TRunControl::StepForward()
 {
@@ -250,20 +233,11 @@ void TRunControl::SetSpeed(int speed)
         emit ControlsChanged();
 }
 
-void TRunControl::Faster()
-{
-    SetSpeed(std::min(SpeedIndex + 1, FastestSpeed));
-}
+void TRunControl::Faster() { SetSpeed(std::min(SpeedIndex + 1, FastestSpeed)); }
 
-void TRunControl::Slower()
-{
-    SetSpeed(std::max(SpeedIndex - 1, 0));
-}
+void TRunControl::Slower() { SetSpeed(std::max(SpeedIndex - 1, 0)); }
 
-void TRunControl::Restart()
-{
-    RestartWithSeed(RunSeed);
-}
+void TRunControl::Restart() { RestartWithSeed(RunSeed); }
 
 void TRunControl::RestartWithSeed(std::uint32_t seed)
 {

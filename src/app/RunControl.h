@@ -122,7 +122,7 @@ private:
     int SpeedIndex = 2;
     bool ChooseSteady = false;
     bool StartPaused = false;  // --paused: the show-time frame is drawn
-    bool Busy = false;  // ticks are running; nothing else may start
+    bool Busy = false;         // ticks are running; nothing else may start
 };
 
 }  // namespace junction

@@ -12,11 +12,9 @@ std::optional<int> ParseRunSpeed(const QString& text)
     double value = 0.0;
     if (t == QStringLiteral("\u00bc") || t == QLatin1String("1/4")) {
         value = 0.25;
-    }
-    else if (t == QStringLiteral("\u00bd") || t == QLatin1String("1/2")) {
+    } else if (t == QStringLiteral("\u00bd") || t == QLatin1String("1/2")) {
         value = 0.5;
-    }
-    else {
+    } else {
         bool ok = false;
         value = t.toDouble(&ok);
         if (!ok)

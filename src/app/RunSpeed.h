@@ -10,10 +10,10 @@ namespace junction {
 // A speed of the animation: how often the timer fires and how many ticks
 // each of its events runs (the last one drawn).
 struct TRunSpeed {
-    const char* Name;       // on the command line: "0.25", ..., "max"
-    const char* Label;      // in the Controls window: "¼×", ..., "as fast as it goes"
-    int IntervalMs;         // between timer events
-    int TicksPerEvent;      // 0: as many as fit in FastBudgetMs
+    const char* Name;   // on the command line: "0.25", ..., "max"
+    const char* Label;  // in the Controls window: "¼×", ..., "as fast as it goes"
+    int IntervalMs;     // between timer events
+    int TicksPerEvent;  // 0: as many as fit in FastBudgetMs
 };
 
 inline constexpr std::array<TRunSpeed, 8> RunSpeeds = {{
@@ -37,10 +37,7 @@ inline constexpr int FastestSpeed = static_cast<int>(RunSpeeds.size()) - 1;
 inline constexpr int FastBudgetMs = 40;
 
 // Whether a speed runs more ticks per event than one.
-inline bool IsFasterThanNormal(int speed)
-{
-    return RunSpeeds[static_cast<std::size_t>(speed)].TicksPerEvent != 1;
-}
+inline bool IsFasterThanNormal(int speed) { return RunSpeeds[static_cast<std::size_t>(speed)].TicksPerEvent != 1; }
 
 // The index of the speed a command line names: a number equal to one of
 // 0.25, 0.5, 1, 2, 5, 10, 50 ("1.0", "1e1", "1/4" and "\u00bc" too), or "max";

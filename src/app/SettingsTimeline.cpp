@@ -34,7 +34,8 @@ void TSettingsTimeline::Read(std::uint64_t tick, TBox box, const std::string& te
 
 void TSettingsTimeline::DiscardAfter(std::uint64_t tick)
 {
-    const auto later = std::find_if(Kept.begin(), Kept.end(), [tick](const TSettingChange& c) { return c.Tick > tick; });
+    const auto later =
+        std::find_if(Kept.begin(), Kept.end(), [tick](const TSettingChange& c) { return c.Tick > tick; });
     if (later == Kept.end() && FirstRead <= tick)
         return;
     Kept.erase(later, Kept.end());

@@ -13,8 +13,7 @@
 
 namespace junction {
 
-TShortcutFilter::TShortcutFilter(TForm1& form, QObject* parent)
-    : QObject(parent), Form(form)
+TShortcutFilter::TShortcutFilter(TForm1& form, QObject* parent) : QObject(parent), Form(form)
 {
     qApp->installEventFilter(this);
 }
@@ -27,17 +26,16 @@ TShortcutFilter::~TShortcutFilter()
 
 QString TShortcutFilter::KeyList()
 {
-    return QStringLiteral(
-        ".\tone tick forward (pauses first)\n"
-        ",\tone tick back (pauses first)\n"
-        "P, Pause\trun or pause, as \"Pause\" does\n"
-        "+, -\tfaster, slower\n"
-        "R\trestart\n"
-        "C\tthe Controls window\n"
-        "Ctrl+S\tsave the frame as PNG\n"
-        "Menu, Shift+F10\tthe drawing area's menu\n"
-        "F1\tthis help\n"
-        "Ctrl+Q\tquit");
+    return QStringLiteral(".\tone tick forward (pauses first)\n"
+                          ",\tone tick back (pauses first)\n"
+                          "P, Pause\trun or pause, as \"Pause\" does\n"
+                          "+, -\tfaster, slower\n"
+                          "R\trestart\n"
+                          "C\tthe Controls window\n"
+                          "Ctrl+S\tsave the frame as PNG\n"
+                          "Menu, Shift+F10\tthe drawing area's menu\n"
+                          "F1\tthis help\n"
+                          "Ctrl+Q\tquit");
 }
 
 bool TShortcutFilter::FocusInEditBox()
@@ -48,7 +46,7 @@ bool TShortcutFilter::FocusInEditBox()
     if (const auto* line = qobject_cast<const QLineEdit*>(focus))
         return line->isEnabled();
     return qobject_cast<const QAbstractSpinBox*>(focus) || qobject_cast<const QTextEdit*>(focus)
-        || qobject_cast<const QPlainTextEdit*>(focus);
+           || qobject_cast<const QPlainTextEdit*>(focus);
 }
 
 bool TShortcutFilter::InOurWindows(QObject* watched) const
@@ -76,14 +74,9 @@ bool TShortcutFilter::HandleKey(QKeyEvent& event)
     const bool plain = modifiers == Qt::NoModifier || modifiers == Qt::ShiftModifier;
     if (modifiers == Qt::ControlModifier) {
         switch (event.key()) {
-        case Qt::Key_S:
-            Form.SaveFrameAs();
-            return true;
-        case Qt::Key_Q:
-            Form.close();
-            return true;
-        default:
-            return false;
+        case Qt::Key_S: Form.SaveFrameAs(); return true;
+        case Qt::Key_Q: Form.close(); return true;
+        default: return false;
         }
     }
     if (modifiers == Qt::ShiftModifier && event.key() == Qt::Key_F10) {
@@ -93,37 +86,18 @@ bool TShortcutFilter::HandleKey(QKeyEvent& event)
     if (!plain)
         return false;
     switch (event.key()) {
-    case Qt::Key_Period:
-        run.StepForward();
-        return true;
-    case Qt::Key_Comma:
-        run.StepBack();
-        return true;
+    case Qt::Key_Period: run.StepForward(); return true;
+    case Qt::Key_Comma: run.StepBack(); return true;
     case Qt::Key_P:
-    case Qt::Key_Pause:
-        Form.Button1Click();
-        return true;
+    case Qt::Key_Pause: Form.Button1Click(); return true;
     case Qt::Key_Plus:
-    case Qt::Key_Equal:
-        run.Faster();
-        return true;
-    case Qt::Key_Minus:
-        run.Slower();
-        return true;
-    case Qt::Key_R:
-        run.Restart();
-        return true;
-    case Qt::Key_C:
-        Form.OpenControls();
-        return true;
-    case Qt::Key_F1:
-        Form.OpenHelp();
-        return true;
-    case Qt::Key_Menu:
-        Form.PopUpImageMenuByKey();
-        return true;
-    default:
-        return false;
+    case Qt::Key_Equal: run.Faster(); return true;
+    case Qt::Key_Minus: run.Slower(); return true;
+    case Qt::Key_R: run.Restart(); return true;
+    case Qt::Key_C: Form.OpenControls(); return true;
+    case Qt::Key_F1: Form.OpenHelp(); return true;
+    case Qt::Key_Menu: Form.PopUpImageMenuByKey(); return true;
+    default: return false;
     }
 }
 

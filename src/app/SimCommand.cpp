@@ -13,25 +13,17 @@ namespace {
 const char* OptionName(TBox box)
 {
     switch (box) {
-    case TBox::Edit3:
-        return "min-speed";
-    case TBox::Edit4:
-        return "max-speed";
-    case TBox::Edit5:
-        return "turn";
-    case TBox::Edit7:
-        return "min-interval";
-    default:
-        return "min-group";
+    case TBox::Edit3: return "min-speed";
+    case TBox::Edit4: return "max-speed";
+    case TBox::Edit5: return "turn";
+    case TBox::Edit7: return "min-interval";
+    default: return "min-group";
     }
 }
 
 // Whether junction-sim takes text as the box's initial option: it converts
 // as the first settings read would convert it (with "." as the separator).
-bool Converts(TBox box, const std::string& text)
-{
-    return CheckSetting(box, text, ".").Value.has_value();
-}
+bool Converts(TBox box, const std::string& text) { return CheckSetting(box, text, ".").Value.has_value(); }
 
 QString Set(std::uint64_t tick, TBox box, const std::string& text)
 {

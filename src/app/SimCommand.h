@@ -11,9 +11,9 @@ namespace junction {
 
 // What junction-sim needs to replay a run of the window tick by tick.
 struct TSimCommandRun {
-    std::uint64_t Ticks = 0;         // ticks run since show time
-    std::uint32_t Seed = 0;          // the turning generator's state after show time
-    std::uint32_t ClockStart = 0;    // the clock's reading at show time
+    std::uint64_t Ticks = 0;       // ticks run since show time
+    std::uint32_t Seed = 0;        // the turning generator's state after show time
+    std::uint32_t ClockStart = 0;  // the clock's reading at show time
     std::int32_t FieldW = 500;
     std::int32_t FieldH = 408;
     const TSettingsTimeline* Timeline = nullptr;  // the run's settings reads

@@ -27,8 +27,8 @@ constexpr std::array<TTextOption, 5> TextOptions = {{
 
 // Qt's options that QApplication reads itself: with a value, and without.
 constexpr std::array<const char*, 12> QtValueOptions = {
-    "platform", "platformpluginpath", "platformtheme", "plugin",      "display", "geometry",
-    "qwindowgeometry", "qwindowtitle", "qwindowicon",  "style", "stylesheet", "session"};
+    "platform",        "platformpluginpath", "platformtheme", "plugin", "display",    "geometry",
+    "qwindowgeometry", "qwindowtitle",       "qwindowicon",   "style",  "stylesheet", "session"};
 constexpr std::array<const char*, 5> QtFlagOptions = {"reverse", "nograb", "dograb", "sync", "widgetcount"};
 
 QCommandLineOption Hidden(QCommandLineOption option)

@@ -168,7 +168,7 @@ void RunTest::branchesAtEverySpeedEqualTheCopiedCommand()
     run.Type(run.Form.Edit7, "5");
     run.Events(20, 3);  // 2x
     run.Type(run.Form.Edit4, "abc");
-    run.Events(8, 4);   // 5x, a failed read among them
+    run.Events(8, 4);  // 5x, a failed read among them
     QVERIFY(!run.Form.ErrorBoxes.empty());
     run.Type(run.Form.Edit4, "140");
     run.Events(12, 6);  // 50x
@@ -217,8 +217,7 @@ void RunTest::aPastTickShowsItsFrameAndTexts()
     for (std::uint64_t t = 1; t <= 120; ++t) {
         run.Run().Seek(t);
         QCOMPARE(run.Form.Image1->Picture(), frames[t - 1]);
-        QCOMPARE(QStringList({run.Form.Edit1->text(), run.Form.Edit2->text(), run.Form.Edit9->text()}),
-                 texts[t - 1]);
+        QCOMPARE(QStringList({run.Form.Edit1->text(), run.Form.Edit2->text(), run.Form.Edit9->text()}), texts[t - 1]);
         failed += run.Run().History().At(t).Failed ? 1 : 0;
     }
     QVERIFY(failed >= 1);
@@ -418,9 +417,22 @@ void RunTest::commandLine_data()
     QTest::addColumn<QStringList>("arguments");
     QTest::addColumn<QString>("outcome");  // "run", "help", "version", or the refusal
     QTest::newRow("none") << QStringList{} << "run";
-    QTest::newRow("all") << QStringList{"--paused", "--steady-clock", "--controls", "--seed", "4294967295",
-                                        "--speed", "0.25", "--min-speed", "-5", "--max-speed=60", "--turn", "x",
-                                        "--min-interval", "", "--min-group", "2"}
+    QTest::newRow("all") << QStringList{"--paused",
+                                        "--steady-clock",
+                                        "--controls",
+                                        "--seed",
+                                        "4294967295",
+                                        "--speed",
+                                        "0.25",
+                                        "--min-speed",
+                                        "-5",
+                                        "--max-speed=60",
+                                        "--turn",
+                                        "x",
+                                        "--min-interval",
+                                        "",
+                                        "--min-group",
+                                        "2"}
                          << "run";
     QTest::newRow("Qt's own") << QStringList{"-platform", "offscreen", "-style", "fusion"} << "run";
     QTest::newRow("help") << QStringList{"--help"} << "help";
@@ -434,8 +446,8 @@ void RunTest::commandLine_data()
                                    << "junction: --seed: '-1' is not a number from 0 to 4294967295";
     QTest::newRow("seed blank") << QStringList{"--seed", " 1"}
                                 << "junction: --seed: ' 1' is not a number from 0 to 4294967295";
-    QTest::newRow("speed off the list")
-        << QStringList{"--speed", "3"} << "junction: --speed: '3' is not one of 0.25, 0.5, 1, 2, 5, 10, 50 or max";
+    QTest::newRow("speed off the list") << QStringList{"--speed", "3"}
+                                        << "junction: --speed: '3' is not one of 0.25, 0.5, 1, 2, 5, 10, 50 or max";
 }
 
 void RunTest::commandLine()
@@ -514,10 +526,16 @@ void RunTest::timelineAndCommand()
     run.Seed = 7;
     run.ClockStart = 1000;
     run.Timeline = &timeline;
-    QCOMPARE(SimCommandArguments(run),
-             QStringList({"--ticks", "15", "--seed", "7", "--clock-start", "1000", "--min-speed", "10", "--turn",
-                          "15", "--min-interval", "14", "--min-group", "3", "--set", "5:max-speed=abc", "--set",
-                          "10:max-speed=90", "--set", "15:min-interval=it's"}));
+    QCOMPARE(SimCommandArguments(run), QStringList({"--ticks",        "15",
+                                                    "--seed",         "7",
+                                                    "--clock-start",  "1000",
+                                                    "--min-speed",    "10",
+                                                    "--turn",         "15",
+                                                    "--min-interval", "14",
+                                                    "--min-group",    "3",
+                                                    "--set",          "5:max-speed=abc",
+                                                    "--set",          "10:max-speed=90",
+                                                    "--set",          "15:min-interval=it's"}));
     timeline.DiscardAfter(12);
     QCOMPARE(timeline.Changes().size(), 1u);
     timeline.Read(13, TBox::Edit4, "90");
