@@ -28,6 +28,7 @@
 #include <QProcess>
 #include <QPushButton>
 #include <QSlider>
+#include <QTemporaryDir>
 #include <QtTest>
 
 #include <memory>
@@ -190,6 +191,18 @@ void RunTest::branchesAtEverySpeedEqualTheCopiedCommand()
     CheckAgainstRunner(run);
     QVERIFY(run.Run().SteadyFromStart());
     QVERIFY(run.Run().SimCommandCaveat().isEmpty());
+
+    // The command as copied, run by a shell: the real junction-sim beside
+    // the program writes the frame the drawing area shows.
+    const QString command = run.Run().SimCommand();
+    QVERIFY2(command.startsWith(QLatin1Char('/')), qPrintable(command));
+    QTemporaryDir dir;
+    const QString frame = dir.filePath(QStringLiteral("frame.png"));
+    QProcess shell;
+    shell.start(QStringLiteral("/bin/sh"), {QStringLiteral("-c"), command + QStringLiteral(" --frame ") + frame});
+    QVERIFY(shell.waitForFinished(60000));
+    QCOMPARE(shell.exitCode(), 0);
+    QCOMPARE(QImage(frame).convertToFormat(FrameFormat), run.Form.Image1->Picture());
 }
 
 void RunTest::aPastTickShowsItsFrameAndTexts()
