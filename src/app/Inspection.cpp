@@ -43,7 +43,7 @@ void TInspection::ShowTime(const TTrafficState& state)
     Log.ShowTime(state);
     Image.AddOverlay(&Marks);
     Image.AddOverlay(&Ring);
-    ShowTick(0, state);
+    ShowTick(0, state, true);
 }
 
 void TInspection::BeginTick(const TTrafficState& state)
@@ -56,24 +56,16 @@ void TInspection::AfterTrafficStep(const TTrafficState& state)
     Watch.AfterTrafficStep(state);
 }
 
-void TInspection::TickCompleted(std::uint64_t tick, const TTrafficState& state)
+void TInspection::AddTick(std::uint64_t tick, const TTrafficState& state)
 {
     Log.AddTick(tick, Watch.EndTick(state), state);
-    Shown = &state;
-    Tick = tick;
-    Refresh(false);
 }
 
-void TInspection::ShowTick(std::uint64_t tick, const TTrafficState& state)
+void TInspection::ShowTick(std::uint64_t tick, const TTrafficState& state, bool force)
 {
     Shown = &state;
     Tick = tick;
-    Refresh(true);
-}
-
-void TInspection::RewindTo(std::uint64_t tick)
-{
-    Log.RewindTo(tick);
+    Refresh(force);
 }
 
 void TInspection::Refresh(bool force)

@@ -28,11 +28,12 @@ class TSpaceTimeWindow;
 
 // A closer look at the traffic, beside the form: the selected car with its
 // ring over the frame and its panel, the detectors with their marks and
-// their window, and the plots. It records every tick the form completes
+// their window, and the plots. It records every tick the run makes
 // (TTrafficRecord, 15 minutes) and shows a tick: the last one, or an
-// earlier one that the window shows again. The form tells it of show time,
-// of every tick (before it, after its traffic step, and once completed), and
-// of a right click on the drawing area before its menu pops up.
+// earlier one that the window shows again, with what led to it. The form
+// and its run tell it of show time and restarts, of every tick (before it,
+// after its traffic step, and once run), of the tick shown, and of a right
+// click on the drawing area before its menu pops up.
 class TInspection final : public QObject {
     Q_OBJECT
 
@@ -43,16 +44,19 @@ public:
     TInspection(TImage& image, TSpaceTimeLiveView& spaceTime, QWidget& owner);
     ~TInspection() override;
 
+    // Show time, or a restart: the record starts afresh at tick 0 with state;
+    // the detectors stay, without passages.
     void ShowTime(const TTrafficState& state);
+    // Every tick: before its step, between its traffic step and its entry
+    // step, and once it has run, failed or not, with the run's tick number.
+    // A tick that the record holds already goes on from the one before it.
     void BeginTick(const TTrafficState& state);
     void AfterTrafficStep(const TTrafficState& state);
-    // A completed tick: records it and shows it.
-    void TickCompleted(std::uint64_t tick, const TTrafficState& state);
+    void AddTick(std::uint64_t tick, const TTrafficState& state);
     // Shows a tick that the record holds, with state as it stood after that
-    // tick, without recording anything.
-    void ShowTick(std::uint64_t tick, const TTrafficState& state);
-    // The run goes on from tick: what was recorded after it is forgotten.
-    void RewindTo(std::uint64_t tick);
+    // tick: the last one run, or an earlier one the window shows again. The
+    // plots redraw at once with force, else when a new point is due.
+    void ShowTick(std::uint64_t tick, const TTrafficState& state, bool force);
 
     // Adds its entries to the drawing area's menu, before `before`.
     void AddMenuEntries(QMenu& menu, QAction* before);
