@@ -8,6 +8,7 @@
 #include "FramePainter.h"
 #include "Inspection.h"
 #include "PlotsWindow.h"
+#include "RunControl.h"
 #include "ShownForm.h"
 #include "SpaceTimeLayout.h"
 #include "SpaceTimeLiveView.h"
@@ -53,6 +54,7 @@ private slots:
     void detectorsFromTheMenu();
     void plotsExportWhatTheRecordHolds();
     void clickOnALineOfTheDiagramSelectsItsCar();
+    void aTickShownAgainShowsWhatLedToIt();
 };
 
 void InspectionTest::clickOnACarSelectsItAndItsPanelShowsIt()
@@ -224,6 +226,40 @@ void InspectionTest::clickOnALineOfTheDiagramSelectsItsCar()
     // Off every line nothing changes.
     QTest::mouseClick(&window, Qt::LeftButton, {}, QPoint(plot.left() + 2, plot.top() + 2));
     QCOMPARE(form.Inspection().SelectedNumber(), car.Number);
+}
+
+// Back in the history, the panel, the detectors and the plots show the
+// tick shown and what led to it; going on from there forgets what followed.
+void InspectionTest::aTickShownAgainShowsWhatLedToIt()
+{
+    TShownForm shown;
+    TForm1& form = shown.Form;
+    TInspection& inspection = form.Inspection();
+    inspection.PlaceDetector({measure::TRoad::Main, 200.0});
+    shown.Ticks(300);
+    inspection.SelectSlot(1);
+    const TCar red = form.State.Cars[1];
+    TPlotsWindow& plots = inspection.OpenPlots();
+    plots.SetSpanMinutes(1);
+    shown.Ticks(700);
+    const measure::TDetectorLog& log = inspection.Record().Detectors()[0]->Log;
+    const std::uint64_t passedAt1000 = log.FiguresAt(1000).Passed;
+    QVERIFY(passedAt1000 > log.FiguresAt(300).Passed);
+
+    form.Run().Seek(300);
+    QCOMPARE(inspection.ShownTick(), std::uint64_t{300});
+    TCarPanelWindow* panel = inspection.CarPanel();
+    QVERIFY(panel->Value("tick").startsWith("300 "));
+    QCOMPARE(panel->Value("car"), QString::number(red.Number));
+    QVERIFY(panel->Value("speed").endsWith("(" + Shortest(red.Speed) + " px/tick)"));
+    QCOMPARE(inspection.Detectors()->Table()->item(0, 2)->text(), QString::number(log.FiguresAt(300).Passed));
+    QVERIFY(plots.SeriesCsv().trimmed().split('\n').back().startsWith("300,"));
+
+    // Stepping on from tick 300 makes tick 301 anew; the record forgets 301..1000.
+    form.Run().StepForward();
+    QCOMPARE(inspection.Record().LastTick(), std::uint64_t{301});
+    QVERIFY(log.Passed() <= passedAt1000);
+    QCOMPARE(log.Passed(), log.FiguresAt(301).Passed);
 }
 
 QTEST_MAIN(InspectionTest)

@@ -25,7 +25,8 @@ if command -v openbox >/dev/null 2>&1; then
     sleep 0.5
 fi
 
-"$program" >"$work/junction.log" 2>&1 &
+# On the steady clock the window reads what the runner's default clock reads.
+"$program" --steady-clock >"$work/junction.log" 2>&1 &
 pids+=($!)
 found_main() {
     main=$(xdotool search --onlyvisible --name '^Junction traffic$' 2>/dev/null | head -1)
@@ -96,8 +97,7 @@ if [ -z "$tick" ] || [ -z "$number" ] || [ -z "$speed" ]; then
 fi
 pass "the panel shows car $number at tick $tick, $speed px/tick"
 
-# The runner's trace of the same tick: the window's ticks are the model's,
-# whatever the clock.
+# The runner's trace of the same tick, on the same clock.
 traced=$("$runner" --ticks "$tick" --trace - 2>/dev/null | awk -F, -v t="$tick" -v n="$number" '$1 == t && $3 == n { print $8 }')
 if [ "$traced" = "$speed" ]; then
     pass "the panel's speed is the trace's speed of car $number at tick $tick"
