@@ -148,7 +148,7 @@ void TCarPanelWindow::Show(const TTrafficState& state, const measure::TTrafficRe
     SetRow(RowTick, QStringLiteral("%1 (%2 s)").arg(tick).arg(measure::Seconds(static_cast<double>(tick)), 0, 'f', 2));
     const auto figures = slot > 0 ? measure::CarFiguresOf(state, record, slot, number, tick) : std::nullopt;
     if (!figures) {
-        Heading->setText(slot > 0 ? QStringLiteral("Car %1 is no longer known.").arg(number)
+        Heading->setText(slot > 0 ? QStringLiteral("Car %1 is not on the road at tick %2.").arg(number).arg(tick)
                                   : QStringLiteral("Click a car in the drawing area to follow it."));
         for (int row = RowCar; row < RowCount; ++row)
             SetRow(row, QString());

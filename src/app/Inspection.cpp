@@ -41,6 +41,10 @@ TInspection::~TInspection()
 void TInspection::ShowTime(const TTrafficState& state)
 {
     Log.ShowTime(state);
+    // A restart numbers the cars anew: no car of the old run stays selected.
+    Slot = 0;
+    Number = 0;
+    SpaceTime.SetHighlighted(0);
     Image.AddOverlay(&Marks);
     Image.AddOverlay(&Ring);
     ShowTick(0, state, true);
