@@ -237,6 +237,12 @@ int main(int argc, char* argv[])
         rows.push_back({"window tick, plots window open (and the panels)", Time(plots),
                         Time(tick) + " (plain window tick)", Ratio(plots, tick), "≤ 2 × plain tick",
                         Met(plots && tick && *plots <= 2.0 * *tick)});
+        // The plots' own redraw, twice a second apart from the ticks: its
+        // share of a second against that of the 20 ticks.
+        const auto redraw = window.Nanoseconds("Plots/redraw");
+        rows.push_back({"plots window's redraw (twice a second, 5 minutes plotted)", Time(redraw),
+                        Time(tick ? std::optional<double>(*tick * 10.0) : std::nullopt) + " (10 plain window ticks)",
+                        Ratio(redraw, tick ? std::optional<double>(*tick * 10.0) : std::nullopt), "—", "—"});
     }
 
     // The measurements' share of a model tick (moves, record, detectors).

@@ -17,6 +17,7 @@
 #include "FramePainter.h"
 #include "Inspection.h"
 #include "Limits.h"
+#include "PlotsWindow.h"
 #include "RunControl.h"
 #include "RunHistory.h"
 #include "RunSpeed.h"
@@ -175,7 +176,8 @@ void BM_WindowTickDiagramPainted(benchmark::State& state)
 BENCHMARK(BM_WindowTickDiagramPainted)->Name("WindowTick/diagram_open/painted");
 
 // With a selected car and three detectors: their panels open, and the plots
-// window as well, which redraws its charts every fifth tick.
+// window as well, which redraws its charts on a timer of its own twice a
+// second (Plots/redraw, which the ticks do not pay for).
 void BM_WindowTickPanels(benchmark::State& state)
 {
     RunTicks(state, FormWithPanels(), false);
@@ -193,6 +195,19 @@ void BM_WindowTickPlotsPainted(benchmark::State& state)
     RunTicks(state, FormWithPlots(), true);
 }
 BENCHMARK(BM_WindowTickPlotsPainted)->Name("WindowTick/plots_open/painted");
+
+// A tick and one redraw of the plots window's charts, with 5 minutes of the
+// run to plot, as the window's timer makes one twice a second.
+void BM_PlotsRedraw(benchmark::State& state)
+{
+    TBenchForm& form = FormWithPlots();
+    TPlotsWindow* plots = form.Form.Inspection().Plots();
+    for (auto _ : state) {
+        form.Tick(false);
+        plots->Redraw();
+    }
+}
+BENCHMARK(BM_PlotsRedraw)->Name("Plots/redraw")->Unit(benchmark::kMillisecond);
 
 // "As fast as it goes": one iteration is one event of the form's timer,
 // which runs ticks for most of its 50 ms interval and draws the last, then

@@ -17,6 +17,7 @@
 #include <QPushButton>
 #include <QSaveFile>
 #include <QStandardPaths>
+#include <QTimer>
 #include <QValueAxis>
 #include <QVBoxLayout>
 
@@ -36,10 +37,10 @@ constexpr std::uint64_t TicksPerMinute = 60 * 20;
 // change seldom: time runs across as seconds before the tick shown, a range
 // that changes only with the span.
 constexpr std::uint64_t MostPoints = 240;
-// While the ticks go on, the plots are redrawn when a new point is due, but
-// at most twice and at least once a second.
-constexpr std::uint64_t LeastRedrawTicks = 10;
-constexpr std::uint64_t MostRedrawTicks = 20;
+// While the ticks go on, the plots are redrawn twice a second, apart from the
+// ticks: a redraw takes some milliseconds, which would otherwise fall into
+// ticks.
+constexpr int RedrawMs = 500;
 
 const QColor CarColour{255, 140, 0};
 const QColor MeanColour{0, 0, 255};
@@ -112,6 +113,7 @@ TPlotsWindow::TPlotsWindow(QWidget* parent)
     : QWidget(parent, Qt::Window)
     , SpanBox(new QComboBox(this))
     , ShownTick(new QLabel(this))
+    , RedrawTimer(new QTimer(this))
     , Charts(new QWidget(this))
     , SpeedChart(new QChart)
     , CountChart(new QChart)
@@ -182,6 +184,11 @@ TPlotsWindow::TPlotsWindow(QWidget* parent)
     for (QList<QPointF>* buffer : {&Buffer, &CarPoints, &MeanPoints, &CarsPoints, &QueuePoints})
         buffer->reserve(static_cast<qsizetype>(MostPoints + 2));
 
+    RedrawTimer->setInterval(RedrawMs);
+    connect(RedrawTimer, &QTimer::timeout, this, [this] {
+        if (Dirty)
+            Redraw();
+    });
     connect(SpanBox, &QComboBox::currentIndexChanged, this, [this] { Redraw(); });
     connect(exportSeries, &QPushButton::clicked, this, &TPlotsWindow::ExportSeries);
     connect(exportFundamental, &QPushButton::clicked, this, &TPlotsWindow::ExportFundamental);
@@ -210,10 +217,22 @@ void TPlotsWindow::Show(const measure::TTrafficRecord& record, std::uint64_t tic
     const bool carChanged = slot != Slot || number != Number;
     Slot = slot;
     Number = number;
-    const std::uint64_t every = std::clamp(SpanTicks() / MostPoints, LeastRedrawTicks, MostRedrawTicks);
-    if (!force && !carChanged && Drawn && tick >= DrawnTick && tick - DrawnTick < every)
-        return;
-    Redraw();
+    if (force || carChanged || !Drawn || tick < DrawnTick)
+        Redraw();
+    else
+        Dirty = tick != DrawnTick;
+}
+
+void TPlotsWindow::showEvent(QShowEvent* event)
+{
+    QWidget::showEvent(event);
+    RedrawTimer->start();
+}
+
+void TPlotsWindow::hideEvent(QHideEvent* event)
+{
+    RedrawTimer->stop();
+    QWidget::hideEvent(event);
 }
 
 QString TPlotsWindow::CarSeriesName() const
@@ -338,6 +357,7 @@ void TPlotsWindow::Redraw()
     Fundamental->SetPoints(Points);
     DrawnTick = Tick;
     Drawn = true;
+    Dirty = false;
 }
 
 QString TPlotsWindow::SeriesCsv() const

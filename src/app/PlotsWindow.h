@@ -16,6 +16,7 @@ class QChart;
 class QChartView;
 class QComboBox;
 class QLabel;
+class QTimer;
 class QLineSeries;
 class QValueAxis;
 
@@ -41,11 +42,14 @@ public:
     ~TPlotsWindow() override;
 
     // The state to plot: record up to tick, the car of number in slot (slot
-    // 0: the red car). Redraws when a new point is due, at most twice and at
-    // least once a second while the ticks go on, and at once when force is set,
-    // the car changed or the tick went back.
+    // 0: the red car). Redraws at once when force is set, the car changed or
+    // the tick went back; otherwise the plots follow twice a second, on a
+    // timer of their own while the window is shown, so that no tick pays
+    // for a redraw.
     void Show(const measure::TTrafficRecord& record, std::uint64_t tick, int slot, std::int32_t number,
               bool force = false);
+    // Redraws now, with what Show last gave.
+    void Redraw();
 
     // The span plotted, in ticks: 1, 5 or 15 minutes.
     std::uint64_t SpanTicks() const;
@@ -67,12 +71,13 @@ public:
     QString CarSeriesName() const;
 
 protected:
+    void showEvent(QShowEvent* event) override;
+    void hideEvent(QHideEvent* event) override;
     // Exports as the user asks: modal file dialogs; overridden by tests.
     virtual QString AskFileName(const QString& caption, const QString& suggested, const QString& filter);
     virtual void ShowFailure(const QString& text);
 
 private:
-    void Redraw();
     void ExportSeries();
     void ExportFundamental();
     void SavePicture();
@@ -82,11 +87,13 @@ private:
     std::uint64_t Tick = 0;
     std::uint64_t DrawnTick = 0;
     bool Drawn = false;
+    bool Dirty = false;  // a tick came since the last redraw
     int Slot = 0;
     std::int32_t Number = 0;
 
     QComboBox* SpanBox;
     QLabel* ShownTick;
+    QTimer* RedrawTimer;
     QWidget* Charts;
     QChart* SpeedChart;
     QChart* CountChart;

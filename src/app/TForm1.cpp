@@ -87,7 +87,7 @@ TForm1::TForm1(TTickClock& clock, QWidget* parent)
     // The closer look shows the tick the window shows: after ticks run,
     // a kept tick shown again, a restart.
     connect(RunControl, &TRunControl::TickShown, Inspect.get(),
-            [this](quint64 tick) { Inspect->ShowTick(tick, State, !RunControl->Running()); });
+            [this](quint64 tick) { Inspect->ShowTick(tick, State, false); });
     connect(RunControl, &TRunControl::ViewChanged, Inspect.get(),
             [this](quint64 tick) { Inspect->ShowTick(tick, State, true); });
     connect(RunControl, &TRunControl::Restarted, Inspect.get(), [this] { Inspect->ShowTime(State); });
