@@ -1,0 +1,403 @@
+#include "FastStep.h"
+
+#include "Rounding.h"
+#include "Simulate.h"
+#include "StepRules.h"
+#include "TrafficError.h"
+
+#include <bit>
+#include <cmath>
+#include <cstdint>
+#include <cstring>
+#include <limits>
+
+#if defined(__GNUC__) && defined(__x86_64__)
+#define JUNCTION_STEP_AVX2 1
+#include <immintrin.h>
+#endif
+
+// The traffic step of ReferenceTrafficStep, rearranged for speed with the
+// same results bit for bit. Where it differs in form, a comment gives the
+// reason it computes the same thing. No floating-point operation is
+// reordered or fused: each is the reference's, on the same operands.
+namespace junction::fast {
+
+using namespace rules;
+
+namespace {
+
+// Slot j lives in lane j - 1. Two lanes of padding make four groups of eight
+// for the AVX2 tests; they hold a Number that no car's is below, so they are
+// never an earlier car.
+constexpr int Lanes = 32;
+
+// The fields that the slot tests of every car read, copied once a step and
+// kept up to date as each car moves (its Kind, X and Y change then; Number
+// does not change during a step).
+struct TLanes {
+    alignas(32) std::int32_t Number[Lanes];
+    alignas(32) std::int32_t Kind[Lanes];
+    alignas(32) std::int32_t X[Lanes];
+    alignas(32) std::int32_t Y[Lanes];
+};
+
+// The squared distance within which an earlier slot keeps a car from
+// accelerating freely, for 0 <= MinInterval < 99999, read unsigned.
+//
+// The reference accelerates when MinInterval < sqrt(L) for the least valid
+// square L (a valid square did not wrap below zero) and MinInterval < 99999,
+// that is when m < sqrt(L) for every valid L. For an integer m with
+// 0 <= m < 46341 (so m*m < 2^31) and an integer L, m < sqrt(L) is exactly
+// m*m < L: if m*m < L then L >= m*m + 1, whose root exceeds m by more than
+// 1/(2m + 1) > 2^-17, far more than half the spacing of doubles near m
+// (2^-37), so the correctly rounded root still exceeds m; if m*m >= L the true
+// root is at most m, and rounding cannot take it past m, which is a double.
+// So a valid L keeps the car back exactly when L <= m*m. For m >= 46341 every
+// valid L does, since sqrt(2^31 - 1) < 46341. A square that wrapped below zero
+// is 2^31 or more read unsigned, above every such bound, and so never counts,
+// as in the reference.
+std::uint32_t HoldingSquare(std::int32_t minInterval)
+{
+    constexpr std::int32_t LargestRoot = 46340;
+    if (minInterval > LargestRoot)
+        return std::numeric_limits<std::int32_t>::max();
+    const auto m = static_cast<std::uint32_t>(minInterval);
+    return m * m;
+}
+
+// The slot tests in plain C++.
+// The bytes of v in the opposite order.
+constexpr std::uint64_t ByteSwap(std::uint64_t v)
+{
+    std::uint64_t swapped = 0;
+    for (int byte = 0; byte < 8; ++byte)
+        swapped |= ((v >> (8 * byte)) & 0xffu) << (8 * (7 - byte));
+    return swapped;
+}
+
+struct TPortableTests {
+    // Bit j - 1 is set for each slot j that FollowEarlierCars tests for car
+    // (number, kind): an earlier occupied car, of the same kind or with the car
+    // within reach of the junction. The gap test is left to the caller.
+    static std::uint32_t FollowMask(const TLanes& lanes, std::int32_t number, std::int32_t kind, bool withinReach)
+    {
+        // One byte per lane first, a loop that compilers turn into vector
+        // compares on any processor, then eight bytes of 0 or 1 at a time
+        // gathered into bits by one multiplication (each byte's bit lands in
+        // a different bit of the top byte, and no two partial products
+        // overlap, so there is no carry).
+        alignas(8) std::uint8_t tested[Lanes];
+        for (int lane = 0; lane < Lanes; ++lane) {
+            const std::int32_t n = lanes.Number[lane];
+            const std::int32_t k = lanes.Kind[lane];
+            // & rather than &&: no branch per slot.
+            tested[lane] = static_cast<std::uint8_t>((n < number) & (n > 0) & (k > KindFree) & ((k == kind) | withinReach));
+        }
+        std::uint32_t mask = 0;
+        for (int group = 0; group < Lanes / 8; ++group) {
+            std::uint64_t bytes = 0;
+            std::memcpy(&bytes, tested + 8 * group, sizeof bytes);
+            if constexpr (std::endian::native == std::endian::big)
+                bytes = ByteSwap(bytes);
+            constexpr std::uint64_t Gather = 0x0102040810204080u;
+            mask |= static_cast<std::uint32_t>((bytes * Gather) >> 56) << (8 * group);
+        }
+        return mask;
+    }
+
+    // True when an earlier slot (by number; free slots count) lies within the
+    // holding square of (x, y), with squares wrapping at 32 bits.
+    static bool Held(const TLanes& lanes, std::int32_t number, std::int32_t x, std::int32_t y, std::uint32_t holding)
+    {
+        std::uint32_t held = 0;
+        for (int lane = 0; lane < Lanes; ++lane) {
+            const std::uint32_t dx = static_cast<std::uint32_t>(lanes.X[lane]) - static_cast<std::uint32_t>(x);
+            const std::uint32_t dy = static_cast<std::uint32_t>(lanes.Y[lane]) - static_cast<std::uint32_t>(y);
+            const std::uint32_t squared = dx * dx + dy * dy;
+            held |= static_cast<std::uint32_t>((lanes.Number[lane] < number) & (squared <= holding));
+        }
+        return held != 0;
+    }
+};
+
+#ifdef JUNCTION_STEP_AVX2
+#define JUNCTION_AVX2 __attribute__((target("avx2")))
+
+// The same tests, eight lanes at a time.
+struct TAvx2Tests {
+    JUNCTION_AVX2 static std::uint32_t FollowMask(const TLanes& lanes, std::int32_t number, std::int32_t kind,
+                                                  bool withinReach)
+    {
+        const __m256i numberV = _mm256_set1_epi32(number);
+        const __m256i kindV = _mm256_set1_epi32(kind);
+        const __m256i reachV = _mm256_set1_epi32(withinReach ? -1 : 0);
+        const __m256i zero = _mm256_setzero_si256();
+        std::uint32_t mask = 0;
+        for (int group = 0; group < Lanes / 8; ++group) {
+            const __m256i n = _mm256_load_si256(reinterpret_cast<const __m256i*>(lanes.Number + 8 * group));
+            const __m256i k = _mm256_load_si256(reinterpret_cast<const __m256i*>(lanes.Kind + 8 * group));
+            __m256i tested = _mm256_and_si256(_mm256_cmpgt_epi32(numberV, n), _mm256_cmpgt_epi32(n, zero));
+            tested = _mm256_and_si256(tested, _mm256_cmpgt_epi32(k, zero));
+            tested = _mm256_and_si256(tested, _mm256_or_si256(_mm256_cmpeq_epi32(k, kindV), reachV));
+            const auto bits = static_cast<std::uint32_t>(_mm256_movemask_ps(_mm256_castsi256_ps(tested)));
+            mask |= bits << (8 * group);
+        }
+        return mask;
+    }
+
+    JUNCTION_AVX2 static bool Held(const TLanes& lanes, std::int32_t number, std::int32_t x, std::int32_t y,
+                                   std::uint32_t holding)
+    {
+        const __m256i numberV = _mm256_set1_epi32(number);
+        const __m256i xV = _mm256_set1_epi32(x);
+        const __m256i yV = _mm256_set1_epi32(y);
+        const __m256i holdingV = _mm256_set1_epi32(static_cast<std::int32_t>(holding));
+        __m256i held = _mm256_setzero_si256();
+        for (int group = 0; group < Lanes / 8; ++group) {
+            const __m256i n = _mm256_load_si256(reinterpret_cast<const __m256i*>(lanes.Number + 8 * group));
+            const __m256i dx =
+                _mm256_sub_epi32(_mm256_load_si256(reinterpret_cast<const __m256i*>(lanes.X + 8 * group)), xV);
+            const __m256i dy =
+                _mm256_sub_epi32(_mm256_load_si256(reinterpret_cast<const __m256i*>(lanes.Y + 8 * group)), yV);
+            // The low 32 bits of each product and sum: the wrapping of Mul32 and Add32.
+            const __m256i squared = _mm256_add_epi32(_mm256_mullo_epi32(dx, dx), _mm256_mullo_epi32(dy, dy));
+            // Unsigned squared <= holding.
+            const __m256i within = _mm256_cmpeq_epi32(_mm256_min_epu32(squared, holdingV), squared);
+            held = _mm256_or_si256(held, _mm256_and_si256(within, _mm256_cmpgt_epi32(numberV, n)));
+        }
+        return _mm256_testz_si256(held, held) == 0;
+    }
+};
+#endif
+
+// The largest magnitude of the speeds seen, NaN left out.
+double Faster(double fastest, double speed)
+{
+    const double magnitude = std::fabs(speed);
+    return magnitude > fastest ? magnitude : fastest;
+}
+
+// A bound on every speed that the follow loop can give a car while no speed
+// in the table exceeds fastest in magnitude.
+//
+// A blend of a and b with |a|, |b| <= F is at most F (1 + u)^3 + 4 x 2^-1074
+// in magnitude (u = 2^-53: three roundings of non-negative bounds, each at
+// most a factor 1 + u, or half a subnormal's spacing below the normal range),
+// and a clamp takes the other car's speed, at most F. After at most 29 blends
+// a speed stays below F (1 + 2^-46) + 2^-1060, below what this returns. The
+// follow test speed - other + 100 > gap is monotonic in speed (every rounding
+// is), so a slot that fails it at the bound fails it at every speed the loop
+// reaches: the bound filters the slots without waiting for the blends. From
+// 2^1000 on the blend may take its scaled path and no bound is kept; infinity
+// then filters nothing that the real test would pass, NaN included (both
+// comparisons are false).
+double FollowBound(double fastest)
+{
+    if (!(fastest <= 0x1p1000))
+        return std::numeric_limits<double>::infinity();
+    return fastest * (1.0 + 0x1p-40) + 0x1p-1000;
+}
+
+#if defined(__GNUC__)
+#define JUNCTION_ALWAYS_INLINE [[gnu::always_inline]] inline
+#else
+#define JUNCTION_ALWAYS_INLINE inline
+#endif
+
+template <class Tests, bool Recording>
+JUNCTION_ALWAYS_INLINE bool Step(TTrafficState& state, TBoxes& boxes, TStepRecord* record)
+{
+    if constexpr (Recording)
+        *record = TStepRecord{};
+    TCar* const cars = state.Cars.data();
+
+    // Slot 1 comes first in slot order, so its settings read happens before
+    // anything else of the step, and every car of the step sees its settings.
+    if (cars[1].Kind > KindFree)
+        RefreshSettings(state, boxes);
+
+    // The slots to update are those occupied now: a car's update changes the
+    // Kind of its own slot only.
+    TLanes lanes;
+    std::uint32_t pending = 0;
+    double fastest = 0.0;
+    for (int lane = 0; lane < Lanes; ++lane) {
+        if (lane < CarSlots) {
+            const TCar& car = cars[lane + 1];
+            lanes.Number[lane] = car.Number;
+            lanes.Kind[lane] = car.Kind;
+            lanes.X[lane] = car.X;
+            lanes.Y[lane] = car.Y;
+            pending |= static_cast<std::uint32_t>(car.Kind > KindFree) << lane;
+            fastest = Faster(fastest, car.Speed);
+        } else {
+            lanes.Number[lane] = std::numeric_limits<std::int32_t>::max();
+            lanes.Kind[lane] = KindFree;
+            lanes.X[lane] = 0;
+            lanes.Y[lane] = 0;
+        }
+    }
+
+    const double minInterval = state.MinInterval;
+    const std::int32_t reach = Add32(state.JunctionX, OtherKindReach);
+    // MinInterval < nearest, with nearest in 0 .. 99999: always for a negative
+    // MinInterval, never from 99999 on, and otherwise by the holding square.
+    const bool alwaysFree = state.MinInterval < 0;
+    const bool neverFree = !(state.MinInterval < NoEarlierCar);
+    const std::uint32_t holding = HoldingSquare(state.MinInterval);
+    const double junctionX = state.JunctionX;
+    const double brakeFrom = state.JunctionX / 2.0;
+    const double brakeBase = state.MinSpeed + BrakeScale;
+
+    bool entryOpen = true;
+    while (pending != 0) {
+        const int lane = std::countr_zero(pending);
+        pending &= pending - 1;
+        const int i = lane + 1;
+        TCar& car = cars[i];
+        if constexpr (Recording)
+            record->Slots[i].Updated = true;
+
+        // FollowEarlierCars: the same tests in the same slot order, on the
+        // slots that pass the tests independent of the speed.
+        double speed = car.Speed;
+        std::int32_t leader = car.Leader;
+        {
+            const double pos = car.Pos;
+            const double bound = FollowBound(fastest);
+            // The slots that pass the follow test at the bound, gathered
+            // without a branch: this does not wait for the blends, and the
+            // test of the loop below then nearly always passes, so that its
+            // branch is well predicted.
+            std::uint32_t candidates = Tests::FollowMask(lanes, car.Number, car.Kind, car.X <= reach);
+            std::uint32_t tested = 0;
+            while (candidates != 0) {
+                const int slotLane = std::countr_zero(candidates);
+                candidates &= candidates - 1;
+                const TCar& other = cars[slotLane + 1];
+                const bool near = bound - other.Speed + FollowRange > other.Pos - pos;
+                tested |= static_cast<std::uint32_t>(near) << slotLane;
+            }
+            while (tested != 0) {
+                const int j = std::countr_zero(tested) + 1;
+                tested &= tested - 1;
+                const TCar& other = cars[j];
+                const double gap = other.Pos - pos;
+                if (!(speed - other.Speed + FollowRange > gap))
+                    continue;
+                speed = Blend(speed, other.Speed);
+                // A branch, not a select: a select would put the comparison on
+                // the chain of blends.
+                bool clamped = false;
+                if (speed - other.Speed + minInterval > gap) {
+                    speed = other.Speed;
+                    clamped = true;
+                }
+                leader = j;
+                if constexpr (Recording) {
+                    record->Slots[i].Rule = clamped ? TSpeedRule::LeaderClamp : TSpeedRule::FollowBlend;
+                    ++record->Slots[i].Blends;
+                } else {
+                    (void)clamped;
+                }
+            }
+        }
+
+        // AccelerateFreely; no scan at or above the speed cap (or at NaN),
+        // where its result is never needed.
+        if (speed < SpeedCap) {
+            const bool free = alwaysFree
+                || (!neverFree && !Tests::Held(lanes, car.Number, car.X, car.Y, holding));
+            if (free) {
+                speed = speed + SpeedStep;
+                if constexpr (Recording)
+                    record->Slots[i].Rule = TSpeedRule::FreeAcceleration;
+            } else if constexpr (Recording) {
+                record->Slots[i].HeldBelowCap = true;
+            }
+        }
+        car.Speed = speed;
+        car.Leader = leader;
+
+        // BrakeForJunction; the speed and leader are stored before it, since
+        // its error ends the step with them kept.
+        if (car.Kind == KindTurning && brakeFrom <= car.Pos && car.Pos <= junctionX) {
+            if (state.JunctionX == 0)
+                throw ETrafficError(InvalidOpMessage);
+            const double r = (BrakeScale * car.Pos) / state.JunctionX;
+            if (car.Speed > brakeBase - r) {
+                car.Speed = BrakeTarget - r;
+                if constexpr (Recording)
+                    record->Slots[i].Rule = TSpeedRule::JunctionBraking;
+            }
+        }
+
+        // The move, as MoveCar.
+        car.X = RoundToInt32(car.Pos);
+        car.Y = state.RoadY;
+        car.Pos = car.Pos + car.Speed;
+        if (car.Pos < EntryZone)
+            entryOpen = false;
+        if (car.Pos > state.FieldW)
+            car.Kind = KindFree;
+        if (car.Pos < LeftEnd)
+            car.Kind = KindFree;
+        if (car.Kind == KindTurning && car.Pos > state.JunctionX) {
+            car.Y = RoundToInt32((car.Pos - state.JunctionX) / BranchRun + state.RoadY);
+            for (int j = 1; j <= CarSlots; ++j) {
+                TCar& follower = cars[j];
+                if (follower.Leader == i && follower.Kind != car.Kind) {
+                    follower.Speed = follower.Speed + ReleaseBoost;
+                    follower.Leader = -1;
+                    fastest = Faster(fastest, follower.Speed);
+                    if constexpr (Recording)
+                        record->Slots[j].Rule = TSpeedRule::TurnRelease;
+                }
+            }
+        }
+        lanes.Kind[lane] = car.Kind;
+        lanes.X[lane] = car.X;
+        lanes.Y[lane] = car.Y;
+        fastest = Faster(fastest, car.Speed);
+    }
+    return entryOpen;
+}
+
+#ifdef JUNCTION_STEP_AVX2
+JUNCTION_AVX2 bool StepAvx2(TTrafficState& state, TBoxes& boxes, TStepRecord* record)
+{
+    return record ? Step<TAvx2Tests, true>(state, boxes, record) : Step<TAvx2Tests, false>(state, boxes, nullptr);
+}
+#endif
+
+}  // namespace
+
+bool PortableStep(TTrafficState& state, TBoxes& boxes, TStepRecord* record)
+{
+    return record ? Step<TPortableTests, true>(state, boxes, record)
+                  : Step<TPortableTests, false>(state, boxes, nullptr);
+}
+
+TStepFunction Avx2Step()
+{
+#ifdef JUNCTION_STEP_AVX2
+    if (__builtin_cpu_supports("avx2"))
+        return StepAvx2;
+#endif
+    return nullptr;
+}
+
+}  // namespace junction::fast
+
+namespace junction {
+
+bool TrafficStep(TTrafficState& state, TBoxes& boxes, TStepRecord* record)
+{
+    static const fast::TStepFunction chosen = [] {
+        const fast::TStepFunction avx2 = fast::Avx2Step();
+        return avx2 ? avx2 : fast::PortableStep;
+    }();
+    return chosen(state, boxes, record);
+}
+
+}  // namespace junction
