@@ -32,13 +32,28 @@ namespace {
 constexpr int Lanes = 32;
 
 // The fields that the slot tests of every car read, copied once a step and
-// kept up to date as each car moves (its Kind, X and Y change then; Number
-// does not change during a step).
+// kept up to date: a car's update changes its own slot only (its Kind,
+// Leader, X, Y, Pos and Speed), and a release the Speed and Leader of the
+// followers; Number does not change during a step.
 struct TLanes {
     alignas(32) std::int32_t Number[Lanes];
     alignas(32) std::int32_t Kind[Lanes];
     alignas(32) std::int32_t X[Lanes];
     alignas(32) std::int32_t Y[Lanes];
+    alignas(32) std::int32_t Leader[Lanes];
+    alignas(32) double Pos[Lanes];
+    alignas(32) double Speed[Lanes];
+
+    void Store(int lane, const TCar& car)
+    {
+        Number[lane] = car.Number;
+        Kind[lane] = car.Kind;
+        X[lane] = car.X;
+        Y[lane] = car.Y;
+        Leader[lane] = car.Leader;
+        Pos[lane] = car.Pos;
+        Speed[lane] = car.Speed;
+    }
 };
 
 // The squared distance within which an earlier slot keeps a car from
@@ -75,34 +90,54 @@ constexpr std::uint64_t ByteSwap(std::uint64_t v)
     return swapped;
 }
 
+// Lane tests of 0 or 1, one byte a lane, as a bit mask. Eight bytes are
+// gathered at a time by one multiplication: the bit of byte c lands in bit
+// 56 + c, and the partial products are distinct powers of two, so nothing
+// carries into the top byte.
+std::uint32_t PackBytes(const std::uint8_t* bytes)
+{
+    std::uint32_t mask = 0;
+    for (int group = 0; group < Lanes / 8; ++group) {
+        std::uint64_t word = 0;
+        std::memcpy(&word, bytes + 8 * group, sizeof word);
+        if constexpr (std::endian::native == std::endian::big)
+            word = ByteSwap(word);
+        constexpr std::uint64_t Gather = 0x0102040810204080u;
+        mask |= static_cast<std::uint32_t>((word * Gather) >> 56) << (8 * group);
+    }
+    return mask;
+}
+
+// The slot tests in plain C++: loops of one byte a lane, which compilers turn
+// into vector compares on any processor, without a branch per slot (& rather
+// than &&).
 struct TPortableTests {
     // Bit j - 1 is set for each slot j that FollowEarlierCars tests for car
-    // (number, kind): an earlier occupied car, of the same kind or with the car
-    // within reach of the junction. The gap test is left to the caller.
-    static std::uint32_t FollowMask(const TLanes& lanes, std::int32_t number, std::int32_t kind, bool withinReach)
+    // (number, kind, at pos) and that passes the follow test at the speed
+    // bound: an earlier occupied car, of the same kind or with the car within
+    // reach of the junction, with bound - its speed + 100 > its Pos - pos.
+    static std::uint32_t Followed(const TLanes& lanes, std::int32_t number, std::int32_t kind, bool withinReach,
+                                  double bound, double pos)
     {
-        // One byte per lane first, a loop that compilers turn into vector
-        // compares on any processor, then eight bytes of 0 or 1 at a time
-        // gathered into bits by one multiplication (each byte's bit lands in
-        // a different bit of the top byte, and no two partial products
-        // overlap, so there is no carry).
         alignas(8) std::uint8_t tested[Lanes];
         for (int lane = 0; lane < Lanes; ++lane) {
             const std::int32_t n = lanes.Number[lane];
             const std::int32_t k = lanes.Kind[lane];
-            // & rather than &&: no branch per slot.
-            tested[lane] = static_cast<std::uint8_t>((n < number) & (n > 0) & (k > KindFree) & ((k == kind) | withinReach));
+            tested[lane] = static_cast<std::uint8_t>((n < number) & (n > 0) & (k > KindFree)
+                                                     & ((k == kind) | withinReach));
         }
-        std::uint32_t mask = 0;
-        for (int group = 0; group < Lanes / 8; ++group) {
-            std::uint64_t bytes = 0;
-            std::memcpy(&bytes, tested + 8 * group, sizeof bytes);
-            if constexpr (std::endian::native == std::endian::big)
-                bytes = ByteSwap(bytes);
-            constexpr std::uint64_t Gather = 0x0102040810204080u;
-            mask |= static_cast<std::uint32_t>((bytes * Gather) >> 56) << (8 * group);
+        // The follow test at the bound only for the slots tested, about a
+        // third of them: compilers leave a loop of doubles to bytes
+        // unvectorised, and then fewer slots are quicker.
+        std::uint32_t candidates = PackBytes(tested);
+        std::uint32_t near = 0;
+        while (candidates != 0) {
+            const int lane = std::countr_zero(candidates);
+            candidates &= candidates - 1;
+            const bool within = bound - lanes.Speed[lane] + FollowRange > lanes.Pos[lane] - pos;
+            near |= static_cast<std::uint32_t>(within) << lane;
         }
-        return mask;
+        return near;
     }
 
     // True when an earlier slot (by number; free slots count) lies within the
@@ -118,20 +153,32 @@ struct TPortableTests {
         }
         return held != 0;
     }
+
+    // The slots whose Leader is slot and whose Kind is not kind.
+    static std::uint32_t Followers(const TLanes& lanes, std::int32_t slot, std::int32_t kind)
+    {
+        alignas(8) std::uint8_t following[Lanes];
+        for (int lane = 0; lane < Lanes; ++lane)
+            following[lane] = static_cast<std::uint8_t>((lanes.Leader[lane] == slot) & (lanes.Kind[lane] != kind));
+        return PackBytes(following);
+    }
 };
 
 #ifdef JUNCTION_STEP_AVX2
-#define JUNCTION_AVX2 __attribute__((target("avx2")))
+#define JUNCTION_AVX2 __attribute__((target("avx2,bmi,bmi2")))
 
 // The same tests, eight lanes at a time.
 struct TAvx2Tests {
-    JUNCTION_AVX2 static std::uint32_t FollowMask(const TLanes& lanes, std::int32_t number, std::int32_t kind,
-                                                  bool withinReach)
+    JUNCTION_AVX2 static std::uint32_t Followed(const TLanes& lanes, std::int32_t number, std::int32_t kind,
+                                                bool withinReach, double bound, double pos)
     {
         const __m256i numberV = _mm256_set1_epi32(number);
         const __m256i kindV = _mm256_set1_epi32(kind);
         const __m256i reachV = _mm256_set1_epi32(withinReach ? -1 : 0);
         const __m256i zero = _mm256_setzero_si256();
+        const __m256d boundV = _mm256_set1_pd(bound);
+        const __m256d rangeV = _mm256_set1_pd(FollowRange);
+        const __m256d posV = _mm256_set1_pd(pos);
         std::uint32_t mask = 0;
         for (int group = 0; group < Lanes / 8; ++group) {
             const __m256i n = _mm256_load_si256(reinterpret_cast<const __m256i*>(lanes.Number + 8 * group));
@@ -139,8 +186,20 @@ struct TAvx2Tests {
             __m256i tested = _mm256_and_si256(_mm256_cmpgt_epi32(numberV, n), _mm256_cmpgt_epi32(n, zero));
             tested = _mm256_and_si256(tested, _mm256_cmpgt_epi32(k, zero));
             tested = _mm256_and_si256(tested, _mm256_or_si256(_mm256_cmpeq_epi32(k, kindV), reachV));
-            const auto bits = static_cast<std::uint32_t>(_mm256_movemask_ps(_mm256_castsi256_ps(tested)));
-            mask |= bits << (8 * group);
+            auto bits = static_cast<std::uint32_t>(_mm256_movemask_ps(_mm256_castsi256_ps(tested)));
+            // The follow test at the bound, as (bound - speed) + 100 > Pos - pos:
+            // the reference's operations in its order; _CMP_GT_OQ is false
+            // with NaN, like >.
+            std::uint32_t near = 0;
+            for (int half = 0; half < 2; ++half) {
+                const int lane = 8 * group + 4 * half;
+                const __m256d speed = _mm256_load_pd(lanes.Speed + lane);
+                const __m256d gap = _mm256_sub_pd(_mm256_load_pd(lanes.Pos + lane), posV);
+                const __m256d reach = _mm256_add_pd(_mm256_sub_pd(boundV, speed), rangeV);
+                near |= static_cast<std::uint32_t>(_mm256_movemask_pd(_mm256_cmp_pd(reach, gap, _CMP_GT_OQ)))
+                    << (4 * half);
+            }
+            mask |= (bits & near) << (8 * group);
         }
         return mask;
     }
@@ -166,6 +225,21 @@ struct TAvx2Tests {
             held = _mm256_or_si256(held, _mm256_and_si256(within, _mm256_cmpgt_epi32(numberV, n)));
         }
         return _mm256_testz_si256(held, held) == 0;
+    }
+
+    JUNCTION_AVX2 static std::uint32_t Followers(const TLanes& lanes, std::int32_t slot, std::int32_t kind)
+    {
+        const __m256i slotV = _mm256_set1_epi32(slot);
+        const __m256i kindV = _mm256_set1_epi32(kind);
+        std::uint32_t mask = 0;
+        for (int group = 0; group < Lanes / 8; ++group) {
+            const __m256i leader = _mm256_load_si256(reinterpret_cast<const __m256i*>(lanes.Leader + 8 * group));
+            const __m256i k = _mm256_load_si256(reinterpret_cast<const __m256i*>(lanes.Kind + 8 * group));
+            // Leader == slot and not Kind == kind.
+            const __m256i following = _mm256_andnot_si256(_mm256_cmpeq_epi32(k, kindV), _mm256_cmpeq_epi32(leader, slotV));
+            mask |= static_cast<std::uint32_t>(_mm256_movemask_ps(_mm256_castsi256_ps(following))) << (8 * group);
+        }
+        return mask;
     }
 };
 #endif
@@ -224,17 +298,15 @@ JUNCTION_ALWAYS_INLINE bool Step(TTrafficState& state, TBoxes& boxes, TStepRecor
     for (int lane = 0; lane < Lanes; ++lane) {
         if (lane < CarSlots) {
             const TCar& car = cars[lane + 1];
-            lanes.Number[lane] = car.Number;
-            lanes.Kind[lane] = car.Kind;
-            lanes.X[lane] = car.X;
-            lanes.Y[lane] = car.Y;
+            lanes.Store(lane, car);
             pending |= static_cast<std::uint32_t>(car.Kind > KindFree) << lane;
             fastest = Faster(fastest, car.Speed);
         } else {
-            lanes.Number[lane] = std::numeric_limits<std::int32_t>::max();
-            lanes.Kind[lane] = KindFree;
-            lanes.X[lane] = 0;
-            lanes.Y[lane] = 0;
+            TCar padding;
+            padding.Number = std::numeric_limits<std::int32_t>::max();
+            padding.Kind = KindFree;
+            padding.Leader = -2;  // no slot's number
+            lanes.Store(lane, padding);
         }
     }
 
@@ -265,19 +337,11 @@ JUNCTION_ALWAYS_INLINE bool Step(TTrafficState& state, TBoxes& boxes, TStepRecor
         {
             const double pos = car.Pos;
             const double bound = FollowBound(fastest);
-            // The slots that pass the follow test at the bound, gathered
+            // The slots that pass the follow test at the bound, tested
             // without a branch: this does not wait for the blends, and the
             // test of the loop below then nearly always passes, so that its
             // branch is well predicted.
-            std::uint32_t candidates = Tests::FollowMask(lanes, car.Number, car.Kind, car.X <= reach);
-            std::uint32_t tested = 0;
-            while (candidates != 0) {
-                const int slotLane = std::countr_zero(candidates);
-                candidates &= candidates - 1;
-                const TCar& other = cars[slotLane + 1];
-                const bool near = bound - other.Speed + FollowRange > other.Pos - pos;
-                tested |= static_cast<std::uint32_t>(near) << slotLane;
-            }
+            std::uint32_t tested = Tests::Followed(lanes, car.Number, car.Kind, car.X <= reach, bound, pos);
             while (tested != 0) {
                 const int j = std::countr_zero(tested) + 1;
                 tested &= tested - 1;
@@ -344,20 +408,24 @@ JUNCTION_ALWAYS_INLINE bool Step(TTrafficState& state, TBoxes& boxes, TStepRecor
             car.Kind = KindFree;
         if (car.Kind == KindTurning && car.Pos > state.JunctionX) {
             car.Y = RoundToInt32((car.Pos - state.JunctionX) / BranchRun + state.RoadY);
-            for (int j = 1; j <= CarSlots; ++j) {
-                TCar& follower = cars[j];
-                if (follower.Leader == i && follower.Kind != car.Kind) {
-                    follower.Speed = follower.Speed + ReleaseBoost;
-                    follower.Leader = -1;
-                    fastest = Faster(fastest, follower.Speed);
-                    if constexpr (Recording)
-                        record->Slots[j].Rule = TSpeedRule::TurnRelease;
-                }
+            // The order of the releases does not matter: each changes its
+            // own follower only. The car's own Leader is in its lane already.
+            lanes.Leader[lane] = car.Leader;
+            std::uint32_t followers = Tests::Followers(lanes, i, car.Kind);
+            while (followers != 0) {
+                const int followerLane = std::countr_zero(followers);
+                followers &= followers - 1;
+                TCar& follower = cars[followerLane + 1];
+                follower.Speed = follower.Speed + ReleaseBoost;
+                follower.Leader = -1;
+                lanes.Speed[followerLane] = follower.Speed;
+                lanes.Leader[followerLane] = -1;
+                fastest = Faster(fastest, follower.Speed);
+                if constexpr (Recording)
+                    record->Slots[followerLane + 1].Rule = TSpeedRule::TurnRelease;
             }
         }
-        lanes.Kind[lane] = car.Kind;
-        lanes.X[lane] = car.X;
-        lanes.Y[lane] = car.Y;
+        lanes.Store(lane, car);
         fastest = Faster(fastest, car.Speed);
     }
     return entryOpen;
@@ -381,7 +449,7 @@ bool PortableStep(TTrafficState& state, TBoxes& boxes, TStepRecord* record)
 TStepFunction Avx2Step()
 {
 #ifdef JUNCTION_STEP_AVX2
-    if (__builtin_cpu_supports("avx2"))
+    if (__builtin_cpu_supports("avx2") && __builtin_cpu_supports("bmi") && __builtin_cpu_supports("bmi2"))
         return StepAvx2;
 #endif
     return nullptr;
