@@ -229,5 +229,35 @@ TEST(StepDifferential, FastStepMatchesTheReferenceOnRandomStates)
     }
 }
 
+// The holding square at its edges: an earlier slot at a distance just below,
+// at and just above MinInterval, for small and large intervals, and squares
+// that wrap past 2^31 (46341^2) or all the way round (65536^2).
+TEST(StepDifferential, FreeAccelerationAtTheEdgesOfTheInterval)
+{
+    const std::vector<TPath> paths = FastPaths();
+    for (const std::int32_t interval : {0, 1, 14, 46340, 46341, 65535, 65536, 99998, 99999}) {
+        for (const std::int32_t dx : {interval - 1, interval, interval + 1, 46340, 46341, 65536}) {
+            for (const std::int32_t dy : {0, 1}) {
+                TTrafficState state;
+                SetUpGeometry(state, 500, 408);
+                // The other slots are later cars, which never count.
+                for (int i = 1; i <= CarSlots; ++i)
+                    state.Cars[i].Number = 100 + i;
+                state.MinInterval = interval;
+                TCar& car = state.Cars[2];
+                car = {100, 204, -1, 3.0, 100.0, KindThrough, 3};
+                // A free slot: its last place still counts.
+                state.Cars[4] = {100 + dx, 204 + dy, -1, 0.0, 0.0, KindFree, 1};
+                const TOutcome reference = RunStep(state, TBoxTexts{}, true, ReferenceTrafficStep);
+                for (const TPath& path : paths) {
+                    const TOutcome fast = RunStep(state, TBoxTexts{}, true, path.Step);
+                    EXPECT_EQ(Compare(reference, fast, true), std::nullopt)
+                        << path.Name << ": interval " << interval << ", dx " << dx << ", dy " << dy;
+                }
+            }
+        }
+    }
+}
+
 }  // namespace
 }  // namespace junction
