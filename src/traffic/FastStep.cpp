@@ -81,15 +81,6 @@ std::uint32_t HoldingSquare(std::int32_t minInterval)
 }
 
 // The slot tests in plain C++.
-// The bytes of v in the opposite order.
-constexpr std::uint64_t ByteSwap(std::uint64_t v)
-{
-    std::uint64_t swapped = 0;
-    for (int byte = 0; byte < 8; ++byte)
-        swapped |= ((v >> (8 * byte)) & 0xffu) << (8 * (7 - byte));
-    return swapped;
-}
-
 // Lane tests of 0 or 1, one byte a lane, as a bit mask. Eight bytes are
 // gathered at a time by one multiplication: the bit of byte c lands in bit
 // 56 + c, and the partial products are distinct powers of two, so nothing
@@ -98,10 +89,15 @@ std::uint32_t PackBytes(const std::uint8_t* bytes)
 {
     std::uint32_t mask = 0;
     for (int group = 0; group < Lanes / 8; ++group) {
+        // Byte c of the group as byte c of the word: one load where the
+        // processor is little-endian.
         std::uint64_t word = 0;
-        std::memcpy(&word, bytes + 8 * group, sizeof word);
-        if constexpr (std::endian::native == std::endian::big)
-            word = ByteSwap(word);
+        if constexpr (std::endian::native == std::endian::little) {
+            std::memcpy(&word, bytes + 8 * group, sizeof word);
+        } else {
+            for (int c = 0; c < 8; ++c)
+                word |= static_cast<std::uint64_t>(bytes[8 * group + c]) << (8 * c);
+        }
         constexpr std::uint64_t Gather = 0x0102040810204080u;
         mask |= static_cast<std::uint32_t>((word * Gather) >> 56) << (8 * group);
     }
