@@ -7,15 +7,14 @@
 // give the follow blends per tick (blends).
 
 #include "AllocationCounter.h"
-#include "DisplaysWriter.h"
-#include "ErrorLog.h"
+#include "CsvWriters.h"
 #include "Limits.h"
 #include "Options.h"
 #include "OutputBuffer.h"
 #include "OutputFile.h"
 #include "Runner.h"
+#include "StreamWriters.h"
 #include "Summary.h"
-#include "TraceWriter.h"
 #include "TrafficScenes.h"
 
 #include <benchmark/benchmark.h>

@@ -1,6 +1,7 @@
 #include "Simulate.h"
 
 #include "Conversions.h"
+#include "Settings.h"
 #include "StepRules.h"
 #include "TrafficError.h"
 
@@ -12,11 +13,6 @@ namespace junction {
 using namespace rules;
 
 namespace {
-
-// Settings are read on every fifth tick counted while slot 1 is occupied.
-constexpr unsigned ReadEvery = 5;
-// Typed speeds are km/h; the model's are pixels per tick.
-constexpr double KmhPerPixelTick = 20.0;
 
 // The flow figure counts a fixed number of cars for the interval.
 constexpr double FlowCars = CarSlots;

@@ -1,12 +1,14 @@
 #pragma once
 
 #include "Boxes.h"
+#include "Settings.h"
 #include "TrafficState.h"
 
 #include <cmath>
 #include <cstdint>
 
-// The constants and the arithmetic that both traffic steps share: the
+// The constants and the arithmetic that both traffic steps share (LeftEnd,
+// which the runner reads too, is in Settings.h): the
 // readable reference step (Simulate.cpp) and the fast one (FastStep.cpp).
 // Internal to the model.
 namespace junction::rules {
@@ -30,7 +32,6 @@ inline constexpr double BrakeScale = 10.0;
 inline constexpr double BrakeTarget = 10.2;
 
 inline constexpr double EntryZone = 15.0;    // a car below this Pos closes the entry
-inline constexpr double LeftEnd = -10.0;     // a car below this Pos has left backwards
 inline constexpr double BranchRun = 1.25;    // Pos pixels per pixel of y on the branch
 inline constexpr double ReleaseBoost = 1.0;  // 20 km/h for a released follower
 
