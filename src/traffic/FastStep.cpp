@@ -301,7 +301,7 @@ JUNCTION_ALWAYS_INLINE bool Step(TTrafficState& state, TBoxes& boxes, TStepRecor
             TCar padding;
             padding.Number = std::numeric_limits<std::int32_t>::max();
             padding.Kind = KindFree;
-            padding.Leader = -2;  // no slot's number
+            padding.Leader = -2;  // follows no slot
             lanes.Store(lane, padding);
         }
     }

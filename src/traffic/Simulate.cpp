@@ -304,12 +304,12 @@ int EntryStep(TTrafficState& state, TBoxes& boxes, TTickClock& clock, bool entry
     return slot;
 }
 
-void Simulate(TTrafficState& state, TBoxes& boxes, TTickClock& clock)
+void Simulate(TTrafficState& state, TBoxes& boxes, TTickClock& clock, TStepRecord* record)
 {
 #ifdef JUNCTION_REFERENCE_STEP
-    const bool entryOpen = ReferenceTrafficStep(state, boxes);
+    const bool entryOpen = ReferenceTrafficStep(state, boxes, record);
 #else
-    const bool entryOpen = TrafficStep(state, boxes);
+    const bool entryOpen = TrafficStep(state, boxes, record);
 #endif
     EntryStep(state, boxes, clock, entryOpen);
 }

@@ -21,8 +21,9 @@ void SetUpTraffic(TTrafficState& state, std::int32_t fieldW, std::int32_t fieldH
 // settings boxes on every fifth tick counted while slot 1 is occupied and
 // writes Edit1, Edit2 and Edit9. Raises ETrafficError on a setting that does
 // not convert or overflows, and on a zero flow interval; the step then ends
-// where the error arose, with what was done until then kept.
-void Simulate(TTrafficState& state, TBoxes& boxes, TTickClock& clock);
+// where the error arose, with what was done until then kept. With a record,
+// the traffic step writes it (see TrafficStep).
+void Simulate(TTrafficState& state, TBoxes& boxes, TTickClock& clock, TStepRecord* record = nullptr);
 
 // Phase 1 of Simulate: the settings refresh and the update of every occupied
 // slot in slot order, in place. Returns EntryOpen: false when any car ended
