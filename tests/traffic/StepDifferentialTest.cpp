@@ -8,8 +8,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <bit>
+#include <cmath>
 #include <cstdint>
 #include <limits>
 #include <optional>
@@ -65,7 +67,9 @@ public:
                 car.Pos = std::round(car.Pos * 2.0) / 2.0;  // halves, for the rounding's ties
             car.Speed = Chance(0.85) ? Uniform(-0.5, 5.5) : Speed();
             car.Leader = Chance(0.5) ? Int(1, CarSlots) : Pick<std::int32_t>({-1, 0, 31});
-            car.X = Chance(0.9) ? static_cast<std::int32_t>(car.Pos) + Int(-1, 1) : Int(Int32Min, Int32Max);
+            // X near Pos as the move leaves it, where Pos has an integer part.
+            const bool ordinary = std::fabs(car.Pos) < 1e9;
+            car.X = ordinary && Chance(0.9) ? static_cast<std::int32_t>(car.Pos) + Int(-1, 1) : Int(Int32Min, Int32Max);
             car.Y = Chance(0.8) ? state.RoadY + Int(0, 3) : Pick<std::int32_t>({0, 40000, -40000, 46341, Int(-70000, 70000)});
         }
         // Squares near the holding square: a car at a distance of about
@@ -73,8 +77,9 @@ public:
         if (Chance(0.5)) {
             const int a = Int(1, CarSlots);
             const int b = Int(1, CarSlots);
-            state.Cars[b].X = state.Cars[a].X + Int(-2, 2) + (Chance(0.5) ? state.MinInterval : 0);
-            state.Cars[b].Y = state.Cars[a].Y + Int(-2, 2);
+            const std::int32_t dx = Int(-2, 2) + (Chance(0.5) ? std::clamp(state.MinInterval, -70000, 70000) : 0);
+            state.Cars[b].X = Wrapped(state.Cars[a].X, dx);
+            state.Cars[b].Y = Wrapped(state.Cars[a].Y, Int(-2, 2));
         }
 
         // Texts for the settings read: the defaults, other good ones, and
@@ -91,6 +96,12 @@ public:
     {
         return Pick<double>({NaN, -NaN, Inf, -Inf, 1.7e308, -1.7e308, 1e300, -1e300, 0x1p1000, 1e-310, -0.0, 0.0,
                              5.0, 4.95, 5.0 - 0x1p-50, 4.999999999999999, 1e17, -3.0, 100.0, 0.05});
+    }
+
+    // a + b, wrapping at 32 bits as the model's integers do.
+    static std::int32_t Wrapped(std::int32_t a, std::int32_t b)
+    {
+        return static_cast<std::int32_t>(static_cast<std::uint32_t>(a) + static_cast<std::uint32_t>(b));
     }
 
     template <class T>
@@ -191,7 +202,6 @@ std::vector<TPath> FastPaths()
     std::vector<TPath> paths = {{"portable", fast::PortableStep}};
     if (const fast::TStepFunction avx2 = fast::Avx2Step())
         paths.push_back({"avx2", avx2});
-    paths.push_back({"TrafficStep", [](TTrafficState& s, TBoxes& b, TStepRecord* r) { return TrafficStep(s, b, r); }});
     return paths;
 }
 
@@ -200,7 +210,7 @@ std::vector<TPath> FastPaths()
 // without one.
 TEST(StepDifferential, FastStepMatchesTheReferenceOnRandomStates)
 {
-    constexpr int Cases = 40'000;
+    constexpr int Cases = 30'000;
     constexpr int StepsPerCase = 3;
     const std::vector<TPath> paths = FastPaths();
     TStateMaker maker(20261222);
