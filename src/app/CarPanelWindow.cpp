@@ -60,6 +60,25 @@ QString LeavingText(measure::TLeaving how)
     return QStringLiteral("on the road");
 }
 
+QString SpeedRuleText(TSpeedRule rule)
+{
+    switch (rule) {
+    case TSpeedRule::FreeAcceleration:
+        return QStringLiteral("free acceleration");
+    case TSpeedRule::FollowBlend:
+        return QStringLiteral("follow blend");
+    case TSpeedRule::LeaderClamp:
+        return QStringLiteral("held to the leader's speed");
+    case TSpeedRule::JunctionBraking:
+        return QStringLiteral("junction braking");
+    case TSpeedRule::TurnRelease:
+        return QStringLiteral("released by a turning leader");
+    case TSpeedRule::None:
+        break;
+    }
+    return QStringLiteral("none");
+}
+
 TSpeedSparkline::TSpeedSparkline(QWidget* parent) : QWidget(parent)
 {
     setMinimumHeight(60);
@@ -143,7 +162,7 @@ void TCarPanelWindow::SetRow(int row, const QString& value)
 }
 
 void TCarPanelWindow::Show(const TTrafficState& state, const measure::TTrafficRecord& record, std::uint64_t tick,
-                           int slot, std::int32_t number, const QString& rule)
+                           int slot, std::int32_t number)
 {
     SetRow(RowTick, QStringLiteral("%1 (%2 s)").arg(tick).arg(measure::Seconds(static_cast<double>(tick)), 0, 'f', 2));
     const auto figures = slot > 0 ? measure::CarFiguresOf(state, record, slot, number, tick) : std::nullopt;
@@ -175,7 +194,8 @@ void TCarPanelWindow::Show(const TTrafficState& state, const measure::TTrafficRe
         SetRow(RowLeader, QStringLiteral("slot %1, whose car has left").arg(figures->LeaderSlot));
     else
         SetRow(RowLeader, QStringLiteral("none"));
-    SetRow(RowRule, rule.isEmpty() ? QStringLiteral("not known") : rule);
+    SetRow(RowRule, figures->Rule ? SpeedRuleText(*figures->Rule)
+                                  : QStringLiteral("not recorded (the car was not followed then)"));
     if (figures->SecondsOnRoad)
         SetRow(RowOnRoad, QStringLiteral("%1%2 s, since tick %3")
                               .arg(figures->EnteredBeforeRecord ? QStringLiteral("over ") : QString())

@@ -43,10 +43,9 @@ public:
     explicit TCarPanelWindow(QWidget* parent = nullptr);
 
     // Shows the car of number last seen in slot, as of tick, with state the
-    // state after that tick; slot 0 shows that no car is selected. rule: what
-    // last set its speed, as words; empty when that is not known.
+    // state after that tick; slot 0 shows that no car is selected.
     void Show(const TTrafficState& state, const measure::TTrafficRecord& record, std::uint64_t tick, int slot,
-              std::int32_t number, const QString& rule);
+              std::int32_t number);
 
     // The figures as lines of "name: value", as Copy puts them on the clipboard.
     QString FiguresText() const;
@@ -65,5 +64,10 @@ private:
 
 // How a car left, in words: "right edge", "branch road", "backwards".
 QString LeavingText(measure::TLeaving how);
+
+// The rule that set a speed, in words: "free acceleration", "follow blend",
+// "held to the leader's speed", "junction braking", "released by a turning
+// leader", "none".
+QString SpeedRuleText(TSpeedRule rule);
 
 }  // namespace junction

@@ -52,6 +52,7 @@ void TInspection::ShowTime(const TTrafficState& state)
 
 void TInspection::BeginTick(const TTrafficState& state)
 {
+    Recording = Slot != 0 || (Panel && Panel->isVisible());
     Watch.BeginTick(state);
 }
 
@@ -62,7 +63,8 @@ void TInspection::AfterTrafficStep(const TTrafficState& state)
 
 void TInspection::AddTick(std::uint64_t tick, const TTrafficState& state)
 {
-    Log.AddTick(tick, Watch.EndTick(state), state);
+    Log.AddTick(tick, Watch.EndTick(state), state, Recording ? &Step : nullptr);
+    Recording = false;
 }
 
 void TInspection::ShowTick(std::uint64_t tick, const TTrafficState& state, bool force)
@@ -79,7 +81,7 @@ void TInspection::Refresh(bool force)
     if (Shown == nullptr)
         return;
     if (Panel && Panel->isVisible())
-        Panel->Show(*Shown, Log, Tick, Slot, Number, SpeedRuleText());
+        Panel->Show(*Shown, Log, Tick, Slot, Number);
     if (DetectorsList && DetectorsList->isVisible())
         DetectorsList->Show(Log, Tick);
     if (PlotsView && PlotsView->isVisible())
@@ -97,11 +99,6 @@ void TInspection::UpdateRing()
     if (!area.isEmpty())
         Image.update(area);
     RingArea = area;
-}
-
-QString TInspection::SpeedRuleText() const
-{
-    return QString();
 }
 
 void TInspection::FrameClicked(QPoint point)
@@ -166,7 +163,7 @@ TCarPanelWindow& TInspection::OpenCarPanel()
         Panel = std::make_unique<TCarPanelWindow>();
     Present(*Panel);
     if (Shown != nullptr)
-        Panel->Show(*Shown, Log, Tick, Slot, Number, SpeedRuleText());
+        Panel->Show(*Shown, Log, Tick, Slot, Number);
     return *Panel;
 }
 

@@ -2,6 +2,7 @@
 
 #include "DetectorMarks.h"
 #include "SelectionRing.h"
+#include "StepRecord.h"
 #include "TickMoves.h"
 #include "TrafficRecord.h"
 #include "TrafficState.h"
@@ -89,8 +90,10 @@ public:
     const measure::TTrafficRecord& Record() const { return Log; }
     std::uint64_t ShownTick() const { return Tick; }
 
-    // What last set the selected car's speed, in words; empty when unknown.
-    QString SpeedRuleText() const;
+    // The record for the traffic step of the tick begun, while a car is
+    // selected or its panel is open; otherwise none, and the step runs
+    // unrecorded.
+    TStepRecord* StepRecordToWrite() { return Recording ? &Step : nullptr; }
 
     QAction* PlaceDetectorAction() const { return PlaceAction; }
     QAction* RemoveDetectorAction() const { return RemoveAction; }
@@ -108,6 +111,8 @@ private:
     TSpaceTimeWindow* DiagramWindow = nullptr;
 
     measure::TTickMoveWatch Watch;
+    TStepRecord Step;
+    bool Recording = false;  // the tick begun has its traffic step recorded
     measure::TTrafficRecord Log;
     const TTrafficState* Shown = nullptr;
     std::uint64_t Tick = 0;

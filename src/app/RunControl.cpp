@@ -4,6 +4,7 @@
 #include "RunSpeed.h"
 #include "SimCommand.h"
 #include "Simulate.h"
+#include "SimulatePhases.h"
 #include "TForm1.h"
 
 #include <QCoreApplication>
@@ -46,7 +47,7 @@ void TRunControl::Simulate()
     try {
         // Simulate's two phases, with the cars' moves taken between them
         // for the closer look, while a car that left still holds its slot.
-        const bool entryOpen = TrafficStep(Form.State, RunBoxes);
+        const bool entryOpen = SimulateTrafficStep(Form.State, RunBoxes, Form.Inspection().StepRecordToWrite());
         Form.Inspection().AfterTrafficStep(Form.State);
         EntryStep(Form.State, RunBoxes, RunClock, entryOpen);
     } catch (...) {

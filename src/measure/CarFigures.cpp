@@ -39,6 +39,14 @@ std::optional<TCarFigures> CarFiguresOf(const TTrafficState& state, const TTraff
         }
     }
     const std::uint64_t lastOnRoad = figures.Fate ? figures.Fate->Tick - 1 : tick;
+    // The rule of the tick it was last seen moving in: the tick shown, or the
+    // one it left in (whose sample no longer holds it, so its fate's tick).
+    const std::uint64_t ruleTick = figures.Fate ? figures.Fate->Tick : tick;
+    if (record.Holds(ruleTick)) {
+        const TSlotSample& sample = record.At(ruleTick).Slots[static_cast<std::size_t>(slot - 1)];
+        if (sample.RuleKnown && (figures.Fate || sample.Number == number))
+            figures.Rule = sample.Rule;
+    }
     if (const auto entered = record.EnteredAt(slot, number, lastOnRoad)) {
         figures.EnteredBeforeRecord = *entered == record.FirstTick() && *entered > 0;
         figures.EnteredTick = *entered;

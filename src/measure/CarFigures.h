@@ -27,6 +27,9 @@ struct TCarFigures {
     std::optional<double> SecondsOnRoad;
     // Set once the car has left: how and in which tick.
     std::optional<TCarFate> Fate;
+    // The rule of the traffic step that last set its speed in the tick, when
+    // that step was recorded; for a car that left, that of its last tick.
+    std::optional<TSpeedRule> Rule;
 };
 
 // The figures of the car of number, last seen in slot, as of tick, with

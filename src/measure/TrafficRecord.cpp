@@ -9,7 +9,7 @@ namespace {
 // Cars that left, kept for the car panel: more than leave in 15 minutes.
 constexpr std::size_t FatesKept = 16384;
 
-void Sample(const TTrafficState& state, const TTickMoves& moves, TTickSample& sample)
+void Sample(const TTrafficState& state, const TTickMoves& moves, const TStepRecord* step, TTickSample& sample)
 {
     sample.Road = RoadFiguresOf(state, moves);
     for (int slot = 1; slot <= CarSlots; ++slot) {
@@ -17,6 +17,8 @@ void Sample(const TTrafficState& state, const TTickMoves& moves, TTickSample& sa
         TSlotSample& into = sample.Slots[static_cast<std::size_t>(slot - 1)];
         into.Number = car.Kind > KindFree ? car.Number : 0;
         into.Speed = static_cast<float>(car.Speed);
+        into.Rule = step != nullptr ? step->Slots[static_cast<std::size_t>(slot)].Rule : TSpeedRule::None;
+        into.RuleKnown = step != nullptr;
     }
 }
 
@@ -33,14 +35,15 @@ void TTrafficRecord::ShowTime(const TTrafficState& state)
     Junction = state.JunctionX;
     Samples.Restart(0);
     TTickSample sample;
-    Sample(state, TTickMoves{}, sample);
+    Sample(state, TTickMoves{}, nullptr, sample);
     Samples.Push(sample);
     FatesSize = 0;
     for (auto& detector : Placed)
         detector->Log = TDetectorLog(detector->Log.Place(), 0);
 }
 
-void TTrafficRecord::AddTick(std::uint64_t tick, const TTickMoves& moves, const TTrafficState& state)
+void TTrafficRecord::AddTick(std::uint64_t tick, const TTickMoves& moves, const TTrafficState& state,
+                             const TStepRecord* step)
 {
     // A tick that was recorded before: the run goes on from the one before it.
     if (!Samples.Empty() && tick <= Samples.LastTick() && tick > Samples.FirstTick())
@@ -48,7 +51,7 @@ void TTrafficRecord::AddTick(std::uint64_t tick, const TTickMoves& moves, const 
     if (!Samples.Empty() && tick != Samples.LastTick() + 1)
         Samples.Restart(tick);
     TTickSample sample;
-    Sample(state, moves, sample);
+    Sample(state, moves, step, sample);
     Samples.Push(sample);
     for (const TCarMove& move : moves) {
         if (move.Leaving == TLeaving::OnRoad)

@@ -6,6 +6,7 @@
 #include "Passages.h"
 #include "RoadFigures.h"
 #include "SeriesRing.h"
+#include "StepRecord.h"
 #include "TrafficState.h"
 
 #include <array>
@@ -16,10 +17,14 @@
 
 namespace junction::measure {
 
-// A slot after a tick: the number of its car (0 when free) and its speed.
+// A slot after a tick: the number of its car (0 when free), its speed, and
+// the rule of the tick's traffic step that last set its speed, when the step
+// was recorded.
 struct TSlotSample {
     std::int32_t Number = 0;
     float Speed = 0.0f;  // pixels per tick
+    TSpeedRule Rule = TSpeedRule::None;
+    bool RuleKnown = false;
 };
 
 // What is kept of every tick: the road's figures and every slot.
@@ -57,11 +62,13 @@ public:
     // Starts afresh with the state at show time as tick 0; detectors stay,
     // with no passages.
     void ShowTime(const TTrafficState& state);
-    // A completed tick (failed or not): its moves, and the state after it.
-    // Ticks follow one another; a tick that the record holds already starts
-    // a new course of the run from the tick before it (as RewindTo), and any
-    // other gap starts the samples afresh at tick.
-    void AddTick(std::uint64_t tick, const TTickMoves& moves, const TTrafficState& state);
+    // A completed tick (failed or not): its moves, the state after it and,
+    // when the traffic step wrote one, its step record. Ticks follow one
+    // another; a tick that the record holds already starts a new course of
+    // the run from the tick before it (as RewindTo), and any other gap starts
+    // the samples afresh at tick.
+    void AddTick(std::uint64_t tick, const TTickMoves& moves, const TTrafficState& state,
+                 const TStepRecord* step = nullptr);
     // Forgets every tick after tick.
     void RewindTo(std::uint64_t tick);
 

@@ -2,6 +2,7 @@
 
 #include "Conversions.h"
 #include "Simulate.h"
+#include "SimulatePhases.h"
 #include "TrafficError.h"
 
 #include <algorithm>
@@ -42,7 +43,7 @@ bool TRunner::Tick()
     try {
         // Simulate's two phases, so that the observers see the cars between
         // them, while a car that left still holds its slot.
-        const bool entryOpen = TrafficStep(Traffic, Texts);
+        const bool entryOpen = SimulateTrafficStep(Traffic, Texts);
         for (TTickObserver* observer : Observers)
             observer->AfterTrafficStep(Traffic);
         EntryStep(Traffic, Texts, Clock, entryOpen);

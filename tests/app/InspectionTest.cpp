@@ -10,6 +10,7 @@
 #include "PlotsWindow.h"
 #include "RunControl.h"
 #include "ShownForm.h"
+#include "Simulate.h"
 #include "SpaceTimeLayout.h"
 #include "SpaceTimeLiveView.h"
 #include "SpaceTimeWindow.h"
@@ -85,11 +86,24 @@ void InspectionTest::clickOnACarSelectsItAndItsPanelShowsIt()
     QCOMPARE(Count(form.Image1->Picture(), qRgb(255, 140, 0)), 0);
     QCOMPARE(form.Image1->Picture(), RenderFrame(form.State).convertToFormat(form.Image1->Picture().format()));
 
-    // The panel follows the car tick by tick, with the model's figures.
-    shown.Ticks(3);
-    const TCar& now = form.State.Cars[slot];
-    if (now.Number == car.Number)
+    // The panel follows the car tick by tick, with the model's figures, and
+    // the rule that set its speed is the one the model's own step records
+    // for the same tick, run on a copy.
+    for (int k = 0; k < 40 && form.State.Cars[slot].Number == car.Number; ++k) {
+        TTrafficState copy = form.State;
+        TBoxTexts texts;
+        for (TBox box : {TBox::Edit3, TBox::Edit4, TBox::Edit5, TBox::Edit7, TBox::Edit8})
+            texts.SetText(box, form.Boxes().Text(box));
+        texts.Separator = form.Boxes().DecimalSeparator();
+        TStepRecord step;
+        TrafficStep(copy, texts, &step);
+        shown.Ticks(1);
+        const TCar& now = form.State.Cars[slot];
+        if (now.Number != car.Number || now.Kind <= KindFree)
+            break;
         QVERIFY(panel->Value("speed").endsWith("(" + Shortest(now.Speed) + " px/tick)"));
+        QCOMPARE(panel->Value("speed set by"), SpeedRuleText(step.Slots[slot].Rule));
+    }
     // Until it leaves: then the panel says how and keeps its last values.
     int ticks = 0;
     while (form.State.Cars[slot].Number == car.Number && form.State.Cars[slot].Kind > KindFree && ticks++ < 2000)
