@@ -143,13 +143,10 @@ bool IsDetectorText(std::string_view text)
         distance = text.substr(7);
     else
         return false;
-    const auto point = distance.find('.');
-    const std::string_view whole = distance.substr(0, point);
-    const std::string_view fraction = point == std::string_view::npos ? std::string_view() : distance.substr(point + 1);
-    const auto digits = [](std::string_view part) {
-        return std::all_of(part.begin(), part.end(), [](char c) { return c >= '0' && c <= '9'; });
-    };
-    return !whole.empty() && digits(whole) && digits(fraction) && (point == std::string_view::npos || !fraction.empty());
+    double value = 0.0;
+    const char* end = distance.data() + distance.size();
+    const auto [ptr, ec] = std::from_chars(distance.data(), end, value);
+    return !distance.empty() && ec == std::errc() && ptr == end && std::isfinite(value);
 }
 
 TScenario ParseScenario(const QByteArray& json, const std::string& name)

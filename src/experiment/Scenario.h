@@ -65,8 +65,9 @@ TScenario ReadScenarioFile(const QString& path);
 QByteArray ScenarioJson(const TScenario& scenario);
 
 // Whether text is a detector of the form "main:D" or "branch:D", D a
-// distance in pixels along the road: plain decimal digits with an optional
-// fraction.
+// decimal number of pixels along x from the entry ("120", "262.5", "-4",
+// "1e2"). Whether the place lies on the road depends on the field's size and
+// is the runner's to check.
 bool IsDetectorText(std::string_view text);
 
 }  // namespace junction::experiment

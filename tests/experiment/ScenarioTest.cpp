@@ -17,7 +17,7 @@ TEST(ScenarioTest, ReadsEveryKey)
         "seed": 4294967295, "width": 800, "height": 300, "tick_ms": 40, "clock_start": 4294967000,
         "ticks": 9007199254740992,
         "set": [{"tick": 100, "box": "turn", "text": "x"}, {"tick": 1, "box": "max-speed", "text": 60}],
-        "detectors": ["main:250", "branch:12.5"],
+        "detectors": ["main:250", "branch:12.5", "main:-4", "main:1e2"],
         "sweep": [{"box": "min-group", "from": 1, "to": 3, "step": 1},
                   {"box": "turn", "from": "0", "to": "1", "step": "0.5"}],
         "seeds": [3, 7, 11]
@@ -37,7 +37,7 @@ TEST(ScenarioTest, ReadsEveryKey)
     ASSERT_EQ(s.Sets.size(), 2u);
     EXPECT_EQ(s.Sets[0], (TScenarioSet{100, 2, "x"}));  // a timeline text is not checked
     EXPECT_EQ(s.Sets[1], (TScenarioSet{1, 1, "60"}));
-    EXPECT_EQ(s.Detectors, (std::vector<std::string>{"main:250", "branch:12.5"}));
+    EXPECT_EQ(s.Detectors, (std::vector<std::string>{"main:250", "branch:12.5", "main:-4", "main:1e2"}));
     ASSERT_EQ(s.Sweeps.size(), 2u);
     EXPECT_EQ(s.Sweeps[0].Values, (std::vector<std::string>{"1", "2", "3"}));
     EXPECT_EQ(s.Sweeps[1].Values, (std::vector<std::string>{"0", "0.5", "1"}));
@@ -78,6 +78,8 @@ TEST(ScenarioTest, ErrorsNameTheFileTheKeyAndWhatIsWrong)
          "f.json: set[0].when: not a key here (tick, box, text)"},
         {R"({"detectors": ["main:250", "side:3"]})", "f.json: detectors[1]: \"side:3\" is not a detector"},
         {R"({"detectors": ["main:"]})", "f.json: detectors[0]: \"main:\" is not a detector"},
+        {R"({"detectors": ["branch:1x"]})", "f.json: detectors[0]: \"branch:1x\" is not a detector"},
+        {R"({"detectors": ["main:inf"]})", "f.json: detectors[0]: \"main:inf\" is not a detector"},
         {R"({"detectors": [5]})", "f.json: detectors[0]: 5 is not a detector"},
         {R"({"sweep": [{"box": "turn", "from": 0, "to": 10, "step": 0}]})", "f.json: sweep[0]: STEP '0' is not above 0"},
         {R"({"sweep": [{"box": "min-group", "from": 1, "to": 2, "step": 0.5}]})",
