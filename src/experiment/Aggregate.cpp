@@ -10,7 +10,6 @@
 #include <cmath>
 #include <limits>
 #include <map>
-#include <numeric>
 
 namespace junction::experiment {
 
@@ -41,7 +40,13 @@ TStatistic Statistic(const std::vector<double>& values)
     if (values.empty())
         return s;
     const double n = static_cast<double>(values.size());
-    s.Mean = std::accumulate(values.begin(), values.end(), 0.0) / n;
+    // Summed as differences from the first value, so that equal values give
+    // their own value as the mean and a spread of exactly 0.
+    const double shift = values.front();
+    double differences = 0.0;
+    for (double v : values)
+        differences += v - shift;
+    s.Mean = shift + differences / n;
     if (values.size() < 2)
         return s;
     double squares = 0.0;

@@ -82,6 +82,18 @@ TEST(AggregateTest, MeanSdAndBoundsOfKnownNumbers)
     EXPECT_NE(csv.find("\n10,100,10,14,3,4,2.5,1.2909944487358056,"), std::string::npos) << csv;
 }
 
+TEST(AggregateTest, EqualValuesHaveTheirOwnMeanAndNoSpread)
+{
+    TRunsTable runs{{"speed"}, {}};
+    for (std::uint32_t seed = 0; seed < 3; ++seed)
+        runs.Rows.push_back(Row("0", seed, {Number("99.97255245750496")}));
+    const TStatistic s = Aggregate(runs).Points.at(0).Figures.at(0);
+    EXPECT_EQ(s.Mean, 99.97255245750496);
+    EXPECT_EQ(s.Sd, 0.0);
+    EXPECT_EQ(s.Low, s.Mean);
+    EXPECT_EQ(s.High, s.Mean);
+}
+
 TEST(AggregateTest, ASeedTwiceInOnePointIsRefused)
 {
     TRunsTable runs{{"flow"}, {Row("10", 3, {Number("1")}), Row("20", 3, {Number("1")}), Row("10", 3, {Number("2")})}};
