@@ -19,9 +19,9 @@ QImage WindowFrame(const TTrafficState& state, bool failed)
     return frame;
 }
 
-TFramesWriter::TFramesWriter(const std::string& dir, std::uint64_t every, std::uint64_t lastTick)
+TFramesWriter::TFramesWriter(const std::string& dir, std::uint64_t every, std::uint64_t lastTick, TPngTexts texts)
     : Dir(dir), DirText(dir), Every(std::max<std::uint64_t>(1, every)),
-      Digits(std::max(6, static_cast<int>(std::to_string(lastTick).size())))
+      Digits(std::max(6, static_cast<int>(std::to_string(lastTick).size()))), Texts(std::move(texts))
 {
     std::error_code ec;
     const auto status = std::filesystem::status(Dir, ec);
@@ -45,11 +45,12 @@ void TFramesWriter::AfterTick(const TTickView& view)
 {
     if (view.Tick % Every != 0)
         return;
-    WritePng(FramePath(view.Tick), WindowFrame(view.State, view.Failed));
+    WritePng(FramePath(view.Tick), WindowFrame(view.State, view.Failed), Texts);
 }
 
-TSpaceTimeWriter::TSpaceTimeWriter(const std::string& path, const QSize& size, std::uint64_t lastTick)
-    : File(path), Picture(size, 0, lastTick)
+TSpaceTimeWriter::TSpaceTimeWriter(const std::string& path, const QSize& size, std::uint64_t lastTick,
+                                   const TPngTexts& texts)
+    : File(path, texts), Picture(size, 0, lastTick)
 {
 }
 

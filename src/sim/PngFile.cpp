@@ -44,22 +44,25 @@ QImage Encodable(const QImage& image)
 }  // namespace
 
 // A PNG never goes to standard output, so the file has no stream to fall back on.
-TPngFile::TPngFile(const std::string& path) : Path(path), File(path, nullptr) {}
+TPngFile::TPngFile(const std::string& path, TPngTexts texts) : Path(path), Texts(std::move(texts)), File(path, nullptr) {}
 
 void TPngFile::Write(const QImage& image)
 {
     QByteArray bytes;
     QBuffer buffer(&bytes);
     buffer.open(QIODevice::WriteOnly);
-    if (!Encodable(image).save(&buffer, "PNG"))
+    QImage encodable = Encodable(image);
+    for (const auto& [key, text] : Texts)
+        encodable.setText(key, text);
+    if (!encodable.save(&buffer, "PNG"))
         throw EOutputError("cannot write " + Path + ": the picture could not be encoded as PNG");
     File.Sink().Write(bytes.constData(), static_cast<std::size_t>(bytes.size()));
     File.Commit();
 }
 
-void WritePng(const std::string& path, const QImage& image)
+void WritePng(const std::string& path, const QImage& image, const TPngTexts& texts)
 {
-    TPngFile file(path);
+    TPngFile file(path, texts);
     file.Write(image);
 }
 

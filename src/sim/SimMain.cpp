@@ -6,7 +6,9 @@
 #include "PictureApplication.h"
 #include "PictureWriters.h"
 #include "Runner.h"
+#include "Provenance.h"
 #include "StreamWriters.h"
+#include "SweepMain.h"
 
 #include <memory>
 #include <optional>
@@ -22,25 +24,28 @@ using TObserverList = std::vector<std::unique_ptr<TTickObserver>>;
 // tick and finish: the files, then the error log, then the summary, which is
 // written once every file has its name. Opening a file that cannot be written
 // raises EOutputError. A new output is an observer and one entry here.
-TObserverList MakeObservers(const TRunOptions& options, std::FILE* out, std::FILE* err)
+TObserverList MakeObservers(const TRunOptions& options, const TProvenance& provenance, std::FILE* out,
+                            std::FILE* err)
 {
+    const TPngTexts pngTexts = ProvenancePngTexts(provenance);
     TObserverList observers;
     if (!options.TracePath.empty())
         observers.push_back(std::make_unique<TCsvFile<TTraceWriter>>(options.TracePath, out));
     if (!options.DisplaysPath.empty())
         observers.push_back(std::make_unique<TCsvFile<TDisplaysWriter>>(options.DisplaysPath, out));
     if (!options.FramePath.empty())
-        observers.push_back(std::make_unique<TLastFrameWriter>(options.FramePath));
+        observers.push_back(std::make_unique<TLastFrameWriter>(options.FramePath, pngTexts));
     if (!options.FramesDir.empty())
-        observers.push_back(std::make_unique<TFramesWriter>(options.FramesDir, options.Every, options.Ticks));
+        observers.push_back(std::make_unique<TFramesWriter>(options.FramesDir, options.Every, options.Ticks, pngTexts));
     if (!options.SpaceTimePath.empty())
         observers.push_back(std::make_unique<TSpaceTimeWriter>(
-            options.SpaceTimePath, QSize(options.SpaceTimeWidth, options.SpaceTimeHeight), options.Ticks));
+            options.SpaceTimePath, QSize(options.SpaceTimeWidth, options.SpaceTimeHeight), options.Ticks, pngTexts));
+    observers.push_back(std::make_unique<TTickProgress>(err, options.Ticks));
     observers.push_back(std::make_unique<TErrorLog>(err));
     // Standard output carries a CSV: the summary goes to standard error.
     const bool csvOnOut = options.TracePath == "-" || options.DisplaysPath == "-";
     observers.push_back(std::make_unique<TSummaryWriter>(options.TickMs, options.Json, csvOnOut ? err : out,
-                                                         csvOnOut ? "standard error" : "standard output"));
+                                                         csvOnOut ? "standard error" : "standard output", provenance));
     return observers;
 }
 
@@ -62,6 +67,10 @@ int RunMain(const std::vector<std::string_view>& args, std::string_view version,
         std::fputs(UsageText().c_str(), err);
         return ExitRefused;
     }
+    catch (const EScenarioError& error) {
+        Message(err, error.what());
+        return ExitRefused;
+    }
     if (options.Help || options.Version) {
         const std::string text = options.Help ? UsageText() : "junction-sim " + std::string(version) + "\n";
         try {
@@ -73,6 +82,8 @@ int RunMain(const std::vector<std::string_view>& args, std::string_view version,
         }
         return ExitDone;
     }
+    if (IsSweep(options))
+        return RunSweep(options, version, out, err);
     if (const auto error = InitialTextError(options)) {
         Message(err, *error);
         return ExitRefused;
@@ -84,7 +95,7 @@ int RunMain(const std::vector<std::string_view>& args, std::string_view version,
         pictureApplication.emplace();
 
     try {
-        const TObserverList observers = MakeObservers(options, out, err);
+        const TObserverList observers = MakeObservers(options, MakeProvenance(options, version), out, err);
         TRunner runner(options);
         for (const auto& observer : observers)
             runner.AddObserver(*observer);
