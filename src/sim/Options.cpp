@@ -545,10 +545,19 @@ status 2 otherwise); a --set text is taken as typed, and a settings read that
 fails ends its tick with "tick N: MESSAGE" on stderr while the run goes on.
 Several --set for one tick apply in command-line order.
 
-The summary counts the first car, placed at show time, as entered. When a CSV
-goes to stdout, the summary goes to stderr. Files are written under a temporary
-name and renamed when complete; pictures go to files only. Exit status: 0 done,
-1 a file could not be written, 2 a refused command line or initial text.
+The summary counts the first car, placed at show time, as entered, and ends
+with the run's provenance. When a CSV goes to stdout, the summary goes to
+stderr. Files are written under a temporary name and renamed when complete;
+pictures go to files only and carry the provenance as PNG text chunks.
+
+A sweep (any of --sweep, --seeds, --seed-list, --shard, --runs, --aggregate,
+--plot, --from-runs) runs every settings point of the grid with every seed,
+each run as junction-sim alone would run it, and writes the aggregate to
+stdout unless an output is named. Long work shows its progress on stderr
+while that is a terminal.
+
+Exit status: 0 done, 1 a file could not be written, 2 a refused command line,
+scenario file, runs file or initial text.
 )usage";
     return text;
 }
