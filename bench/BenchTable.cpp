@@ -256,12 +256,12 @@ int main(int argc, char* argv[])
                             one && time ? Format("%.1f × faster", *one / *time) : "n/a",
                             goal ? "≥ 5 × faster" : "—", goal ? Met(met) : "—"});
         }
-        const auto shortRun = runner.Counter("Sweep/run_heap/ticks:2000/iterations:1", "peak_heap_bytes");
-        const auto longRun = runner.Counter("Sweep/run_heap/ticks:200000/iterations:1", "peak_heap_bytes");
+        const auto shortRun = runner.Counter("Sweep/run_heap/ticks:2000/iterations:1", "run_bytes");
+        const auto longRun = runner.Counter("Sweep/run_heap/ticks:200000/iterations:1", "run_bytes");
         const auto kb = [](std::optional<double> bytes) {
             return bytes ? Format("%.1f KB", *bytes / 1024.0) : std::string("n/a");
         };
-        rows.push_back({"heap of one run of a sweep at its peak: 200,000 ticks", kb(longRun),
+        rows.push_back({"memory of one job of a sweep at its peak (runner, counter, heap): 200,000 ticks", kb(longRun),
                         kb(shortRun) + " (2,000 ticks)", Ratio(longRun, shortRun), "flat",
                         Met(shortRun && longRun && *longRun <= *shortRun + 4096.0)});
     }

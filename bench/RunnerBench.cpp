@@ -7,8 +7,9 @@
 //
 // Sweeps: a sweep of 32 runs on 1, 2, 4 and 8 jobs through the code of
 // junction-sim --sweep (wall-clock time; cores is the machine's hardware
-// threads), and the heap that one run of a sweep holds at its peak, for runs
-// of 2,000 to 200,000 ticks (glibc's mallinfo2, all threads' arenas).
+// threads), and the memory that one run of a sweep holds at its peak, for
+// runs of 2,000 and 200,000 ticks: the heap above what was in use before it
+// (glibc's mallinfo2, all threads' arenas) and with it the run's objects.
 
 #include "AllocationCounter.h"
 #include "CsvWriters.h"
@@ -164,6 +165,8 @@ void BM_RunHeap(benchmark::State& state)
         benchmark::DoNotOptimize(counter.Summary(runner.Boxes()));
     }
     state.counters["peak_heap_bytes"] = peak;
+    // What a job holds besides the heap: its runner and counter.
+    state.counters["run_bytes"] = static_cast<double>(sizeof(TRunner) + sizeof(TSummaryCounter) + sizeof(TRunOptions)) + peak;
 }
 BENCHMARK(BM_RunHeap)
     ->Name("Sweep/run_heap")

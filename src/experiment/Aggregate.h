@@ -1,7 +1,7 @@
 #pragma once
 
 #include "RunsTable.h"
-#include "Settings.h"
+#include "SettingTexts.h"
 
 #include <cstddef>
 #include <string>

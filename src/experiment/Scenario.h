@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Settings.h"
+#include "SettingTexts.h"
 #include "Sweep.h"
 
 #include <QByteArray>

@@ -1,7 +1,7 @@
 #include "Sweep.h"
 
 #include "ExperimentError.h"
-#include "Settings.h"
+#include "SettingTexts.h"
 
 #include <algorithm>
 #include <charconv>

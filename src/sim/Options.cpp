@@ -5,6 +5,7 @@
 #include "Scenario.h"
 #include "Seeds.h"
 #include "Settings.h"
+#include "SettingTexts.h"
 
 #include <QString>
 

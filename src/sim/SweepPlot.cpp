@@ -2,7 +2,7 @@
 
 #include "BandChart.h"
 #include "HeatmapChart.h"
-#include "Settings.h"
+#include "SettingTexts.h"
 
 #include <algorithm>
 #include <charconv>

@@ -2,7 +2,7 @@
 
 #include "RunPool.h"
 #include "Runner.h"
-#include "Settings.h"
+#include "SettingTexts.h"
 #include "Summary.h"
 
 #include <QVariant>

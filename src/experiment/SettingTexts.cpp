@@ -1,7 +1,7 @@
-#include "Settings.h"
+#include "SettingTexts.h"
 
 #include "Conversions.h"
-#include "TrafficError.h"
+#include "Settings.h"
 
 namespace junction::experiment {
 
@@ -47,18 +47,10 @@ std::string SettingOptionNames()
 
 std::optional<std::string> SettingTextError(std::size_t setting, std::string_view text)
 {
-    try {
-        switch (SettingBoxes.at(setting)) {
-        case TBox::Edit3:
-        case TBox::Edit4: TextToSetting(text, ".", 20.0); break;
-        case TBox::Edit5: TextToSetting(text, ".", 1.0); break;
-        default: TextToInt32(text); break;
-        }
-    }
-    catch (const ETrafficError& error) {
-        return ErrorBoxText(error.Message());
-    }
-    return std::nullopt;
+    const TSettingCheck check = CheckSetting(SettingBoxes.at(setting), text, ".");
+    if (check.Value)
+        return std::nullopt;
+    return ErrorBoxText(check.Message);
 }
 
 }  // namespace junction::experiment
