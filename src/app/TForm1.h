@@ -1,6 +1,7 @@
 #pragma once
 
 #include "FormBoxes.h"
+#include "RoadCache.h"
 #include "SpaceTimeLiveView.h"
 #include "SteadyTickClock.h"
 #include "TickClock.h"
@@ -125,6 +126,8 @@ private:
     void PopUpImageMenu(const QPoint& pos);
 
     TTickClock& Clock;
+    // The road of Buffer's geometry, drawn on every tick.
+    TRoadCache Road;
     std::optional<TFormBoxes> EditBoxes;
     bool FormShown = false;
     // A message box of the window is open: the ticks wait, so boxes never
