@@ -97,7 +97,8 @@ std::string PlotError(const experiment::TAggregate& aggregate, const std::string
     }
     const std::vector<std::size_t> varying = VaryingSettings(aggregate);
     if (varying.empty() || varying.size() > 2)
-        return "--plot draws one swept setting or two, and the runs vary " + std::to_string(varying.size());
+        return "--plot draws one swept setting or two, and these runs vary " +
+               (varying.empty() ? std::string("none") : std::to_string(varying.size()));
     for (std::size_t s : varying)
         for (const auto& point : aggregate.Points)
             if (!Number(point.Settings[s]))
