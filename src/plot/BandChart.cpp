@@ -61,6 +61,9 @@ QImage BandChart(const std::vector<TBandPoint>& points, const TChartLabels& labe
         yMax = std::max({yMax, high, p.Mean});
     }
     auto* band = new QAreaSeries(upper, lower);
+    // An area series does not own its edges; they go with it.
+    upper->setParent(band);
+    lower->setParent(band);
     band->setName(QStringLiteral("95% confidence band of the mean"));
     band->setBrush(BandFillColour());
     band->setPen(Qt::NoPen);

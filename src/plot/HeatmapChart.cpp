@@ -101,6 +101,9 @@ QImage HeatmapChart(const THeatmap& map, const TChartLabels& labels, QSize size)
             bottom->append(xEdges[x], yEdges[y]);
             bottom->append(xEdges[x + 1], yEdges[y]);
             auto* cell = new QAreaSeries(top, bottom);
+            // An area series does not own its edges; they go with it.
+            top->setParent(cell);
+            bottom->setParent(cell);
             cell->setBrush(HeatColour(scaleOf(v)));
             cell->setPen(QPen(HeatColour(scaleOf(v)), 1.0));
             chart.addSeries(cell);
