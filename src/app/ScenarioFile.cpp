@@ -15,9 +15,8 @@ namespace {
 // The index of a box in experiment::SettingBoxes, the scenario's order.
 std::size_t ScenarioIndex(TBox box)
 {
-    return static_cast<std::size_t>(
-        std::find(experiment::SettingBoxes.begin(), experiment::SettingBoxes.end(), box) -
-        experiment::SettingBoxes.begin());
+    return static_cast<std::size_t>(std::find(experiment::SettingBoxes.begin(), experiment::SettingBoxes.end(), box)
+                                    - experiment::SettingBoxes.begin());
 }
 
 }  // namespace

@@ -72,9 +72,8 @@ TAggregate Aggregate(const TRunsTable& runs)
     TAggregate aggregate;
     std::vector<std::size_t> numeric;
     for (std::size_t k = 0; k < runs.Keys.size(); ++k) {
-        const bool text = std::any_of(runs.Rows.begin(), runs.Rows.end(), [k](const TRunRow& row) {
-            return row.Values[k].Kind == TRunValue::TKind::Text;
-        });
+        const bool text = std::any_of(runs.Rows.begin(), runs.Rows.end(),
+                                      [k](const TRunRow& row) { return row.Values[k].Kind == TRunValue::TKind::Text; });
         if (!text) {
             numeric.push_back(k);
             aggregate.Keys.push_back(runs.Keys[k]);
@@ -95,14 +94,15 @@ TAggregate Aggregate(const TRunsTable& runs)
 
     for (std::size_t p = 0; p < pointRows.size(); ++p) {
         auto& rows = pointRows[p];
-        std::stable_sort(rows.begin(), rows.end(), [](const TRunRow* a, const TRunRow* b) { return a->Seed < b->Seed; });
+        std::stable_sort(rows.begin(), rows.end(),
+                         [](const TRunRow* a, const TRunRow* b) { return a->Seed < b->Seed; });
         for (std::size_t r = 1; r < rows.size(); ++r)
             if (rows[r]->Seed == rows[r - 1]->Seed) {
                 std::string settings;
                 for (std::size_t i = 0; i < SettingCount; ++i)
                     settings += std::string(SettingKey(i)) + " " + rows[r]->Settings[i] + ", ";
-                throw EExperimentError("the run of " + settings + "seed " + std::to_string(rows[r]->Seed) +
-                                       " is there twice (a runs file given twice?)");
+                throw EExperimentError("the run of " + settings + "seed " + std::to_string(rows[r]->Seed)
+                                       + " is there twice (a runs file given twice?)");
             }
         TPointStatistics& point = aggregate.Points[p];
         point.Runs = rows.size();

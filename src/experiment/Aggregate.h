@@ -26,7 +26,7 @@ struct TPointStatistics {
 };
 
 struct TAggregate {
-    std::vector<std::string> Keys;  // the numeric keys: those of the runs table holding no text
+    std::vector<std::string> Keys;         // the numeric keys: those of the runs table holding no text
     std::vector<TPointStatistics> Points;  // in the order the runs first show each point
 };
 

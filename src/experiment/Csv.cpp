@@ -47,8 +47,7 @@ bool ParseCsv(std::string_view text, std::vector<TCsvRecord>& records, std::size
                         ++line;
                     field.Text += text[i++];
                 }
-            }
-            else {
+            } else {
                 while (i < text.size() && text[i] != ',' && text[i] != '\n' && text[i] != '\r') {
                     if (text[i] == '"') {
                         errorLine = line;

@@ -5,17 +5,15 @@
 namespace junction::experiment {
 
 TGrid::TGrid(TSettingTexts base, std::vector<TSweepAxis> axes, std::vector<std::uint32_t> seeds)
-    : Base(std::move(base))
-    , SweepAxes(std::move(axes))
-    , Seeds(std::move(seeds))
+    : Base(std::move(base)), SweepAxes(std::move(axes)), Seeds(std::move(seeds))
 {
     if (Seeds.empty())
         throw EExperimentError("a sweep needs at least one seed");
     for (std::size_t i = 0; i < SweepAxes.size(); ++i) {
         for (std::size_t j = 0; j < i; ++j)
             if (SweepAxes[j].Setting == SweepAxes[i].Setting)
-                throw EExperimentError("--sweep " + std::string(SettingOptionName(SweepAxes[i].Setting)) +
-                                       " is given twice");
+                throw EExperimentError("--sweep " + std::string(SettingOptionName(SweepAxes[i].Setting))
+                                       + " is given twice");
         const std::uint64_t values = SweepAxes[i].Values.size();
         if (values == 0 || Points > MaxGridRuns / values)
             throw EExperimentError("the sweep has more than " + std::to_string(MaxGridRuns) + " runs");

@@ -51,13 +51,8 @@ std::string ProgressText(std::uint64_t done, std::uint64_t total, std::string_vi
 
 TProgressLine::TProgressLine(std::FILE* stream, bool enabled, std::uint64_t total, std::string unit,
                              std::chrono::milliseconds delay)
-    : Stream(stream)
-    , Enabled(enabled)
-    , Total(total)
-    , Unit(std::move(unit))
-    , Start(std::chrono::steady_clock::now())
-    , LastShown(Start - RefreshInterval)
-    , Delay(delay)
+    : Stream(stream), Enabled(enabled), Total(total), Unit(std::move(unit)), Start(std::chrono::steady_clock::now()),
+      LastShown(Start - RefreshInterval), Delay(delay)
 {
 }
 

@@ -10,10 +10,7 @@
 
 namespace junction::experiment {
 
-unsigned DefaultJobs()
-{
-    return std::max(1u, std::thread::hardware_concurrency());
-}
+unsigned DefaultJobs() { return std::max(1u, std::thread::hardware_concurrency()); }
 
 void RunPool(std::uint64_t count, unsigned jobs, const std::function<void(std::uint64_t)>& run,
              const std::function<void(std::uint64_t done)>& progress, std::chrono::milliseconds interval)
@@ -39,8 +36,7 @@ void RunPool(std::uint64_t count, unsigned jobs, const std::function<void(std::u
                 break;
             try {
                 run(i);
-            }
-            catch (...) {
+            } catch (...) {
                 const std::lock_guard lock(mutex);
                 if (!failure)
                     failure = std::current_exception();

@@ -84,8 +84,9 @@ TRunsTable ParseRunsCsv(std::string_view text, const std::string& name)
     for (std::size_t i = FirstKeyColumn; i < columns.size(); ++i)
         table.Keys.push_back(columns[i]);
     if (columns.size() < FirstKeyColumn || HeaderColumns(table.Keys) != columns)
-        throw EExperimentError(name + ": line 1: not the header of a runs file (min_speed,max_speed,turn,"
-                                      "min_interval,min_group,seed and the summary's keys)");
+        throw EExperimentError(name
+                               + ": line 1: not the header of a runs file (min_speed,max_speed,turn,"
+                                 "min_interval,min_group,seed and the summary's keys)");
 
     for (std::size_t r = 1; r < records.size(); ++r) {
         const TCsvRecord& record = records[r];
@@ -96,15 +97,14 @@ TRunsTable ParseRunsCsv(std::string_view text, const std::string& name)
         if (texts == columns)
             continue;
         if (record.Fields.size() != columns.size())
-            throw EExperimentError(where + std::to_string(record.Fields.size()) + " fields where the header has " +
-                                   std::to_string(columns.size()));
+            throw EExperimentError(where + std::to_string(record.Fields.size()) + " fields where the header has "
+                                   + std::to_string(columns.size()));
         TRunRow row;
         for (std::size_t i = 0; i < SettingCount; ++i)
             row.Settings[i] = texts[i];
         try {
             row.Seed = ParseSeed(texts[SeedColumn], "seed");
-        }
-        catch (const EExperimentError& error) {
+        } catch (const EExperimentError& error) {
             throw EExperimentError(where + error.what());
         }
         for (std::size_t i = FirstKeyColumn; i < columns.size(); ++i) {
@@ -114,8 +114,8 @@ TRunsTable ParseRunsCsv(std::string_view text, const std::string& name)
                 value = {TRunValue::TKind::Text, field.Text};
             else if (!field.Text.empty()) {
                 if (!IsNumber(field.Text))
-                    throw EExperimentError(where + columns[i] + ": '" + field.Text +
-                                           "' is not a number (texts are quoted)");
+                    throw EExperimentError(where + columns[i] + ": '" + field.Text
+                                           + "' is not a number (texts are quoted)");
                 value = {TRunValue::TKind::Number, field.Text};
             }
             row.Values.push_back(std::move(value));

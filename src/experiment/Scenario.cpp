@@ -54,8 +54,8 @@ public:
                         const std::string& what) const
     {
         const double number = value.toDouble(-1.0);
-        if (!value.isDouble() || std::floor(number) != number || number < static_cast<double>(min) ||
-            number > static_cast<double>(max))
+        if (!value.isDouble() || std::floor(number) != number || number < static_cast<double>(min)
+            || number > static_cast<double>(max))
             Fail(key, ValueText(value) + " is not " + what);
         return static_cast<std::uint64_t>(number);
     }
@@ -92,8 +92,8 @@ public:
             Fail(key, ValueText(value) + " is not an object");
         const QJsonObject object = value.toObject();
         for (auto it = object.begin(); it != object.end(); ++it)
-            if (std::find_if(keys.begin(), keys.end(), [&](const char* k) { return it.key() == QLatin1String(k); }) ==
-                keys.end())
+            if (std::find_if(keys.begin(), keys.end(), [&](const char* k) { return it.key() == QLatin1String(k); })
+                == keys.end())
                 Fail(key + "." + it.key().toStdString(), "not a key here (" + KeyList(keys) + ")");
         for (const char* k : keys)
             if (!object.contains(QLatin1String(k)))
@@ -125,8 +125,7 @@ std::string Position(const QByteArray& json, int offset)
         if (json[i] == '\n') {
             ++line;
             column = 1;
-        }
-        else
+        } else
             ++column;
     }
     return "line " + std::to_string(line) + ", column " + std::to_string(column);
@@ -184,8 +183,8 @@ TScenario ParseScenario(const QByteArray& json, const std::string& name)
          }},
         {"tick_ms",
          [&](const QJsonValue& v, const std::string& key) {
-             scenario.TickMs = static_cast<std::uint32_t>(
-                 read.Whole(v, key, 0, Max32, "a 32-bit unsigned number of milliseconds"));
+             scenario.TickMs =
+                 static_cast<std::uint32_t>(read.Whole(v, key, 0, Max32, "a 32-bit unsigned number of milliseconds"));
          }},
         {"clock_start",
          [&](const QJsonValue& v, const std::string& key) {
@@ -216,7 +215,8 @@ TScenario ParseScenario(const QByteArray& json, const std::string& name)
                  const std::string text = detectors[i].toString().toStdString();
                  if (!detectors[i].isString() || !IsDetectorText(text))
                      read.Fail(key + "[" + std::to_string(i) + "]",
-                               ValueText(detectors[i]) + " is not a detector (\"main:D\" or \"branch:D\", D in pixels)");
+                               ValueText(detectors[i])
+                                   + " is not a detector (\"main:D\" or \"branch:D\", D in pixels)");
                  scenario.Detectors.push_back(text);
              }
          }},
@@ -229,11 +229,11 @@ TScenario ParseScenario(const QByteArray& json, const std::string& name)
                  const std::size_t setting = read.Box(sweep["box"], at + ".box");
                  for (const TSweepAxis& earlier : scenario.Sweeps)
                      if (earlier.Setting == setting)
-                         read.Fail(at + ".box", "the box " + std::string(SettingOptionName(setting)) +
-                                                    " is swept twice");
-                 TSweepAxis axis = MakeSweepAxis(setting, read.Text(sweep["from"], at + ".from"),
-                                                 read.Text(sweep["to"], at + ".to"),
-                                                 read.Text(sweep["step"], at + ".step"), name + ": " + at);
+                         read.Fail(at + ".box",
+                                   "the box " + std::string(SettingOptionName(setting)) + " is swept twice");
+                 TSweepAxis axis =
+                     MakeSweepAxis(setting, read.Text(sweep["from"], at + ".from"), read.Text(sweep["to"], at + ".to"),
+                                   read.Text(sweep["step"], at + ".step"), name + ": " + at);
                  for (const std::string& value : axis.Values)
                      if (const auto bad = SettingTextError(setting, value))
                          read.Fail(at, *bad);
@@ -244,17 +244,18 @@ TScenario ParseScenario(const QByteArray& json, const std::string& name)
          [&](const QJsonValue& v, const std::string& key) {
              std::vector<std::uint32_t> seeds;
              if (v.isDouble()) {
-                 const auto count = read.Whole(v, key, 1, MaxSeedCount, "a number of seeds (1 to 1000000) or a list of seeds");
+                 const auto count =
+                     read.Whole(v, key, 1, MaxSeedCount, "a number of seeds (1 to 1000000) or a list of seeds");
                  for (std::uint64_t s = 0; s < count; ++s)
                      seeds.push_back(static_cast<std::uint32_t>(s));
-             }
-             else {
+             } else {
                  const QJsonArray list = read.Array(v, key);
                  if (list.isEmpty())
                      read.Fail(key, "an empty list of seeds");
                  for (qsizetype i = 0; i < list.size(); ++i) {
                      const std::string at = key + "[" + std::to_string(i) + "]";
-                     const auto seed = static_cast<std::uint32_t>(read.Whole(list[i], at, 0, Max32, "a seed (0 to 4294967295)"));
+                     const auto seed =
+                         static_cast<std::uint32_t>(read.Whole(list[i], at, 0, Max32, "a seed (0 to 4294967295)"));
                      if (std::find(seeds.begin(), seeds.end(), seed) != seeds.end())
                          read.Fail(at, "seed " + std::to_string(seed) + " is given twice");
                      seeds.push_back(seed);

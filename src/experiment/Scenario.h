@@ -27,7 +27,7 @@ struct TScenarioSet {
 // file leaves out keeps the program's default; what the command line gives
 // overrides the file.
 struct TScenario {
-    std::string Description;                                  // what to watch
+    std::string Description;                                     // what to watch
     std::array<std::optional<std::string>, SettingCount> Texts;  // initial box texts
     std::optional<std::uint32_t> Seed;
     std::optional<std::int32_t> Width;
@@ -35,8 +35,8 @@ struct TScenario {
     std::optional<std::uint32_t> TickMs;
     std::optional<std::uint32_t> ClockStart;
     std::optional<std::uint64_t> Ticks;
-    std::vector<TScenarioSet> Sets;          // the timeline of typed changes, in file order
-    std::vector<std::string> Detectors;      // "main:D" or "branch:D"
+    std::vector<TScenarioSet> Sets;      // the timeline of typed changes, in file order
+    std::vector<std::string> Detectors;  // "main:D" or "branch:D"
     std::vector<TSweepAxis> Sweeps;
     std::optional<std::vector<std::uint32_t>> Seeds;  // the sweep's seeds
 

@@ -11,10 +11,7 @@ namespace junction::experiment {
 
 namespace {
 
-std::string Quoted(std::string_view text)
-{
-    return "'" + std::string(text) + "'";
-}
+std::string Quoted(std::string_view text) { return "'" + std::string(text) + "'"; }
 
 bool ParseDigits(std::string_view text, std::uint64_t max, std::uint64_t& value)
 {
@@ -39,8 +36,8 @@ std::vector<std::uint32_t> SeedRange(std::string_view count)
 {
     std::uint64_t n = 0;
     if (!ParseDigits(count, MaxSeedCount, n) || n == 0)
-        throw EExperimentError("--seeds: " + Quoted(count) + " is not a number of seeds (1 to " +
-                               std::to_string(MaxSeedCount) + ")");
+        throw EExperimentError("--seeds: " + Quoted(count) + " is not a number of seeds (1 to "
+                               + std::to_string(MaxSeedCount) + ")");
     std::vector<std::uint32_t> seeds(n);
     for (std::uint64_t i = 0; i < n; ++i)
         seeds[i] = static_cast<std::uint32_t>(i);

@@ -22,15 +22,9 @@ TSettingTexts DefaultSettingTexts()
     return texts;
 }
 
-std::string_view SettingOptionName(std::size_t setting)
-{
-    return OptionNames.at(setting);
-}
+std::string_view SettingOptionName(std::size_t setting) { return OptionNames.at(setting); }
 
-std::string_view SettingKey(std::size_t setting)
-{
-    return Keys.at(setting);
-}
+std::string_view SettingKey(std::size_t setting) { return Keys.at(setting); }
 
 std::optional<std::size_t> SettingByOptionName(std::string_view name)
 {
@@ -40,10 +34,7 @@ std::optional<std::size_t> SettingByOptionName(std::string_view name)
     return std::nullopt;
 }
 
-std::string SettingOptionNames()
-{
-    return "min-speed, max-speed, turn, min-interval or min-group";
-}
+std::string SettingOptionNames() { return "min-speed, max-speed, turn, min-interval or min-group"; }
 
 std::optional<std::string> SettingTextError(std::size_t setting, std::string_view text)
 {

@@ -27,10 +27,10 @@ TShard ParseShard(std::string_view text)
 {
     const auto slash = text.find('/');
     TShard shard;
-    if (slash == std::string_view::npos || !ParseCount(text.substr(0, slash), shard.K) ||
-        !ParseCount(text.substr(slash + 1), shard.N) || shard.K > shard.N)
-        throw EExperimentError("--shard: '" + std::string(text) + "' is not K/N with 1 <= K <= N <= " +
-                               std::to_string(MaxShards));
+    if (slash == std::string_view::npos || !ParseCount(text.substr(0, slash), shard.K)
+        || !ParseCount(text.substr(slash + 1), shard.N) || shard.K > shard.N)
+        throw EExperimentError("--shard: '" + std::string(text)
+                               + "' is not K/N with 1 <= K <= N <= " + std::to_string(MaxShards));
     return shard;
 }
 

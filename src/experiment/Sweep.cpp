@@ -40,8 +40,7 @@ std::optional<TDecimal> ParseDecimal(std::string_view text)
             digit = true;
             if (point)
                 ++number.Decimals;
-        }
-        else if (c == '.' && !point)
+        } else if (c == '.' && !point)
             point = true;
         else
             return std::nullopt;
@@ -81,10 +80,7 @@ std::string DecimalText(std::int64_t value, std::size_t decimals)
     return negative && value != 0 ? "-" + text : text;
 }
 
-std::string Quoted(std::string_view text)
-{
-    return "'" + std::string(text) + "'";
-}
+std::string Quoted(std::string_view text) { return "'" + std::string(text) + "'"; }
 
 }  // namespace
 
@@ -98,8 +94,8 @@ TSweepAxis MakeSweepAxis(std::size_t setting, std::string_view from, std::string
     for (int i = 0; i < 3; ++i) {
         const auto number = ParseDecimal(parts[i].second);
         if (!number)
-            throw EExperimentError(prefix + parts[i].first + " " + Quoted(parts[i].second) +
-                                   " is not a decimal number (digits, an optional '-' and '.', no exponent)");
+            throw EExperimentError(prefix + parts[i].first + " " + Quoted(parts[i].second)
+                                   + " is not a decimal number (digits, an optional '-' and '.', no exponent)");
         numbers[i] = *number;
         decimals = std::max(decimals, number->Decimals);
     }
@@ -107,8 +103,9 @@ TSweepAxis MakeSweepAxis(std::size_t setting, std::string_view from, std::string
     for (int i = 0; i < 3; ++i) {
         const auto value = Scaled(numbers[i], decimals);
         if (!value)
-            throw EExperimentError(prefix + parts[i].first + " " + Quoted(parts[i].second) + " has too many digits (at most " +
-                                   std::to_string(MaxDigits) + " with the decimals of all three)");
+            throw EExperimentError(prefix + parts[i].first + " " + Quoted(parts[i].second)
+                                   + " has too many digits (at most " + std::to_string(MaxDigits)
+                                   + " with the decimals of all three)");
         scaled[i] = *value;
     }
     const auto [first, last, increment] = scaled;
@@ -119,8 +116,8 @@ TSweepAxis MakeSweepAxis(std::size_t setting, std::string_view from, std::string
     // Both lie within 10^17, so the difference cannot overflow.
     const auto count = static_cast<std::uint64_t>((last - first) / increment) + 1;
     if (count > MaxSweepValues)
-        throw EExperimentError(prefix + std::to_string(count) + " values, more than the " +
-                               std::to_string(MaxSweepValues) + " an axis may have");
+        throw EExperimentError(prefix + std::to_string(count) + " values, more than the "
+                               + std::to_string(MaxSweepValues) + " an axis may have");
 
     TSweepAxis axis{setting, std::string(from), std::string(to), std::string(step), {}};
     axis.Values.reserve(count);

@@ -12,15 +12,9 @@
 
 namespace junction::plot {
 
-QColor BandFillColour()
-{
-    return QColor(31, 119, 180, 70);
-}
+QColor BandFillColour() { return QColor(31, 119, 180, 70); }
 
-QColor BandLineColour()
-{
-    return QColor(31, 119, 180);
-}
+QColor BandLineColour() { return QColor(31, 119, 180); }
 
 namespace {
 

@@ -31,8 +31,8 @@ QColor HeatColour(double t)
     const auto i = std::min(static_cast<std::size_t>(t), Stops.size() - 2);
     const double f = t - static_cast<double>(i);
     const auto mix = [&](int c) {
-        return static_cast<int>(std::lround(Stops[i][static_cast<std::size_t>(c)] * (1.0 - f) +
-                                            Stops[i + 1][static_cast<std::size_t>(c)] * f));
+        return static_cast<int>(std::lround(Stops[i][static_cast<std::size_t>(c)] * (1.0 - f)
+                                            + Stops[i + 1][static_cast<std::size_t>(c)] * f));
     };
     return QColor(mix(0), mix(1), mix(2));
 }

@@ -90,8 +90,8 @@ QImage HeatmapChart(const THeatmap& map, const TChartLabels& labels, QSize size)
     const std::size_t nx = map.Xs.size();
     for (std::size_t y = 0; y < map.Ys.size(); ++y)
         for (std::size_t x = 0; x < nx; ++x) {
-            const double v = y * nx + x < map.Values.size() ? map.Values[y * nx + x]
-                                                             : std::numeric_limits<double>::quiet_NaN();
+            const double v =
+                y * nx + x < map.Values.size() ? map.Values[y * nx + x] : std::numeric_limits<double>::quiet_NaN();
             if (!std::isfinite(v))
                 continue;
             auto* top = new QLineSeries;
@@ -148,8 +148,7 @@ QImage HeatmapChart(const THeatmap& map, const TChartLabels& labels, QSize size)
         for (int i = 0; i <= 4; ++i) {
             const double y = bar.bottom() - bar.height() * i / 4.0;
             painter.drawLine(QPointF(bar.right(), y), QPointF(bar.right() + 4, y));
-            painter.drawText(QPointF(bar.right() + 7, y + metrics.ascent() / 2.0),
-                             ValueText(least + span * i / 4.0));
+            painter.drawText(QPointF(bar.right() + 7, y + metrics.ascent() / 2.0), ValueText(least + span * i / 4.0));
         }
         painter.save();
         painter.translate(size.width() - 8.0, plot.center().y());

@@ -5,8 +5,8 @@
 #include "OutputBuffer.h"
 #include "PictureApplication.h"
 #include "PictureWriters.h"
-#include "Runner.h"
 #include "Provenance.h"
+#include "Runner.h"
 #include "StreamWriters.h"
 #include "SweepMain.h"
 
@@ -21,7 +21,8 @@ namespace {
 using TObserverList = std::vector<std::unique_ptr<TTickObserver>>;
 
 // The outputs the options ask for, in the order they are opened, see each
-// tick and finish: the files, then the error log, then the summary, which is
+// tick and finish: the files, then the progress line (erased before the
+// summary), then the error log, then the summary, which is
 // written once every file has its name. Opening a file that cannot be written
 // raises EOutputError. A new output is an observer and one entry here.
 TObserverList MakeObservers(const TRunOptions& options, const TProvenance& provenance, std::FILE* out,

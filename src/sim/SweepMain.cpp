@@ -25,10 +25,7 @@ void Message(std::FILE* err, std::string_view text)
     std::fprintf(err, "junction-sim: %.*s\n", static_cast<int>(text.size()), text.data());
 }
 
-void Write(TOutputFile& file, const std::string& text)
-{
-    file.Sink().Write(text.data(), text.size());
-}
+void Write(TOutputFile& file, const std::string& text) { file.Sink().Write(text.data(), text.size()); }
 
 // The summary's keys that hold numbers, as the aggregate of its runs has them.
 std::vector<std::string> NumericKeys()
@@ -64,8 +61,7 @@ int RunSweep(const TRunOptions& options, std::string_view version, std::FILE* ou
             range = experiment::ShardRange(grid->RunCount(), options.Shard.value_or(experiment::TShard{}));
             table.Keys = RunKeys();
         }
-    }
-    catch (const experiment::EExperimentError& error) {
+    } catch (const experiment::EExperimentError& error) {
         Message(err, error.what());
         return ExitRefused;
     }
@@ -79,12 +75,10 @@ int RunSweep(const TRunOptions& options, std::string_view version, std::FILE* ou
             for (std::uint64_t p = 0; p < grid->PointCount(); ++p)
                 shape.Points.push_back({grid->PointTexts(p), 1, {}});
             error = PlotError(shape, options.Metric);
-        }
-        else {
+        } else {
             try {
                 error = PlotError(experiment::Aggregate(table), options.Metric);
-            }
-            catch (const experiment::EExperimentError& failure) {
+            } catch (const experiment::EExperimentError& failure) {
                 error = failure.what();
             }
         }
@@ -110,13 +104,13 @@ int RunSweep(const TRunOptions& options, std::string_view version, std::FILE* ou
             aggregateFile = std::make_unique<TOutputFile>(
                 options.AggregatePath.empty() ? std::string("-") : options.AggregatePath, out);
         if (!options.PlotPath.empty())
-            plotFile = std::make_unique<TPngFile>(options.PlotPath,
-                                                  ProvenancePngTexts(MakeProvenance(options, version)));
+            plotFile =
+                std::make_unique<TPngFile>(options.PlotPath, ProvenancePngTexts(MakeProvenance(options, version)));
 
         if (grid) {
             experiment::TProgressLine progress(err, experiment::IsTerminal(err), range.End - range.Begin, "runs");
-            table.Rows = RunGrid(options, *grid, range, options.Jobs,
-                                 [&progress](std::uint64_t done) { progress.Show(done); });
+            table.Rows =
+                RunGrid(options, *grid, range, options.Jobs, [&progress](std::uint64_t done) { progress.Show(done); });
         }
         if (runsFile) {
             Write(*runsFile, experiment::RunsCsvHeader(table.Keys));
@@ -136,12 +130,10 @@ int RunSweep(const TRunOptions& options, std::string_view version, std::FILE* ou
             aggregateFile->Commit();
         if (plotFile && picture)
             plotFile->Write(*picture);
-    }
-    catch (const EOutputError& error) {
+    } catch (const EOutputError& error) {
         Message(err, error.what());
         return ExitOutputFailed;
-    }
-    catch (const experiment::EExperimentError& error) {
+    } catch (const experiment::EExperimentError& error) {
         Message(err, error.what());
         return ExitRefused;
     }

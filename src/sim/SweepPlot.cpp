@@ -46,12 +46,13 @@ QString MetricTitle(const std::string& metric)
 
 std::size_t KeyIndex(const experiment::TAggregate& aggregate, const std::string& metric)
 {
-    return static_cast<std::size_t>(std::find(aggregate.Keys.begin(), aggregate.Keys.end(), metric) -
-                                    aggregate.Keys.begin());
+    return static_cast<std::size_t>(std::find(aggregate.Keys.begin(), aggregate.Keys.end(), metric)
+                                    - aggregate.Keys.begin());
 }
 
 // "flow (cars leaving per hour), mean of 10 seeds; Min Speed 10, Max Speed 100, min interval 14"
-QString Title(const experiment::TAggregate& aggregate, const std::string& metric, const std::vector<std::size_t>& varying)
+QString Title(const experiment::TAggregate& aggregate, const std::string& metric,
+              const std::vector<std::size_t>& varying)
 {
     std::size_t least = aggregate.Points.front().Runs;
     std::size_t most = least;
@@ -67,8 +68,8 @@ QString Title(const experiment::TAggregate& aggregate, const std::string& metric
     static const char* const Names[SettingCount] = {"Min Speed", "Max Speed", "turn", "min interval", "min group"};
     for (std::size_t s = 0; s < SettingCount; ++s)
         if (std::find(varying.begin(), varying.end(), s) == varying.end())
-            fixed << QString::fromUtf8(Names[s]) + QLatin1Char(' ') +
-                         QString::fromStdString(aggregate.Points.front().Settings[s]);
+            fixed << QString::fromUtf8(Names[s]) + QLatin1Char(' ')
+                         + QString::fromStdString(aggregate.Points.front().Settings[s]);
     return title + QStringLiteral("; ") + fixed.join(QStringLiteral(", "));
 }
 
@@ -97,13 +98,13 @@ std::string PlotError(const experiment::TAggregate& aggregate, const std::string
     }
     const std::vector<std::size_t> varying = VaryingSettings(aggregate);
     if (varying.empty() || varying.size() > 2)
-        return "--plot draws one swept setting or two, and these runs vary " +
-               (varying.empty() ? std::string("none") : std::to_string(varying.size()));
+        return "--plot draws one swept setting or two, and these runs vary "
+               + (varying.empty() ? std::string("none") : std::to_string(varying.size()));
     for (std::size_t s : varying)
         for (const auto& point : aggregate.Points)
             if (!Number(point.Settings[s]))
-                return "--plot: the " + std::string(experiment::SettingKey(s)) + " text '" + point.Settings[s] +
-                       "' is not a number to put on an axis";
+                return "--plot: the " + std::string(experiment::SettingKey(s)) + " text '" + point.Settings[s]
+                       + "' is not a number to put on an axis";
     return {};
 }
 
@@ -143,10 +144,10 @@ QImage SweepPlot(const experiment::TAggregate& aggregate, const std::string& met
     }
     map.Values.assign(map.Xs.size() * map.Ys.size(), std::nan(""));
     for (const auto& point : aggregate.Points) {
-        const auto x = static_cast<std::size_t>(
-            std::distance(xs.begin(), xs.find(*Number(point.Settings[varying[0]]))));
-        const auto y = static_cast<std::size_t>(
-            std::distance(ys.begin(), ys.find(*Number(point.Settings[varying[1]]))));
+        const auto x =
+            static_cast<std::size_t>(std::distance(xs.begin(), xs.find(*Number(point.Settings[varying[0]]))));
+        const auto y =
+            static_cast<std::size_t>(std::distance(ys.begin(), ys.find(*Number(point.Settings[varying[1]]))));
         const experiment::TStatistic& s = point.Figures[key];
         if (s.Count > 0)
             map.Values[y * map.Xs.size() + x] = s.Mean;

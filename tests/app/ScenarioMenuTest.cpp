@@ -27,8 +27,8 @@ namespace {
 class TScenarioForm final : public TForm1 {
 public:
     explicit TScenarioForm(TTickClock& clock) : TForm1(clock) {}
-    QString Answer;                 // what the file dialog answers
-    QStringList Asked;              // where each dialog started
+    QString Answer;                // what the file dialog answers
+    QStringList Asked;             // where each dialog started
     QStringList ScenarioFailures;  // the warning boxes shown
     QStringList ErrorBoxes;
 

@@ -13,18 +13,9 @@
 namespace junction::experiment {
 namespace {
 
-TRunValue Number(const std::string& text)
-{
-    return {TRunValue::TKind::Number, text};
-}
-TRunValue Text(const std::string& text)
-{
-    return {TRunValue::TKind::Text, text};
-}
-TRunValue Null()
-{
-    return {};
-}
+TRunValue Number(const std::string& text) { return {TRunValue::TKind::Number, text}; }
+TRunValue Text(const std::string& text) { return {TRunValue::TKind::Text, text}; }
+TRunValue Null() { return {}; }
 
 TRunRow Row(const std::string& turn, std::uint32_t seed, std::vector<TRunValue> values)
 {
@@ -36,7 +27,7 @@ TRunRow Row(const std::string& turn, std::uint32_t seed, std::vector<TRunValue> 
 TEST(AggregateTest, StudentQuantilesMatchTheTables)
 {
     const std::pair<std::size_t, double> table[] = {
-        {1, 12.706204736174707}, {2, 4.302652729749464}, {3, 3.182446305284263},
+        {1, 12.706204736174707}, {2, 4.302652729749464},  {3, 3.182446305284263},
         {10, 2.228138851986274}, {30, 2.042272456301238}, {1000, 1.962339080826414},
     };
     for (const auto& [degrees, t] : table)
@@ -47,7 +38,8 @@ TEST(AggregateTest, MeanSdAndBoundsOfKnownNumbers)
 {
     TRunsTable runs{{"flow", "label", "maybe"}, {}};
     for (std::uint32_t seed = 0; seed < 4; ++seed)
-        runs.Rows.push_back(Row("10", seed, {Number(std::to_string(seed + 1)), Text("x"), seed == 2 ? Null() : Number("7")}));
+        runs.Rows.push_back(
+            Row("10", seed, {Number(std::to_string(seed + 1)), Text("x"), seed == 2 ? Null() : Number("7")}));
     runs.Rows.push_back(Row("20", 0, {Number("-3.5"), Text("y"), Null()}));
 
     const TAggregate aggregate = Aggregate(runs);
@@ -172,8 +164,7 @@ TEST(RunsTableTest, ErrorsNameTheFileAndLine)
         try {
             ParseRunsCsv(text, "f.csv");
             ADD_FAILURE() << text << " was read";
-        }
-        catch (const EExperimentError& error) {
+        } catch (const EExperimentError& error) {
             EXPECT_EQ(std::string(error.what()).rfind(message, 0), 0u) << error.what();
         }
     }

@@ -58,7 +58,8 @@ TEST(RunPoolTest, AFailingRunStopsThePoolAndIsRethrown)
 TEST(RunPoolTest, NoRunsIsDoneAtOnce)
 {
     std::uint64_t last = 99;
-    RunPool(0, 4, [](std::uint64_t) { FAIL(); }, [&](std::uint64_t done) { last = done; });
+    RunPool(
+        0, 4, [](std::uint64_t) { FAIL(); }, [&](std::uint64_t done) { last = done; });
     EXPECT_EQ(last, 0u);
 }
 

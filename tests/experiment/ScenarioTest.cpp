@@ -70,7 +70,8 @@ TEST(ScenarioTest, ErrorsNameTheFileTheKeyAndWhatIsWrong)
         {R"({"clock_start": []})", "f.json: clock_start: an array is not a 32-bit unsigned clock reading"},
         {R"({"ticks": -5})", "f.json: ticks: -5 is not a number of ticks"},
         {R"({"set": {}})", "f.json: set: an object is not an array"},
-        {R"({"set": [{"tick": 0, "box": "turn", "text": "1"}]})", "f.json: set[0].tick: 0 is not a tick number (1 or more)"},
+        {R"({"set": [{"tick": 0, "box": "turn", "text": "1"}]})",
+         "f.json: set[0].tick: 0 is not a tick number (1 or more)"},
         {R"({"set": [{"tick": 5, "box": "turn", "text": "1"}, {"tick": 5, "box": "Turn", "text": "1"}]})",
          "f.json: set[1].box: \"Turn\" is not a box (min-speed, max-speed, turn, min-interval or min-group)"},
         {R"({"set": [{"tick": 5, "box": "turn"}]})", "f.json: set[0]: has no text"},
@@ -81,7 +82,8 @@ TEST(ScenarioTest, ErrorsNameTheFileTheKeyAndWhatIsWrong)
         {R"({"detectors": ["branch:1x"]})", "f.json: detectors[0]: \"branch:1x\" is not a detector"},
         {R"({"detectors": ["main:inf"]})", "f.json: detectors[0]: \"main:inf\" is not a detector"},
         {R"({"detectors": [5]})", "f.json: detectors[0]: 5 is not a detector"},
-        {R"({"sweep": [{"box": "turn", "from": 0, "to": 10, "step": 0}]})", "f.json: sweep[0]: STEP '0' is not above 0"},
+        {R"({"sweep": [{"box": "turn", "from": 0, "to": 10, "step": 0}]})",
+         "f.json: sweep[0]: STEP '0' is not above 0"},
         {R"({"sweep": [{"box": "min-group", "from": 1, "to": 2, "step": 0.5}]})",
          "f.json: sweep[0]: '1.5' is not a valid integer value."},
         {R"({"sweep": [{"box": "turn", "from": 0, "to": 1, "step": 1}, {"box": "turn", "from": 0, "to": 1, "step": 1}]})",
@@ -94,8 +96,7 @@ TEST(ScenarioTest, ErrorsNameTheFileTheKeyAndWhatIsWrong)
         try {
             ParseScenario(json, "f.json");
             ADD_FAILURE() << json << " was read";
-        }
-        catch (const EExperimentError& error) {
+        } catch (const EExperimentError& error) {
             EXPECT_EQ(std::string(error.what()).rfind(message, 0), 0u) << json << "\n  gave " << error.what();
         }
     }
@@ -108,8 +109,7 @@ TEST(ScenarioTest, AFileThatCannotBeReadIsNamed)
     try {
         ReadScenarioFile(path);
         ADD_FAILURE();
-    }
-    catch (const EExperimentError& error) {
+    } catch (const EExperimentError& error) {
         EXPECT_EQ(std::string(error.what()).rfind("cannot read " + path.toStdString() + ": ", 0), 0u) << error.what();
     }
 }

@@ -52,8 +52,7 @@ TEST(SweepTest, RefusesWhatIsNotASweepNamingThePart)
         try {
             ParseSweep(text);
             ADD_FAILURE() << text << " was accepted";
-        }
-        catch (const EExperimentError& error) {
+        } catch (const EExperimentError& error) {
             EXPECT_NE(std::string(error.what()).find(message), std::string::npos) << text << ": " << error.what();
         }
     }

@@ -36,8 +36,8 @@ double NumberOf(const std::string& text)
 
 // Two boxes over three and two values, two seeds: twelve short runs with
 // turning groups, so that seeds and settings both tell.
-const std::vector<std::string> Sweep = {"--sweep", "turn=0:60:30", "--sweep", "min-group=1:2:1",
-                                        "--seed-list", "0,7", "--ticks", "400"};
+const std::vector<std::string> Sweep = {"--sweep",     "turn=0:60:30", "--sweep", "min-group=1:2:1",
+                                        "--seed-list", "0,7",          "--ticks", "400"};
 
 std::vector<std::string> With(std::vector<std::string> args, const std::vector<std::string>& more)
 {
@@ -70,12 +70,16 @@ TEST(SweepTest, EveryRowIsTheSingleRunAndNoJobCountChangesTheFile)
         for (std::size_t k = 0; k < table.Keys.size(); ++k) {
             const QJsonValue expected = json.value(QString::fromStdString(table.Keys[k]));
             const experiment::TRunValue& value = row.Values[k];
-            const std::string where = table.Keys[k] + " of turn " + row.Settings[2] + ", min group " +
-                                      row.Settings[4] + ", seed " + std::to_string(row.Seed);
+            const std::string where = table.Keys[k] + " of turn " + row.Settings[2] + ", min group " + row.Settings[4]
+                                      + ", seed " + std::to_string(row.Seed);
             switch (value.Kind) {
-            case experiment::TRunValue::TKind::Text: EXPECT_EQ(value.Text, expected.toString().toStdString()) << where; break;
+            case experiment::TRunValue::TKind::Text:
+                EXPECT_EQ(value.Text, expected.toString().toStdString()) << where;
+                break;
             case experiment::TRunValue::TKind::Null: EXPECT_TRUE(expected.isNull()) << where; break;
-            case experiment::TRunValue::TKind::Number: EXPECT_EQ(NumberOf(value.Text), expected.toDouble()) << where; break;
+            case experiment::TRunValue::TKind::Number:
+                EXPECT_EQ(NumberOf(value.Text), expected.toDouble()) << where;
+                break;
             }
         }
     }
@@ -141,17 +145,19 @@ TEST_P(RefusedSweepTest, ExitsTwoNamingItBeforeAnyRun)
 INSTANTIATE_TEST_SUITE_P(
     SweepTest, RefusedSweepTest,
     ::testing::Values(
-        TRefusedSweep{"ValueThatDoesNotConvert", {"--sweep", "min-group=1:2:0.5"}, "'1.5' is not a valid integer value."},
+        TRefusedSweep{
+            "ValueThatDoesNotConvert", {"--sweep", "min-group=1:2:0.5"}, "'1.5' is not a valid integer value."},
         TRefusedSweep{"NotASweep", {"--sweep", "turn=0:10"}, "BOX=FROM:TO:STEP"},
         TRefusedSweep{"StepZero", {"--sweep", "turn=0:10:0"}, "STEP '0'"},
         TRefusedSweep{"BoxTwice", {"--sweep", "turn=0:1:1", "--sweep", "turn=0:1:1"}, "--sweep turn is given twice"},
         TRefusedSweep{"FixedTextThatDoesNotConvert", {"--sweep", "turn=0:1:1", "--max-speed", "x"}, "--max-speed"},
-        TRefusedSweep{"ThreeSweptPlotted",
-                      {"--sweep", "turn=0:1:1", "--sweep", "min-group=1:2:1", "--sweep", "max-speed=50:60:10",
-                       "--plot", "p.png"},
-                      "--plot draws one swept setting or two"},
+        TRefusedSweep{
+            "ThreeSweptPlotted",
+            {"--sweep", "turn=0:1:1", "--sweep", "min-group=1:2:1", "--sweep", "max-speed=50:60:10", "--plot", "p.png"},
+            "--plot draws one swept setting or two"},
         TRefusedSweep{"UnknownMetric", {"--sweep", "turn=0:1:1", "--plot", "p.png", "--metric", "speed"}, "'speed'"},
-        TRefusedSweep{"TextMetric", {"--sweep", "turn=0:1:1", "--plot", "p.png", "--metric", "cars_per_hour_text"},
+        TRefusedSweep{"TextMetric",
+                      {"--sweep", "turn=0:1:1", "--plot", "p.png", "--metric", "cars_per_hour_text"},
                       "cars_per_hour_text"},
         TRefusedSweep{"OutputOfOneRun", {"--seeds", "2", "--trace", "t.csv"}, "--trace is an output of one run"},
         TRefusedSweep{"SeedsTwoWays", {"--seeds", "2", "--seed-list", "1"}, "--seeds and --seed-list"},
@@ -166,10 +172,12 @@ TEST(SweepTest, ScenarioFileUnderTheCommandLine)
 {
     TScratchDir dir;
     const std::string path = (dir.Path() / "s.json").string();
-    std::ofstream(path) << R"({"turn": "40", "seed": 3, "ticks": 300, "set": [{"tick": 100, "box": "min-group", "text": "5"}]})";
+    std::ofstream(path)
+        << R"({"turn": "40", "seed": 3, "ticks": 300, "set": [{"tick": 100, "box": "min-group", "text": "5"}]})";
     const auto fromFile = RunProgram({"--scenario", path, "--json"});
     ASSERT_EQ(fromFile.Status, 0) << fromFile.Err;
-    const auto byHand = RunProgram({"--turn", "40", "--seed", "3", "--ticks", "300", "--set", "100:min-group=5", "--json"});
+    const auto byHand =
+        RunProgram({"--turn", "40", "--seed", "3", "--ticks", "300", "--set", "100:min-group=5", "--json"});
     QJsonObject a = JsonOf(fromFile.Out);
     QJsonObject b = JsonOf(byHand.Out);
     EXPECT_EQ(a.value("provenance").toObject().value("scenario").toString().toStdString(), path);
@@ -179,7 +187,8 @@ TEST(SweepTest, ScenarioFileUnderTheCommandLine)
 
     // The command line wins, and its --set replaces the file's timeline.
     const auto over = RunProgram({"--scenario", path, "--turn", "10", "--set", "50:max-speed=60", "--json"});
-    const auto overByHand = RunProgram({"--turn", "10", "--seed", "3", "--ticks", "300", "--set", "50:max-speed=60", "--json"});
+    const auto overByHand =
+        RunProgram({"--turn", "10", "--seed", "3", "--ticks", "300", "--set", "50:max-speed=60", "--json"});
     a = JsonOf(over.Out);
     b = JsonOf(overByHand.Out);
     EXPECT_EQ(a.value("provenance").toObject().value("turn").toString(), "10");
@@ -214,11 +223,11 @@ TEST(SweepTest, ProvenanceInTheSummariesAndThePictures)
 {
     TScratchDir dir;
     const std::string frame = (dir.Path() / "f.png").string();
-    const auto result = RunProgram({"--ticks", "50", "--seed", "9", "--turn", "it's", "--set", "1:turn=15",
-                                    "--width", "600", "--frame", frame, "--json"});
+    const auto result = RunProgram({"--ticks", "50", "--seed", "9", "--turn", "it's", "--set", "1:turn=15", "--width",
+                                    "600", "--frame", frame, "--json"});
     ASSERT_EQ(result.Status, 2);  // "it's" does not convert
-    const auto run = RunProgram({"--ticks", "50", "--seed", "9", "--min-group", " 2", "--width", "600",
-                                 "--frame", frame, "--json"});
+    const auto run =
+        RunProgram({"--ticks", "50", "--seed", "9", "--min-group", " 2", "--width", "600", "--frame", frame, "--json"});
     ASSERT_EQ(run.Status, 0) << run.Err;
     const QJsonObject provenance = JsonOf(run.Out).value("provenance").toObject();
     EXPECT_EQ(provenance.value("seed").toInteger(), 9);
@@ -226,8 +235,8 @@ TEST(SweepTest, ProvenanceInTheSummariesAndThePictures)
     EXPECT_EQ(provenance.value("width").toInteger(), 600);
     EXPECT_EQ(provenance.value("ticks").toInteger(), 50);
     EXPECT_EQ(provenance.value("command_line").toString(),
-              "junction-sim --ticks 50 --seed 9 --min-group ' 2' --width 600 --frame " + QString::fromStdString(frame) +
-                  " --json");
+              "junction-sim --ticks 50 --seed 9 --min-group ' 2' --width 600 --frame " + QString::fromStdString(frame)
+                  + " --json");
     const QImage image(QString::fromStdString(frame));
     EXPECT_EQ(image.text("seed"), "9");
     EXPECT_EQ(image.text("min_group"), " 2");
