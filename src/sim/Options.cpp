@@ -322,7 +322,7 @@ void ApplyScenario(TRunOptions& o, const experiment::TScenario& scenario)
     o.Ticks = scenario.Ticks.value_or(o.Ticks);
     for (const experiment::TScenarioSet& set : scenario.Sets)
         o.Sets.push_back({set.Tick, experiment::SettingBoxes[set.Setting], set.Text});
-    o.Detectors = scenario.Detectors;
+    o.DetectorNames = scenario.Detectors;
     o.Sweeps = scenario.Sweeps;
     o.Seeds = scenario.Seeds;
 }
@@ -491,6 +491,8 @@ TRunOptions ParseOptions(const std::vector<std::string_view>& args)
             options.Sets.clear();
         if (wasGiven("sweep"))
             options.Sweeps.clear();
+        if (wasGiven("detector"))
+            options.DetectorNames.clear();
         if (wasGiven("seeds") || wasGiven("seed-list") || wasGiven("seed"))
             options.Seeds.reset();
         given = ApplyArguments(options, args);

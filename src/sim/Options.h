@@ -55,8 +55,9 @@ struct TRunOptions {
     // The scenario file the run started from; empty for none. Its keys are
     // read first and every option given overrides them.
     std::string ScenarioPath;
-    // Loop detectors ("main:D", "branch:D") as the scenario file lists them.
-    std::vector<std::string> Detectors;
+    // Loop detectors ("main:D", "branch:D") as the scenario file lists them;
+    // read and checked for their form, not yet measured.
+    std::vector<std::string> DetectorNames;
 
     // Sweeps: the grid of settings, its seeds (none: Seed alone), the shard of
     // it to run, the threads to run it on (0: one per hardware thread), and
