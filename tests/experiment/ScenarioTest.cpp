@@ -91,6 +91,9 @@ TEST(ScenarioTest, ErrorsNameTheFileTheKeyAndWhatIsWrong)
         {R"({"seeds": 0})", "f.json: seeds: 0 is not a number of seeds"},
         {R"({"seeds": []})", "f.json: seeds: an empty list of seeds"},
         {R"({"seeds": [1, 2, 1]})", "f.json: seeds[2]: seed 1 is given twice"},
+        // A text from the file stays on its line: control characters are written out.
+        {"{\"turn\": \"1\\n\\u001b[2J\"}", "f.json: turn: '1\\n\\e[2J' is not a valid floating point value."},
+        {"{\"a\\tb\": 1}", "f.json: a\\tb: not a key of a scenario file"},
     };
     for (const auto& [json, message] : cases) {
         try {
