@@ -3,6 +3,9 @@
 #include "AboutText.h"
 #include "ApplicationTitle.h"
 #include "Conversions.h"
+#include "EditToolTips.h"
+#include "ErrorBox.h"
+#include "ErrorReporting.h"
 #include "FrameFile.h"
 #include "FramePainter.h"
 #include "Simulate.h"
@@ -58,7 +61,10 @@ TForm1::TForm1(TTickClock& clock, QWidget* parent)
     RegisterFontFallbacks();
     setupUi(this);
     setGeometry(QRect(WindowPosition, size()));
-    EditBoxes.emplace(std::array<QLineEdit*, BoxCount>{Edit1, Edit2, Edit3, Edit4, Edit5, Edit7, Edit8, Edit9});
+    const std::array<QLineEdit*, BoxCount> edits{Edit1, Edit2, Edit3, Edit4, Edit5, Edit7, Edit8, Edit9};
+    EditBoxes.emplace(edits);
+    SetEditToolTips(*this);
+    Reporting = std::make_unique<TErrorReporting>(*EditBoxes, edits);
 
     Timer1->setObjectName(QStringLiteral("Timer1"));
     Timer1->setTimerType(Qt::PreciseTimer);
@@ -153,14 +159,17 @@ void TForm1::Simulate()
 
 void TForm1::ReportError(const std::string& message)
 {
+    // A settings box's failure is shown once for its text; the box stays
+    // marked until its text converts.
+    if (!Reporting->TickFailed(message))
+        return;
     const QScopedValueRollback<bool> open(BoxOpen, true);
     ShowErrorBox(QString::fromStdString(ErrorBoxText(message)), ApplicationTitle());
 }
 
 void TForm1::ShowErrorBox(const QString& text, const QString& caption)
 {
-    QMessageBox box(QMessageBox::Critical, caption, text, QMessageBox::Ok, this);
-    box.exec();
+    ShowErrorMessage(this, text, caption);
 }
 
 void TForm1::PopUpImageMenu(const QPoint& pos)
