@@ -14,9 +14,11 @@
 #include <QScreen>
 #include <QScrollBar>
 #include <QStyle>
+#include <QTextDocument>
 #include <QTextEdit>
 
 #include <algorithm>
+#include <cmath>
 
 namespace junction {
 
@@ -66,12 +68,24 @@ public:
         palette.setColor(QPalette::Base, palette.color(QPalette::Window));
         view->setPalette(palette);
 
+        // The view is as wide as a message box's wrapped text and as high as
+        // the text laid out at that width, up to half the screen; beyond
+        // that it scrolls.
         const QRect available = AvailableArea(parent);
         const int width = WrapWidth(available);
-        view->document()->setTextWidth(width);
-        const int textHeight = static_cast<int>(view->document()->size().height()) + 2 * view->frameWidth();
-        view->setFixedWidth(width + view->verticalScrollBar()->sizeHint().width());
-        view->setFixedHeight(std::min(textHeight, available.height() / 2));
+        QTextDocument layout;
+        layout.setDefaultFont(view->font());
+        layout.setDefaultTextOption(view->document()->defaultTextOption());
+        layout.setDocumentMargin(view->document()->documentMargin());
+        layout.setPlainText(text);
+        layout.setTextWidth(width);
+        const int textHeight = static_cast<int>(std::ceil(layout.size().height()));
+        const int frame = 2 * view->frameWidth();
+        const int height = std::min(textHeight, available.height() / 2);
+        const int scrollBar = textHeight > height ? view->verticalScrollBar()->sizeHint().width() : 0;
+        view->setVerticalScrollBarPolicy(scrollBar > 0 ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAlwaysOff);
+        view->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        view->setFixedSize(width + frame + scrollBar, height + frame);
 
         auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok, this);
         connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);

@@ -324,6 +324,7 @@ void ErrorReportTest::longTextFitsTheScreen()
     QRect boxGeometry;
     QString shownText;
     int lines = 0;
+    bool tight = false;
     bool modal = false;
     bool critical = false;
     QTimer::singleShot(0, [&] {
@@ -339,6 +340,9 @@ void ErrorReportTest::longTextFitsTheScreen()
                 shownText = view->toPlainText();
                 for (QTextBlock block = view->document()->begin(); block.isValid(); block = block.next())
                     lines += block.layout()->lineCount();
+                // No empty space below the text: the view is no taller than
+                // the text, or scrolls.
+                tight = view->height() <= view->document()->size().height() + 2 * view->frameWidth() + 1;
             }
             box->findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok)->click();
         }
@@ -348,6 +352,7 @@ void ErrorReportTest::longTextFitsTheScreen()
 
     QCOMPARE(shownText, expected);
     QVERIFY2(lines > 1, qPrintable(QString::number(lines)));
+    QVERIFY(tight);
     const QRect available = form.screen()->availableGeometry();
     QVERIFY2(available.contains(boxGeometry), qPrintable(QString("%1,%2 %3x%4")
                                                              .arg(boxGeometry.x())
