@@ -11,7 +11,8 @@ program, works it with xdotool and checks it through screenshots:
   "junction" and the text "'abc' is not a valid floating point value.",
   compared pixel for pixel with a reference box of that text; while it is
   open the picture shows the roads without cars; after OK the animation
-  goes on;
+  goes on, no second box opens for the same text, and a red frame marks the
+  box until a good text is typed;
 - the program ends with exit status 0 when the window manager closes its
   window and when it receives SIGTERM.
 
@@ -64,6 +65,7 @@ RED = rgba(255, 0, 0)
 BLUE = rgba(0, 0, 255)
 GREEN = rgba(0, 128, 0)
 CAR_COLOURS = {RED, BLUE, GREEN}
+MARK_RED = rgba(220, 0, 0)  # the frame of a settings box whose text does not convert
 FRAME_COLOURS = {WHITE, BLACK} | CAR_COLOURS
 
 
@@ -475,8 +477,10 @@ class ProgramTest:
         else:
             self.s.fail("%d error boxes are open" % count)
 
-        # OK closes the box and the animation goes on: cars are drawn again
-        # until the next reading of the still bad text opens the next box.
+        # OK closes the box and the animation goes on: cars are drawn again.
+        # The still bad text fails every settings read, but the window has
+        # shown it for this box and brings up no second box for it; a red
+        # frame marks the box instead.
         self.s.tool("xdotool", "windowactivate", "--sync", box, "key", "Return", check=False)
 
         def cars_again():
@@ -489,6 +493,12 @@ class ProgramTest:
             self.s.ok("after OK the cars are drawn again")
         else:
             self.s.fail("no car is drawn after OK")
+        time.sleep(1.5)
+        if not self.error_boxes():
+            self.s.ok("no second box opens for the same text in the same box")
+        else:
+            self.s.fail("another error box opened for the text already shown")
+        self.marked_box()
 
         # Mending the text: OK whatever box is open and pause at once, then
         # type a good text and resume; no box opens any more.
@@ -514,6 +524,21 @@ class ProgramTest:
                 self.s.fail("an error box opens after the text was mended")
         else:
             self.s.fail("the animation does not go on after the text was mended")
+        self.marked_box(expected=False)
+
+    def marked_box(self, expected=True):
+        """Whether "Min Speed" shows the red frame of a text that does not convert."""
+        x, y, width, height = MIN_SPEED_BOX
+        shot = self.s.shoot()
+        pixels = shot.pixels((self.client[0] + x, self.client[1] + y, width, height))
+        red = sum(1 for p in pixels if p == MARK_RED)
+        marked = red >= width + height
+        if marked == expected:
+            self.s.ok("'Min Speed' is %s (%d red pixels)" % ("marked with a red frame" if expected else "not marked",
+                                                             red))
+        else:
+            self.s.fail("'Min Speed' is %s (%d red pixels); see %s"
+                        % ("not marked" if expected else "still marked", red, self.s.keep(shot, "mark")))
 
     def close_by_window_manager(self):
         self.s.tool("xdotool", "windowactivate", "--sync", self.main, check=False)
