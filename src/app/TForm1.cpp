@@ -8,6 +8,7 @@
 #include "ErrorReporting.h"
 #include "FrameFile.h"
 #include "FramePainter.h"
+#include "ScreenFit.h"
 #include "Simulate.h"
 #include "SpaceTimeWindow.h"
 #include "TrafficError.h"
@@ -61,6 +62,9 @@ TForm1::TForm1(TTickClock& clock, QWidget* parent)
     RegisterFontFallbacks();
     setupUi(this);
     setGeometry(QRect(WindowPosition, size()));
+    // At the designed position unless the window would reach beyond the
+    // screen (a small screen, or one scaled up).
+    MoveOnScreen(*this);
     const std::array<QLineEdit*, BoxCount> edits{Edit1, Edit2, Edit3, Edit4, Edit5, Edit7, Edit8, Edit9};
     EditBoxes.emplace(edits);
     SetEditToolTips(*this);
@@ -131,7 +135,7 @@ void TForm1::Timer1Timer()
         DrawRoad();
         Simulate();
         DrawCarsInto(Buffer, State);
-        Image1->CopyFrom(Buffer);
+        Image1->CopyFrom(Buffer, State, true);
         // Fixed memory, no allocation: the view paints the tick's segments
         // into its ring once the window has shown it, and only keeps the
         // cars' positions before that.
@@ -149,7 +153,7 @@ void TForm1::Timer1Timer()
 void TForm1::DrawRoad()
 {
     DrawRoadInto(Buffer, State);
-    Image1->CopyFrom(Buffer);
+    Image1->CopyFrom(Buffer, State, false);
 }
 
 void TForm1::Simulate()
