@@ -1,8 +1,31 @@
 #include "ErrorReportPolicy.h"
 
-#include "SettingCheck.h"
+#include "Settings.h"
 
 namespace junction {
+
+namespace {
+
+// The failure message of box's text, or nothing when it converts.
+std::optional<std::string> Failure(const TBoxes& boxes, TBox box)
+{
+    TSettingCheck check = CheckSetting(box, boxes.Text(box), boxes.DecimalSeparator());
+    if (check.Value)
+        return std::nullopt;
+    return std::move(check.Message);
+}
+
+}  // namespace
+
+std::optional<TBox> FailedSettingBox(const TBoxes& boxes, std::string_view message)
+{
+    for (const TBox box : SettingBoxes) {
+        const std::optional<std::string> failure = Failure(boxes, box);
+        if (failure)
+            return *failure == message ? std::optional(box) : std::nullopt;
+    }
+    return std::nullopt;
+}
 
 TErrorReportPolicy::TVerdict TErrorReportPolicy::TickFailed(const TBoxes& boxes, const std::string& message)
 {
@@ -28,7 +51,7 @@ bool TErrorReportPolicy::TextChanged(const TBoxes& boxes, TBox box)
     std::optional<std::string>& mark = Marks[static_cast<std::size_t>(box)];
     if (!mark)
         return false;
-    std::optional<std::string> failure = SettingFailure(box, boxes.Text(box), boxes.DecimalSeparator());
+    std::optional<std::string> failure = Failure(boxes, box);
     if (failure == mark)
         return false;
     mark = std::move(failure);

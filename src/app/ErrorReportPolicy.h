@@ -5,8 +5,16 @@
 #include <array>
 #include <optional>
 #include <string>
+#include <string_view>
 
 namespace junction {
+
+// The box at which a settings read that failed with message stopped: the
+// first of the settings boxes, in the read's order and as boxes hold them
+// now, whose text does not convert, when it fails with that message. Nothing
+// when the failure did not come from a settings read (a zero flow interval,
+// say).
+std::optional<TBox> FailedSettingBox(const TBoxes& boxes, std::string_view message);
 
 // Which failed ticks of the window bring up an error box, and which settings
 // boxes are marked as holding a text that does not convert.
@@ -30,7 +38,7 @@ public:
     // A tick failed with message. boxes hold the texts that the tick read.
     TVerdict TickFailed(const TBoxes& boxes, const std::string& message);
 
-    // box's text changed, typed or written. A marked box whose new text
+    // box's text changed, typed or written; box is a settings box. A marked box whose new text
     // converts loses its mark; one whose new text still fails keeps it with
     // the new failure. Returns whether box's mark changed.
     bool TextChanged(const TBoxes& boxes, TBox box);

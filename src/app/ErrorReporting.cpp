@@ -3,7 +3,7 @@
 #include "Conversions.h"
 #include "EditToolTips.h"
 #include "ErrorMark.h"
-#include "SettingCheck.h"
+#include "Settings.h"
 
 #include <QLineEdit>
 

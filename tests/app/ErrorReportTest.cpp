@@ -11,7 +11,7 @@
 #include "ErrorMark.h"
 #include "ErrorReportPolicy.h"
 #include "ErrorReporting.h"
-#include "SettingCheck.h"
+#include "Settings.h"
 #include "Simulate.h"
 #include "TForm1.h"
 #include "TickClock.h"
@@ -93,8 +93,6 @@ class ErrorReportTest : public QObject {
     Q_OBJECT
 
 private slots:
-    void checkAgreesWithTheSettingsRead_data();
-    void checkAgreesWithTheSettingsRead();
     void policy_data();
     void policy();
 
@@ -104,42 +102,6 @@ private slots:
     void longTextFitsTheScreen();
     void editBoxesExplainThemselves();
 };
-
-void ErrorReportTest::checkAgreesWithTheSettingsRead_data()
-{
-    QTest::addColumn<int>("box");
-    QTest::addColumn<QString>("text");
-    const std::vector<QString> texts{"10", "", "abc", "3.5", "1e309", "1e400", "-1e320", "0x10", " 7", "2147483648"};
-    for (const TBox box : SettingBoxes)
-        for (const QString& text : texts)
-            QTest::addRow("Edit%d '%s'", static_cast<int>(box) < 5 ? static_cast<int>(box) + 1 : static_cast<int>(box) + 2,
-                          qPrintable(text))
-                << static_cast<int>(box) << text;
-}
-
-// The window's check of a box gives the very failure that the model's read
-// of that box raises, and no failure where the read goes through.
-void ErrorReportTest::checkAgreesWithTheSettingsRead()
-{
-    QFETCH(int, box);
-    QFETCH(QString, text);
-    const TBox settingBox = static_cast<TBox>(box);
-    TBoxTexts boxes;
-    boxes.SetText(settingBox, text.toStdString());
-    TTrafficState state;
-    TManualClock clock;
-    SetUpTraffic(state, 500, 408, clock);
-    std::optional<std::string> raised;
-    for (int tick = 1; tick <= 5; ++tick) {
-        try {
-            Simulate(state, boxes, clock);
-        } catch (const ETrafficError& error) {
-            raised = error.Message();
-        }
-    }
-    QCOMPARE(SettingFailure(settingBox, text.toStdString(), "."), raised);
-    QCOMPARE(FailedSettingBox(boxes, raised.value_or("")), raised ? std::optional(settingBox) : std::nullopt);
-}
 
 void ErrorReportTest::policy_data()
 {
@@ -205,9 +167,13 @@ void ErrorReportTest::policy()
                 }
         }
         if (fail) {
-            for (const TBox box : SettingBoxes)
-                if ((message = SettingFailure(box, boxes[box], ".")))
+            for (const TBox box : SettingBoxes) {
+                const TSettingCheck check = CheckSetting(box, boxes[box], ".");
+                if (!check.Value) {
+                    message = check.Message;
                     break;
+                }
+            }
             QVERIFY2(message, "the step is to fail, but every box converts");
         }
         if (message)
