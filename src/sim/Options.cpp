@@ -3,6 +3,7 @@
 #include "Conversions.h"
 #include "Settings.h"
 
+#include <algorithm>
 #include <charconv>
 #include <iterator>
 #include <limits>
@@ -141,7 +142,8 @@ std::vector<TOptionSpec> MakeOptionTable()
         {"set", "TICK:BOX=TEXT",
          "just before tick TICK the box's text becomes TEXT, as if typed\n"
          "(repeatable; BOX is min-speed, max-speed, turn, min-interval or min-group)",
-         [](TRunOptions& o, std::string_view, std::string_view value) { o.Sets.push_back(ParseSet(value)); }},
+         [](TRunOptions& o, std::string_view, std::string_view value) { o.Sets.push_back(ParseSet(value)); }, {},
+         false, true},
         {"width", "W",
          "width of the drawing area (default " + std::to_string(defaults.Width) + "; " +
              std::to_string(MinFieldSize) + ".." + std::to_string(MaxFieldSize) + ")",
@@ -293,6 +295,8 @@ TRunOptions ParseOptions(const std::vector<std::string_view>& args)
         const TOptionSpec* spec = FindOption(name.substr(2));
         if (!spec)
             throw EUsageError("unknown option " + Quoted(name));
+        if (!spec->Repeatable && std::find(given.begin(), given.end(), spec->Name) != given.end())
+            throw EUsageError(std::string(name) + " is given twice (only --set may be repeated)");
 
         std::string_view value;
         if (spec->Value.empty()) {
@@ -361,7 +365,8 @@ Show time comes first, then ticks 1..N; at tick t the clock reads
 clock-start + t x tick-ms, modulo 2^32. The initial texts must convert (exit
 status 2 otherwise); a --set text is taken as typed, and a settings read that
 fails ends its tick with "tick N: MESSAGE" on stderr while the run goes on.
-Several --set for one tick apply in command-line order.
+Several --set for one tick apply in command-line order. Every option but --set
+may be given once; a repeated one is refused.
 
 The summary counts the first car, placed at show time, as entered. When a CSV
 goes to stdout, the summary goes to stderr. Files are written under a temporary

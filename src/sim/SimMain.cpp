@@ -1,6 +1,7 @@
 #include "SimMain.h"
 
 #include "CsvWriters.h"
+#include "MessageText.h"
 #include "Options.h"
 #include "OutputBuffer.h"
 #include "PictureApplication.h"
@@ -44,9 +45,11 @@ TObserverList MakeObservers(const TRunOptions& options, std::FILE* out, std::FIL
     return observers;
 }
 
+// One line on stderr; a typed text in it has its control characters escaped.
 void Message(std::FILE* err, std::string_view text)
 {
-    std::fprintf(err, "junction-sim: %.*s\n", static_cast<int>(text.size()), text.data());
+    const std::string line = Printable(text);
+    std::fprintf(err, "junction-sim: %.*s\n", static_cast<int>(line.size()), line.data());
 }
 
 }  // namespace
