@@ -1,6 +1,7 @@
 #include "Options.h"
 
 #include "Conversions.h"
+#include "OutputCollisions.h"
 #include "Settings.h"
 
 #include <algorithm>
@@ -234,25 +235,6 @@ const TOptionSpec* FindOption(std::string_view name)
     return nullptr;
 }
 
-// Two outputs that would write one file, or both standard output.
-void CheckOutputsApart(const TRunOptions& options)
-{
-    const std::pair<const char*, const std::string*> files[] = {
-        {"--trace", &options.TracePath},
-        {"--displays", &options.DisplaysPath},
-        {"--frame", &options.FramePath},
-        {"--spacetime", &options.SpaceTimePath},
-    };
-    for (std::size_t i = 0; i < std::size(files); ++i)
-        for (std::size_t j = i + 1; j < std::size(files); ++j) {
-            const std::string& a = *files[i].second;
-            if (a.empty() || a != *files[j].second)
-                continue;
-            const std::string names = std::string(files[i].first) + " and " + files[j].first;
-            throw EUsageError(a == "-" ? names + " cannot both go to standard output" : names + " name the same file");
-        }
-}
-
 }  // namespace
 
 const std::vector<TOptionSpec>& OptionTable()
@@ -324,7 +306,8 @@ TRunOptions ParseOptions(const std::vector<std::string_view>& args)
     for (const TOptionSpec& spec : OptionTable())
         if (!spec.Needs.empty() && wasGiven(spec.Name) && !wasGiven(spec.Needs))
             throw EUsageError("--" + std::string(spec.Name) + " needs --" + std::string(spec.Needs));
-    CheckOutputsApart(options);
+    if (const auto collision = OutputCollision(options))
+        throw EUsageError(*collision);
     return options;
 }
 
