@@ -35,8 +35,13 @@ fs::path Resolved(const std::string& path)
         // A loop of links: the run reports it when it opens the file.
     }
     const fs::path absolute = fs::absolute(target, ec);
-    const fs::path resolved = fs::weakly_canonical(absolute, ec);
-    return ec ? absolute.lexically_normal() : resolved;
+    fs::path resolved = fs::weakly_canonical(absolute, ec);
+    if (ec)
+        resolved = absolute.lexically_normal();
+    // "dir/." and "dir/" name dir.
+    if (!resolved.has_filename() && resolved.has_parent_path() && resolved != resolved.root_path())
+        resolved = resolved.parent_path();
+    return resolved;
 }
 
 std::optional<std::pair<dev_t, ino_t>> Identity(const struct stat& status)
