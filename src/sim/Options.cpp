@@ -353,8 +353,12 @@ may be given once; a repeated one is refused.
 
 The summary counts the first car, placed at show time, as entered. When a CSV
 goes to stdout, the summary goes to stderr. Files are written under a temporary
-name and renamed when complete; pictures go to files only. Exit status: 0 done,
-1 a file could not be written, 2 a refused command line or initial text.
+name and all renamed together once the run is complete (frames each when
+complete); pictures go to files only. Exit status: 0 done, 1 a file could not
+be written or the pictures' memory cannot be had, 2 a refused command line or
+initial text, 130, 143 or 129 ended by SIGINT, SIGTERM or SIGHUP, 141 the
+reader of stdout went away (quietly); then no file is written but the frames
+complete by then.
 )usage";
     return text;
 }
