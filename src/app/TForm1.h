@@ -1,6 +1,7 @@
 #pragma once
 
 #include "FormBoxes.h"
+#include "RoadCache.h"
 #include "SpaceTimeLiveView.h"
 #include "SteadyTickClock.h"
 #include "TickClock.h"
@@ -130,6 +131,8 @@ private:
     void PopUpImageMenu(const QPoint& pos);
 
     TTickClock& Clock;
+    // The road of Buffer's geometry, drawn on every tick.
+    TRoadCache Road;
     std::optional<TFormBoxes> EditBoxes;
     std::unique_ptr<TErrorReporting> Reporting;
     bool FormShown = false;
