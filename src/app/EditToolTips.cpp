@@ -16,9 +16,8 @@ constexpr std::array<std::pair<const char16_t*, const char16_t*>, 9> ToolTips{{
     {u"Edit1",
      u"The serial number of the last car that entered: cars are numbered 1, 2, 3, \u2026 in the order in which "
      u"they enter. The first car is placed at the start, so the box shows 0 until the second car enters."},
-    {u"Edit2",
-     u"The speed of the red car, the car in the first of the 30 car slots, in km/h. Written whenever the "
-     u"settings are read: four times a second while the red car is on the road."},
+    {u"Edit2", u"The speed of the red car, the car in the first of the 30 car slots, in km/h. Written whenever the "
+               u"settings are read: four times a second while the red car is on the road."},
     {u"Edit3",
      u"In km/h. Only turning cars use it, as they brake before the junction: from halfway to the junction on, "
      u"a turning car faster than Min Speed plus a margin that shrinks from 100 km/h to 0 at the junction is "
@@ -41,15 +40,11 @@ constexpr std::array<std::pair<const char16_t*, const char16_t*>, 9> ToolTips{{
      u"The number of turning cars in a group: the car whose draw starts a group turns, and so do the next min "
      u"group \u2212 1 cars. It also widens the draw to 0 .. min group \u00d7 1000, so larger groups come more "
      u"rarely."},
-    {u"Edit9",
-     u"An estimate of the traffic flow in cars per hour: 30 cars divided by the time between the last two "
-     u"entries into the red car's slot. 0 until a car first enters that slot again."},
+    {u"Edit9", u"An estimate of the traffic flow in cars per hour: 30 cars divided by the time between the last two "
+               u"entries into the red car's slot. 0 until a car first enters that slot again."},
 }};
 
-QString Paragraph(const QString& text)
-{
-    return QStringLiteral("<p>") + text.toHtmlEscaped() + QStringLiteral("</p>");
-}
+QString Paragraph(const QString& text) { return QStringLiteral("<p>") + text.toHtmlEscaped() + QStringLiteral("</p>"); }
 
 // Longest run of typed text that a tooltip shows whole.
 constexpr qsizetype LongestShown = 120;

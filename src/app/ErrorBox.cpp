@@ -26,10 +26,7 @@ namespace {
 
 // The width beyond which a message box wraps its text: half the screen, at
 // most 500 pixels, as QMessageBox does.
-int WrapWidth(const QRect& available)
-{
-    return std::min(available.width() / 2, 500);
-}
+int WrapWidth(const QRect& available) { return std::min(available.width() / 2, 500); }
 
 QRect AvailableArea(const QWidget* parent)
 {
@@ -41,8 +38,7 @@ QRect AvailableArea(const QWidget* parent)
 // text in a read-only text view that wraps anywhere and scrolls, and OK.
 class TLongErrorBox final : public QDialog {
 public:
-    TLongErrorBox(QWidget* parent, const QString& text, const QString& caption)
-        : QDialog(parent)
+    TLongErrorBox(QWidget* parent, const QString& text, const QString& caption) : QDialog(parent)
     {
         setObjectName(QStringLiteral("LongErrorBox"));
         setWindowTitle(caption);

@@ -13,8 +13,7 @@ constexpr int FrameWidth = 2;
 
 }  // namespace
 
-TErrorMark::TErrorMark(QWidget& box)
-    : QWidget(&box)
+TErrorMark::TErrorMark(QWidget& box) : QWidget(&box)
 {
     setObjectName(QStringLiteral("ErrorMark"));
     setAttribute(Qt::WA_TransparentForMouseEvents);
@@ -25,10 +24,7 @@ TErrorMark::TErrorMark(QWidget& box)
     hide();
 }
 
-QColor TErrorMark::Colour()
-{
-    return QColor(220, 0, 0);
-}
+QColor TErrorMark::Colour() { return QColor(220, 0, 0); }
 
 bool TErrorMark::eventFilter(QObject* watched, QEvent* event)
 {

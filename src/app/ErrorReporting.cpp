@@ -10,9 +10,7 @@
 namespace junction {
 
 TErrorReporting::TErrorReporting(const TBoxes& boxes, const std::array<QLineEdit*, BoxCount>& edits, QObject* parent)
-    : QObject(parent)
-    , Boxes(boxes)
-    , Edits(edits)
+    : QObject(parent), Boxes(boxes), Edits(edits)
 {
     for (const TBox box : SettingBoxes) {
         connect(Edit(box), &QLineEdit::textChanged, this, [this, box] {

@@ -25,10 +25,7 @@ QRect AvailableFor(const QWidget& window)
 
 // The closest start of a span of length within [low, low + room): start
 // itself when it fits, low when the span is longer than the room.
-int Clamp(int start, int length, int low, int room)
-{
-    return std::max(low, std::min(start, low + room - length));
-}
+int Clamp(int start, int length, int low, int room) { return std::max(low, std::min(start, low + room - length)); }
 
 }  // namespace
 

@@ -110,7 +110,8 @@ void DrawCarsInto(QImage& buffer, const TTrafficState& state)
         if (sharp) {
             // At a density above one pixel per pixel the circle is stroked at
             // that density: an enlarged sprite would show its pixels.
-            const QColor& outline = i == 1 ? RedCarColour : car.Kind == KindTurning ? TurningCarColour : ThroughCarColour;
+            const bool turning = car.Kind == KindTurning;
+            const QColor& outline = i == 1 ? RedCarColour : turning ? TurningCarColour : ThroughCarColour;
             painter->setPen(QPen(outline, PenWidth));
             painter->setBrush(FieldColour);
             painter->drawEllipse(QRect(static_cast<int>(left) + SpriteMargin, static_cast<int>(top) + SpriteMargin,

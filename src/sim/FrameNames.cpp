@@ -10,10 +10,7 @@ namespace {
 constexpr std::string_view Prefix = "frame-";
 constexpr std::string_view Suffix = ".png";
 
-std::size_t Digits(std::uint64_t lastTick)
-{
-    return std::max<std::size_t>(6, std::to_string(lastTick).size());
-}
+std::size_t Digits(std::uint64_t lastTick) { return std::max<std::size_t>(6, std::to_string(lastTick).size()); }
 
 }  // namespace
 
@@ -35,8 +32,8 @@ std::optional<std::uint64_t> FrameOfName(std::string_view name, std::uint64_t ev
         return std::nullopt;
     std::uint64_t tick = 0;
     const auto [end, ec] = std::from_chars(number.data(), number.data() + number.size(), tick);
-    if (ec != std::errc() || end != number.data() + number.size() || tick == 0 || tick > lastTick ||
-        tick % std::max<std::uint64_t>(1, every) != 0)
+    if (ec != std::errc() || end != number.data() + number.size() || tick == 0 || tick > lastTick
+        || tick % std::max<std::uint64_t>(1, every) != 0)
         return std::nullopt;
     return tick;
 }

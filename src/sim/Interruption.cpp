@@ -59,10 +59,7 @@ TInterruptGuard::~TInterruptGuard()
     sigaction(SIGPIPE, &Saved[3], nullptr);
 }
 
-int InterruptSignal()
-{
-    return Received;
-}
+int InterruptSignal() { return Received; }
 
 void ThrowIfInterrupted()
 {
@@ -86,9 +83,6 @@ TSignalsHeld::TSignalsHeld()
     sigprocmask(SIG_BLOCK, &set, &Previous);
 }
 
-TSignalsHeld::~TSignalsHeld()
-{
-    sigprocmask(SIG_SETMASK, &Previous, nullptr);
-}
+TSignalsHeld::~TSignalsHeld() { sigprocmask(SIG_SETMASK, &Previous, nullptr); }
 
 }  // namespace junction::sim

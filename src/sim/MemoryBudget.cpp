@@ -92,11 +92,11 @@ std::uint64_t PictureBytes(const TRunOptions& options)
 {
     std::uint64_t bytes = 0;
     if (!options.SpaceTimePath.empty())
-        bytes += static_cast<std::uint64_t>(options.SpaceTimeWidth) * static_cast<std::uint64_t>(options.SpaceTimeHeight) *
-                 SpaceTimeBytesPerPixel;
+        bytes += static_cast<std::uint64_t>(options.SpaceTimeWidth)
+                 * static_cast<std::uint64_t>(options.SpaceTimeHeight) * SpaceTimeBytesPerPixel;
     if (!options.FramePath.empty() || !options.FramesDir.empty())
-        bytes += static_cast<std::uint64_t>(options.Width) * static_cast<std::uint64_t>(options.Height) *
-                 FrameBytesPerPixel;
+        bytes +=
+            static_cast<std::uint64_t>(options.Width) * static_cast<std::uint64_t>(options.Height) * FrameBytesPerPixel;
     return bytes;
 }
 
@@ -126,8 +126,8 @@ std::optional<std::string> MemoryRefusal(const TRunOptions& options, const std::
     const std::uint64_t needed = PictureBytes(options);
     if (!room || needed <= room->Bytes)
         return std::nullopt;
-    return "not enough memory for the pictures: they need about " + Bytes(needed) + ", and " + room->Limit +
-           " leaves " + Bytes(room->Bytes);
+    return "not enough memory for the pictures: they need about " + Bytes(needed) + ", and " + room->Limit + " leaves "
+           + Bytes(room->Bytes);
 }
 
 }  // namespace junction::sim

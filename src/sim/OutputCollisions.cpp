@@ -30,8 +30,7 @@ fs::path Resolved(const std::string& path)
     std::string target = path;
     try {
         target = FollowLinks(path);
-    }
-    catch (const EOutputError&) {
+    } catch (const EOutputError&) {
         // A loop of links: the run reports it when it opens the file.
     }
     const fs::path absolute = fs::absolute(target, ec);
@@ -121,8 +120,8 @@ std::optional<std::string> OutputCollision(const TRunOptions& options)
     if (onStandardOutput)
         for (const TOutput& file : files)
             if (file.Path != "-" && file.Identity == onStandardOutput)
-                return file.Option + " " + file.Path + " is standard output, where " + standardOutputUser +
-                       " goes (give - to send a CSV there and the summary to standard error)";
+                return file.Option + " " + file.Path + " is standard output, where " + standardOutputUser
+                       + " goes (give - to send a CSV there and the summary to standard error)";
 
     if (!options.FramesDir.empty()) {
         const TOutput frames = Output("--frames", options.FramesDir);
@@ -135,8 +134,8 @@ std::optional<std::string> OutputCollision(const TRunOptions& options)
             if (!SameFile(folder, frames))
                 continue;
             if (const auto tick = FrameOfName(file.Resolved.filename().string(), options.Every, options.Ticks))
-                return file.Option + " " + file.Path + " is the frame of tick " + std::to_string(*tick) +
-                       " that --frames writes";
+                return file.Option + " " + file.Path + " is the frame of tick " + std::to_string(*tick)
+                       + " that --frames writes";
         }
     }
     return std::nullopt;

@@ -255,12 +255,12 @@ void DensityTest::positionAndSizeInside_data()
     QTest::newRow("fits: stays") << QRect(20, 30, 300, 200) << screen << QPoint(20, 30) << QSize(300, 200);
     QTest::newRow("beyond the right and bottom edges")
         << QRect(163, 98, 591, 412) << screen << QPoint(640 - 591 - 4, 450 - 412 - 4) << QSize(591, 412);
-    QTest::newRow("above and left of the screen") << QRect(-50, 0, 300, 200) << screen << QPoint(4, 16)
-                                                  << QSize(300, 200);
+    QTest::newRow("above and left of the screen")
+        << QRect(-50, 0, 300, 200) << screen << QPoint(4, 16) << QSize(300, 200);
     QTest::newRow("larger than the screen: top left edges on the screen's")
         << QRect(100, 100, 900, 600) << screen << QPoint(4, 16) << QSize(632, 430);
-    QTest::newRow("a screen not at the origin") << QRect(10, 10, 100, 100) << QRect(1280, 24, 640, 450)
-                                                << QPoint(1284, 40) << QSize(100, 100);
+    QTest::newRow("a screen not at the origin")
+        << QRect(10, 10, 100, 100) << QRect(1280, 24, 640, 450) << QPoint(1284, 40) << QSize(100, 100);
 }
 
 void DensityTest::positionAndSizeInside()

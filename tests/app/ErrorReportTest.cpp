@@ -146,9 +146,11 @@ void ErrorReportTest::policy()
     TBoxTexts boxes;
     TErrorReportPolicy policy;
     int count = 0;
-    const std::vector<std::pair<QString, TBox>> names{
-        {"Edit3", TBox::Edit3}, {"Edit4", TBox::Edit4}, {"Edit5", TBox::Edit5}, {"Edit7", TBox::Edit7},
-        {"Edit8", TBox::Edit8}};
+    const std::vector<std::pair<QString, TBox>> names{{"Edit3", TBox::Edit3},
+                                                      {"Edit4", TBox::Edit4},
+                                                      {"Edit5", TBox::Edit5},
+                                                      {"Edit7", TBox::Edit7},
+                                                      {"Edit8", TBox::Edit8}};
     for (qsizetype s = 0; s < steps.size(); ++s) {
         QString step = steps[s];
         const bool fail = step.endsWith("fail");
@@ -334,8 +336,8 @@ void ErrorReportTest::editBoxesExplainThemselves()
     TManualClock clock;
     TForm1 form(clock);
     QStringList tips;
-    for (QLineEdit* edit : {form.Edit1, form.Edit2, form.Edit3, form.Edit4, form.Edit5, form.Edit6, form.Edit7,
-                            form.Edit8, form.Edit9}) {
+    for (QLineEdit* edit :
+         {form.Edit1, form.Edit2, form.Edit3, form.Edit4, form.Edit5, form.Edit6, form.Edit7, form.Edit8, form.Edit9}) {
         const QString tip = edit->toolTip();
         QVERIFY2(tip.startsWith("<p>") && tip.size() > 60, qPrintable(edit->objectName()));
         QVERIFY(Qt::mightBeRichText(tip));  // rich text wraps in a tooltip

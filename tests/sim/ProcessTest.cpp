@@ -54,10 +54,7 @@ bool AnyTemporary(const fs::path& dir)
     return false;
 }
 
-void Write(const fs::path& path, const std::string& text)
-{
-    std::ofstream(path, std::ios::binary) << text;
-}
+void Write(const fs::path& path, const std::string& text) { std::ofstream(path, std::ios::binary) << text; }
 
 // The program started directly, with the stopping signals at their defaults
 // (a shell's background job would ignore SIGINT). Standard output and error
@@ -127,10 +124,7 @@ private:
 };
 
 // Opens path for the process's output.
-int OpenForOutput(const fs::path& path)
-{
-    return open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
-}
+int OpenForOutput(const fs::path& path) { return open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644); }
 
 // --- outputs that name one file ------------------------------------------
 
@@ -138,7 +132,7 @@ struct TCollision {
     const char* Name;
     std::vector<std::string> Args;  // "{d}" stands for the scratch directory
     bool Refused;
-    std::string Named;              // in the refusing line
+    std::string Named;  // in the refusing line
 };
 
 void PrintTo(const TCollision& c, std::ostream* os) { *os << c.Name; }
@@ -170,8 +164,7 @@ TEST_P(OutputCollisionTest, RefusedBeforeTheRunOrRunApart)
         EXPECT_NE(line.find(GetParam().Named), std::string::npos) << line;
         EXPECT_EQ(Tree(dir.Path()), before) << "nothing written";
         EXPECT_EQ(ReadFile(dir.Path() / "real.csv"), "earlier\n");
-    }
-    else {
+    } else {
         EXPECT_EQ(result.Status, 0) << result.Err;
     }
 }
@@ -183,26 +176,26 @@ INSTANTIATE_TEST_SUITE_P(
         TCollision{"DotDot", {"--frame", "{d}/missing/../x.png", "--spacetime", "{d}/x.png"}, true, "same file"},
         TCollision{"DoubleSlash", {"--trace", "{d}//t.csv", "--spacetime", "{d}/t.csv"}, true, "same file"},
         TCollision{"SymbolicLink", {"--trace", "{d}/link.csv", "--displays", "{d}/real.csv"}, true, "same file"},
-        TCollision{"DanglingLink", {"--trace", "{d}/dangling.csv", "--displays", "{d}/nowhere.csv"}, true,
-                   "same file"},
+        TCollision{"DanglingLink", {"--trace", "{d}/dangling.csv", "--displays", "{d}/nowhere.csv"}, true, "same file"},
         TCollision{"HardLink", {"--trace", "{d}/hard.csv", "--displays", "{d}/data.csv"}, true, "same file"},
-        TCollision{"FrameOfFrames", {"--frames", "{d}/frc", "--trace", "{d}/frc/frame-000002.png"}, true,
-                   "frame of tick 2"},
-        TCollision{"FrameOfFramesThroughDot", {"--frames", "{d}/frc/.", "--frame", "{d}/frc/frame-000006.png"},
-                   true, "frame of tick 6"},
+        TCollision{
+            "FrameOfFrames", {"--frames", "{d}/frc", "--trace", "{d}/frc/frame-000002.png"}, true, "frame of tick 2"},
+        TCollision{"FrameOfFramesThroughDot",
+                   {"--frames", "{d}/frc/.", "--frame", "{d}/frc/frame-000006.png"},
+                   true,
+                   "frame of tick 6"},
         TCollision{"FramesFolderItself", {"--frames", "{d}/out", "--trace", "{d}/out"}, true, "same file"},
         TCollision{"StandardOutputWithTheSummary", {"--trace", "/dev/stdout", "--json"}, true, "standard output"},
-        TCollision{"StandardOutputWithACsv", {"--trace", "-", "--displays", "/dev/stdout"}, true,
-                   "standard output"},
+        TCollision{"StandardOutputWithACsv", {"--trace", "-", "--displays", "/dev/stdout"}, true, "standard output"},
         TCollision{"BothToStandardOutput", {"--trace", "-", "--displays", "-"}, true, "standard output"},
         TCollision{"NullTwice", {"--trace", "/dev/null", "--displays", "/dev/null"}, false, ""},
-        TCollision{"FrameNotWritten", {"--frames", "{d}/frc", "--every", "2", "--trace", "{d}/frc/frame-000003.png"},
-                   false, ""},
-        TCollision{"FrameAfterTheLastTick", {"--frames", "{d}/frc", "--trace", "{d}/frc/frame-000007.png"}, false,
+        TCollision{"FrameNotWritten",
+                   {"--frames", "{d}/frc", "--every", "2", "--trace", "{d}/frc/frame-000003.png"},
+                   false,
                    ""},
+        TCollision{"FrameAfterTheLastTick", {"--frames", "{d}/frc", "--trace", "{d}/frc/frame-000007.png"}, false, ""},
         TCollision{"OtherDigits", {"--frames", "{d}/frc", "--trace", "{d}/frc/frame-2.png"}, false, ""},
-        TCollision{"Apart", {"--trace", "{d}/t.csv", "--displays", "{d}/d.csv", "--frame", "{d}/f.png"}, false,
-                   ""}),
+        TCollision{"Apart", {"--trace", "{d}/t.csv", "--displays", "{d}/d.csv", "--frame", "{d}/f.png"}, false, ""}),
     [](const auto& info) { return std::string(info.param.Name); });
 
 // --- signals ----------------------------------------------------------------
@@ -253,9 +246,9 @@ TEST_P(InterruptedRunTest, RemovesItsTemporariesAndKeepsTheEarlierFiles)
     ASSERT_TRUE(WIFEXITED(*status)) << "ended by signal " << WTERMSIG(*status);
     EXPECT_EQ(WEXITSTATUS(*status), GetParam().Status);
 
-    EXPECT_EQ(ReadFile(errors), "junction-sim: interrupted by " + std::string(GetParam().Name) +
-                                    "; nothing was written but the frames already complete in " +
-                                    (dir.Path() / "frames").string() + "\n");
+    EXPECT_EQ(ReadFile(errors), "junction-sim: interrupted by " + std::string(GetParam().Name)
+                                    + "; nothing was written but the frames already complete in "
+                                    + (dir.Path() / "frames").string() + "\n");
     EXPECT_EQ(ReadFile(output), "");
     EXPECT_FALSE(AnyTemporary(dir.Path()));
     EXPECT_EQ(ReadFile(trace), "earlier\n");
@@ -309,8 +302,8 @@ TEST(ProcessTest, AReaderThatGoesAwayEndsTheRunQuietly)
     int pipeEnds[2];
     ASSERT_EQ(pipe2(pipeEnds, O_CLOEXEC), 0);
     const int err = OpenForOutput(dir.Path() / "err.txt");
-    TProcess run({"--ticks", "4000000000", "--trace", "-", "--displays", (dir.Path() / "d.csv").string()},
-                 pipeEnds[1], err);
+    TProcess run({"--ticks", "4000000000", "--trace", "-", "--displays", (dir.Path() / "d.csv").string()}, pipeEnds[1],
+                 err);
     close(pipeEnds[1]);
     close(err);
     char first[16];
@@ -355,10 +348,10 @@ TEST(ProcessTest, PicturesBeyondAMemoryLimitAreRefusedBeforeTheRun)
 #else
     TScratchDir dir;
     const fs::path err = dir.Path() / "err.txt";
-    const std::string command = "ulimit -v 1000000 && exec '" + std::string(JUNCTION_SIM_PATH) +
-                                "' --ticks 20000 --trace '" + (dir.Path() / "t.csv").string() + "' --spacetime '" +
-                                (dir.Path() / "st.png").string() + "' --spacetime-size 16384x16384 >/dev/null 2>'" +
-                                err.string() + "'";
+    const std::string command = "ulimit -v 1000000 && exec '" + std::string(JUNCTION_SIM_PATH)
+                                + "' --ticks 20000 --trace '" + (dir.Path() / "t.csv").string() + "' --spacetime '"
+                                + (dir.Path() / "st.png").string() + "' --spacetime-size 16384x16384 >/dev/null 2>'"
+                                + err.string() + "'";
     const auto started = std::chrono::steady_clock::now();
     const int status = std::system(command.c_str());
     const auto took = std::chrono::steady_clock::now() - started;
@@ -409,7 +402,9 @@ TEST(ProcessTest, ControlCharactersInMessagesAreEscaped)
         {"\x1b[2J", "\\e[2J"},
         {"a\nb\r\tc", "a\\nb\\r\\tc"},
         {std::string("\x01\x7f", 2), "\\x01\\x7F"},
-        {"\xc2\x9b" "2J", "\\u009B2J"},
+        {"\xc2\x9b"
+         "2J",
+         "\\u009B2J"},
         {"caf\xc3\xa9 \\n", "caf\xc3\xa9 \\n"},  // other UTF-8 and backslashes stay
     };
     for (const auto& c : cases)
