@@ -29,6 +29,7 @@ void TImage::CopyFrom(const QImage& frame)
 {
     const bool wasSharp = !Sharp.isNull();
     Sharp = QImage();
+    SharpStale = false;
     const QRect changed = CopyIntoBitmap(frame);
     if (wasSharp)
         update();
@@ -50,13 +51,22 @@ void TImage::CopyFrom(const QImage& frame, const TTrafficState& state, bool cars
         Sharp = QImage(size, FrameFormat);
         Sharp.setDevicePixelRatio(density);
     }
-    DrawRoadInto(Sharp, state);
-    if (cars)
-        DrawCarsInto(Sharp, state);
+    SharpState = state;
+    SharpCars = cars;
+    SharpStale = true;
     if (fresh)
         update();
     else if (!changed.isEmpty())
         update(changed.adjusted(0, -SharpReach, 0, SharpReach));
+}
+
+const QImage& TImage::SharpPicture() const
+{
+    if (SharpStale && !Sharp.isNull()) {
+        DensityPainter.Paint(Sharp, SharpState, SharpCars);
+        SharpStale = false;
+    }
+    return Sharp;
 }
 
 QRect TImage::CopyIntoBitmap(const QImage& frame)
@@ -112,7 +122,7 @@ void TImage::paintEvent(QPaintEvent* event)
     // on another one (the window moved) the frame is, until the next copy.
     if (!Sharp.isNull() && Sharp.devicePixelRatio() == devicePixelRatioF()) {
         painter.setClipRect(area);
-        painter.drawImage(QPoint(0, 0), Sharp);
+        painter.drawImage(QPoint(0, 0), SharpPicture());
         return;
     }
     painter.drawImage(area, Bitmap, area);

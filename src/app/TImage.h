@@ -1,11 +1,12 @@
 #pragma once
 
+#include "DensityFramePainter.h"
+#include "TrafficState.h"
+
 #include <QImage>
 #include <QWidget>
 
 namespace junction {
-
-struct TTrafficState;
 
 // The drawing area. It keeps the frame last copied to it in a picture of its
 // own, of the widget's size, and repaints itself from that picture whenever
@@ -30,15 +31,18 @@ public:
     void CopyFrom(const QImage& frame);
     // The same, for a frame that shows state: its roads and, when cars is
     // true, its cars. At a density above 1 the widget shows state painted at
-    // that density; the picture at the density is allocated once.
+    // that density (TDensityFramePainter), when it is next painted: a copy
+    // keeps the state, which costs no allocation, and painting at the density
+    // happens at most once a repaint. The picture at the density is allocated
+    // once.
     void CopyFrom(const QImage& frame, const TTrafficState& state, bool cars);
 
     // The picture the widget shows; a null image until the first copy.
     const QImage& Picture() const { return Bitmap; }
     // The picture at the screen's density that the widget shows instead of
-    // Picture(); a null image at a density of 1 and after a CopyFrom
-    // without a state.
-    const QImage& SharpPicture() const { return Sharp; }
+    // Picture(), brought up to the last copy; a null image at a density of 1
+    // and after a CopyFrom without a state.
+    const QImage& SharpPicture() const;
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -49,7 +53,12 @@ private:
     QRect CopyIntoBitmap(const QImage& frame);
 
     QImage Bitmap;
-    QImage Sharp;
+    // The picture at the density, painted from SharpState when it is shown.
+    mutable QImage Sharp;
+    mutable TDensityFramePainter DensityPainter;
+    mutable bool SharpStale = false;
+    TTrafficState SharpState{};
+    bool SharpCars = false;
 };
 
 }  // namespace junction
