@@ -2,6 +2,7 @@
 
 #include "Conversions.h"
 #include "ExperimentError.h"
+#include "OutputCollisions.h"
 #include "Scenario.h"
 #include "Seeds.h"
 #include "Settings.h"
@@ -160,7 +161,8 @@ std::vector<TOptionSpec> MakeOptionTable()
         {"set", "TICK:BOX=TEXT",
          "just before tick TICK the box's text becomes TEXT, as if typed\n"
          "(repeatable; BOX is min-speed, max-speed, turn, min-interval or min-group)",
-         [](TRunOptions& o, std::string_view, std::string_view value) { o.Sets.push_back(ParseSet(value)); }},
+         [](TRunOptions& o, std::string_view, std::string_view value) { o.Sets.push_back(ParseSet(value)); }, {},
+         false, true},
         {"width", "W",
          "width of the drawing area (default " + std::to_string(defaults.Width) + "; " +
              std::to_string(MinFieldSize) + ".." + std::to_string(MaxFieldSize) + ")",
@@ -254,7 +256,8 @@ std::vector<TOptionSpec> MakeOptionTable()
                                            " is given twice");
                  o.Sweeps.push_back(std::move(axis));
              });
-         }},
+         },
+         {}, false, true},
         {"seeds", "N", "run every settings point with the seeds 0..N-1",
          [](TRunOptions& o, std::string_view, std::string_view value) {
              Refusing([&] { o.Seeds = experiment::SeedRange(value); });
@@ -298,7 +301,8 @@ std::vector<TOptionSpec> MakeOptionTable()
          "arguments after it that are not options are runs files too",
          [](TRunOptions& o, std::string_view name, std::string_view value) {
              o.FromRuns.push_back(CsvPath(name, value));
-         }},
+         },
+         {}, false, true},
         {"json", {}, "the summary as one JSON object on stdout",
          [](TRunOptions& o, std::string_view, std::string_view) { o.Json = true; }},
         {"help", {}, "this text, on stdout",
@@ -375,25 +379,6 @@ const TOptionSpec* FindOption(std::string_view name)
     return nullptr;
 }
 
-// Two outputs that would write one file, or both standard output.
-void CheckOutputsApart(const TRunOptions& options)
-{
-    const std::pair<const char*, const std::string*> files[] = {
-        {"--trace", &options.TracePath},
-        {"--displays", &options.DisplaysPath},
-        {"--frame", &options.FramePath},
-        {"--spacetime", &options.SpaceTimePath},
-    };
-    for (std::size_t i = 0; i < std::size(files); ++i)
-        for (std::size_t j = i + 1; j < std::size(files); ++j) {
-            const std::string& a = *files[i].second;
-            if (a.empty() || a != *files[j].second)
-                continue;
-            const std::string names = std::string(files[i].first) + " and " + files[j].first;
-            throw EUsageError(a == "-" ? names + " cannot both go to standard output" : names + " name the same file");
-        }
-}
-
 }  // namespace
 
 const std::vector<TOptionSpec>& OptionTable()
@@ -444,6 +429,8 @@ std::vector<std::string_view> ApplyArguments(TRunOptions& options, const std::ve
         const TOptionSpec* spec = FindOption(name.substr(2));
         if (!spec)
             throw EUsageError("unknown option " + Quoted(name));
+        if (!spec->Repeatable && std::find(given.begin(), given.end(), spec->Name) != given.end())
+            throw EUsageError(std::string(name) + " is given twice (only --set, --sweep and --from-runs may be repeated)");
 
         std::string_view value;
         if (spec->Value.empty()) {
@@ -503,8 +490,9 @@ TRunOptions ParseOptions(const std::vector<std::string_view>& args)
     for (const TOptionSpec& spec : OptionTable())
         if (!spec.Needs.empty() && wasGiven(spec.Name) && !wasGiven(spec.Needs))
             throw EUsageError("--" + std::string(spec.Name) + " needs --" + std::string(spec.Needs));
-    CheckOutputsApart(options);
     CheckSweep(options, given);
+    if (const auto collision = OutputCollision(options))
+        throw EUsageError(*collision);
     options.CommandLine.assign(args.begin(), args.end());
     return options;
 }
@@ -546,12 +534,14 @@ Show time comes first, then ticks 1..N; at tick t the clock reads
 clock-start + t x tick-ms, modulo 2^32. The initial texts must convert (exit
 status 2 otherwise); a --set text is taken as typed, and a settings read that
 fails ends its tick with "tick N: MESSAGE" on stderr while the run goes on.
-Several --set for one tick apply in command-line order.
+Several --set for one tick apply in command-line order. Every option but
+--set, --sweep and --from-runs may be given once; a repeated one is refused.
 
 The summary counts the first car, placed at show time, as entered, and ends
 with the run's provenance. When a CSV goes to stdout, the summary goes to
-stderr. Files are written under a temporary name and renamed when complete;
-pictures go to files only and carry the provenance as PNG text chunks.
+stderr. Files are written under a temporary name and all renamed together once
+the run is complete (frames each when complete); pictures go to files only and
+carry the provenance as PNG text chunks.
 
 A sweep (any of --sweep, --seeds, --seed-list, --shard, --runs, --aggregate,
 --plot, --from-runs) runs every settings point of the grid with every seed,
@@ -559,8 +549,11 @@ each run as junction-sim alone would run it, and writes the aggregate to
 stdout unless an output is named. Long work shows its progress on stderr
 while that is a terminal.
 
-Exit status: 0 done, 1 a file could not be written, 2 a refused command line,
-scenario file, runs file or initial text.
+Exit status: 0 done, 1 a file could not be written or the pictures' memory
+cannot be had, 2 a refused command line, scenario file, runs file or initial
+text, 130, 143 or 129 ended by SIGINT, SIGTERM or SIGHUP, 141 the reader of
+stdout went away (quietly); then no file is written but the frames complete by
+then.
 )usage";
     return text;
 }

@@ -127,6 +127,7 @@ struct TOptionSpec {
     void (*Apply)(TRunOptions& options, std::string_view option, std::string_view value);
     std::string_view Needs = {};  // another option without which this one is refused
     bool EndsParse = false;       // the arguments after it are not read (--help, --version)
+    bool Repeatable = false;      // may be given more than once (--set); any other option is refused then
 };
 
 // The options in the order the usage lists them.
@@ -135,7 +136,8 @@ const std::vector<TOptionSpec>& OptionTable();
 // Parses the arguments after the program name. Every option that takes a
 // value takes the next argument whatever it looks like (so "--min-speed -5"
 // works), or the part after '=' in "--option=value". --help and --version end
-// the parse where they stand. The first fault met raises EUsageError. With
+// the parse where they stand. An option given a second time is refused,
+// --set excepted. The first fault met raises EUsageError. With
 // --scenario FILE the file's keys come first and the options override them;
 // a repeatable option given at all replaces the file's list (--set the
 // timeline, --sweep the sweep, --seeds or --seed-list the seeds). A file that

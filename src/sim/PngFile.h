@@ -12,21 +12,23 @@
 
 namespace junction::sim {
 
-// A PNG output of a run, written as the CSVs are: under a temporary name
-// beside the target, renamed over it once complete. Opening it first checks
-// that the file can be written, before the run.
 // Text chunks of a PNG: keyword and text.
 using TPngTexts = std::vector<std::pair<QString, QString>>;
 
+// A PNG output of a run, written as the CSVs are: under a temporary name
+// beside the target, renamed over it once complete. Opening it first checks
+// that the file can be written, before the run.
+
 class TPngFile {
 public:
-    // texts become the PNG's text chunks (keyword, text). Raises
-    // EOutputError naming the file.
-    explicit TPngFile(const std::string& path, TPngTexts texts = {});
+    // texts become the PNG's text chunks (keyword, text). With a group, the
+    // file gets its name with the group's. Raises EOutputError naming the file.
+    explicit TPngFile(const std::string& path, TPngTexts texts = {}, TCommitGroup* group = nullptr);
 
-    // Encodes image as PNG, writes it and gives the file its name; once.
-    // Raises EOutputError naming the file.
-    void Write(const QImage& image);
+    // Encodes image as PNG straight into the file, and gives the file its
+    // name; once. A null image is a picture that memory could not be found
+    // for. Raises EOutputError naming the file.
+    void Write(QImage image);
 
 private:
     std::string Path;
@@ -35,6 +37,6 @@ private:
 };
 
 // Opens, writes and names one PNG file.
-void WritePng(const std::string& path, const QImage& image, const TPngTexts& texts = {});
+void WritePng(const std::string& path, QImage image, const TPngTexts& texts = {});
 
 }  // namespace junction::sim
