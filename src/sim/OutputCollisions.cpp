@@ -95,6 +95,9 @@ std::optional<std::string> OutputCollision(const TRunOptions& options)
         {"--displays", &options.DisplaysPath},
         {"--frame", &options.FramePath},
         {"--spacetime", &options.SpaceTimePath},
+        {"--runs", &options.RunsPath},
+        {"--aggregate", &options.AggregatePath},
+        {"--plot", &options.PlotPath},
     };
     for (const auto& [option, path] : named)
         if (!path->empty())
