@@ -4,11 +4,17 @@
 #include "ApplicationTitle.h"
 #include "ControlsWindow.h"
 #include "Conversions.h"
+#include "EditToolTips.h"
+#include "ErrorBox.h"
+#include "ErrorReporting.h"
+#include "ExperimentError.h"
 #include "FrameFile.h"
 #include "FramePainter.h"
 #include "HelpWindow.h"
 #include "Inspection.h"
 #include "RunControl.h"
+#include "ScenarioFile.h"
+#include "ScreenFit.h"
 #include "ShortcutFilter.h"
 #include "Simulate.h"
 #include "SpaceTimeWindow.h"
@@ -19,7 +25,9 @@
 #include <QFileDialog>
 #include <QFont>
 #include <QMenu>
+#include <QFileInfo>
 #include <QMessageBox>
+#include <QSaveFile>
 #include <QScopedValueRollback>
 #include <QShowEvent>
 #include <QStandardPaths>
@@ -63,7 +71,13 @@ TForm1::TForm1(TTickClock& clock, QWidget* parent)
     RegisterFontFallbacks();
     setupUi(this);
     setGeometry(QRect(WindowPosition, size()));
-    EditBoxes.emplace(std::array<QLineEdit*, BoxCount>{Edit1, Edit2, Edit3, Edit4, Edit5, Edit7, Edit8, Edit9});
+    // At the designed position unless the window would reach beyond the
+    // screen (a small screen, or one scaled up).
+    MoveOnScreen(*this);
+    const std::array<QLineEdit*, BoxCount> edits{Edit1, Edit2, Edit3, Edit4, Edit5, Edit7, Edit8, Edit9};
+    EditBoxes.emplace(edits);
+    SetEditToolTips(*this);
+    Reporting = std::make_unique<TErrorReporting>(*EditBoxes, edits);
 
     Timer1->setObjectName(QStringLiteral("Timer1"));
     Timer1->setTimerType(Qt::PreciseTimer);
@@ -100,6 +114,9 @@ TForm1::TForm1(TTickClock& clock, QWidget* parent)
     shown(SaveFrameAction, QKeySequence(Qt::CTRL | Qt::Key_S));
     shown(Menu->addAction(QStringLiteral("Controls\u2026"), this, [this] { OpenControls(); }), QKeySequence(Qt::Key_C));
     shown(Menu->addAction(QStringLiteral("Help"), this, [this] { OpenHelp(); }), QKeySequence(Qt::Key_F1));
+    Menu->addSeparator();
+    Menu->addAction(QStringLiteral("Open scenario\u2026"), this, &TForm1::OpenScenario);
+    Menu->addAction(QStringLiteral("Save scenario\u2026"), this, &TForm1::SaveScenario);
     Shortcuts = new TShortcutFilter(*this, this);
     Button1->setToolTip(QStringLiteral("Stops and resumes the animation (key P)"));
     Image1->setToolTip(QStringLiteral("Right-click, the Menu key or Shift+F10 opens the menu of the picture"));
@@ -169,7 +186,7 @@ bool TForm1::RunTick(bool drawn)
         Simulate();
         if (drawn) {
             DrawCarsInto(Buffer, State);
-            Image1->CopyFrom(Buffer);
+            Image1->CopyFrom(Buffer, State, true);
         }
         // Fixed memory, no allocation: the view paints the tick's segments
         // into its ring once the window has shown it, and only keeps the
@@ -194,7 +211,7 @@ bool TForm1::RunTick(bool drawn)
 void TForm1::DrawRoad()
 {
     Road.DrawInto(Buffer, State);
-    Image1->CopyFrom(Buffer);
+    Image1->CopyFrom(Buffer, State, false);
 }
 
 void TForm1::Simulate()
@@ -204,14 +221,17 @@ void TForm1::Simulate()
 
 void TForm1::ReportError(const std::string& message)
 {
+    // A settings box's failure is shown once for its text; the box stays
+    // marked until its text converts.
+    if (!Reporting->TickFailed(message))
+        return;
     const QScopedValueRollback<bool> open(BoxOpen, true);
     ShowErrorBox(QString::fromStdString(ErrorBoxText(message)), ApplicationTitle());
 }
 
 void TForm1::ShowErrorBox(const QString& text, const QString& caption)
 {
-    QMessageBox box(QMessageBox::Critical, caption, text, QMessageBox::Ok, this);
-    box.exec();
+    ShowErrorMessage(this, text, caption);
 }
 
 void TForm1::PopUpImageMenuByKey()
@@ -323,7 +343,7 @@ void TForm1::DrawState(bool cars)
     DrawRoadInto(Buffer, State);
     if (cars)
         DrawCarsInto(Buffer, State);
-    Image1->CopyFrom(Buffer);
+    Image1->CopyFrom(Buffer, State, cars);
 }
 
 void TForm1::RestartTraffic(std::uint32_t seed)
@@ -338,6 +358,62 @@ void TForm1::RestartTraffic(std::uint32_t seed)
     DrawState(true);
     if (DiagramWindow && DiagramWindow->isVisible())
         DiagramWindow->update();
+}
+
+void TForm1::OpenScenario()
+{
+    QString start = LastScenarioPath.isEmpty() ? ShippedScenarioFolder() : QFileInfo(LastScenarioPath).absolutePath();
+    if (start.isEmpty())
+        start = QDir::homePath();
+    const QString path = AskScenarioFileName(false, start);
+    if (!path.isEmpty())
+        OpenScenarioFile(path);
+}
+
+void TForm1::SaveScenario()
+{
+    QString suggested = LastScenarioPath;
+    if (suggested.isEmpty()) {
+        QString folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+        if (folder.isEmpty())
+            folder = QDir::homePath();
+        suggested = QDir(folder).filePath(QStringLiteral("junction-scenario.json"));
+    }
+    const QString path = AskScenarioFileName(true, suggested);
+    if (!path.isEmpty())
+        SaveScenarioFile(path);
+}
+
+bool TForm1::OpenScenarioFile(const QString& path)
+{
+    TScenarioStart start;
+    try {
+        start = ScenarioStart(experiment::ReadScenarioFile(path));
+    }
+    catch (const experiment::EExperimentError& error) {
+        const QScopedValueRollback<bool> open(BoxOpen, true);
+        ShowScenarioFailure(QString::fromStdString(error.what()), ApplicationTitle());
+        return false;
+    }
+    if (!RunControl->StartScenario(start.Texts, start.Seed, std::move(start.Timeline)))
+        return false;
+    LastScenarioPath = path;
+    return true;
+}
+
+bool TForm1::SaveScenarioFile(const QString& path)
+{
+    QSaveFile file(path);
+    const QByteArray json = experiment::ScenarioJson(RunScenario(RunControl->CurrentRun()));
+    if (file.open(QIODevice::WriteOnly) && file.write(json) == json.size() && file.commit()) {
+        LastScenarioPath = path;
+        return true;
+    }
+    const QScopedValueRollback<bool> open(BoxOpen, true);
+    ShowScenarioFailure(QStringLiteral("Could not save the scenario to %1: %2")
+                            .arg(QDir::toNativeSeparators(path), file.errorString()),
+                        ApplicationTitle());
+    return false;
 }
 
 void TForm1::ShowAbout()
@@ -360,6 +436,18 @@ void TForm1::ShowSaveFailure(const QString& text, const QString& caption)
 void TForm1::ShowAboutBox(const QString& text, const QString& caption)
 {
     QMessageBox::about(this, caption, text);
+}
+
+QString TForm1::AskScenarioFileName(bool save, const QString& start)
+{
+    const QString filter = QStringLiteral("Scenarios (*.json)");
+    return save ? QFileDialog::getSaveFileName(this, QStringLiteral("Save scenario"), start, filter)
+                : QFileDialog::getOpenFileName(this, QStringLiteral("Open scenario"), start, filter);
+}
+
+void TForm1::ShowScenarioFailure(const QString& text, const QString& caption)
+{
+    QMessageBox::warning(this, caption, text);
 }
 
 }  // namespace junction

@@ -25,6 +25,7 @@ class QShowEvent;
 namespace junction {
 
 class TControlsWindow;
+class TErrorReporting;
 class THelpWindow;
 class TInspection;
 class TRunControl;
@@ -81,13 +82,21 @@ public slots:
     // "About Junction traffic…": the program's name, what it does and its
     // version, in a message box.
     void ShowAbout();
+    // "Open scenario…": asks for a scenario file, first in the folder of the
+    // scenarios that come with the program, and starts its run (see
+    // OpenScenarioFile).
+    void OpenScenario();
+    // "Save scenario…": asks for a file name and saves the run up to the
+    // current tick as a scenario (see SaveScenarioFile).
+    void SaveScenario();
 
 public:
     // One tick: DrawRoad, Simulate, the cars into Buffer, Buffer to Image1,
     // then the completed tick into the space-time diagram (and a repaint of
     // its window while that is visible). A failure ends the tick where it
-    // arose and is shown in an error box; the diagram leaves out a tick that
-    // failed, as the cars did not move in it. A tick that is not drawn leaves
+    // arose and is shown in an error box, a settings box's failure once for
+    // its text (ErrorReports); the diagram leaves out a tick that failed, as
+    // the cars did not move in it. A tick that is not drawn leaves
     // Buffer and Image1 as they are, unless it fails: Image1 then shows the
     // roads, as a drawn tick that failed does. Returns whether it completed.
     bool RunTick(bool drawn = true);
@@ -101,6 +110,9 @@ public:
 
     // The edit boxes as the model reads and writes them.
     TFormBoxes& Boxes() { return *EditBoxes; }
+    // Which failed ticks bring up the error box, and the marks of the
+    // settings boxes whose text does not convert.
+    const TErrorReporting& ErrorReports() const { return *Reporting; }
 
     // Saves frame to path as a PNG (see SavePng). A file that cannot be
     // written is reported in a warning box, "Could not save the frame to
@@ -122,6 +134,19 @@ public:
     QMenu* ImageMenu() const { return Menu; }
     // Pops the menu up at the top left of Image1, as the Menu key does.
     void PopUpImageMenuByKey();
+
+    // Reads a scenario file and starts its run: its five texts typed into
+    // the boxes, a restart with its seed, and its timeline of typed changes
+    // replayed as the run reaches their ticks (see TRunControl::StartScenario).
+    // A file that cannot be read or is not a scenario is shown in one warning
+    // box naming the file, the key and what is wrong, and changes nothing.
+    // Returns whether the run was started.
+    bool OpenScenarioFile(const QString& path);
+    // Writes the run up to the current tick as a scenario (RunScenario): its
+    // start texts, its seed and the timeline of the changes its settings
+    // reads saw. A file that cannot be written is shown in one warning box.
+    // Returns whether it was saved.
+    bool SaveScenarioFile(const QString& path);
 
     // The run: speed, steps, history, restarts. Configure it before the
     // first show.
@@ -153,7 +178,7 @@ protected:
     void showEvent(QShowEvent* event) override;
 
     // Shows a failure and returns once the user has closed the box: a modal
-    // message box with the error icon and an OK button.
+    // message box with the error icon and an OK button (ShowErrorMessage).
     virtual void ShowErrorBox(const QString& text, const QString& caption);
     // The file name for a saved frame, from a modal file dialog that starts
     // at suggested; empty when the user cancels.
@@ -162,6 +187,12 @@ protected:
     virtual void ShowSaveFailure(const QString& text, const QString& caption);
     // Shows the About box, modal.
     virtual void ShowAboutBox(const QString& text, const QString& caption);
+    // The scenario file to open (save false) or to save to, from a modal
+    // file dialog that starts at start; empty when the user cancels.
+    virtual QString AskScenarioFileName(bool save, const QString& start);
+    // Shows a scenario that could not be read or written, in a modal
+    // warning box.
+    virtual void ShowScenarioFailure(const QString& text, const QString& caption);
 
 private:
     void ReportError(const std::string& message);
@@ -171,6 +202,7 @@ private:
     // The road of Buffer's geometry, drawn on every tick.
     TRoadCache Road;
     std::optional<TFormBoxes> EditBoxes;
+    std::unique_ptr<TErrorReporting> Reporting;
     bool FormShown = false;
     // A message box of the window is open: the ticks wait, so boxes never
     // stack.
@@ -179,6 +211,7 @@ private:
     QMenu* Menu = nullptr;
     QAction* SaveFrameAction = nullptr;
     QString LastFramePath;  // where the last frame was saved; empty before
+    QString LastScenarioPath;  // the scenario last opened or saved; empty before
     // Ticks completed since FormShow: the diagram's time.
     std::uint64_t CompletedTicks = 0;
     TSpaceTimeLiveView SpaceTimeView;

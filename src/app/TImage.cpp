@@ -2,6 +2,7 @@
 
 #include "FramePainter.h"
 #include "ImageOverlay.h"
+#include "TrafficState.h"
 
 #include <QMouseEvent>
 #include <QPaintEvent>
@@ -14,12 +15,64 @@
 
 namespace junction {
 
+namespace {
+
+// Pixels: how far a car painted at a density can reach beyond the rows of
+// the same car in the frame, through rounding at fractional densities.
+constexpr int SharpReach = 2;
+
+}  // namespace
+
 TImage::TImage(QWidget* parent)
     : QWidget(parent)
 {
 }
 
 void TImage::CopyFrom(const QImage& frame)
+{
+    const bool wasSharp = !Sharp.isNull();
+    Sharp = QImage();
+    SharpStale = false;
+    const QRect changed = CopyIntoBitmap(frame);
+    if (wasSharp)
+        update();
+    else if (!changed.isEmpty())
+        update(changed);
+}
+
+void TImage::CopyFrom(const QImage& frame, const TTrafficState& state, bool cars)
+{
+    const qreal density = devicePixelRatioF();
+    if (density <= 1.0) {
+        CopyFrom(frame);
+        return;
+    }
+    const QRect changed = CopyIntoBitmap(frame);
+    const QSize size = (QSizeF(this->size()) * density).toSize();
+    const bool fresh = Sharp.size() != size || Sharp.devicePixelRatio() != density;
+    if (fresh) {
+        Sharp = QImage(size, FrameFormat);
+        Sharp.setDevicePixelRatio(density);
+    }
+    SharpState = state;
+    SharpCars = cars;
+    SharpStale = true;
+    if (fresh)
+        update();
+    else if (!changed.isEmpty())
+        update(changed.adjusted(0, -SharpReach, 0, SharpReach));
+}
+
+const QImage& TImage::SharpPicture() const
+{
+    if (SharpStale && !Sharp.isNull()) {
+        DensityPainter.Paint(Sharp, SharpState, SharpCars);
+        SharpStale = false;
+    }
+    return Sharp;
+}
+
+QRect TImage::CopyIntoBitmap(const QImage& frame)
 {
     if (Bitmap.isNull()) {
         Bitmap = QImage(size(), FrameFormat);
@@ -51,15 +104,15 @@ void TImage::CopyFrom(const QImage& frame)
                 firstChanged = y;
             lastChanged = y;
         }
-        if (firstChanged >= 0)
-            update(QRect(0, firstChanged, width(), lastChanged - firstChanged + 1));
-        return;
+        if (firstChanged < 0)
+            return {};
+        return QRect(0, firstChanged, width(), lastChanged - firstChanged + 1);
     }
     QPainter painter(&Bitmap);
     painter.setCompositionMode(QPainter::CompositionMode_Source);
     painter.drawImage(QPoint(0, 0), frame);
     painter.end();
-    update();
+    return rect();
 }
 
 void TImage::paintEvent(QPaintEvent* event)
@@ -68,10 +121,17 @@ void TImage::paintEvent(QPaintEvent* event)
         return;
     QPainter painter(this);
     const QRect area = event->rect();
-    painter.drawImage(area, Bitmap, area);
+    // The picture at the density is shown only on a screen of that density;
+    // on another one (the window moved) the frame is, until the next copy.
+    painter.setClipRect(area);
+    if (!Sharp.isNull() && Sharp.devicePixelRatio() == devicePixelRatioF())
+        painter.drawImage(QPoint(0, 0), SharpPicture());
+    else
+        painter.drawImage(area, Bitmap, area);
+    // The overlays in frame coordinates, which are the widget's at any
+    // density.
     if (Overlays.empty())
         return;
-    painter.setClipRect(area);
     for (const TImageOverlay* overlay : Overlays) {
         painter.save();
         overlay->PaintOverlay(painter);

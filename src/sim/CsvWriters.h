@@ -45,15 +45,17 @@ private:
 
 // A CSV output of a run: its file, its buffer and the writer (TTraceWriter,
 // TDisplaysWriter, or any observer built on a TOutputBuffer) that fills it.
-// Finish flushes the buffer and gives the file its name.
+// Finish flushes the buffer and gives the file its name (or leaves that to
+// its group).
 template <typename TWriter>
 class TCsvFile final : public TTickObserver {
 public:
-    // Opens path ("-" for standardOutput); raises EOutputError naming it.
-    // The writer is made of the buffer and args.
+    // Opens path ("-" for standardOutput); with a group, the file gets its
+    // name with the group's. Raises EOutputError naming it. The writer is
+    // made of the buffer and args.
     template <typename... TArgs>
-    TCsvFile(const std::string& path, std::FILE* standardOutput, TArgs&&... args)
-        : File(path, standardOutput), Buffer(File.Sink()), Writer(Buffer, std::forward<TArgs>(args)...)
+    TCsvFile(const std::string& path, std::FILE* standardOutput, TCommitGroup* group = nullptr, TArgs&&... args)
+        : File(path, standardOutput, group), Buffer(File.Sink()), Writer(Buffer, std::forward<TArgs>(args)...)
     {
     }
     void ShowTime(const TTickView& view) override { Writer.ShowTime(view); }

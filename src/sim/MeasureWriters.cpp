@@ -6,6 +6,7 @@
 #include "Units.h"
 
 #include <cmath>
+#include <utility>
 
 namespace junction::sim {
 
@@ -101,8 +102,9 @@ void TTimeSeriesWriter::AfterTick(const TTickView& view)
     Out.Put('\n');
 }
 
-TFundamentalWriter::TFundamentalWriter(const std::string& path, const TMeasurements& measurements, const QSize& size)
-    : File(path), Measured(measurements), Size(size)
+TFundamentalWriter::TFundamentalWriter(const std::string& path, const TMeasurements& measurements, const QSize& size,
+                                       TPngTexts texts, TCommitGroup* group)
+    : File(path, std::move(texts), group), Measured(measurements), Size(size)
 {
 }
 

@@ -95,8 +95,10 @@ private:
 // opened before the run.
 class TFundamentalWriter final : public TTickObserver {
 public:
-    // Raises EOutputError naming the file.
-    TFundamentalWriter(const std::string& path, const TMeasurements& measurements, const QSize& size);
+    // texts become the PNG's text chunks; with a group, the file gets its
+    // name with the group's. Raises EOutputError naming the file.
+    TFundamentalWriter(const std::string& path, const TMeasurements& measurements, const QSize& size,
+                       TPngTexts texts = {}, TCommitGroup* group = nullptr);
     void AfterTick(const TTickView&) override {}
     void ShowTime(const TTickView& view) override;
     void Finish(const TTickView& last) override;

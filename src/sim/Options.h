@@ -2,6 +2,8 @@
 
 #include "Boxes.h"
 #include "Detector.h"
+#include "Shard.h"
+#include "Sweep.h"
 
 #include <cstdint>
 #include <optional>
@@ -39,8 +41,7 @@ struct TRunOptions {
     std::string TracePath;     // empty: no trace; "-": standard output
     std::string DisplaysPath;  // empty: no displays file; "-": standard output
 
-    // Loop detectors, as given ("main:120") and as read, in command-line order.
-    std::vector<std::string> DetectorNames;
+    // Loop detectors as read from DetectorNames (below), in order.
     std::vector<measure::TDetectorPlace> Detectors;
     std::string DetectorsPath;   // empty: none; "-": standard output; the passages
     std::string TimeSeriesPath;  // empty: none; "-": standard output; every Every-th tick
@@ -57,7 +58,41 @@ struct TRunOptions {
     bool Json = false;
     bool Help = false;
     bool Version = false;
+
+    // The scenario file the run started from; empty for none. Its keys are
+    // read first and every option given overrides them.
+    std::string ScenarioPath;
+    // Loop detectors ("main:D", "branch:D") as the command line gives them
+    // (--detector), or else as the scenario file lists them.
+    std::vector<std::string> DetectorNames;
+
+    // Sweeps: the grid of settings, its seeds (none: Seed alone), the shard of
+    // it to run, the threads to run it on (0: one per hardware thread), and
+    // its outputs.
+    std::vector<experiment::TSweepAxis> Sweeps;
+    std::optional<std::vector<std::uint32_t>> Seeds;
+    std::optional<experiment::TShard> Shard;
+    unsigned Jobs = 0;
+    std::string RunsPath;       // empty: none; "-": standard output
+    std::string AggregatePath;  // empty: none; "-": standard output
+    std::string PlotPath;       // empty: none; a PNG file
+    std::string Metric = "flow_per_hour";  // the summary key that --plot draws
+    std::vector<std::string> FromRuns;     // runs files to aggregate and plot, without running
+
+    // The arguments after the program's name, as given.
+    std::vector<std::string> CommandLine;
 };
+
+// Bounds of --jobs.
+inline constexpr unsigned MaxJobs = 1024;
+
+// Whether the options ask for a sweep (or for the aggregate of runs files)
+// rather than for one run.
+inline bool IsSweep(const TRunOptions& options)
+{
+    return !options.Sweeps.empty() || options.Seeds || options.Shard || !options.RunsPath.empty() ||
+           !options.AggregatePath.empty() || !options.PlotPath.empty() || !options.FromRuns.empty();
+}
 
 // Bounds of --width and --height.
 inline constexpr std::int32_t MinFieldSize = 2;
@@ -92,6 +127,13 @@ inline bool Measures(const TRunOptions& options)
 inline constexpr std::int32_t FundamentalWidth = 900;
 inline constexpr std::int32_t FundamentalHeight = 640;
 
+// A scenario file that cannot be read or is not a scenario. what() is one
+// line naming the file, the key and what is wrong.
+class EScenarioError : public std::runtime_error {
+public:
+    explicit EScenarioError(const std::string& message) : std::runtime_error(message) {}
+};
+
 // A command line that cannot be run. what() is one line naming the option.
 class EUsageError : public std::runtime_error {
 public:
@@ -110,6 +152,7 @@ struct TOptionSpec {
     void (*Apply)(TRunOptions& options, std::string_view option, std::string_view value);
     std::string_view Needs = {};  // another option without which this one is refused
     bool EndsParse = false;       // the arguments after it are not read (--help, --version)
+    bool Repeatable = false;      // may be given more than once (--set); any other option is refused then
 };
 
 // The options in the order the usage lists them.
@@ -118,7 +161,13 @@ const std::vector<TOptionSpec>& OptionTable();
 // Parses the arguments after the program name. Every option that takes a
 // value takes the next argument whatever it looks like (so "--min-speed -5"
 // works), or the part after '=' in "--option=value". --help and --version end
-// the parse where they stand. The first fault met raises EUsageError.
+// the parse where they stand. An option given a second time is refused,
+// --set excepted. The first fault met raises EUsageError. With
+// --scenario FILE the file's keys come first and the options override them;
+// a repeatable option given at all replaces the file's list (--set the
+// timeline, --sweep the sweep, --seeds or --seed-list the seeds). A file that
+// cannot be read or is not a scenario raises EScenarioError. The arguments
+// after --from-runs that are not options are further runs files.
 TRunOptions ParseOptions(const std::vector<std::string_view>& args);
 
 // The usage text, ending in a line break.

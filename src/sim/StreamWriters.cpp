@@ -1,6 +1,7 @@
 #include "StreamWriters.h"
 
 #include "MeasureWriters.h"
+#include "MessageText.h"
 #include "OutputBuffer.h"
 
 namespace junction::sim {
@@ -9,8 +10,9 @@ void TErrorLog::AfterTick(const TTickView& view)
 {
     if (!view.Failed)
         return;
+    const std::string message = Printable(view.Error);
     std::fprintf(Stream, "tick %llu: %.*s\n", static_cast<unsigned long long>(view.Tick),
-                 static_cast<int>(view.Error.size()), view.Error.data());
+                 static_cast<int>(message.size()), message.data());
 }
 
 void TSummaryWriter::Finish(const TTickView& last)
@@ -18,7 +20,8 @@ void TSummaryWriter::Finish(const TTickView& last)
     TSummary summary = Counter.Summary(last.Boxes);
     if (Measured != nullptr)
         summary.Detectors = DetectorSummaries(*Measured, last.Tick);
-    WriteAll(Stream, StreamName, Json ? SummaryJson(summary) : SummaryText(summary));
+    WriteAll(Stream, StreamName,
+             Json ? SummaryJson(summary, ProvenanceJson(Provenance)) : SummaryText(summary, ProvenanceText(Provenance)));
 }
 
 }  // namespace junction::sim

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "Progress.h"
+#include "Provenance.h"
 #include "Summary.h"
 #include "TickObserver.h"
 
@@ -13,7 +15,8 @@ namespace junction::sim {
 // The observers that report on the standard streams.
 
 // Reports every failed tick as "tick N: MESSAGE" on a stream (stderr), the
-// message being the error box's text.
+// message being the error box's text with its control characters escaped
+// (Printable); the displays file keeps the text as it is.
 class TErrorLog final : public TTickObserver {
 public:
     explicit TErrorLog(std::FILE* stream) : Stream(stream) {}
@@ -25,15 +28,17 @@ private:
 
 class TMeasurements;
 
-// Counts the run and writes its summary, as text or as JSON, when the run is
-// finished, with the detectors of measurements when there are any.
+// Counts the run and writes its summary, as text or as JSON, with its
+// provenance and the detectors of measurements when there are any, when the
+// run is finished.
 class TSummaryWriter final : public TTickObserver {
 public:
     // stream is named streamName in a failure ("standard output").
     // measurements may be null, and must otherwise be told each tick first.
     TSummaryWriter(std::uint32_t tickMs, bool json, std::FILE* stream, std::string streamName,
-                   const TMeasurements* measurements = nullptr)
-        : Counter(tickMs), Json(json), Stream(stream), StreamName(std::move(streamName)), Measured(measurements)
+                   TProvenance provenance = {}, const TMeasurements* measurements = nullptr)
+        : Counter(tickMs), Json(json), Stream(stream), StreamName(std::move(streamName)),
+          Provenance(std::move(provenance)), Measured(measurements)
     {
     }
     void ShowTime(const TTickView& view) override { Counter.ShowTime(view); }
@@ -46,7 +51,31 @@ private:
     bool Json;
     std::FILE* Stream;
     std::string StreamName;
+    TProvenance Provenance;
     const TMeasurements* Measured;
+};
+
+// The ticks done of a long run, on a terminal: nothing during the first two
+// seconds, nor when stream is not a terminal; the line is erased before a
+// failed tick's message and when the run is finished. Looks at the clock on
+// every 4096th tick only, and allocates nothing while it shows nothing.
+class TTickProgress final : public TTickObserver {
+public:
+    TTickProgress(std::FILE* stream, std::uint64_t ticks)
+        : Line(stream, experiment::IsTerminal(stream), ticks, "ticks", std::chrono::seconds(2))
+    {
+    }
+    void AfterTick(const TTickView& view) override
+    {
+        if (view.Failed)
+            Line.Clear();
+        else if (view.Tick % 4096 == 0)
+            Line.Show(view.Tick);
+    }
+    void Finish(const TTickView&) override { Line.Clear(); }
+
+private:
+    experiment::TProgressLine Line;
 };
 
 }  // namespace junction::sim

@@ -10,7 +10,7 @@
 #include <QJsonValue>
 
 #include <charconv>
-#include <cstdio>
+#include <cmath>
 #include <type_traits>
 
 namespace junction::sim {
@@ -37,11 +37,24 @@ QJsonValue JsonCount(std::uint64_t value)
     return QJsonValue(static_cast<qint64>(value));
 }
 
+// value in fixed-point notation with the given decimals, every digit of it:
+// the largest double has 309 digits before the point. A value that is not
+// finite never reaches here (the figures give none instead).
 std::string Fixed(double value, int decimals)
 {
-    char buffer[64];
-    std::snprintf(buffer, sizeof buffer, "%.*f", decimals, value);
-    return buffer;
+    char buffer[400];
+    const auto [end, ec] = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::fixed, decimals);
+    if (ec != std::errc())
+        return "none";
+    return std::string(buffer, end);
+}
+
+// A figure that is not finite is no figure: JSON has no number for it.
+std::optional<double> Finite(double value)
+{
+    if (!std::isfinite(value))
+        return std::nullopt;
+    return value;
 }
 
 }  // namespace
@@ -65,14 +78,14 @@ std::optional<double> TSummary::FlowPerHour() const
 {
     if (VirtualHours <= 0.0)
         return std::nullopt;
-    return static_cast<double>(Left()) / VirtualHours;
+    return Finite(static_cast<double>(Left()) / VirtualHours);
 }
 
 std::optional<double> TSummary::MeanSpeedKmh() const
 {
     if (SpeedSamples == 0)
         return std::nullopt;
-    return SpeedSum / static_cast<double>(SpeedSamples) * KmhPerPixelTick;
+    return Finite(SpeedSum / static_cast<double>(SpeedSamples) * KmhPerPixelTick);
 }
 
 void TSummaryCounter::CountEntry(const TCar& car)
@@ -149,7 +162,7 @@ TSummary TSummaryCounter::Summary(const TBoxTexts& boxes) const
     return summary;
 }
 
-std::string SummaryText(const TSummary& s)
+std::string SummaryText(const TSummary& s, const std::string& provenance)
 {
     const auto optional = [](const std::optional<double>& value, const char* unit) {
         return value ? Fixed(*value, 1) + unit : std::string("none");
@@ -180,28 +193,36 @@ std::string SummaryText(const TSummary& s)
              std::to_string(detector.Passages) + " passages, " + optional(detector.FlowPerHour, " per hour") + ", mean speed "
                  + optional(detector.MeanSpeedKmh, " km/h"));
     }
-    return text;
+    return text + provenance;
 }
 
-std::string SummaryJson(const TSummary& s)
+std::vector<TSummaryField> SummaryFields(const TSummary& s)
+{
+    return {
+        {"ticks", JsonCount(s.Ticks)},
+        {"cars_entered", JsonCount(s.Entered)},
+        {"cars_entered_through", JsonCount(s.EnteredThrough)},
+        {"cars_entered_turning", JsonCount(s.EnteredTurning)},
+        {"turning_share", s.TurningShare()},
+        {"cars_left", JsonCount(s.Left())},
+        {"cars_left_right_edge", JsonCount(s.LeftRightEdge)},
+        {"cars_left_branch", JsonCount(s.LeftBranch)},
+        {"cars_left_backwards", JsonCount(s.LeftBackwards)},
+        {"cars_on_road", JsonCount(s.OnRoad())},
+        {"cars_per_hour_text", QString::fromStdString(s.CarsPerHourText)},
+        {"cars_per_hour", JsonFigure(s.CarsPerHour())},
+        {"flow_per_hour", JsonFigure(s.FlowPerHour())},
+        {"mean_speed_kmh", JsonFigure(s.MeanSpeedKmh())},
+        {"failed_settings_reads", JsonCount(s.FailedSettingsReads)},
+        {"failed_ticks", JsonCount(s.FailedTicks)},
+    };
+}
+
+std::string SummaryJson(const TSummary& s, const QJsonObject& provenance)
 {
     QJsonObject json;
-    json.insert("ticks", JsonCount(s.Ticks));
-    json.insert("cars_entered", JsonCount(s.Entered));
-    json.insert("cars_entered_through", JsonCount(s.EnteredThrough));
-    json.insert("cars_entered_turning", JsonCount(s.EnteredTurning));
-    json.insert("turning_share", s.TurningShare());
-    json.insert("cars_left", JsonCount(s.Left()));
-    json.insert("cars_left_right_edge", JsonCount(s.LeftRightEdge));
-    json.insert("cars_left_branch", JsonCount(s.LeftBranch));
-    json.insert("cars_left_backwards", JsonCount(s.LeftBackwards));
-    json.insert("cars_on_road", JsonCount(s.OnRoad()));
-    json.insert("cars_per_hour_text", QString::fromStdString(s.CarsPerHourText));
-    json.insert("cars_per_hour", JsonFigure(s.CarsPerHour()));
-    json.insert("flow_per_hour", JsonFigure(s.FlowPerHour()));
-    json.insert("mean_speed_kmh", JsonFigure(s.MeanSpeedKmh()));
-    json.insert("failed_settings_reads", JsonCount(s.FailedSettingsReads));
-    json.insert("failed_ticks", JsonCount(s.FailedTicks));
+    for (const TSummaryField& field : SummaryFields(s))
+        json.insert(QLatin1String(field.Key), field.Value);
     if (!s.Detectors.empty()) {
         QJsonArray detectors;
         for (const TDetectorSummary& detector : s.Detectors) {
@@ -214,6 +235,8 @@ std::string SummaryJson(const TSummary& s)
         }
         json.insert("detectors", detectors);
     }
+    if (!provenance.isEmpty())
+        json.insert("provenance", provenance);
     return QJsonDocument(json).toJson(QJsonDocument::Compact).toStdString() + "\n";
 }
 
