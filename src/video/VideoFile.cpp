@@ -1,0 +1,85 @@
+#include "VideoFile.h"
+
+#include "VideoError.h"
+
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <filesystem>
+#include <random>
+
+namespace junction::video {
+
+namespace {
+
+std::string Failure(const std::string& path, int error)
+{
+    return "cannot write " + path + (error != 0 ? ": " + std::string(std::strerror(error)) : std::string());
+}
+
+std::string RandomSuffix(std::mt19937& generator)
+{
+    static constexpr char Digits[] = "0123456789abcdefghijklmnopqrstuvwxyz";
+    std::string suffix(8, '0');
+    for (char& c : suffix)
+        c = Digits[generator() % (sizeof Digits - 1)];
+    return suffix;
+}
+
+}  // namespace
+
+TVideoFile::TVideoFile(std::string path) : Target(std::move(path))
+{
+    std::error_code ec;
+    const auto status = std::filesystem::status(Target, ec);
+    if (std::filesystem::is_directory(status))
+        throw EVideoError(Failure(Target, EISDIR));
+    if (std::filesystem::exists(status) && !std::filesystem::is_regular_file(status)) {
+        Direct = true;
+        return;
+    }
+    std::mt19937 generator{std::random_device{}()};
+    for (int attempt = 0;; ++attempt) {
+        std::string candidate = Target + ".tmp-" + RandomSuffix(generator);
+        errno = 0;
+        std::FILE* file = std::fopen(candidate.c_str(), "wbx");
+        if (file != nullptr) {
+            std::fclose(file);
+            Temp = std::move(candidate);
+            return;
+        }
+        if (errno != EEXIST || attempt == 100)
+            throw EVideoError(Failure(Target, errno));
+    }
+}
+
+TVideoFile::~TVideoFile()
+{
+    Discard();
+}
+
+void TVideoFile::Commit()
+{
+    if (Direct || Committed)
+        return;
+    if (Temp.empty())
+        throw EVideoError("cannot write " + Target + ": the recording was abandoned");
+    std::error_code ec;
+    std::filesystem::rename(Temp, Target, ec);
+    if (ec) {
+        Discard();
+        throw EVideoError("cannot write " + Target + ": " + ec.message());
+    }
+    Temp.clear();
+    Committed = true;
+}
+
+void TVideoFile::Discard() noexcept
+{
+    if (!Temp.empty()) {
+        std::remove(Temp.c_str());
+        Temp.clear();
+    }
+}
+
+}  // namespace junction::video
