@@ -4,6 +4,7 @@
 
 #include <QPaintEvent>
 #include <QPainter>
+#include <QPen>
 
 #include <algorithm>
 #include <cstddef>
@@ -59,13 +60,33 @@ void TImage::CopyFrom(const QImage& frame)
     update();
 }
 
+void TImage::SetRecordingMark(bool shown)
+{
+    if (shown == RecordingMark)
+        return;
+    RecordingMark = shown;
+    update(RecordingMarkRect());
+}
+
+QRect TImage::RecordingMarkRect() const
+{
+    constexpr int Size = 12;
+    constexpr int Margin = 6;
+    return QRect(width() - Margin - Size, Margin, Size, Size);
+}
+
 void TImage::paintEvent(QPaintEvent* event)
 {
-    if (Bitmap.isNull())
-        return;
     QPainter painter(this);
     const QRect area = event->rect();
-    painter.drawImage(area, Bitmap, area);
+    if (!Bitmap.isNull())
+        painter.drawImage(area, Bitmap, area);
+    if (RecordingMark && area.intersects(RecordingMarkRect())) {
+        painter.setRenderHint(QPainter::Antialiasing);
+        painter.setPen(QPen(QColor(255, 255, 255), 1.5));
+        painter.setBrush(QColor(220, 0, 0));
+        painter.drawEllipse(QRectF(RecordingMarkRect()).adjusted(0.75, 0.75, -0.75, -0.75));
+    }
 }
 
 }  // namespace junction

@@ -24,11 +24,19 @@ public:
     // The picture the widget shows; a null image until the first copy.
     const QImage& Picture() const { return Bitmap; }
 
+    // Shows or hides the recording mark: a small red dot over the top right
+    // corner of the picture, painted over it, never into it.
+    void SetRecordingMark(bool shown);
+    bool RecordingMarkShown() const { return RecordingMark; }
+    // Where the mark is painted, in the widget's coordinates.
+    QRect RecordingMarkRect() const;
+
 protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
     QImage Bitmap;
+    bool RecordingMark = false;
 };
 
 }  // namespace junction

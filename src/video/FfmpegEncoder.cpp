@@ -139,7 +139,7 @@ TFfmpegEncoder::TFfmpegEncoder(const std::string& file, const std::string& name,
     const QSize scaled = ScaledSize(settings);
     Rgb = QImage(EvenUp(scaled.width()), EvenUp(scaled.height()), QImage::Format_RGB32);
     if (Rgb.isNull())
-        throw EVideoError("cannot record " + Name + ": not enough memory for a frame");
+        throw EVideoError("record", Name, "not enough memory for a frame");
 
     const bool mp4 = settings.Format == TVideoFormat::Mp4;
     // "file:" keeps a name with a colon from being read as a protocol.
@@ -240,26 +240,25 @@ void TFfmpegEncoder::OpenCodec()
             + (logged.empty() ? ErrorText(result) : logged);
         avcodec_free_context(&codec);
     }
-    throw EVideoError("cannot record " + Name + ": " + MissingEncoder(Settings.Format)
-                      + (reasons.empty() ? "" : " (" + reasons + ")"));
+    throw EVideoError("record", Name, MissingEncoder(Settings.Format) + (reasons.empty() ? "" : " (" + reasons + ")"));
 }
 
 void TFfmpegEncoder::Fail(const std::string& what, int averror)
 {
     std::string logged = TakeLogged();
-    std::string message = "cannot record " + Name + ": " + what;
+    std::string message = what;
     if (averror < 0)
         message += ": " + ErrorText(averror);
     if (!logged.empty())
         message += " (" + logged + ")";
-    throw EVideoError(message);
+    throw EVideoError("record", Name, message);
 }
 
 void TFfmpegEncoder::Encode(const QImage& frame)
 {
     if (frame.size() != Settings.FrameSize
         || (frame.format() != QImage::Format_RGB32 && frame.format() != QImage::Format_ARGB32))
-        throw EVideoError("cannot record " + Name + ": a frame of another size or format");
+        throw EVideoError("record", Name, "a frame of another size or format");
     const QSize scaled = ScaledSize(Settings);
     ScaleNearest32(reinterpret_cast<const std::uint32_t*>(frame.constBits()),
                    static_cast<std::size_t>(frame.bytesPerLine()), frame.width(), frame.height(), Settings.Scale,

@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cerrno>
 #include <cstring>
 
 namespace junction::video {
@@ -38,6 +39,7 @@ TGifEncoder::TGifEncoder(const std::string& file, const std::string& name, const
     : Name(name), Settings(settings), Transparent(static_cast<int>(settings.Palette.size()))
 {
     int error = 0;
+    errno = 0;
     Gif = EGifOpenFileName(file.c_str(), false, &error);
     if (Gif == nullptr)
         Fail(error);
@@ -84,8 +86,14 @@ TGifEncoder::~TGifEncoder()
 
 void TGifEncoder::Fail(int giflibError)
 {
+    // giflib writes with the C library, which tells why a write failed.
+    const int error = errno;
+    if ((giflibError == E_GIF_ERR_WRITE_FAILED || giflibError == E_GIF_ERR_CLOSE_FAILED
+         || giflibError == E_GIF_ERR_OPEN_FAILED)
+        && error != 0)
+        throw EVideoError("write", Name, std::strerror(error));
     const char* reason = GifErrorString(giflibError);
-    throw EVideoError("cannot write " + Name + ": " + (reason != nullptr ? reason : "GIF encoder failed"));
+    throw EVideoError("write", Name, reason != nullptr ? reason : "the GIF encoder failed");
 }
 
 std::uint8_t TGifEncoder::IndexOf(QRgb pixel)
@@ -133,9 +141,10 @@ int TGifEncoder::NextDelay()
 
 void TGifEncoder::Encode(const QImage& frame)
 {
+    errno = 0;
     if (frame.size() != Settings.FrameSize
         || (frame.format() != QImage::Format_RGB32 && frame.format() != QImage::Format_ARGB32))
-        throw EVideoError("cannot write " + Name + ": a frame of another size or format");
+        throw EVideoError("record", Name, "a frame of another size or format");
     Index(frame);
 
     // The rectangle of pixels that differ from the frame before; all of the
@@ -218,6 +227,7 @@ void TGifEncoder::Encode(const QImage& frame)
 
 void TGifEncoder::Finish()
 {
+    errno = 0;
     int error = 0;
     GifFileType* gif = Gif;
     Gif = nullptr;

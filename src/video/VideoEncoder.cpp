@@ -10,7 +10,7 @@ std::unique_ptr<TVideoEncoder> OpenVideoEncoder(const std::string& file, const s
                                                 const TVideoSettings& settings, bool seekable)
 {
     if (const auto error = SettingsError(settings))
-        throw EVideoError("cannot record " + name + ": " + *error);
+        throw EVideoError("record", name, *error);
     if (settings.Format == TVideoFormat::Gif)
         return std::make_unique<TGifEncoder>(file, name, settings);
     return std::make_unique<TFfmpegEncoder>(file, name, settings, seekable);

@@ -12,9 +12,9 @@ namespace junction::video {
 
 namespace {
 
-std::string Failure(const std::string& path, int error)
+EVideoError Failure(const std::string& path, int error)
 {
-    return "cannot write " + path + (error != 0 ? ": " + std::string(std::strerror(error)) : std::string());
+    return EVideoError("write", path, error != 0 ? std::strerror(error) : "the file cannot be created");
 }
 
 std::string RandomSuffix(std::mt19937& generator)
@@ -33,7 +33,7 @@ TVideoFile::TVideoFile(std::string path) : Target(std::move(path))
     std::error_code ec;
     const auto status = std::filesystem::status(Target, ec);
     if (std::filesystem::is_directory(status))
-        throw EVideoError(Failure(Target, EISDIR));
+        throw Failure(Target, EISDIR);
     if (std::filesystem::exists(status) && !std::filesystem::is_regular_file(status)) {
         Direct = true;
         return;
@@ -49,7 +49,7 @@ TVideoFile::TVideoFile(std::string path) : Target(std::move(path))
             return;
         }
         if (errno != EEXIST || attempt == 100)
-            throw EVideoError(Failure(Target, errno));
+            throw Failure(Target, errno);
     }
 }
 
@@ -63,12 +63,12 @@ void TVideoFile::Commit()
     if (Direct || Committed)
         return;
     if (Temp.empty())
-        throw EVideoError("cannot write " + Target + ": the recording was abandoned");
+        throw EVideoError("write", Target, "the recording was abandoned");
     std::error_code ec;
     std::filesystem::rename(Temp, Target, ec);
     if (ec) {
         Discard();
-        throw EVideoError("cannot write " + Target + ": " + ec.message());
+        throw EVideoError("write", Target, ec.message());
     }
     Temp.clear();
     Committed = true;

@@ -16,7 +16,7 @@ TVideoRecorder::TVideoRecorder(const std::string& path, const TVideoSettings& se
     for (int i = 0; i < std::max(1, queueFrames); ++i) {
         Queue.emplace_back(settings.FrameSize, QImage::Format_RGB32);
         if (Queue.back().isNull())
-            throw EVideoError("cannot record " + path + ": not enough memory for the frames");
+            throw EVideoError("record", path, "not enough memory for the frames");
     }
     Worker = std::thread(&TVideoRecorder::Work, this);
 }
@@ -41,9 +41,9 @@ void TVideoRecorder::Work()
         try {
             Encoder->Encode(Queue[index]);
         }
-        catch (const std::exception& error) {
+        catch (...) {
             const std::lock_guard<std::mutex> lock(Mutex);
-            Failure = error.what();
+            Failure = std::current_exception();
             Changed.notify_all();
             return;
         }
@@ -57,16 +57,16 @@ void TVideoRecorder::Work()
 void TVideoRecorder::AddFrame(const QImage& frame)
 {
     if (Done)
-        throw EVideoError("cannot record " + Path() + ": the recording has ended");
+        throw EVideoError("record", Path(), "the recording has ended");
     if (frame.size() != VideoSettings.FrameSize
         || (frame.format() != QImage::Format_RGB32 && frame.format() != QImage::Format_ARGB32))
-        throw EVideoError("cannot record " + Path() + ": a frame of another size or format");
+        throw EVideoError("record", Path(), "a frame of another size or format");
     std::size_t index = 0;
     {
         std::unique_lock<std::mutex> lock(Mutex);
-        Changed.wait(lock, [this] { return Queued < Queue.size() || !Failure.empty(); });
-        if (!Failure.empty())
-            throw EVideoError(Failure);
+        Changed.wait(lock, [this] { return Queued < Queue.size() || Failure; });
+        if (Failure)
+            std::rethrow_exception(Failure);
         index = (First + Queued) % Queue.size();
     }
     // The free image is the producer's until it is queued: copied without the lock.
@@ -97,11 +97,11 @@ void TVideoRecorder::StopWorker(bool skipQueued) noexcept
 void TVideoRecorder::Finish()
 {
     if (Done)
-        throw EVideoError("cannot record " + Path() + ": the recording has ended");
+        throw EVideoError("record", Path(), "the recording has ended");
     StopWorker(false);
     try {
-        if (!Failure.empty())
-            throw EVideoError(Failure);
+        if (Failure)
+            std::rethrow_exception(Failure);
         Encoder->Finish();
         Encoder.reset();
         File.Commit();

@@ -9,6 +9,7 @@
 #include <condition_variable>
 #include <cstddef>
 #include <cstdint>
+#include <exception>
 #include <memory>
 #include <mutex>
 #include <string>
@@ -77,7 +78,7 @@ private:
     std::size_t Queued = 0;  // frames in the queue, from First on
     bool Closing = false;    // no more frames: the worker ends once the queue is empty
     bool SkipQueued = false; // the worker ends at once
-    std::string Failure;     // the worker's error; empty while it works
+    std::exception_ptr Failure;  // the worker's error; null while it works
     std::uint64_t FramesAdded = 0;
     bool Done = false;       // Finish succeeded or the recording was abandoned
     std::thread Worker;
