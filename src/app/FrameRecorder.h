@@ -32,6 +32,12 @@ public:
     QString Path() const;
     // Frames recorded so far; 0 when not recording.
     std::uint64_t Frames() const { return Recorder ? Recorder->Frames() : 0; }
+    // Waits until the frames handed in have been encoded.
+    void WaitUntilEncoded() const
+    {
+        if (Recorder)
+            Recorder->WaitUntilEncoded();
+    }
 
     // Starts recording frames of frameSize into path, whose extension
     // (.gif, .mp4, .webm) names the format. Raises video::EVideoError, with

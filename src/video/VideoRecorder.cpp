@@ -82,6 +82,12 @@ void TVideoRecorder::AddFrame(const QImage& frame)
     ++FramesAdded;
 }
 
+void TVideoRecorder::WaitUntilEncoded() const
+{
+    std::unique_lock<std::mutex> lock(Mutex);
+    Changed.wait(lock, [this] { return Queued == 0 || Failure || !Worker.joinable(); });
+}
+
 void TVideoRecorder::StopWorker(bool skipQueued) noexcept
 {
     {

@@ -61,6 +61,9 @@ public:
     const std::string& WrittenPath() const { return File.WrittenPath(); }
     // Frames handed in so far.
     std::uint64_t Frames() const { return FramesAdded; }
+    // Waits until every frame handed in has been encoded, or the encoder has
+    // failed.
+    void WaitUntilEncoded() const;
 
 private:
     void Work();
@@ -72,8 +75,8 @@ private:
     std::unique_ptr<TVideoEncoder> Encoder;
 
     std::vector<QImage> Queue;
-    std::mutex Mutex;
-    std::condition_variable Changed;
+    mutable std::mutex Mutex;
+    mutable std::condition_variable Changed;
     std::size_t First = 0;   // the queued frame to encode next
     std::size_t Queued = 0;  // frames in the queue, from First on
     bool Closing = false;    // no more frames: the worker ends once the queue is empty
