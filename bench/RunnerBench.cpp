@@ -6,14 +6,13 @@
 // mean number of occupied slots (occupied).
 
 #include "AllocationCounter.h"
-#include "DisplaysWriter.h"
-#include "ErrorLog.h"
+#include "CsvWriters.h"
 #include "Options.h"
 #include "OutputBuffer.h"
 #include "OutputFile.h"
 #include "Runner.h"
+#include "StreamWriters.h"
 #include "Summary.h"
-#include "TraceWriter.h"
 #include "TrafficScenes.h"
 
 #include <benchmark/benchmark.h>

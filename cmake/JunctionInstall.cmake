@@ -40,10 +40,11 @@ if(UNIX AND NOT APPLE)
     endif()
 endif()
 
-# The README shows the pictures of doc/, so they go along at the same place.
+# The README links the pages of doc/ and shows its pictures, so they go along
+# at the same place.
 install(FILES ${PROJECT_SOURCE_DIR}/README.md DESTINATION ${CMAKE_INSTALL_DOCDIR})
-file(GLOB junction_doc_pictures ${PROJECT_SOURCE_DIR}/doc/*.png)
-install(FILES ${junction_doc_pictures} DESTINATION ${CMAKE_INSTALL_DOCDIR}/doc)
+file(GLOB junction_doc_files ${PROJECT_SOURCE_DIR}/doc/*.png ${PROJECT_SOURCE_DIR}/doc/*.md)
+install(FILES ${junction_doc_files} DESTINATION ${CMAKE_INSTALL_DOCDIR}/doc)
 
 # An installed program finds a Qt outside the system's library folders (one
 # from Qt's installer) where it was linked from. For Debian's Qt the path

@@ -1,7 +1,7 @@
 #include "Options.h"
 
 #include "Conversions.h"
-#include "TrafficError.h"
+#include "Settings.h"
 
 #include <charconv>
 #include <iterator>
@@ -9,9 +9,20 @@
 #include <tuple>
 #include <utility>
 
+// The command line is parsed by a table of its own rather than by
+// QCommandLineParser, which cannot keep this program's contract: it reads
+// every argument before it reports, so "--help" does not end the parse where
+// it stands and a later fault turns help into a refusal; it gathers faults
+// into its own sentences ("Unknown options: t, i, c, k, s.") instead of
+// naming the first argument as typed; and it reads a single-dash word as
+// bundled short options and "--" as the end of the options.
+
 namespace junction::sim {
 
 namespace {
+
+constexpr std::uint64_t MaxTicks = std::numeric_limits<std::int64_t>::max();
+constexpr std::uint32_t Max32 = std::numeric_limits<std::uint32_t>::max();
 
 // Decimal digits only, no sign, no blanks, within 0..max.
 std::optional<std::uint64_t> ParseUnsigned(std::string_view text, std::uint64_t max)
@@ -26,17 +37,50 @@ std::optional<std::uint64_t> ParseUnsigned(std::string_view text, std::uint64_t 
     return value;
 }
 
+std::string Quoted(std::string_view text)
+{
+    return "'" + std::string(text) + "'";
+}
+
+// value as a number from min to max, or EUsageError "OPTION: 'VALUE' is not WHAT".
+std::uint64_t Unsigned(std::string_view option, std::string_view value, std::uint64_t min, std::uint64_t max,
+                       const std::string& what)
+{
+    const auto number = ParseUnsigned(value, max);
+    if (!number || *number < min)
+        throw EUsageError(std::string(option) + ": " + Quoted(value) + " is not " + what);
+    return *number;
+}
+
+std::int32_t FieldSize(std::string_view option, std::string_view value)
+{
+    return static_cast<std::int32_t>(Unsigned(option, value, MinFieldSize, MaxFieldSize,
+                                              "a size from " + std::to_string(MinFieldSize) + " to " +
+                                                  std::to_string(MaxFieldSize)));
+}
+
+// A CSV's file: a name or "-" for standard output.
+std::string CsvPath(std::string_view option, std::string_view value)
+{
+    if (value.empty())
+        throw EUsageError(std::string(option) + " needs a file name or '-'");
+    return std::string(value);
+}
+
+// A picture's file: a name; pictures do not go to standard output.
+std::string PicturePath(std::string_view option, std::string_view value)
+{
+    if (value.empty() || value == "-")
+        throw EUsageError(std::string(option) + " needs a file name (pictures do not go to standard output)");
+    return std::string(value);
+}
+
 std::optional<TBox> BoxByName(std::string_view name)
 {
     for (TBox box : SettingBoxes)
         if (BoxOptionName(box) == name)
             return box;
     return std::nullopt;
-}
-
-std::string Quoted(std::string_view text)
-{
-    return "'" + std::string(text) + "'";
 }
 
 TSetCommand ParseSet(std::string_view value)
@@ -47,7 +91,7 @@ TSetCommand ParseSet(std::string_view value)
         throw EUsageError("--set: " + Quoted(value) + " is not of the form TICK:BOX=TEXT");
     const std::string_view tickText = value.substr(0, colon);
     const std::string_view boxName = value.substr(colon + 1, equals - colon - 1);
-    const auto tick = ParseUnsigned(tickText, std::numeric_limits<std::int64_t>::max());
+    const auto tick = ParseUnsigned(tickText, MaxTicks);
     if (!tick || *tick == 0)
         throw EUsageError("--set: tick " + Quoted(tickText) + " is not a tick number (1 or more)");
     const auto box = BoxByName(boxName);
@@ -70,13 +114,127 @@ std::optional<std::pair<std::int32_t, std::int32_t>> ParseSize(std::string_view 
     return std::pair{static_cast<std::int32_t>(*width), static_cast<std::int32_t>(*height)};
 }
 
-// Two outputs that would write one file, or both standard output.
-void CheckOutputsApart(const TRunOptions& options, bool spaceTimeSizeGiven, bool everyGiven)
+// The help of a settings box's option, with the model's default text.
+std::string BoxHelp(const char* label, TBox box)
 {
-    if (everyGiven && options.FramesDir.empty())
-        throw EUsageError("--every needs --frames");
-    if (spaceTimeSizeGiven && options.SpaceTimePath.empty())
-        throw EUsageError("--spacetime-size needs --spacetime");
+    return std::string("initial text of the \"") + label + "\" box (default " + std::string(DefaultText(box)) + ")";
+}
+
+std::vector<TOptionSpec> MakeOptionTable()
+{
+    const TRunOptions defaults;
+    return {
+        {"ticks", "N", "ticks to run (default " + std::to_string(defaults.Ticks) + ": one minute of animation)",
+         [](TRunOptions& o, std::string_view name, std::string_view value) {
+             o.Ticks = Unsigned(name, value, 0, MaxTicks, "a number of ticks (0 or more)");
+         }},
+        {"min-speed", "TEXT", BoxHelp("Min Speed", TBox::Edit3),
+         [](TRunOptions& o, std::string_view, std::string_view value) { o.InitialBoxes.SetText(TBox::Edit3, value); }},
+        {"max-speed", "TEXT", BoxHelp("Max Speed", TBox::Edit4),
+         [](TRunOptions& o, std::string_view, std::string_view value) { o.InitialBoxes.SetText(TBox::Edit4, value); }},
+        {"turn", "TEXT", BoxHelp("turn > (0-100%)", TBox::Edit5),
+         [](TRunOptions& o, std::string_view, std::string_view value) { o.InitialBoxes.SetText(TBox::Edit5, value); }},
+        {"min-interval", "TEXT", BoxHelp("min interval", TBox::Edit7),
+         [](TRunOptions& o, std::string_view, std::string_view value) { o.InitialBoxes.SetText(TBox::Edit7, value); }},
+        {"min-group", "TEXT", BoxHelp("min group", TBox::Edit8),
+         [](TRunOptions& o, std::string_view, std::string_view value) { o.InitialBoxes.SetText(TBox::Edit8, value); }},
+        {"set", "TICK:BOX=TEXT",
+         "just before tick TICK the box's text becomes TEXT, as if typed\n"
+         "(repeatable; BOX is min-speed, max-speed, turn, min-interval or min-group)",
+         [](TRunOptions& o, std::string_view, std::string_view value) { o.Sets.push_back(ParseSet(value)); }},
+        {"width", "W",
+         "width of the drawing area (default " + std::to_string(defaults.Width) + "; " +
+             std::to_string(MinFieldSize) + ".." + std::to_string(MaxFieldSize) + ")",
+         [](TRunOptions& o, std::string_view name, std::string_view value) { o.Width = FieldSize(name, value); }},
+        {"height", "H",
+         "height of the drawing area (default " + std::to_string(defaults.Height) + "; " +
+             std::to_string(MinFieldSize) + ".." + std::to_string(MaxFieldSize) + ")",
+         [](TRunOptions& o, std::string_view name, std::string_view value) { o.Height = FieldSize(name, value); }},
+        {"tick-ms", "MS",
+         "virtual milliseconds per tick, as read by the flow estimate (default " + std::to_string(defaults.TickMs) +
+             ")",
+         [](TRunOptions& o, std::string_view name, std::string_view value) {
+             o.TickMs = static_cast<std::uint32_t>(
+                 Unsigned(name, value, 0, Max32, "a 32-bit unsigned number of milliseconds"));
+         }},
+        {"clock-start", "MS",
+         "the clock's reading at show time, any 32-bit unsigned value (default " +
+             std::to_string(defaults.ClockStart) + ")",
+         [](TRunOptions& o, std::string_view name, std::string_view value) {
+             o.ClockStart =
+                 static_cast<std::uint32_t>(Unsigned(name, value, 0, Max32, "a 32-bit unsigned clock reading"));
+         }},
+        {"seed", "N",
+         "the turning generator's starting value, 0.." + std::to_string(Max32) + " (default " +
+             std::to_string(defaults.Seed) + ": the window's)",
+         [](TRunOptions& o, std::string_view name, std::string_view value) {
+             o.Seed = static_cast<std::uint32_t>(
+                 Unsigned(name, value, 0, Max32, "a seed from 0 to " + std::to_string(Max32)));
+         }},
+        {"trace", "FILE", "CSV of every occupied slot after each tick (\"-\" for stdout)",
+         [](TRunOptions& o, std::string_view name, std::string_view value) { o.TracePath = CsvPath(name, value); }},
+        {"displays", "FILE", "CSV of the three display boxes after each tick (\"-\" for stdout)",
+         [](TRunOptions& o, std::string_view name, std::string_view value) {
+             o.DisplaysPath = CsvPath(name, value);
+         }},
+        {"frame", "FILE", "PNG of the frame after the last tick, as the window shows it",
+         [](TRunOptions& o, std::string_view name, std::string_view value) {
+             o.FramePath = PicturePath(name, value);
+         }},
+        {"frames", "DIR",
+         "PNG of every K-th frame, named by tick: DIR/frame-000001.png, ...\n"
+         "(DIR is created when missing)",
+         [](TRunOptions& o, std::string_view, std::string_view value) {
+             if (value.empty())
+                 throw EUsageError("--frames needs a directory");
+             o.FramesDir = value;
+         }},
+        {"every", "K",
+         "with --frames: the frame of every tick that is a multiple of K (default " + std::to_string(defaults.Every) +
+             ")",
+         [](TRunOptions& o, std::string_view name, std::string_view value) {
+             o.Every = Unsigned(name, value, 1, MaxTicks, "a number of ticks (1 or more)");
+         },
+         "frames"},
+        {"spacetime", "FILE", "PNG of the space-time diagram: every car's position against time",
+         [](TRunOptions& o, std::string_view name, std::string_view value) {
+             o.SpaceTimePath = PicturePath(name, value);
+         }},
+        {"spacetime-size", "WxH",
+         "its size in pixels (default " + std::to_string(defaults.SpaceTimeWidth) + "x" +
+             std::to_string(defaults.SpaceTimeHeight) + "; " + std::to_string(MinSpaceTimeWidth) + "x" +
+             std::to_string(MinSpaceTimeHeight) + " to " + std::to_string(MaxSpaceTimeSize) + "x" +
+             std::to_string(MaxSpaceTimeSize) + ")",
+         [](TRunOptions& o, std::string_view, std::string_view value) {
+             const auto size = ParseSize(value);
+             if (!size)
+                 throw EUsageError("--spacetime-size: " + Quoted(value) + " is not WIDTHxHEIGHT from " +
+                                   std::to_string(MinSpaceTimeWidth) + "x" + std::to_string(MinSpaceTimeHeight) +
+                                   " to " + std::to_string(MaxSpaceTimeSize) + "x" +
+                                   std::to_string(MaxSpaceTimeSize));
+             std::tie(o.SpaceTimeWidth, o.SpaceTimeHeight) = *size;
+         },
+         "spacetime"},
+        {"json", {}, "the summary as one JSON object on stdout",
+         [](TRunOptions& o, std::string_view, std::string_view) { o.Json = true; }},
+        {"help", {}, "this text, on stdout",
+         [](TRunOptions& o, std::string_view, std::string_view) { o.Help = true; }, {}, true},
+        {"version", {}, "the program's name and version, on stdout",
+         [](TRunOptions& o, std::string_view, std::string_view) { o.Version = true; }, {}, true},
+    };
+}
+
+const TOptionSpec* FindOption(std::string_view name)
+{
+    for (const TOptionSpec& spec : OptionTable())
+        if (spec.Name == name)
+            return &spec;
+    return nullptr;
+}
+
+// Two outputs that would write one file, or both standard output.
+void CheckOutputsApart(const TRunOptions& options)
+{
     const std::pair<const char*, const std::string*> files[] = {
         {"--trace", &options.TracePath},
         {"--displays", &options.DisplaysPath},
@@ -95,6 +253,12 @@ void CheckOutputsApart(const TRunOptions& options, bool spaceTimeSizeGiven, bool
 
 }  // namespace
 
+const std::vector<TOptionSpec>& OptionTable()
+{
+    static const std::vector<TOptionSpec> table = MakeOptionTable();
+    return table;
+}
+
 std::string_view BoxOptionName(TBox box)
 {
     switch (box) {
@@ -109,179 +273,90 @@ std::string_view BoxOptionName(TBox box)
 
 const std::string& InitialText(const TRunOptions& options, TBox box)
 {
-    switch (box) {
-    case TBox::Edit3: return options.MinSpeed;
-    case TBox::Edit4: return options.MaxSpeed;
-    case TBox::Edit5: return options.Turn;
-    case TBox::Edit7: return options.MinInterval;
-    case TBox::Edit8: return options.MinGroup;
-    default: break;
-    }
-    throw std::invalid_argument("InitialText: not a settings box");
+    return options.InitialBoxes[box];
 }
 
 TRunOptions ParseOptions(const std::vector<std::string_view>& args)
 {
     TRunOptions options;
-    bool spaceTimeSizeGiven = false;
-    bool everyGiven = false;
+    std::vector<std::string_view> given;
     for (std::size_t i = 0; i < args.size(); ++i) {
         std::string_view name = args[i];
+        if (!name.starts_with("--"))
+            throw EUsageError((name.size() > 1 && name.front() == '-' ? "unknown option " : "unexpected argument ") +
+                              Quoted(name));
         std::optional<std::string_view> inlineValue;
-        if (name.starts_with("--")) {
-            if (const auto equals = name.find('='); equals != std::string_view::npos) {
-                inlineValue = name.substr(equals + 1);
-                name = name.substr(0, equals);
-            }
+        if (const auto equals = name.find('='); equals != std::string_view::npos) {
+            inlineValue = name.substr(equals + 1);
+            name = name.substr(0, equals);
         }
-        else if (name.size() > 1 && name.front() == '-') {
+        const TOptionSpec* spec = FindOption(name.substr(2));
+        if (!spec)
             throw EUsageError("unknown option " + Quoted(name));
-        }
-        else {
-            throw EUsageError("unexpected argument " + Quoted(name));
-        }
 
-        if (name == "--help" || name == "--version" || name == "--json") {
+        std::string_view value;
+        if (spec->Value.empty()) {
             if (inlineValue)
                 throw EUsageError(std::string(name) + " takes no value");
-            if (name == "--json") {
-                options.Json = true;
-                continue;
-            }
-            (name == "--help" ? options.Help : options.Version) = true;
-            return options;
         }
-
-        auto value = [&]() -> std::string_view {
-            if (inlineValue)
-                return *inlineValue;
-            if (i + 1 >= args.size())
-                throw EUsageError(std::string(name) + " needs a value");
-            return args[++i];
-        };
-        auto unsignedValue = [&](std::uint64_t max, const char* what) {
-            const std::string_view text = value();
-            const auto number = ParseUnsigned(text, max);
-            if (!number)
-                throw EUsageError(std::string(name) + ": " + Quoted(text) + " is not " + what);
-            return *number;
-        };
-
-        if (name == "--ticks")
-            options.Ticks = unsignedValue(std::numeric_limits<std::int64_t>::max(), "a number of ticks (0 or more)");
-        else if (name == "--min-speed")
-            options.MinSpeed = value();
-        else if (name == "--max-speed")
-            options.MaxSpeed = value();
-        else if (name == "--turn")
-            options.Turn = value();
-        else if (name == "--min-interval")
-            options.MinInterval = value();
-        else if (name == "--min-group")
-            options.MinGroup = value();
-        else if (name == "--set")
-            options.Sets.push_back(ParseSet(value()));
-        else if (name == "--width" || name == "--height") {
-            const std::string_view text = value();
-            const auto size = ParseUnsigned(text, MaxFieldSize);
-            if (!size || *size < MinFieldSize)
-                throw EUsageError(std::string(name) + ": " + Quoted(text) + " is not a size from " +
-                                  std::to_string(MinFieldSize) + " to " + std::to_string(MaxFieldSize));
-            (name == "--width" ? options.Width : options.Height) = static_cast<std::int32_t>(*size);
-        }
-        else if (name == "--tick-ms")
-            options.TickMs = static_cast<std::uint32_t>(
-                unsignedValue(std::numeric_limits<std::uint32_t>::max(), "a 32-bit unsigned number of milliseconds"));
-        else if (name == "--clock-start")
-            options.ClockStart = static_cast<std::uint32_t>(
-                unsignedValue(std::numeric_limits<std::uint32_t>::max(), "a 32-bit unsigned clock reading"));
-        else if (name == "--trace" || name == "--displays") {
-            const std::string_view path = value();
-            if (path.empty())
-                throw EUsageError(std::string(name) + " needs a file name or '-'");
-            (name == "--trace" ? options.TracePath : options.DisplaysPath) = path;
-        }
-        else if (name == "--frame" || name == "--spacetime") {
-            const std::string_view path = value();
-            if (path.empty() || path == "-")
-                throw EUsageError(std::string(name) + " needs a file name (pictures do not go to standard output)");
-            (name == "--frame" ? options.FramePath : options.SpaceTimePath) = path;
-        }
-        else if (name == "--frames") {
-            const std::string_view dir = value();
-            if (dir.empty())
-                throw EUsageError("--frames needs a directory");
-            options.FramesDir = dir;
-        }
-        else if (name == "--every") {
-            options.Every = unsignedValue(std::numeric_limits<std::int64_t>::max(), "a number of ticks (1 or more)");
-            if (options.Every == 0)
-                throw EUsageError("--every: '0' is not a number of ticks (1 or more)");
-            everyGiven = true;
-        }
-        else if (name == "--spacetime-size") {
-            const std::string_view text = value();
-            const auto size = ParseSize(text);
-            if (!size)
-                throw EUsageError("--spacetime-size: " + Quoted(text) + " is not WIDTHxHEIGHT from " +
-                                  std::to_string(MinSpaceTimeWidth) + "x" + std::to_string(MinSpaceTimeHeight) +
-                                  " to " + std::to_string(MaxSpaceTimeSize) + "x" + std::to_string(MaxSpaceTimeSize));
-            std::tie(options.SpaceTimeWidth, options.SpaceTimeHeight) = *size;
-            spaceTimeSizeGiven = true;
-        }
+        else if (inlineValue)
+            value = *inlineValue;
+        else if (i + 1 < args.size())
+            value = args[++i];
         else
-            throw EUsageError("unknown option " + Quoted(name));
+            throw EUsageError(std::string(name) + " needs a value");
+
+        spec->Apply(options, name, value);
+        if (spec->EndsParse)
+            return options;
+        given.push_back(spec->Name);
     }
-    CheckOutputsApart(options, spaceTimeSizeGiven, everyGiven);
+    const auto wasGiven = [&given](std::string_view name) {
+        for (std::string_view g : given)
+            if (g == name)
+                return true;
+        return false;
+    };
+    for (const TOptionSpec& spec : OptionTable())
+        if (!spec.Needs.empty() && wasGiven(spec.Name) && !wasGiven(spec.Needs))
+            throw EUsageError("--" + std::string(spec.Name) + " needs --" + std::string(spec.Needs));
+    CheckOutputsApart(options);
     return options;
 }
 
 std::optional<std::string> InitialTextError(const TRunOptions& options)
 {
+    const std::string separator = options.InitialBoxes.DecimalSeparator();
     for (TBox box : SettingBoxes) {
-        const std::string& text = InitialText(options, box);
-        try {
-            switch (box) {
-            case TBox::Edit3:
-            case TBox::Edit4: TextToSetting(text, ".", 20.0); break;
-            case TBox::Edit5: TextToSetting(text, ".", 1.0); break;
-            default: TextToInt32(text); break;
-            }
-        }
-        catch (const ETrafficError& error) {
-            return "--" + std::string(BoxOptionName(box)) + ": " + ErrorBoxText(error.Message());
-        }
+        const TSettingCheck check = CheckSetting(box, InitialText(options, box), separator);
+        if (!check.Value)
+            return "--" + std::string(BoxOptionName(box)) + ": " + ErrorBoxText(check.Message);
     }
     return std::nullopt;
 }
 
 std::string UsageText()
 {
-    return R"usage(Usage: junction-sim [options]
-Runs the junction traffic without a window and reports it as data.
-
-  --ticks N               ticks to run (default 1200: one minute of animation)
-  --min-speed TEXT        initial text of the "Min Speed" box (default 10)
-  --max-speed TEXT        initial text of the "Max Speed" box (default 100)
-  --turn TEXT             initial text of the "turn > (0-100%)" box (default 15)
-  --min-interval TEXT     initial text of the "min interval" box (default 14)
-  --min-group TEXT        initial text of the "min group" box (default 3)
-  --set TICK:BOX=TEXT     just before tick TICK the box's text becomes TEXT, as if typed
-                          (repeatable; BOX is min-speed, max-speed, turn, min-interval or min-group)
-  --width W, --height H   size of the drawing area (default 500 and 408; each 2..16384)
-  --tick-ms MS            virtual milliseconds per tick, as read by the flow estimate (default 50)
-  --clock-start MS        the clock's reading at show time, any 32-bit unsigned value (default 0)
-  --trace FILE            CSV of every occupied slot after each tick ("-" for stdout)
-  --displays FILE         CSV of the three display boxes after each tick ("-" for stdout)
-  --frame FILE            PNG of the frame after the last tick, as the window shows it
-  --frames DIR            PNG of every K-th frame, named by tick: DIR/frame-000001.png, ...
-                          (DIR is created when missing)
-  --every K               with --frames: the frame of every tick that is a multiple of K (default 1)
-  --spacetime FILE        PNG of the space-time diagram: every car's position against time
-  --spacetime-size WxH    its size in pixels (default 1600x600; 320x200 to 16384x16384)
-  --json                  the summary as one JSON object on stdout
-  --help, --version
-
+    // Option column, then the description from column 27 (or after two
+    // spaces when the option is longer).
+    constexpr std::size_t Column = 26;
+    std::string text = "Usage: junction-sim [options]\n"
+                       "Runs the junction traffic without a window and reports it as data.\n\n";
+    for (const TOptionSpec& spec : OptionTable()) {
+        std::string head = "  --" + std::string(spec.Name);
+        if (!spec.Value.empty())
+            head += " " + std::string(spec.Value);
+        head.append(head.size() + 2 <= Column ? Column - head.size() : 2, ' ');
+        std::string_view help = spec.Help;
+        for (bool first = true; !help.empty() || first; first = false) {
+            const auto end = help.find('\n');
+            text += first ? head : std::string(Column, ' ');
+            text += help.substr(0, end);
+            text += '\n';
+            help = end == std::string_view::npos ? std::string_view() : help.substr(end + 1);
+        }
+    }
+    text += R"usage(
 Show time comes first, then ticks 1..N; at tick t the clock reads
 clock-start + t x tick-ms, modulo 2^32. The initial texts must convert (exit
 status 2 otherwise); a --set text is taken as typed, and a settings read that
@@ -293,6 +368,7 @@ goes to stdout, the summary goes to stderr. Files are written under a temporary
 name and renamed when complete; pictures go to files only. Exit status: 0 done,
 1 a file could not be written, 2 a refused command line or initial text.
 )usage";
+    return text;
 }
 
 }  // namespace junction::sim

@@ -22,12 +22,10 @@ struct TSetCommand {
 struct TRunOptions {
     std::uint64_t Ticks = 1200;  // one minute of animation at 50 ms a tick
 
-    // Initial texts of the settings boxes, the form's defaults unless given.
-    std::string MinSpeed = "10";     // Edit3
-    std::string MaxSpeed = "100";    // Edit4
-    std::string Turn = "15";         // Edit5
-    std::string MinInterval = "14";  // Edit7
-    std::string MinGroup = "3";      // Edit8
+    // The boxes as they stand at show time: the model's default texts, and
+    // for the five settings boxes the texts given (not checked here; see
+    // InitialTextError).
+    TBoxTexts InitialBoxes;
 
     std::vector<TSetCommand> Sets;  // in command-line order
 
@@ -35,6 +33,7 @@ struct TRunOptions {
     std::int32_t Height = 408;
     std::uint32_t TickMs = 50;      // virtual milliseconds per tick
     std::uint32_t ClockStart = 0;   // clock reading at show time
+    std::uint32_t Seed = 0;         // the turning generator's state after show time
 
     std::string TracePath;     // empty: no trace; "-": standard output
     std::string DisplaysPath;  // empty: no displays file; "-": standard output
@@ -73,10 +72,27 @@ public:
     explicit EUsageError(const std::string& message) : std::runtime_error(message) {}
 };
 
+// One option of the command line. The table of them drives both the parse and
+// the usage text, so that the two cannot disagree.
+struct TOptionSpec {
+    std::string_view Name;   // without the leading "--"
+    std::string_view Value;  // the value's name in the usage ("N", "FILE"); empty for a flag
+    std::string Help;        // the usage's description; a '\n' starts a continuation line
+    // Converts the value (empty for a flag) into its field of the options.
+    // option is the name as typed, "--ticks", for the message of the
+    // EUsageError it raises on a value it refuses.
+    void (*Apply)(TRunOptions& options, std::string_view option, std::string_view value);
+    std::string_view Needs = {};  // another option without which this one is refused
+    bool EndsParse = false;       // the arguments after it are not read (--help, --version)
+};
+
+// The options in the order the usage lists them.
+const std::vector<TOptionSpec>& OptionTable();
+
 // Parses the arguments after the program name. Every option that takes a
 // value takes the next argument whatever it looks like (so "--min-speed -5"
 // works), or the part after '=' in "--option=value". --help and --version end
-// the parse where they stand. Raises EUsageError.
+// the parse where they stand. The first fault met raises EUsageError.
 TRunOptions ParseOptions(const std::vector<std::string_view>& args);
 
 // The usage text, ending in a line break.
@@ -87,9 +103,6 @@ const std::string& InitialText(const TRunOptions& options, TBox box);
 
 // The command-line name of a settings box ("min-speed" for Edit3, ...).
 std::string_view BoxOptionName(TBox box);
-
-// The settings boxes in the order the model reads them.
-inline constexpr TBox SettingBoxes[] = {TBox::Edit3, TBox::Edit4, TBox::Edit5, TBox::Edit7, TBox::Edit8};
 
 // Converts the initial texts as the first settings read will, in the same
 // order. Returns, for the first text that does not convert, a line naming its

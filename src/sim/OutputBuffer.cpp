@@ -23,6 +23,13 @@ void TStreamSink::Write(const char* data, std::size_t size)
         throw EOutputError(Failure(Name));
 }
 
+void WriteAll(std::FILE* stream, const std::string& name, std::string_view text)
+{
+    TStreamSink sink(stream, name);
+    sink.Write(text.data(), text.size());
+    sink.Flush();
+}
+
 void TStreamSink::Flush()
 {
     errno = 0;

@@ -40,6 +40,10 @@ private:
     std::string Name;  // for the message
 };
 
+// Writes text to stream and flushes it; raises EOutputError naming the
+// stream as name ("standard output").
+void WriteAll(std::FILE* stream, const std::string& name, std::string_view text);
+
 // A sink that keeps everything in a string.
 class TStringSink final : public TByteSink {
 public:

@@ -9,10 +9,9 @@
 namespace junction::sim {
 
 TRunner::TRunner(const TRunOptions& options)
-    : Clock(options.ClockStart, options.TickMs), FieldW(options.Width), FieldH(options.Height), Sets(options.Sets)
+    : Texts(options.InitialBoxes), Clock(options.ClockStart, options.TickMs), FieldW(options.Width),
+      FieldH(options.Height), Seed(options.Seed), Sets(options.Sets)
 {
-    for (TBox box : SettingBoxes)
-        Texts.SetText(box, InitialText(options, box));
     // Numbers are read with "." as the decimal separator, whatever the locale.
     Texts.Separator.assign(1, '.');
     std::stable_sort(Sets.begin(), Sets.end(),
@@ -23,6 +22,7 @@ void TRunner::ShowTime()
 {
     Clock.SetTick(0);
     SetUpTraffic(Traffic, FieldW, FieldH, Clock);
+    Traffic.TurnSeed = Seed;
     const TTickView view{0, Traffic, Texts, false, {}};
     for (TTickObserver* observer : Observers)
         observer->ShowTime(view);
@@ -36,18 +36,18 @@ bool TRunner::Tick()
         ++NextSet;
     }
     Clock.SetTick(TickNumber);
-    bool failed = false;
+    Failed = false;
     try {
         Simulate(Traffic, Texts, Clock);
     }
     catch (const ETrafficError& error) {
         Error = ErrorBoxText(error.Message());
-        failed = true;
+        Failed = true;
     }
-    const TTickView view{TickNumber, Traffic, Texts, failed, failed ? std::string_view(Error) : std::string_view()};
+    const TTickView view{TickNumber, Traffic, Texts, Failed, Failed ? std::string_view(Error) : std::string_view()};
     for (TTickObserver* observer : Observers)
         observer->AfterTick(view);
-    return !failed;
+    return !Failed;
 }
 
 void TRunner::Run(std::uint64_t ticks)
@@ -55,6 +55,13 @@ void TRunner::Run(std::uint64_t ticks)
     ShowTime();
     for (std::uint64_t i = 0; i < ticks; ++i)
         Tick();
+}
+
+void TRunner::Finish()
+{
+    const TTickView view{TickNumber, Traffic, Texts, Failed, Failed ? std::string_view(Error) : std::string_view()};
+    for (TTickObserver* observer : Observers)
+        observer->Finish(view);
 }
 
 }  // namespace junction::sim

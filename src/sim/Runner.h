@@ -18,14 +18,16 @@ namespace junction::sim {
 // step of the model itself.
 class TRunner {
 public:
-    // Takes the initial texts, the --set commands, the geometry and the clock
-    // from options; the texts are not checked here (see InitialTextError).
+    // Takes the initial texts, the --set commands, the geometry, the clock and
+    // the seed from options; the texts are not checked here (see
+    // InitialTextError).
     explicit TRunner(const TRunOptions& options);
 
     // Observers are told in the order they were added and must outlive the run.
     void AddObserver(TTickObserver& observer) { Observers.push_back(&observer); }
 
-    // Show time: sets up the traffic at the clock's start reading.
+    // Show time: sets up the traffic at the clock's start reading, then gives
+    // the turning generator the seed.
     void ShowTime();
 
     // Runs the next tick: applies the --set commands due, sets the clock,
@@ -35,7 +37,9 @@ public:
     // Show time, then the given number of ticks.
     void Run(std::uint64_t ticks);
 
-    std::uint64_t TicksRun() const { return TickNumber; }
+    // Tells the observers that the run is over, with the view of the last tick.
+    void Finish();
+
     const TTrafficState& State() const { return Traffic; }
     const TBoxTexts& Boxes() const { return Texts; }
 
@@ -45,10 +49,12 @@ private:
     TVirtualClock Clock;
     std::int32_t FieldW;
     std::int32_t FieldH;
+    std::uint32_t Seed;
     std::vector<TSetCommand> Sets;  // by tick, command-line order within a tick
     std::size_t NextSet = 0;
     std::uint64_t TickNumber = 0;
-    std::string Error;  // the failed tick's error box text
+    bool Failed = false;  // the last tick failed
+    std::string Error;    // the failed tick's error box text
     std::vector<TTickObserver*> Observers;
 };
 

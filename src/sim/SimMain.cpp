@@ -1,16 +1,12 @@
 #include "SimMain.h"
 
-#include "DisplaysWriter.h"
-#include "ErrorLog.h"
-#include "FrameWriters.h"
+#include "CsvWriters.h"
 #include "Options.h"
 #include "OutputBuffer.h"
-#include "OutputFile.h"
 #include "PictureApplication.h"
+#include "PictureWriters.h"
 #include "Runner.h"
-#include "SpaceTimeWriter.h"
-#include "Summary.h"
-#include "TraceWriter.h"
+#include "StreamWriters.h"
 
 #include <memory>
 #include <optional>
@@ -20,31 +16,37 @@ namespace junction::sim {
 
 namespace {
 
-// One CSV output: its file, its buffer and the observer that fills it.
-struct TCsvOutput {
-    explicit TCsvOutput(const std::string& path, std::FILE* out) : File(path, out), Buffer(File.Sink()) {}
-    TOutputFile File;
-    TOutputBuffer Buffer;
-    std::unique_ptr<TTickObserver> Writer;
+using TObserverList = std::vector<std::unique_ptr<TTickObserver>>;
 
-    void Finish()
-    {
-        Buffer.Flush();
-        File.Commit();
-    }
-};
+// The outputs the options ask for, in the order they are opened, see each
+// tick and finish: the files, then the error log, then the summary, which is
+// written once every file has its name. Opening a file that cannot be written
+// raises EOutputError. A new output is an observer and one entry here.
+TObserverList MakeObservers(const TRunOptions& options, std::FILE* out, std::FILE* err)
+{
+    TObserverList observers;
+    if (!options.TracePath.empty())
+        observers.push_back(std::make_unique<TCsvFile<TTraceWriter>>(options.TracePath, out));
+    if (!options.DisplaysPath.empty())
+        observers.push_back(std::make_unique<TCsvFile<TDisplaysWriter>>(options.DisplaysPath, out));
+    if (!options.FramePath.empty())
+        observers.push_back(std::make_unique<TLastFrameWriter>(options.FramePath));
+    if (!options.FramesDir.empty())
+        observers.push_back(std::make_unique<TFramesWriter>(options.FramesDir, options.Every, options.Ticks));
+    if (!options.SpaceTimePath.empty())
+        observers.push_back(std::make_unique<TSpaceTimeWriter>(
+            options.SpaceTimePath, QSize(options.SpaceTimeWidth, options.SpaceTimeHeight), options.Ticks));
+    observers.push_back(std::make_unique<TErrorLog>(err));
+    // Standard output carries a CSV: the summary goes to standard error.
+    const bool csvOnOut = options.TracePath == "-" || options.DisplaysPath == "-";
+    observers.push_back(std::make_unique<TSummaryWriter>(options.TickMs, options.Json, csvOnOut ? err : out,
+                                                         csvOnOut ? "standard error" : "standard output"));
+    return observers;
+}
 
 void Message(std::FILE* err, std::string_view text)
 {
     std::fprintf(err, "junction-sim: %.*s\n", static_cast<int>(text.size()), text.data());
-}
-
-// Writes text to stream, named name in a failure; raises EOutputError.
-void WriteAll(std::FILE* stream, const char* name, const std::string& text)
-{
-    TStreamSink sink(stream, name);
-    sink.Write(text.data(), text.size());
-    sink.Flush();
 }
 
 }  // namespace
@@ -82,59 +84,12 @@ int RunMain(const std::vector<std::string_view>& args, std::string_view version,
         pictureApplication.emplace();
 
     try {
-        std::optional<TCsvOutput> trace;
-        std::optional<TCsvOutput> displays;
-        if (!options.TracePath.empty()) {
-            trace.emplace(options.TracePath, out);
-            trace->Writer = std::make_unique<TTraceWriter>(trace->Buffer);
-        }
-        if (!options.DisplaysPath.empty()) {
-            displays.emplace(options.DisplaysPath, out);
-            displays->Writer = std::make_unique<TDisplaysWriter>(displays->Buffer);
-        }
-
-        std::optional<TLastFrameWriter> lastFrame;
-        std::optional<TFramesWriter> frames;
-        std::optional<TSpaceTimeWriter> spaceTime;
-        if (!options.FramePath.empty())
-            lastFrame.emplace(options.FramePath);
-        if (!options.FramesDir.empty())
-            frames.emplace(options.FramesDir, options.Every, options.Ticks);
-        if (!options.SpaceTimePath.empty())
-            spaceTime.emplace(options.SpaceTimePath, QSize(options.SpaceTimeWidth, options.SpaceTimeHeight),
-                              options.Ticks);
-
+        const TObserverList observers = MakeObservers(options, out, err);
         TRunner runner(options);
-        TSummaryCounter counter(options.TickMs);
-        TErrorLog errorLog(err);
-        runner.AddObserver(counter);
-        if (trace)
-            runner.AddObserver(*trace->Writer);
-        if (displays)
-            runner.AddObserver(*displays->Writer);
-        if (lastFrame)
-            runner.AddObserver(*lastFrame);
-        if (frames)
-            runner.AddObserver(*frames);
-        if (spaceTime)
-            runner.AddObserver(*spaceTime);
-        runner.AddObserver(errorLog);
+        for (const auto& observer : observers)
+            runner.AddObserver(*observer);
         runner.Run(options.Ticks);
-
-        if (trace)
-            trace->Finish();
-        if (displays)
-            displays->Finish();
-        if (lastFrame)
-            lastFrame->Finish(runner.State());
-        if (spaceTime)
-            spaceTime->Finish(runner.Boxes());
-
-        // Standard output carries a CSV: the summary goes to standard error.
-        const bool csvOnOut = options.TracePath == "-" || options.DisplaysPath == "-";
-        const TSummary summary = counter.Summary(runner.Boxes());
-        WriteAll(csvOnOut ? err : out, csvOnOut ? "standard error" : "standard output",
-                 options.Json ? SummaryJson(summary) : SummaryText(summary));
+        runner.Finish();
     }
     catch (const EOutputError& error) {
         Message(err, error.what());

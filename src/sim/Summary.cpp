@@ -1,10 +1,14 @@
 #include "Summary.h"
 
 #include "Conversions.h"
+#include "Settings.h"
 #include "TrafficError.h"
 
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QJsonValue>
+
 #include <charconv>
-#include <cmath>
 #include <cstdio>
 #include <type_traits>
 
@@ -12,30 +16,24 @@ namespace junction::sim {
 
 namespace {
 
-// Pixels per tick to km/h.
-constexpr double KmhPerSpeed = 20.0;
 constexpr double MsPerHour = 3600.0 * 1000.0;
-// Settings are read on every fifth tick counted while slot 1 is occupied.
-constexpr int ReadPeriod = 5;
 
-std::string JsonNumber(double value)
-{
-    if (!std::isfinite(value))
-        return "null";
-    char buffer[32];
-    const auto end = std::to_chars(buffer, buffer + sizeof buffer, value).ptr;
-    return std::string(buffer, end);
-}
-
+// A figure that may not exist, as a JSON number or null.
 template <typename T>
-std::string JsonNumber(const std::optional<T>& value)
+QJsonValue JsonFigure(const std::optional<T>& value)
 {
     if (!value)
-        return "null";
+        return QJsonValue(QJsonValue::Null);
     if constexpr (std::is_floating_point_v<T>)
-        return JsonNumber(*value);
+        return QJsonValue(*value);
     else
-        return std::to_string(*value);
+        return QJsonValue(static_cast<qint64>(*value));
+}
+
+// A count as a JSON integer; no count of a run comes near 2^63.
+QJsonValue JsonCount(std::uint64_t value)
+{
+    return QJsonValue(static_cast<qint64>(value));
 }
 
 std::string Fixed(double value, int decimals)
@@ -73,7 +71,7 @@ std::optional<double> TSummary::MeanSpeedKmh() const
 {
     if (SpeedSamples == 0)
         return std::nullopt;
-    return SpeedSum / static_cast<double>(SpeedSamples) * KmhPerSpeed;
+    return SpeedSum / static_cast<double>(SpeedSamples) * KmhPerPixelTick;
 }
 
 void TSummaryCounter::CountEntry(const TCar& car)
@@ -103,7 +101,7 @@ void TSummaryCounter::AfterTick(const TTickView& view)
         const TCar& after = state.Cars[static_cast<std::size_t>(slot)];
         const bool newCar = after.Number != before.Number;
         if (before.Kind > KindFree && (after.Kind <= KindFree || newCar)) {
-            const bool backwards = !newCar && after.Pos < -10.0;
+            const bool backwards = !newCar && after.Pos < LeftEnd;
             if (backwards)
                 ++Counts.LeftBackwards;
             else if (before.Kind == KindTurning)
@@ -122,9 +120,10 @@ void TSummaryCounter::AfterTick(const TTickView& view)
 
     if (view.Failed) {
         ++Counts.FailedTicks;
-        // A read was due when the counter moved to a multiple of five; the
-        // flow estimate's zero interval fails after a read that went well.
-        const bool readDue = state.ReadTick != PreviousReadTick && state.ReadTick % ReadPeriod == 0;
+        // A read was due when the counter moved to a multiple of the read
+        // period; the flow estimate's zero interval fails after a read that
+        // went well.
+        const bool readDue = state.ReadTick != PreviousReadTick && state.ReadTick % ReadEvery == 0;
         if (readDue && view.Error != ErrorBoxText(ZeroDivideMessage))
             ++Counts.FailedSettingsReads;
     }
@@ -170,60 +169,24 @@ std::string SummaryText(const TSummary& s)
 
 std::string SummaryJson(const TSummary& s)
 {
-    std::string json = "{";
-    const auto field = [&json](const char* key, const std::string& value) {
-        if (json.size() > 1)
-            json += ',';
-        json += '"';
-        json += key;
-        json += "\":";
-        json += value;
-    };
-    field("ticks", std::to_string(s.Ticks));
-    field("cars_entered", std::to_string(s.Entered));
-    field("cars_entered_through", std::to_string(s.EnteredThrough));
-    field("cars_entered_turning", std::to_string(s.EnteredTurning));
-    field("turning_share", JsonNumber(s.TurningShare()));
-    field("cars_left", std::to_string(s.Left()));
-    field("cars_left_right_edge", std::to_string(s.LeftRightEdge));
-    field("cars_left_branch", std::to_string(s.LeftBranch));
-    field("cars_left_backwards", std::to_string(s.LeftBackwards));
-    field("cars_on_road", std::to_string(s.OnRoad()));
-    field("cars_per_hour_text", JsonString(s.CarsPerHourText));
-    field("cars_per_hour", JsonNumber(s.CarsPerHour()));
-    field("flow_per_hour", JsonNumber(s.FlowPerHour()));
-    field("mean_speed_kmh", JsonNumber(s.MeanSpeedKmh()));
-    field("failed_settings_reads", std::to_string(s.FailedSettingsReads));
-    field("failed_ticks", std::to_string(s.FailedTicks));
-    json += "}\n";
-    return json;
-}
-
-std::string JsonString(std::string_view text)
-{
-    std::string json = "\"";
-    for (char c : text) {
-        const auto byte = static_cast<unsigned char>(c);
-        switch (c) {
-        case '"': json += "\\\""; break;
-        case '\\': json += "\\\\"; break;
-        case '\n': json += "\\n"; break;
-        case '\r': json += "\\r"; break;
-        case '\t': json += "\\t"; break;
-        case '\b': json += "\\b"; break;
-        case '\f': json += "\\f"; break;
-        default:
-            if (byte < 0x20) {
-                char buffer[8];
-                std::snprintf(buffer, sizeof buffer, "\\u%04x", byte);
-                json += buffer;
-            }
-            else
-                json += c;
-        }
-    }
-    json += '"';
-    return json;
+    QJsonObject json;
+    json.insert("ticks", JsonCount(s.Ticks));
+    json.insert("cars_entered", JsonCount(s.Entered));
+    json.insert("cars_entered_through", JsonCount(s.EnteredThrough));
+    json.insert("cars_entered_turning", JsonCount(s.EnteredTurning));
+    json.insert("turning_share", s.TurningShare());
+    json.insert("cars_left", JsonCount(s.Left()));
+    json.insert("cars_left_right_edge", JsonCount(s.LeftRightEdge));
+    json.insert("cars_left_branch", JsonCount(s.LeftBranch));
+    json.insert("cars_left_backwards", JsonCount(s.LeftBackwards));
+    json.insert("cars_on_road", JsonCount(s.OnRoad()));
+    json.insert("cars_per_hour_text", QString::fromStdString(s.CarsPerHourText));
+    json.insert("cars_per_hour", JsonFigure(s.CarsPerHour()));
+    json.insert("flow_per_hour", JsonFigure(s.FlowPerHour()));
+    json.insert("mean_speed_kmh", JsonFigure(s.MeanSpeedKmh()));
+    json.insert("failed_settings_reads", JsonCount(s.FailedSettingsReads));
+    json.insert("failed_ticks", JsonCount(s.FailedTicks));
+    return QJsonDocument(json).toJson(QJsonDocument::Compact).toStdString() + "\n";
 }
 
 }  // namespace junction::sim

@@ -52,9 +52,9 @@ struct TSummary {
 // one before: a slot whose Number changed holds a new car; a slot whose car
 // was on the road before the tick and is free after it, or holds another car,
 // has lost that car this tick. A free slot keeps its last Pos, which tells a
-// car that left forward (Pos > FieldW) from one that fell back (Pos < -10). A
-// slot that already holds a new car lost its old one forward, since a car
-// still below Pos 15 would have kept the entry closed.
+// car that left forward (Pos > FieldW) from one that fell back (Pos <
+// LeftEnd). A slot that already holds a new car lost its old one forward,
+// since a car still below Pos 15 would have kept the entry closed.
 class TSummaryCounter final : public TTickObserver {
 public:
     explicit TSummaryCounter(std::uint32_t tickMs) : TickMs(tickMs) {}
@@ -76,10 +76,10 @@ private:
 // The summary as lines of text for a person.
 std::string SummaryText(const TSummary& summary);
 
-// The summary as one JSON object on one line, with a final line break.
+// The summary as one JSON object on one line, with a final line break,
+// written by Qt's JSON writer: keys in alphabetical order, counts as
+// integers, figures as the shortest number that reads back to the same
+// double, a figure that does not exist (or is not finite) as null.
 std::string SummaryJson(const TSummary& summary);
-
-// text as the contents of a JSON string, quotes included.
-std::string JsonString(std::string_view text);
 
 }  // namespace junction::sim

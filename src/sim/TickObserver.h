@@ -17,9 +17,10 @@ struct TTickView {
     std::string_view Error;        // the error box's text when the tick failed, else empty
 };
 
-// Receives the run as it goes: the writers of the CSV files, the summary and
-// the error log are observers. Observers must not throw except to abandon the
-// run (the output errors do).
+// Receives the run as it goes: the writers of the files, the summary and the
+// error log are observers. Each is told ShowTime once, AfterTick after every
+// tick, then Finish once. Observers must not throw except to abandon the run
+// (the output errors do); an abandoned run is not finished.
 class TTickObserver {
 public:
     virtual ~TTickObserver() = default;
@@ -27,6 +28,9 @@ public:
     virtual void ShowTime(const TTickView&) {}
     // After every tick.
     virtual void AfterTick(const TTickView& view) = 0;
+    // Once, after the last tick, with the view of that tick (of show time
+    // after no tick): completes the observer's output.
+    virtual void Finish(const TTickView&) {}
 };
 
 }  // namespace junction::sim

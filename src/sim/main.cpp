@@ -1,4 +1,5 @@
 #include "SimMain.h"
+#include "Version.h"
 
 #include <cstdio>
 #include <string_view>
@@ -7,5 +8,5 @@
 int main(int argc, char** argv)
 {
     const std::vector<std::string_view> args(argv + (argc > 0 ? 1 : 0), argv + argc);
-    return junction::sim::RunMain(args, JUNCTION_VERSION, stdout, stderr);
+    return junction::sim::RunMain(args, junction::ProjectVersion, stdout, stderr);
 }

@@ -1,6 +1,7 @@
 #include "Simulate.h"
 
 #include "Conversions.h"
+#include "Settings.h"
 #include "TrafficError.h"
 
 #include <cmath>
@@ -9,11 +10,6 @@
 namespace junction {
 
 namespace {
-
-// Settings are read on every fifth tick counted while slot 1 is occupied.
-constexpr unsigned ReadEvery = 5;
-// Typed speeds are km/h; the model's are pixels per tick.
-constexpr double KmhPerPixelTick = 20.0;
 
 // Follow rule: an earlier car is followed while the gap is below
 // own speed - its speed + FollowRange; the blend weights are out of 100.
@@ -34,7 +30,6 @@ constexpr double BrakeScale = 10.0;
 constexpr double BrakeTarget = 10.2;
 
 constexpr double EntryZone = 15.0;    // a car below this Pos closes the entry
-constexpr double LeftEnd = -10.0;     // a car below this Pos has left backwards
 constexpr double BranchRun = 1.25;    // Pos pixels per pixel of y on the branch
 constexpr double ReleaseBoost = 1.0;  // 20 km/h for a released follower
 

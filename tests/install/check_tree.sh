@@ -55,6 +55,8 @@ for size in "$@"; do
 done
 
 [ -f "$prefix/share/doc/junction/README.md" ] && pass "README" || fail "share/doc/junction/README.md is missing"
+[ -f "$prefix/share/doc/junction/doc/junction-sim.md" ] && pass "junction-sim's manual" ||
+    fail "share/doc/junction/doc/junction-sim.md is missing"
 
 for top in "$prefix"/*; do
     case $(basename "$top") in

@@ -1,8 +1,11 @@
 #include "Options.h"
+#include "Settings.h"
 #include "SimTestSupport.h"
 
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <iterator>
 #include <limits>
 #include <optional>
 #include <ostream>
@@ -22,6 +25,7 @@ TEST(OptionsTest, NoArgumentsGiveTheFormsDefaults)
     EXPECT_EQ(options.Height, 408);
     EXPECT_EQ(options.TickMs, 50u);
     EXPECT_EQ(options.ClockStart, 0u);
+    EXPECT_EQ(options.Seed, 0u);
     EXPECT_TRUE(options.Sets.empty());
     EXPECT_FALSE(options.Json);
     EXPECT_FALSE(MakesPictures(options));
@@ -37,17 +41,19 @@ TEST(OptionsTest, ValuesAreTakenWhateverTheyLookLike)
 {
     const TRunOptions options = Options({"--min-speed", "-5", "--max-speed=--7", "--turn", "", "--min-interval",
                                          "--json", "--ticks", "0", "--width", "2", "--height=16384", "--tick-ms",
-                                         "4294967295", "--clock-start", "4294967295", "--trace", "t.csv"});
-    EXPECT_EQ(options.MinSpeed, "-5");
-    EXPECT_EQ(options.MaxSpeed, "--7");
-    EXPECT_EQ(options.Turn, "");
-    EXPECT_EQ(options.MinInterval, "--json");
+                                         "4294967295", "--clock-start", "4294967295", "--seed", "4294967295",
+                                         "--trace", "t.csv"});
+    EXPECT_EQ(InitialText(options, TBox::Edit3), "-5");
+    EXPECT_EQ(InitialText(options, TBox::Edit4), "--7");
+    EXPECT_EQ(InitialText(options, TBox::Edit5), "");
+    EXPECT_EQ(InitialText(options, TBox::Edit7), "--json");
     EXPECT_FALSE(options.Json);
     EXPECT_EQ(options.Ticks, 0u);
     EXPECT_EQ(options.Width, 2);
     EXPECT_EQ(options.Height, 16384);
     EXPECT_EQ(options.TickMs, std::numeric_limits<std::uint32_t>::max());
     EXPECT_EQ(options.ClockStart, std::numeric_limits<std::uint32_t>::max());
+    EXPECT_EQ(options.Seed, std::numeric_limits<std::uint32_t>::max());
     EXPECT_EQ(options.TracePath, "t.csv");
 }
 
@@ -86,6 +92,20 @@ TEST(OptionsTest, HelpAndVersionEndTheParse)
     EXPECT_TRUE(Options({"--help", "--no-such-option"}).Help);
     EXPECT_TRUE(Options({"--ticks", "5", "--version", "stray"}).Version);
     EXPECT_THROW(Options({"--no-such-option", "--help"}), EUsageError);
+}
+
+TEST(OptionsTest, TheManualShowsTheUsageTextAsItIs)
+{
+    std::ifstream file(JUNCTION_SOURCE_DIR "/doc/junction-sim.md", std::ios::binary);
+    ASSERT_TRUE(file) << "doc/junction-sim.md is missing";
+    const std::string manual((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+    const std::string opening = "```\nUsage: junction-sim";
+    const auto start = manual.find(opening);
+    ASSERT_NE(start, std::string::npos) << "the manual has no usage block";
+    const auto end = manual.find("\n```\n", start + opening.size());
+    ASSERT_NE(end, std::string::npos);
+    EXPECT_EQ(manual.substr(start + 4, end + 1 - (start + 4)), UsageText())
+        << "doc/junction-sim.md's usage block differs from --help: paste the output of junction-sim --help";
 }
 
 struct TRefusedLine {
@@ -133,6 +153,11 @@ INSTANTIATE_TEST_SUITE_P(
         TRefusedLine{"TickMsNegative", {"--tick-ms", "-1"}, "--tick-ms"},
         TRefusedLine{"ClockStartFraction", {"--clock-start", "1.5"}, "--clock-start"},
         TRefusedLine{"ClockStartBeyond32Bits", {"--clock-start", "99999999999"}, "--clock-start"},
+        TRefusedLine{"SeedBeyond32Bits", {"--seed", "4294967296"}, "--seed"},
+        TRefusedLine{"SeedNegative", {"--seed", "-1"}, "--seed"},
+        TRefusedLine{"SeedHex", {"--seed", "0x10"}, "--seed"},
+        TRefusedLine{"SeedWord", {"--seed=lucky"}, "--seed"},
+        TRefusedLine{"SeedMissing", {"--seed"}, "--seed"},
         TRefusedLine{"SetUnknownBox", {"--set", "3:speed=5"}, "'speed'"},
         TRefusedLine{"SetBoxCase", {"--set", "3:Turn=5"}, "'Turn'"},
         TRefusedLine{"SetTickZero", {"--set", "0:turn=5"}, "--set"},

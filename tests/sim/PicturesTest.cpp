@@ -2,12 +2,11 @@
 // the space-time diagram puts each car's line where the trace has the car.
 
 #include "FramePainter.h"
-#include "FrameWriters.h"
 #include "PictureApplication.h"
+#include "PictureWriters.h"
 #include "Runner.h"
 #include "SimTestSupport.h"
 #include "SpaceTimeLayout.h"
-#include "SpaceTimeWriter.h"
 #include "Simulate.h"
 #include "TrackColourCheck.h"
 

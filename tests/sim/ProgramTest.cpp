@@ -2,6 +2,10 @@
 // files it leaves behind.
 
 #include "SimTestSupport.h"
+#include "Version.h"
+
+#include <QJsonDocument>
+#include <QJsonObject>
 
 #include <gtest/gtest.h>
 
@@ -71,7 +75,7 @@ TEST(ProgramTest, HelpAndVersionGoToStandardOutput)
 
     const auto version = RunProgram({"--version"});
     EXPECT_EQ(version.Status, 0);
-    EXPECT_EQ(version.Out, "junction-sim " JUNCTION_VERSION "\n");
+    EXPECT_EQ(version.Out, "junction-sim " + std::string(ProjectVersion) + "\n");
 }
 
 TEST(ProgramTest, ReportsAFailedReadAndRunsOn)
@@ -124,7 +128,10 @@ TEST(ProgramTest, CsvOnStandardOutputSendsTheSummaryToStandardError)
     const auto result = RunProgram({"--ticks", "8", "--displays", "-", "--json"});
     EXPECT_EQ(result.Status, 0);
     EXPECT_EQ(test::ParseCsv(result.Out).size(), 9u);
-    EXPECT_EQ(result.Err.rfind("{\"ticks\":8,", 0), 0u) << result.Err;
+    // Standard error holds the summary alone.
+    const QJsonDocument summary = QJsonDocument::fromJson(QByteArray::fromStdString(result.Err));
+    EXPECT_TRUE(summary.isObject()) << result.Err;
+    EXPECT_EQ(summary.object().value("ticks").toInteger(), 8) << result.Err;
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include "Runner.h"
 #include "SimTestSupport.h"
+#include "Simulate.h"
 #include "VirtualClock.h"
 
 #include <gtest/gtest.h>
@@ -82,6 +83,41 @@ TEST(RunnerTest, UntouchedDefaultRunTurnsTheKnownCars)
             turning.insert(number);
     }
     EXPECT_EQ(turning, (std::set<int>{3, 4, 5, 41, 42, 43, 45, 46, 47, 48, 49}));
+}
+
+TEST(RunnerTest, SeedIsTheTurningGeneratorsStateAfterShowTime)
+{
+    // Worked by hand: the first draw advances the state to seed x 134775813 + 1
+    // modulo 2^32 and gives the upper 32 bits of its product with the range.
+    // Car 2 enters at tick 3, before the first settings read, so its draw has
+    // the range of the initial MinGroup of 1: 1000.
+    const struct {
+        std::string Seed;
+        std::uint32_t State;
+        std::int32_t Draw;
+    } cases[] = {
+        {"0", 1u, 0},
+        {"1", 134775814u, 31},                 // 134775814000 / 2^32 = 31.4
+        {"12345", 1655067934u, 385},           // 1663807411486 mod 2^32, then x 1000 / 2^32 = 385.4
+        {"4294967295", 4160191484u, 968},      // 2^32 - 134775812, then x 1000 / 2^32 = 968.6
+    };
+    for (const auto& c : cases) {
+        TRunner runner(Options({"--seed", c.Seed}));
+        runner.ShowTime();
+        EXPECT_EQ(runner.State().TurnSeed, std::stoul(c.Seed)) << c.Seed;
+        TTrafficState drawn = runner.State();
+        EXPECT_EQ(TurnDraw(drawn, 1000), c.Draw) << c.Seed;
+        while (runner.State().CarCount < 2)
+            runner.Tick();
+        EXPECT_EQ(runner.State().TurnSeed, c.State) << "seed " << c.Seed << ": one draw for car 2";
+    }
+}
+
+TEST(RunnerTest, SeedZeroIsTheDefaultAndOtherSeedsTurnOtherCars)
+{
+    const std::string plain = RunInMemory(Options({"--ticks", "600"})).Trace;
+    EXPECT_EQ(RunInMemory(Options({"--ticks", "600", "--seed", "0"})).Trace, plain);
+    EXPECT_NE(RunInMemory(Options({"--ticks", "600", "--seed", "1"})).Trace, plain);
 }
 
 TEST(RunnerTest, CarTwoEntersAtSpeedZeroBeforeTheFirstSettingsRead)

@@ -1,10 +1,9 @@
 #include "SimTestSupport.h"
 
-#include "DisplaysWriter.h"
+#include "CsvWriters.h"
 #include "OutputBuffer.h"
 #include "Runner.h"
-#include "TraceWriter.h"
-#include "ErrorLog.h"
+#include "StreamWriters.h"
 
 #include <algorithm>
 #include <cstdio>

@@ -4,6 +4,9 @@
 #include "Summary.h"
 #include "TrafficError.h"
 
+#include <QJsonDocument>
+#include <QJsonObject>
+
 #include <gtest/gtest.h>
 
 #include <ostream>
@@ -200,18 +203,32 @@ TEST(SummaryTest, JsonOfARunWithoutTicks)
     runner.AddObserver(counter);
     runner.Run(0);
     EXPECT_EQ(SummaryJson(counter.Summary(runner.Boxes())),
-              "{\"ticks\":0,\"cars_entered\":1,\"cars_entered_through\":1,\"cars_entered_turning\":0,"
-              "\"turning_share\":0,\"cars_left\":0,\"cars_left_right_edge\":0,\"cars_left_branch\":0,"
-              "\"cars_left_backwards\":0,\"cars_on_road\":1,\"cars_per_hour_text\":\"0\",\"cars_per_hour\":0,"
-              "\"flow_per_hour\":null,\"mean_speed_kmh\":null,\"failed_settings_reads\":0,\"failed_ticks\":0}\n");
+              "{\"cars_entered\":1,\"cars_entered_through\":1,\"cars_entered_turning\":0,\"cars_left\":0,"
+              "\"cars_left_backwards\":0,\"cars_left_branch\":0,\"cars_left_right_edge\":0,\"cars_on_road\":1,"
+              "\"cars_per_hour\":0,\"cars_per_hour_text\":\"0\",\"failed_settings_reads\":0,\"failed_ticks\":0,"
+              "\"flow_per_hour\":null,\"mean_speed_kmh\":null,\"ticks\":0,\"turning_share\":0}\n");
 }
 
-TEST(SummaryTest, JsonStringsAreEscaped)
+TEST(SummaryTest, JsonStringsAreEscapedAndReadBack)
 {
-    EXPECT_EQ(JsonString("18621"), "\"18621\"");
-    EXPECT_EQ(JsonString("a\"b\\c"), "\"a\\\"b\\\\c\"");
-    EXPECT_EQ(JsonString("\n\t\x01\x1f"), "\"\\n\\t\\u0001\\u001f\"");
-    EXPECT_EQ(JsonString("km/h \xc3\xa9"), "\"km/h \xc3\xa9\"");
+    const struct {
+        std::string Text;
+        std::string Json;
+    } cases[] = {
+        {"18621", "\"18621\""},
+        {"a\"b\\c", "\"a\\\"b\\\\c\""},
+        {"\n\t\x01\x1f", "\"\\n\\t\\u0001\\u001f\""},
+        {"km/h \xc3\xa9", "\"km/h \xc3\xa9\""},
+    };
+    for (const auto& c : cases) {
+        TSummary summary;
+        summary.CarsPerHourText = c.Text;
+        const std::string json = SummaryJson(summary);
+        EXPECT_EQ(json.find('\n'), json.size() - 1) << "one line";
+        EXPECT_NE(json.find("\"cars_per_hour_text\":" + c.Json), std::string::npos) << json;
+        const QJsonObject read = QJsonDocument::fromJson(QByteArray::fromStdString(json)).object();
+        EXPECT_EQ(read.value("cars_per_hour_text").toString().toStdString(), c.Text);
+    }
 }
 
 TEST(SummaryTest, FlowCountsEveryDeparturePerHourOfVirtualTime)

@@ -1,4 +1,4 @@
-#include "DisplaysWriter.h"
+#include "CsvWriters.h"
 #include "OutputBuffer.h"
 #include "OutputFile.h"
 #include "SimTestSupport.h"

@@ -1,7 +1,9 @@
-#include "FrameWriters.h"
+#include "PictureWriters.h"
 
 #include "FramePainter.h"
 #include "OutputBuffer.h"
+#include "Settings.h"
+#include "SpaceTimeDiagram.h"
 
 #include <algorithm>
 #include <system_error>
@@ -44,6 +46,34 @@ void TFramesWriter::AfterTick(const TTickView& view)
     if (view.Tick % Every != 0)
         return;
     WritePng(FramePath(view.Tick), WindowFrame(view.State, view.Failed));
+}
+
+TSpaceTimeWriter::TSpaceTimeWriter(const std::string& path, const QSize& size, std::uint64_t lastTick)
+    : File(path), Picture(size, 0, lastTick)
+{
+}
+
+void TSpaceTimeWriter::ShowTime(const TTickView& view)
+{
+    for (TBox box : SettingBoxes)
+        StartBoxes.SetText(box, view.Boxes.Text(box));
+    Picture.AddTick(view.Tick, view.State);
+}
+
+void TSpaceTimeWriter::Finish(const TTickView& last)
+{
+    File.Write(Picture.Finish(RunTitle(StartBoxes, last.Boxes)));
+}
+
+QString RunTitle(const TBoxes& startBoxes, const TBoxes& endBoxes)
+{
+    TBoxTexts texts;
+    for (TBox box : SettingBoxes) {
+        const std::string start = startBoxes.Text(box);
+        const std::string end = endBoxes.Text(box);
+        texts.SetText(box, start == end ? start : start + " \u2192 " + end);
+    }
+    return SpaceTimeTitle(texts);
 }
 
 }  // namespace junction::sim

@@ -1,4 +1,6 @@
-#include "ErrorLog.h"
+#include "StreamWriters.h"
+
+#include "OutputBuffer.h"
 
 namespace junction::sim {
 
@@ -8,6 +10,12 @@ void TErrorLog::AfterTick(const TTickView& view)
         return;
     std::fprintf(Stream, "tick %llu: %.*s\n", static_cast<unsigned long long>(view.Tick),
                  static_cast<int>(view.Error.size()), view.Error.data());
+}
+
+void TSummaryWriter::Finish(const TTickView& last)
+{
+    const TSummary summary = Counter.Summary(last.Boxes);
+    WriteAll(Stream, StreamName, Json ? SummaryJson(summary) : SummaryText(summary));
 }
 
 }  // namespace junction::sim

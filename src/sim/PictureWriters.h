@@ -1,16 +1,23 @@
 #pragma once
 
+#include "Boxes.h"
 #include "PngFile.h"
+#include "SpaceTimeRunPicture.h"
 #include "TickObserver.h"
 #include "TrafficState.h"
 
 #include <QImage>
+#include <QSize>
+#include <QString>
 
 #include <cstdint>
 #include <filesystem>
 #include <string>
 
 namespace junction::sim {
+
+// The picture writers of a run. They paint with the window's own code and
+// need a QGuiApplication (see TPictureApplication).
 
 // The window's picture after a tick, drawn by the window's own code: the
 // roads and the cars, or, after a tick whose Simulate failed, the roads alone
@@ -23,13 +30,12 @@ class TLastFrameWriter final : public TTickObserver {
 public:
     // Raises EOutputError naming the file.
     explicit TLastFrameWriter(const std::string& path) : File(path) {}
-    void AfterTick(const TTickView& view) override { LastFailed = view.Failed; }
-    // Writes the frame of state, the runner's state after the run.
-    void Finish(const TTrafficState& state) { File.Write(WindowFrame(state, LastFailed)); }
+    void AfterTick(const TTickView&) override {}
+    // Writes the frame of the last tick.
+    void Finish(const TTickView& last) override { File.Write(WindowFrame(last.State, last.Failed)); }
 
 private:
     TPngFile File;
-    bool LastFailed = false;
 };
 
 // --frames: the frame after every tick that is a multiple of every, as
@@ -52,5 +58,27 @@ private:
     std::uint64_t Every;
     int Digits;
 };
+
+// --spacetime: the run's space-time diagram, show time included, painted as
+// the run goes. The title gives the five settings as their boxes held them at
+// show time, and "start → end" for a box whose text a --set changed by the
+// end. The file is opened before the run.
+class TSpaceTimeWriter final : public TTickObserver {
+public:
+    // Raises EOutputError naming the file.
+    TSpaceTimeWriter(const std::string& path, const QSize& size, std::uint64_t lastTick);
+    void ShowTime(const TTickView& view) override;
+    void AfterTick(const TTickView& view) override { Picture.AddTick(view.Tick, view.State); }
+    // Writes the picture, titled with the boxes after the last tick.
+    void Finish(const TTickView& last) override;
+
+private:
+    TPngFile File;
+    TSpaceTimeRunPicture Picture;
+    TBoxTexts StartBoxes;
+};
+
+// The title of a run's diagram, from the boxes at show time and at the end.
+QString RunTitle(const TBoxes& startBoxes, const TBoxes& endBoxes);
 
 }  // namespace junction::sim
