@@ -2,6 +2,8 @@
 
 #include "Conversions.h"
 #include "Settings.h"
+#include "VideoFormat.h"
+#include "VideoWriters.h"
 
 #include <charconv>
 #include <iterator>
@@ -114,6 +116,15 @@ std::optional<std::pair<std::int32_t, std::int32_t>> ParseSize(std::string_view 
     return std::pair{static_cast<std::int32_t>(*width), static_cast<std::int32_t>(*height)};
 }
 
+// A video's file: a name ending in .gif, .mp4 or .webm.
+std::string VideoPath(std::string_view option, std::string_view value)
+{
+    std::string path = PicturePath(option, value);
+    if (const auto error = VideoPathError(path))
+        throw EUsageError(std::string(option) + ": " + *error);
+    return path;
+}
+
 // The help of a settings box's option, with the model's default text.
 std::string BoxHelp(const char* label, TBox box)
 {
@@ -201,7 +212,7 @@ std::vector<TOptionSpec> MakeOptionTable()
              o.SpaceTimePath = PicturePath(name, value);
          }},
         {"spacetime-size", "WxH",
-         "its size in pixels (default " + std::to_string(defaults.SpaceTimeWidth) + "x" +
+         "the diagram's size in pixels (default " + std::to_string(defaults.SpaceTimeWidth) + "x" +
              std::to_string(defaults.SpaceTimeHeight) + "; " + std::to_string(MinSpaceTimeWidth) + "x" +
              std::to_string(MinSpaceTimeHeight) + " to " + std::to_string(MaxSpaceTimeSize) + "x" +
              std::to_string(MaxSpaceTimeSize) + ")",
@@ -213,8 +224,43 @@ std::vector<TOptionSpec> MakeOptionTable()
                                    " to " + std::to_string(MaxSpaceTimeSize) + "x" +
                                    std::to_string(MaxSpaceTimeSize));
              std::tie(o.SpaceTimeWidth, o.SpaceTimeHeight) = *size;
+         }},
+        {"video", "FILE",
+         "animated GIF, MP4 (H.264) or WebM of the frames as the window shows\n"
+         "them, by FILE's extension (.gif, .mp4, .webm); a GIF holds them exactly",
+         [](TRunOptions& o, std::string_view name, std::string_view value) {
+             o.VideoPath = VideoPath(name, value);
+         }},
+        {"spacetime-video", "FILE",
+         "GIF, MP4 or WebM of the space-time diagram growing tick by tick\n"
+         "(its size as --spacetime-size gives it)",
+         [](TRunOptions& o, std::string_view name, std::string_view value) {
+             o.SpaceTimeVideoPath = VideoPath(name, value);
+         }},
+        {"video-every", "K",
+         "videos: a frame after every tick that is a multiple of K (default " +
+             std::to_string(defaults.VideoEvery) + ")",
+         [](TRunOptions& o, std::string_view name, std::string_view value) {
+             o.VideoEvery = Unsigned(name, value, 1, MaxTicks, "a number of ticks (1 or more)");
+         }},
+        {"fps", "N",
+         "videos: frames a second, " + std::to_string(video::MinVideoFps) + ".." +
+             std::to_string(video::MaxVideoFps) + ", a GIF's at most " + std::to_string(video::MaxGifFps) +
+             " (default " + std::to_string(defaults.VideoFps) + ": real time)",
+         [](TRunOptions& o, std::string_view name, std::string_view value) {
+             o.VideoFps = static_cast<int>(Unsigned(name, value, video::MinVideoFps, video::MaxVideoFps,
+                                                    "a frame rate from " + std::to_string(video::MinVideoFps) +
+                                                        " to " + std::to_string(video::MaxVideoFps)));
+         }},
+        {"video-scale", "S",
+         "with --video: every pixel a square of S x S, S " + std::to_string(video::MinVideoScale) + ".." +
+             std::to_string(video::MaxVideoScale) + " (default " + std::to_string(defaults.VideoScale) + ")",
+         [](TRunOptions& o, std::string_view name, std::string_view value) {
+             o.VideoScale = static_cast<int>(Unsigned(name, value, video::MinVideoScale, video::MaxVideoScale,
+                                                      "a scale from " + std::to_string(video::MinVideoScale) +
+                                                          " to " + std::to_string(video::MaxVideoScale)));
          },
-         "spacetime"},
+         "video"},
         {"json", {}, "the summary as one JSON object on stdout",
          [](TRunOptions& o, std::string_view, std::string_view) { o.Json = true; }},
         {"help", {}, "this text, on stdout",
@@ -240,6 +286,8 @@ void CheckOutputsApart(const TRunOptions& options)
         {"--displays", &options.DisplaysPath},
         {"--frame", &options.FramePath},
         {"--spacetime", &options.SpaceTimePath},
+        {"--video", &options.VideoPath},
+        {"--spacetime-video", &options.SpaceTimeVideoPath},
     };
     for (std::size_t i = 0; i < std::size(files); ++i)
         for (std::size_t j = i + 1; j < std::size(files); ++j) {
@@ -320,6 +368,15 @@ TRunOptions ParseOptions(const std::vector<std::string_view>& args)
     for (const TOptionSpec& spec : OptionTable())
         if (!spec.Needs.empty() && wasGiven(spec.Name) && !wasGiven(spec.Needs))
             throw EUsageError("--" + std::string(spec.Name) + " needs --" + std::string(spec.Needs));
+    // Options shared by two outputs need one of them.
+    if (wasGiven("spacetime-size") && !wasGiven("spacetime") && !wasGiven("spacetime-video"))
+        throw EUsageError("--spacetime-size needs --spacetime or --spacetime-video");
+    for (const std::string_view shared : {"video-every", "fps"})
+        if (wasGiven(shared) && !wasGiven("video") && !wasGiven("spacetime-video"))
+            throw EUsageError("--" + std::string(shared) + " needs --video or --spacetime-video");
+    for (const std::string* path : {&options.VideoPath, &options.SpaceTimeVideoPath})
+        if (options.VideoFps > video::MaxGifFps && video::FormatOfPath(*path) == video::TVideoFormat::Gif)
+            throw EUsageError("--fps: a GIF plays at most " + std::to_string(video::MaxGifFps) + " frames a second");
     CheckOutputsApart(options);
     return options;
 }
@@ -365,8 +422,9 @@ Several --set for one tick apply in command-line order.
 
 The summary counts the first car, placed at show time, as entered. When a CSV
 goes to stdout, the summary goes to stderr. Files are written under a temporary
-name and renamed when complete; pictures go to files only. Exit status: 0 done,
-1 a file could not be written, 2 a refused command line or initial text.
+name and renamed when complete; pictures and videos go to files only. Exit
+status: 0 done, 1 a file could not be written or a video not encoded, 2 a
+refused command line or initial text.
 )usage";
     return text;
 }

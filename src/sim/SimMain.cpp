@@ -7,6 +7,7 @@
 #include "PictureWriters.h"
 #include "Runner.h"
 #include "StreamWriters.h"
+#include "VideoWriters.h"
 
 #include <memory>
 #include <optional>
@@ -36,6 +37,13 @@ TObserverList MakeObservers(const TRunOptions& options, std::FILE* out, std::FIL
     if (!options.SpaceTimePath.empty())
         observers.push_back(std::make_unique<TSpaceTimeWriter>(
             options.SpaceTimePath, QSize(options.SpaceTimeWidth, options.SpaceTimeHeight), options.Ticks));
+    const TVideoOptions video{options.VideoEvery, options.VideoFps, options.VideoScale};
+    if (!options.VideoPath.empty())
+        observers.push_back(
+            std::make_unique<TVideoWriter>(options.VideoPath, video, QSize(options.Width, options.Height)));
+    if (!options.SpaceTimeVideoPath.empty())
+        observers.push_back(std::make_unique<TSpaceTimeVideoWriter>(
+            options.SpaceTimeVideoPath, video, QSize(options.SpaceTimeWidth, options.SpaceTimeHeight), options.Ticks));
     observers.push_back(std::make_unique<TErrorLog>(err));
     // Standard output carries a CSV: the summary goes to standard error.
     const bool csvOnOut = options.TracePath == "-" || options.DisplaysPath == "-";

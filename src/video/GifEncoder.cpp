@@ -99,8 +99,14 @@ void TGifEncoder::Fail(int giflibError)
 std::uint8_t TGifEncoder::IndexOf(QRgb pixel)
 {
     pixel |= 0xff000000u;
-    if (HaveLast && pixel == LastPixel)
+    if (pixel == LastPixel)
         return LastIndex;
+    TCachedColour& cached = Cache[((pixel * 0x9e3779b1u) >> 20) % CacheSize];
+    LastPixel = pixel;
+    if (cached.Colour == pixel) {
+        LastIndex = cached.Index;
+        return LastIndex;
+    }
     const auto& palette = Settings.Palette;
     std::size_t best = 0;
     long bestDistance = -1;
@@ -116,9 +122,8 @@ std::uint8_t TGifEncoder::IndexOf(QRgb pixel)
                 break;
         }
     }
-    LastPixel = pixel;
     LastIndex = static_cast<std::uint8_t>(best);
-    HaveLast = true;
+    cached = TCachedColour{pixel, LastIndex};
     return LastIndex;
 }
 

@@ -40,9 +40,17 @@ private:
     std::vector<std::uint8_t> Rect;      // the changed rectangle, unscaled
     std::vector<std::uint8_t> Scaled;    // the changed rectangle, scaled
     std::uint64_t Frames = 0;
+    // The indices of colours met so far, direct-mapped by a hash of the
+    // colour: a frame of antialiased text has thousands of colours, each
+    // searched for once.
+    struct TCachedColour {
+        QRgb Colour = 0;  // opaque; 0 marks an empty entry
+        std::uint8_t Index = 0;
+    };
+    static constexpr std::size_t CacheSize = 4096;
+    std::vector<TCachedColour> Cache = std::vector<TCachedColour>(CacheSize);
     QRgb LastPixel = 0;
     std::uint8_t LastIndex = 0;
-    bool HaveLast = false;
 };
 
 }  // namespace junction::video
