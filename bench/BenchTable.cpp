@@ -170,14 +170,15 @@ struct TRow {
 
 int main(int argc, char* argv[])
 {
-    if (argc != 5) {
-        std::fprintf(stderr, "usage: bench_table MODEL.json WINDOW.json RUNNER.json X.txt\n");
+    if (argc != 6) {
+        std::fprintf(stderr, "usage: bench_table MODEL.json WINDOW.json RUNNER.json SPACETIME.json X.txt\n");
         return 2;
     }
     const TResults model(QString::fromLocal8Bit(argv[1]));
     const TResults window(QString::fromLocal8Bit(argv[2]));
     const TResults runner(QString::fromLocal8Bit(argv[3]));
-    const auto x = ReadMeasurements(QString::fromLocal8Bit(argv[4]));
+    const TResults spaceTime(QString::fromLocal8Bit(argv[4]));
+    const auto x = ReadMeasurements(QString::fromLocal8Bit(argv[5]));
     const auto measurement = [&x](const char* key) -> std::vector<double> {
         const auto found = x.find(key);
         return found == x.end() ? std::vector<double>{} : found->second;
@@ -238,6 +239,21 @@ int main(int argc, char* argv[])
                         "—", "—"});
         rows.push_back({"`junction-sim`, trace written", Rate(trace), Rate(limit) + " (slot loops)",
                         Ratio(trace, limit), "—", "—"});
+    }
+
+    // The space-time diagrams: their share of a tick, and the live view's
+    // repaint, which follows each tick while its window is visible.
+    {
+        const auto share = [&spaceTime](const std::string& name) {
+            return Time(spaceTime.Nanoseconds(name)) + " (" + Count(spaceTime.Counter(name, "allocs_per_tick"))
+                + " allocations)";
+        };
+        rows.push_back({"space-time diagram window: its share of a tick", share("LiveView/AddTick"), "—", "—", "—",
+                        "—"});
+        rows.push_back({"space-time diagram window: its repaint at 1200 × 450",
+                        Time(spaceTime.Nanoseconds("LiveView/Paint/1200x450")), "—", "—", "—", "—"});
+        rows.push_back({"`junction-sim --spacetime`: the picture's share of a tick",
+                        share("RunPicture/AddTick/1600x600"), "—", "—", "—", "—"});
     }
 
     // Allocations per tick without a settings read.

@@ -1,12 +1,11 @@
 // The space-time diagram's cost per tick with the form's defaults: what
-// AddTick adds to a tick for the live view (its ring painted), for the kept
-// history and for the runner's picture of a whole run; and what a repaint of
-// the live view costs. The traffic is the defaults' first 2,400 ticks, then
-// replayed; each replay breaks every line, as a gap in the ticks does.
+// AddTick adds to a tick for the live view (its ring painted) and for the
+// runner's picture of a whole run; and what a repaint of the live view costs.
+// The traffic is the defaults' first 2,400 ticks, then replayed; each replay
+// breaks every line, as a gap in the ticks does.
 
 #include "AllocationCounter.h"
 #include "Simulate.h"
-#include "SpaceTimeDiagram.h"
 #include "SpaceTimeLiveView.h"
 #include "SpaceTimeRunPicture.h"
 #include "TrafficScenes.h"
@@ -88,13 +87,6 @@ void BM_LiveViewPaint(benchmark::State& state)
     state.SetItemsProcessed(state.iterations());
 }
 BENCHMARK(BM_LiveViewPaint)->Name("LiveView/Paint/1200x450")->Unit(benchmark::kMicrosecond);
-
-void BM_DiagramAddTick(benchmark::State& state)
-{
-    TSpaceTimeDiagram diagram(1200);
-    FeedTicks(state, [&](std::uint64_t tick, const TTrafficState& traffic) { diagram.AddTick(tick, traffic); });
-}
-BENCHMARK(BM_DiagramAddTick)->Name("Diagram/AddTick/keep_1200");
 
 void BM_RunPictureAddTick(benchmark::State& state)
 {

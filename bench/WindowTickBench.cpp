@@ -24,6 +24,7 @@
 #include "AllocationCounter.h"
 #include "FramePainter.h"
 #include "Limits.h"
+#include "ShownForm.h"
 #include "SpaceTimeWindow.h"
 #include "TForm1.h"
 #include "TickClock.h"
@@ -50,15 +51,13 @@ constexpr int WarmUpTicks = 2000;
 constexpr int CensusTicks = 2000;
 
 // The program's one window, shown, with its timer stopped and the defaults
-// run for WarmUpTicks ticks.
-struct TShownForm {
-    TManualClock Clock{1000};
-    TForm1 Form{Clock};
+// run for WarmUpTicks ticks, every paint delivered.
+struct TBenchForm {
+    TShownForm Shown;
+    TRecordingForm& Form = Shown.Form;
 
-    TShownForm()
+    TBenchForm()
     {
-        Form.Timer1->stop();
-        Form.show();
         QCoreApplication::processEvents();
         for (int t = 0; t < WarmUpTicks; ++t)
             Tick(true);
@@ -66,30 +65,29 @@ struct TShownForm {
 
     void Tick(bool painted)
     {
-        Clock.Now += TickMs;
-        Form.Timer1Timer();
+        Shown.Ticks(1);
         if (painted)
             QCoreApplication::processEvents();
     }
 };
 
 // Made on first use and destroyed before the application.
-std::unique_ptr<TShownForm> ShownForm;
-std::unique_ptr<TShownForm> DiagramForm;
+std::unique_ptr<TBenchForm> ShownForm;
+std::unique_ptr<TBenchForm> DiagramForm;
 
-TShownForm& Form()
+TBenchForm& Form()
 {
     if (!ShownForm)
-        ShownForm = std::make_unique<TShownForm>();
+        ShownForm = std::make_unique<TBenchForm>();
     return *ShownForm;
 }
 
 // A second window of its own, with the live space-time diagram open beside
 // it; the first paint of the diagram happens before anything is measured.
-TShownForm& FormWithDiagram()
+TBenchForm& FormWithDiagram()
 {
     if (!DiagramForm) {
-        DiagramForm = std::make_unique<TShownForm>();
+        DiagramForm = std::make_unique<TBenchForm>();
         DiagramForm->Form.OpenSpaceTimeDiagram();
         QCoreApplication::processEvents();
     }
@@ -177,7 +175,7 @@ void BM_WindowTickRecordingMp4BackToBack(benchmark::State& state)
 }
 BENCHMARK(BM_WindowTickRecordingMp4BackToBack)->Name("WindowTick/recording:mp4/back_to_back");
 
-void RunTicks(benchmark::State& state, TShownForm& form, bool painted)
+void RunTicks(benchmark::State& state, TBenchForm& form, bool painted)
 {
     TTickCounters counters;
     for (int t = 0; t < CensusTicks; ++t) {
@@ -220,7 +218,7 @@ BENCHMARK(BM_WindowTickDiagramPainted)->Name("WindowTick/diagram_open/painted");
 // The parts of a tick, each on the form's current state.
 void BM_WindowDrawRoad(benchmark::State& state)
 {
-    TShownForm& form = Form();
+    TBenchForm& form = Form();
     const std::uint64_t allocations = AllocationCount();
     for (auto _ : state)
         form.Form.DrawRoad();
@@ -230,10 +228,10 @@ BENCHMARK(BM_WindowDrawRoad)->Name("WindowTick/part:DrawRoad");
 
 void BM_WindowSimulate(benchmark::State& state)
 {
-    TShownForm& form = Form();
+    TBenchForm& form = Form();
     const std::uint64_t allocations = AllocationCount();
     for (auto _ : state) {
-        form.Clock.Now += TickMs;
+        form.Shown.Clock.Now += TickMs;
         form.Form.Simulate();
     }
     ReportAllocations(state, allocations);
@@ -242,7 +240,7 @@ BENCHMARK(BM_WindowSimulate)->Name("WindowTick/part:Simulate");
 
 void BM_WindowCars(benchmark::State& state)
 {
-    TShownForm& form = Form();
+    TBenchForm& form = Form();
     const std::uint64_t allocations = AllocationCount();
     for (auto _ : state)
         DrawCarsInto(form.Form.Buffer, form.Form.State);
@@ -252,7 +250,7 @@ BENCHMARK(BM_WindowCars)->Name("WindowTick/part:cars");
 
 void BM_WindowCopy(benchmark::State& state)
 {
-    TShownForm& form = Form();
+    TBenchForm& form = Form();
     const std::uint64_t allocations = AllocationCount();
     for (auto _ : state)
         form.Form.Image1->CopyFrom(form.Form.Buffer);

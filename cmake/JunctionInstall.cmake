@@ -41,8 +41,9 @@ if(UNIX AND NOT APPLE)
 endif()
 
 # The README links the pages of doc/ and shows its pictures, so they go along
-# at the same place.
-install(FILES ${PROJECT_SOURCE_DIR}/README.md DESTINATION ${CMAKE_INSTALL_DOCDIR})
+# at the same place. The copyright file is in Debian's machine-readable
+# format, at the place a Debian package has it.
+install(FILES ${PROJECT_SOURCE_DIR}/README.md ${junction_data}/copyright DESTINATION ${CMAKE_INSTALL_DOCDIR})
 file(GLOB junction_doc_files ${PROJECT_SOURCE_DIR}/doc/*.png ${PROJECT_SOURCE_DIR}/doc/*.md)
 install(FILES ${junction_doc_files} DESTINATION ${CMAKE_INSTALL_DOCDIR}/doc)
 

@@ -149,7 +149,7 @@ void TForm1::Timer1Timer()
 
 void TForm1::DrawRoad()
 {
-    DrawRoadInto(Buffer, State);
+    Road.DrawInto(Buffer, State);
     Image1->CopyFrom(Buffer);
 }
 

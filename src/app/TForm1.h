@@ -2,6 +2,7 @@
 
 #include "FormBoxes.h"
 #include "FrameRecorder.h"
+#include "RoadCache.h"
 #include "SpaceTimeLiveView.h"
 #include "SteadyTickClock.h"
 #include "TickClock.h"
@@ -146,6 +147,8 @@ private:
     void RecordingEnded(const std::string& failure);
 
     TTickClock& Clock;
+    // The road of Buffer's geometry, drawn on every tick.
+    TRoadCache Road;
     std::optional<TFormBoxes> EditBoxes;
     bool FormShown = false;
     // A message box of the window is open: the ticks wait, so boxes never

@@ -5,9 +5,7 @@
 
 #include <algorithm>
 #include <cstdint>
-#include <mutex>
 #include <optional>
-#include <vector>
 
 namespace junction {
 
@@ -20,86 +18,6 @@ constexpr int CarDiameter = 2 * CarRadius;
 // margin of a whole pen width around the box.
 constexpr int SpriteMargin = PenWidth;
 constexpr int SpriteSize = CarDiameter + 2 * SpriteMargin;
-
-// Whether buffer can take pixels written directly: a frame of FrameFormat
-// at one pixel per device pixel. Any other image is painted with QPainter.
-bool DirectlyWritable(const QImage& buffer)
-{
-    return buffer.format() == FrameFormat && buffer.devicePixelRatio() == 1.0;
-}
-
-void PaintRoad(QImage& buffer, const TTrafficState& state)
-{
-    QPainter painter(&buffer);
-    painter.fillRect(QRect(0, 0, buffer.width(), buffer.height()), FieldColour);
-    painter.setPen(QPen(RoadColour, PenWidth));
-    painter.drawLine(0, state.RoadY, state.FieldW, state.RoadY);
-    painter.drawLine(state.JunctionX, state.RoadY, state.FieldW, state.FieldH);
-}
-
-// The road's pixels for one geometry, painted once with PaintRoad and kept
-// as runs of equal pixels that are not the field's white. Filling a frame
-// white and writing the runs gives the very pixels PaintRoad gives, without
-// a painter: no stroking and no allocation on every tick.
-class TRoadRuns {
-public:
-    void DrawInto(QImage& buffer, const TTrafficState& state)
-    {
-        const std::lock_guard<std::mutex> lock(Mutex);
-        const TGeometry geometry{buffer.width(), buffer.height(), state.FieldW, state.FieldH, state.JunctionX, state.RoadY};
-        if (!(geometry == Geometry))
-            Measure(geometry, state);
-        buffer.fill(FieldColour);
-        for (const TRun& run : Runs) {
-            QRgb* row = reinterpret_cast<QRgb*>(buffer.scanLine(run.Y));
-            std::fill_n(row + run.X, run.Length, run.Pixel);
-        }
-    }
-
-private:
-    struct TGeometry {
-        int Width = -1;
-        int Height = -1;
-        std::int32_t FieldW = 0;
-        std::int32_t FieldH = 0;
-        std::int32_t JunctionX = 0;
-        std::int32_t RoadY = 0;
-        bool operator==(const TGeometry&) const = default;
-    };
-    struct TRun {
-        int Y;
-        int X;
-        int Length;
-        QRgb Pixel;
-    };
-
-    void Measure(const TGeometry& geometry, const TTrafficState& state)
-    {
-        QImage road(geometry.Width, geometry.Height, FrameFormat);
-        PaintRoad(road, state);
-        const QRgb field = FieldColour.rgb();
-        Runs.clear();
-        for (int y = 0; y < road.height(); ++y) {
-            const QRgb* row = reinterpret_cast<const QRgb*>(road.constScanLine(y));
-            for (int x = 0; x < road.width();) {
-                if (row[x] == field) {
-                    ++x;
-                    continue;
-                }
-                int end = x + 1;
-                while (end < road.width() && row[end] == row[x])
-                    ++end;
-                Runs.push_back({y, x, end - x, row[x]});
-                x = end;
-            }
-        }
-        Geometry = geometry;
-    }
-
-    std::mutex Mutex;  // frames may be drawn on several threads at once
-    TGeometry Geometry;
-    std::vector<TRun> Runs;
-};
 
 // One look of a car: the circle that drawEllipse draws for a box at
 // (SpriteMargin, SpriteMargin), on a transparent square. Its pixels are
@@ -153,14 +71,18 @@ void CopySprite(QImage& buffer, const QImage& sprite, std::int64_t left, std::in
 
 }  // namespace
 
+bool DirectlyWritable(const QImage& buffer)
+{
+    return buffer.format() == FrameFormat && buffer.devicePixelRatio() == 1.0;
+}
+
 void DrawRoadInto(QImage& buffer, const TTrafficState& state)
 {
-    if (!DirectlyWritable(buffer)) {
-        PaintRoad(buffer, state);
-        return;
-    }
-    static TRoadRuns road;
-    road.DrawInto(buffer, state);
+    QPainter painter(&buffer);
+    painter.fillRect(QRect(0, 0, buffer.width(), buffer.height()), FieldColour);
+    painter.setPen(QPen(RoadColour, PenWidth));
+    painter.drawLine(0, state.RoadY, state.FieldW, state.RoadY);
+    painter.drawLine(state.JunctionX, state.RoadY, state.FieldW, state.FieldH);
 }
 
 void DrawCarsInto(QImage& buffer, const TTrafficState& state)

@@ -17,9 +17,15 @@ inline const QColor FieldColour{255, 255, 255};
 // The image format of every frame; the window's Buffer and Image1 use it too.
 inline constexpr QImage::Format FrameFormat = QImage::Format_RGB32;
 
+// Whether buffer can take pixels written directly: a frame of FrameFormat at
+// one pixel per device pixel. Any other image is painted with QPainter.
+bool DirectlyWritable(const QImage& buffer);
+
 // Clears the whole of buffer to white and draws the two roads with a black
 // pen 2 pixels wide: the main road from (0, RoadY) to (FieldW, RoadY) and the
-// branch road from (JunctionX, RoadY) to (FieldW, FieldH).
+// branch road from (JunctionX, RoadY) to (FieldW, FieldH). A caller that
+// draws the road on every tick keeps a TRoadCache instead, which gives the
+// same pixels without a painter.
 void DrawRoadInto(QImage& buffer, const TTrafficState& state);
 
 // Draws every occupied slot, 1 to 30 in turn, as a circle of diameter 10

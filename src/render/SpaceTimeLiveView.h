@@ -18,9 +18,9 @@
 namespace junction {
 
 // The space-time diagram of the last stretch of ticks, for a window that
-// shows the traffic as it runs: the time axis spans SpanTicks() and, once
-// the traffic has run longer than that, scrolls so that the last tick stays
-// at the right edge.
+// shows the traffic as it runs: the time axis spans the ticks given at
+// construction and, once the traffic has run longer than that, scrolls so
+// that the last tick stays at the right edge.
 //
 // It is drawn incrementally. The plot is a ring of pixel columns, each tick
 // a column or a fraction of one: AddTick() paints only that tick's short
@@ -51,8 +51,6 @@ public:
     // Paints title, legend, axes and the last span's lines into area.
     void Paint(QPainter& painter, const QRect& area, const QString& title);
 
-    std::uint64_t SpanTicks() const { return Span; }
-    bool HasTicks() const { return Stored > 0; }
     std::uint64_t LastTick() const { return Stored > 0 ? Ticks[Newest()] : 0; }
 
 private:

@@ -17,14 +17,15 @@ namespace junction {
 // The space-time diagram of a whole run whose ticks are known beforehand,
 // painted as the run goes: a car's line is drawn the moment the car leaves,
 // so the memory held is that of the cars on the road, however long the run.
-// The picture is the one TSpaceTimeDiagram::Render gives for the same ticks.
+// The picture is the one that drawing every line at the end would give.
 // Needs a QGuiApplication, for the fonts.
 class TSpaceTimeRunPicture {
 public:
     // A picture of size for ticks firstTick..lastTick.
     TSpaceTimeRunPicture(const QSize& size, std::uint64_t firstTick, std::uint64_t lastTick);
 
-    // Records the cars on the road after tick, as TSpaceTimeDiagram does.
+    // Records the cars on the road after tick; ticks come in increasing
+    // order, and one that does not follow the last breaks every line.
     void AddTick(std::uint64_t tick, const TTrafficState& state);
 
     // Draws the lines of the cars still on the road and everything around

@@ -10,6 +10,7 @@
 #include "SpaceTimeDiagram.h"
 #include "SpaceTimeLiveView.h"
 #include "SpaceTimeWindow.h"
+#include "ShownForm.h"
 #include "TForm1.h"
 #include "TickClock.h"
 #include "TrafficState.h"
@@ -38,65 +39,6 @@
 using namespace junction;
 
 namespace {
-
-struct TShownBox {
-    QString Text;
-    QString Caption;
-};
-
-// A form whose file dialog answers Ask (the real dialog when Ask is empty)
-// and whose message boxes only record what they would show. WhileOpen runs
-// while a box counts as open, as the ticks of its modal loop would.
-class TMenuForm final : public TForm1 {
-public:
-    explicit TMenuForm(TTickClock& clock) : TForm1(clock) {}
-
-    std::function<QString(const QString& suggested)> Ask;
-    std::function<void()> WhileOpen;
-    std::vector<TShownBox> ErrorBoxes;
-    std::vector<TShownBox> SaveFailures;
-    std::vector<TShownBox> AboutBoxes;
-
-protected:
-    QString AskFrameFileName(const QString& suggested) override
-    {
-        return Ask ? Ask(suggested) : TForm1::AskFrameFileName(suggested);
-    }
-    void ShowErrorBox(const QString& text, const QString& caption) override { Record(ErrorBoxes, text, caption); }
-    void ShowSaveFailure(const QString& text, const QString& caption) override
-    {
-        Record(SaveFailures, text, caption);
-    }
-    void ShowAboutBox(const QString& text, const QString& caption) override { Record(AboutBoxes, text, caption); }
-
-private:
-    void Record(std::vector<TShownBox>& boxes, const QString& text, const QString& caption)
-    {
-        boxes.push_back({text, caption});
-        if (WhileOpen)
-            WhileOpen();
-    }
-};
-
-// A shown form with a fake clock and its timer stopped.
-struct TShownForm {
-    TManualClock Clock{1000};
-    TMenuForm Form{Clock};
-
-    TShownForm()
-    {
-        Form.Timer1->stop();
-        Form.show();
-    }
-    // Ticks of 50 ms each.
-    void Ticks(int count)
-    {
-        for (int i = 0; i < count; ++i) {
-            Clock.Now += 50;
-            Form.Timer1Timer();
-        }
-    }
-};
 
 // The menu's entries, by position.
 enum class TEntry { SaveFrame = 0, Record = 1, Diagram = 2, About = 3 };
@@ -221,7 +163,7 @@ private slots:
 void ContextMenuTest::rightClickPopsUpTheMenu()
 {
     TShownForm shown;
-    TMenuForm& form = shown.Form;
+    TRecordingForm& form = shown.Form;
     const QStringList components = Components(form);
     QCOMPARE(components.size(), 20);
 
@@ -280,7 +222,7 @@ void ContextMenuTest::savedFrameIsTheFrameShown()
     }
 
     TShownForm shown;
-    TMenuForm& form = shown.Form;
+    TRecordingForm& form = shown.Form;
     shown.Ticks(ticks);
     QImage picture, onScreen;
     form.Ask = [&](const QString&) {
@@ -348,7 +290,7 @@ void ContextMenuTest::unsavedFrameChangesNothing()
     const QString path = name.isEmpty() ? QString() : root.filePath(name);
 
     TShownForm shown;
-    TMenuForm& form = shown.Form;
+    TRecordingForm& form = shown.Form;
     shown.Ticks(30);
     form.Timer1->start();
     const TTrafficState before = form.State;
@@ -392,7 +334,7 @@ void ContextMenuTest::fileDialogSuggestsAPngFile()
     QVERIFY(folder.isValid());
     const QString path = folder.filePath(QStringLiteral("chosen.png"));
     TShownForm shown;
-    TMenuForm& form = shown.Form;
+    TRecordingForm& form = shown.Form;
     shown.Ticks(3);
 
     QStringList filters;
@@ -420,7 +362,7 @@ void ContextMenuTest::fileDialogSuggestsAPngFile()
 void ContextMenuTest::diagramShowsTheLastMinuteAndGrowsWithEveryTick()
 {
     TShownForm shown;
-    TMenuForm& form = shown.Form;
+    TRecordingForm& form = shown.Form;
     TTwinTraffic twin;
     const QStringList components = Components(form);
     shown.Ticks(300);
@@ -484,7 +426,7 @@ void ContextMenuTest::diagramShowsTheLastMinuteAndGrowsWithEveryTick()
 void ContextMenuTest::failedTickIsLeftOutOfTheDiagram()
 {
     TShownForm shown;
-    TMenuForm& form = shown.Form;
+    TRecordingForm& form = shown.Form;
     form.Edit7->setText("abc");
     // Settings are read on the fifth counted tick, which then fails.
     shown.Ticks(4);
@@ -501,7 +443,7 @@ void ContextMenuTest::failedTickIsLeftOutOfTheDiagram()
 void ContextMenuTest::aboutNamesTheVersion()
 {
     TShownForm shown;
-    TMenuForm& form = shown.Form;
+    TRecordingForm& form = shown.Form;
     shown.Ticks(2);
     const TTrafficState before = form.State;
     bool heldWhileOpen = false;
@@ -514,11 +456,15 @@ void ContextMenuTest::aboutNamesTheVersion()
     QCOMPARE(form.AboutBoxes.size(), std::size_t{1});
     QCOMPARE(form.AboutBoxes[0].Caption, "About Junction traffic");
     const QStringList lines = form.AboutBoxes[0].Text.split('\n');
-    QCOMPARE(lines.size(), 3);
+    QCOMPARE(lines.size(), 5);
     QCOMPARE(lines[0], "Junction traffic");
     QVERIFY(lines[1].contains("traffic at a junction"));
     QCOMPARE(lines[2], QStringLiteral("Version %1").arg(ProjectVersion));
     QVERIFY(QRegularExpression("^Version \\d+\\.\\d+\\.\\d+$").match(lines[2]).hasMatch());
+    QVERIFY(lines[3].startsWith(QStringLiteral("Copyright \u00a9 ")));
+    QVERIFY(lines[4].contains("GNU General Public License, version 3 or any later version"));
+    QVERIFY(lines[4].contains("GPL-3.0-or-later"));
+    QVERIFY(lines[4].contains("NO WARRANTY"));
     QVERIFY(heldWhileOpen);
 }
 

@@ -7,6 +7,7 @@
 #include "Boxes.h"
 #include "FramePainter.h"
 #include "Simulate.h"
+#include "ShownForm.h"
 #include "TForm1.h"
 #include "TickClock.h"
 #include "TrafficState.h"
@@ -27,47 +28,6 @@
 using namespace junction;
 
 namespace {
-
-// A form whose error box only records what it would show. WhileOpen runs
-// while the box counts as open, as the ticks of a modal loop would.
-class TRecordingForm final : public TForm1 {
-public:
-    explicit TRecordingForm(TTickClock& clock) : TForm1(clock) {}
-
-    struct TShownBox {
-        QString Text;
-        QString Caption;
-    };
-    std::vector<TShownBox> ShownBoxes;
-    std::function<void()> WhileOpen;
-
-protected:
-    void ShowErrorBox(const QString& text, const QString& caption) override
-    {
-        ShownBoxes.push_back({text, caption});
-        if (WhileOpen)
-            WhileOpen();
-    }
-};
-
-// A shown form with a fake clock and its timer stopped.
-struct TShownForm {
-    TManualClock Clock{1000};
-    TRecordingForm Form{Clock};
-
-    TShownForm()
-    {
-        Form.Timer1->stop();
-        Form.show();
-    }
-    void Ticks(int count)
-    {
-        for (int i = 0; i < count; ++i)
-            Form.Timer1Timer();
-    }
-};
-
-
 
 QImage RoadsOnly(const TTrafficState& state)
 {
@@ -358,7 +318,7 @@ void FormTest::tickBeforeShowDoesNothing()
     QVERIFY(form.State == TTrafficState{});
     QVERIFY(form.Buffer.isNull());
     QVERIFY(form.Image1->Picture().isNull());
-    QVERIFY(form.ShownBoxes.empty());
+    QVERIFY(form.ErrorBoxes.empty());
     QCOMPARE(form.Edit2->text(), "0");
 }
 
@@ -474,7 +434,8 @@ void FormTest::pauseStopsAndResumes()
     form.Timer1->stop();
     TTrafficState expected = paused;
     TBoxTexts boxes;
-    junction::Simulate(expected, boxes, shown.Clock);
+    TManualClock next(shown.Clock.Now + TShownForm::TickMs);
+    junction::Simulate(expected, boxes, next);
     shown.Ticks(1);
     QVERIFY(form.State == expected);
 }
@@ -487,7 +448,7 @@ void FormTest::badSettingShowsOneBox()
 
     // Settings are read on the fifth counted tick.
     shown.Ticks(4);
-    QVERIFY(form.ShownBoxes.empty());
+    QVERIFY(form.ErrorBoxes.empty());
 
     std::size_t boxesWhileOpen = 0;
     bool stateHeldWhileOpen = false;
@@ -495,7 +456,7 @@ void FormTest::badSettingShowsOneBox()
     form.WhileOpen = [&] {
         const TTrafficState during = form.State;
         shown.Ticks(3);
-        boxesWhileOpen = form.ShownBoxes.size();
+        boxesWhileOpen = form.ErrorBoxes.size();
         stateHeldWhileOpen = form.State == during;
         roadsOnlyWhileOpen = form.Image1->Picture() == RoadsOnly(form.State);
     };
@@ -503,10 +464,10 @@ void FormTest::badSettingShowsOneBox()
     shown.Ticks(1);
     form.WhileOpen = nullptr;
 
-    QCOMPARE(form.ShownBoxes.size(), std::size_t{1});
-    QCOMPARE(form.ShownBoxes[0].Text, "'abc' is not a valid integer value.");
-    QCOMPARE(form.ShownBoxes[0].Caption, ApplicationTitle());
-    QCOMPARE(form.ShownBoxes[0].Caption, "app_form_test");
+    QCOMPARE(form.ErrorBoxes.size(), std::size_t{1});
+    QCOMPARE(form.ErrorBoxes[0].Text, "'abc' is not a valid integer value.");
+    QCOMPARE(form.ErrorBoxes[0].Caption, ApplicationTitle());
+    QCOMPARE(form.ErrorBoxes[0].Caption, "app_form_test");
     QCOMPARE(boxesWhileOpen, std::size_t{1});
     QVERIFY(stateHeldWhileOpen);
     QVERIFY(roadsOnlyWhileOpen);
@@ -522,14 +483,14 @@ void FormTest::badSettingShowsOneBox()
     QCOMPARE(form.State.ReadTick, std::uint16_t(readTick + 1));
     QVERIFY(CountPixels(form.Image1->Picture(), Red) > 0);
     shown.Ticks(3);
-    QCOMPARE(form.ShownBoxes.size(), std::size_t{1});
+    QCOMPARE(form.ErrorBoxes.size(), std::size_t{1});
     shown.Ticks(1);
-    QCOMPARE(form.ShownBoxes.size(), std::size_t{2});
-    QCOMPARE(form.ShownBoxes[1].Text, "'abc' is not a valid integer value.");
+    QCOMPARE(form.ErrorBoxes.size(), std::size_t{2});
+    QCOMPARE(form.ErrorBoxes[1].Text, "'abc' is not a valid integer value.");
 
     form.Edit7->setText("14");
     shown.Ticks(10);
-    QCOMPARE(form.ShownBoxes.size(), std::size_t{2});
+    QCOMPARE(form.ErrorBoxes.size(), std::size_t{2});
 }
 
 void FormTest::errorBoxIsCriticalWithOk()

@@ -3,6 +3,7 @@
 // the settings boxes are changed now and then, bad texts included. The heap
 // in use must not grow once every text and glyph has been seen.
 
+#include "ShownForm.h"
 #include "TForm1.h"
 #include "TickClock.h"
 
@@ -45,16 +46,6 @@ std::size_t HeapInUse()
 #endif
 }
 
-// A form whose error box counts and returns at once, as if OK were pressed.
-class TQuietForm final : public TForm1 {
-public:
-    explicit TQuietForm(TTickClock& clock) : TForm1(clock) {}
-    int ErrorBoxes = 0;
-
-protected:
-    void ShowErrorBox(const QString&, const QString&) override { ++ErrorBoxes; }
-};
-
 // One edit of a box: what a user might type into it.
 struct TEdit {
     QLineEdit* TForm1::*Box;
@@ -87,10 +78,10 @@ void MemoryTest::anHourOfTicksKeepsTheHeapFlat()
     };
     const int warmUp = static_cast<int>(edits.size()) * TicksPerEdit;
 
-    TManualClock clock(1000);
-    TQuietForm form(clock);
-    form.Timer1->stop();
-    form.show();
+    // The error boxes are counted and return at once, as if OK were pressed.
+    TShownForm shown;
+    TRecordingForm& form = shown.Form;
+    form.KeepBoxes = false;
     QVERIFY(QTest::qWaitForWindowExposed(&form));
 
     std::size_t baseline = 0;
@@ -101,8 +92,7 @@ void MemoryTest::anHourOfTicksKeepsTheHeapFlat()
             const TEdit& edit = edits[static_cast<std::size_t>(tick / TicksPerEdit) % edits.size()];
             (form.*edit.Box)->setText(QString::fromUtf8(edit.Text));
         }
-        clock.Now += 50;
-        form.Timer1Timer();
+        shown.Ticks(1);
         QCoreApplication::processEvents();
 
         if (tick == warmUp)
@@ -121,7 +111,7 @@ void MemoryTest::anHourOfTicksKeepsTheHeapFlat()
     qInfo().noquote() << trace;
     QVERIFY2(highest <= baseline + Allowance, qPrintable(trace));
     // The hour went through both paths of a tick.
-    QVERIFY(form.ErrorBoxes > 0);
+    QVERIFY(form.ErrorBoxCount > 0);
     QVERIFY(form.State.CarCount > 1000);
 }
 

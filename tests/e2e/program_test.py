@@ -4,14 +4,17 @@
 Starts Xvfb on a free display with openbox as its window manager, runs the
 program, works it with xdotool and checks it through screenshots:
 
-- the window appears, with the drawing area at (80, 0) of its client area,
-  the two roads and a red car that moves;
+- the window appears, with a client area of 591 x 412, the drawing area at
+  (80, 0) of it, the two roads (the main one along y 203..204) and a red car
+  that moves; the label "red car speed" is written in red, "Min Speed" not;
 - "Pause" freezes the picture and a second press resumes it;
-- letters in "Min Speed" bring up exactly one error box, with the caption
-  "junction" and the text "'abc' is not a valid floating point value.",
+- letters in "Min Speed", and then in "min interval", bring up exactly one
+  error box each, with the caption "junction" and the text
+  "'abc' is not a valid floating point value." (or "integer value"),
   compared pixel for pixel with a reference box of that text; while it is
-  open the picture shows the roads without cars; after OK the animation
-  goes on;
+  open the picture shows the roads without cars; OK closes it and the
+  animation goes on; a good text again stops the boxes, and the program
+  still runs;
 - the program ends with exit status 0 when the window manager closes its
   window and when it receives SIGTERM.
 
@@ -42,10 +45,20 @@ CLIENT_SIZE = (591, 412)
 DRAWING_AREA = (80, 0, 500, 408)
 PAUSE_BUTTON = (16, 8, 49, 25)
 MIN_SPEED_BOX = (8, 172, 65, 21)
+MIN_INTERVAL_BOX = (8, 343, 65, 21)
+RED_CAR_SPEED_LABEL = (8, 107, 65, 13)
+MIN_SPEED_LABEL = (8, 156, 65, 13)
 MAIN_CAPTION = "Junction traffic"
 BOX_CAPTION = "junction"
 BAD_TEXT = "abc"
-BOX_TEXT = "'abc' is not a valid floating point value."
+
+# The settings boxes that the test types a bad text into, in this order: the
+# box's name, where it is, the good text that mends it, and the error box's
+# text for BAD_TEXT.
+BAD_SETTINGS = [
+    ("Min Speed", MIN_SPEED_BOX, "10", "'abc' is not a valid floating point value."),
+    ("min interval", MIN_INTERVAL_BOX, "14", "'abc' is not a valid integer value."),
+]
 
 # Generous limits, in seconds: a loaded machine or a sanitizer build is slow.
 START_LIMIT = 60.0
@@ -65,6 +78,11 @@ BLUE = rgba(0, 0, 255)
 GREEN = rgba(0, 128, 0)
 CAR_COLOURS = {RED, BLUE, GREEN}
 FRAME_COLOURS = {WHITE, BLACK} | CAR_COLOURS
+
+
+def reddish(pixel):
+    """A clearly red pixel, antialiased ones included."""
+    return (pixel & 0xFF) >= 160 and (pixel >> 8 & 0xFF) <= 90 and (pixel >> 16 & 0xFF) <= 90
 
 
 class CheckFailed(Exception):
@@ -230,8 +248,12 @@ class ProgramTest:
         self.program = None
         self.client = None  # absolute (x, y, width, height) of the client area
 
+    def absolute(self, rect):
+        """A rect of the client area in screen coordinates."""
+        return (self.client[0] + rect[0], self.client[1] + rect[1], rect[2], rect[3])
+
     def area_rect(self):
-        return (self.client[0] + DRAWING_AREA[0], self.client[1] + DRAWING_AREA[1], DRAWING_AREA[2], DRAWING_AREA[3])
+        return self.absolute(DRAWING_AREA)
 
     def area(self, shot=None):
         return (shot or self.s.shoot()).pixels(self.area_rect())
@@ -267,10 +289,10 @@ class ProgramTest:
 
     # --- the checks ----------------------------------------------------------
 
-    def reference_box(self):
-        """The pixels of the error box as it should look."""
-        log = open(os.path.join(self.s.work, "reference.log"), "wb")
-        process = self.s.start([self.s.reference, BOX_TEXT, BOX_CAPTION], stdout=log, stderr=log)
+    def reference_box(self, text):
+        """The pixels of the error box of text as it should look."""
+        log = open(os.path.join(self.s.work, "reference.log"), "ab")
+        process = self.s.start([self.s.reference, text, BOX_CAPTION], stdout=log, stderr=log)
         found = poll(lambda: self.s.windows("--pid", str(process.pid)), START_LIMIT, 0.05)
         if not found:
             raise CheckFailed("the reference box did not appear; see reference.log")
@@ -344,6 +366,22 @@ class ProgramTest:
         else:
             self.s.fail("roads not found (main road row %d black pixels, branch %d of 24 points); see %s"
                         % (max(rows), branch, self.s.keep(shot, "roads", self.area_rect())))
+        # The main road is two pixels wide, rows 203 and 204 of the drawing
+        # area; the cars on it cover a little of it.
+        road = rows[203 - 196] + rows[204 - 196]
+        if road > 900:
+            self.s.ok("the main road runs along y 203..204 (%d black pixels of 1000)" % road)
+        else:
+            self.s.fail("the main road has %d black pixels of 1000 along y 203..204; see %s"
+                        % (road, self.s.keep(shot, "main-road", self.area_rect())))
+
+        red_speed = sum(1 for p in shot.pixels(self.absolute(RED_CAR_SPEED_LABEL)) if reddish(p))
+        red_min = sum(1 for p in shot.pixels(self.absolute(MIN_SPEED_LABEL)) if reddish(p))
+        if red_speed > 10 and red_min == 0:
+            self.s.ok("the label 'red car speed' is written in red (%d red pixels), 'Min Speed' is not" % red_speed)
+        else:
+            self.s.fail("'red car speed' has %d red pixels, 'Min Speed' %d; see %s"
+                        % (red_speed, red_min, self.s.keep(shot, "labels")))
 
     def red_car(self):
         """The centre of the red pixels in the drawing area, or None."""
@@ -400,13 +438,13 @@ class ProgramTest:
     def error_boxes(self):
         return self.s.windows("--pid", str(self.program.pid), "--name", "^" + BOX_CAPTION + "$")
 
-    def bad_setting(self, reference):
+    def bad_setting(self, name, component, good_text, box_text, reference):
         # The text is typed while the animation is paused, so that no reading
         # of the box sees it half typed; resuming lets the next reading fail.
         if not self.pause():
             self.s.fail("cannot pause before typing")
             return
-        self.type_into(MIN_SPEED_BOX, BAD_TEXT)
+        self.type_into(component, BAD_TEXT)
         time.sleep(0.3)
         if self.error_boxes():
             self.s.fail("an error box opened while the animation was paused")
@@ -416,10 +454,10 @@ class ProgramTest:
         boxes = poll(self.error_boxes, STEP_LIMIT, 0.005)
         latency = time.monotonic() - resumed
         if not boxes:
-            self.s.fail("no error box within %g s of letters in 'Min Speed'" % STEP_LIMIT)
+            self.s.fail("no error box within %g s of letters in '%s'" % (STEP_LIMIT, name))
             return
-        print("measured: the error box appeared %.0f ms after the animation resumed with '%s' in 'Min Speed'"
-              % (latency * 1000, BAD_TEXT), flush=True)
+        print("measured: the error box appeared %.0f ms after the animation resumed with '%s' in '%s'"
+              % (latency * 1000, BAD_TEXT, name), flush=True)
         if latency <= BOX_BOUND:
             self.s.ok("the error box appears within %g s (%.0f ms)" % (BOX_BOUND, latency * 1000))
         else:
@@ -462,10 +500,10 @@ class ProgramTest:
                                                                          reference.data)
 
         if poll(as_reference, STEP_LIMIT, 0.1):
-            self.s.ok("the box shows \"%s\" with the error icon and OK, exactly as the reference box" % BOX_TEXT)
+            self.s.ok("the box shows \"%s\" with the error icon and OK, exactly as the reference box" % box_text)
         else:
             self.s.fail("the box differs from the reference box of \"%s\": %d x %d against %d x %d; see %s and %s"
-                        % (BOX_TEXT, shown[0].width, shown[0].height, reference.width, reference.height,
+                        % (box_text, shown[0].width, shown[0].height, reference.width, reference.height,
                            self.s.keep(shown[0], "box"), self.s.keep(reference, "reference-box")))
 
         time.sleep(1.0)
@@ -478,6 +516,10 @@ class ProgramTest:
         # OK closes the box and the animation goes on: cars are drawn again
         # until the next reading of the still bad text opens the next box.
         self.s.tool("xdotool", "windowactivate", "--sync", box, "key", "Return", check=False)
+        if poll(lambda: box not in self.s.windows("--pid", str(self.program.pid)), STEP_LIMIT, 0.01):
+            self.s.ok("OK closes the box")
+        else:
+            self.s.fail("the box stays open after OK")
 
         def cars_again():
             if self.error_boxes():
@@ -503,7 +545,7 @@ class ProgramTest:
         if not poll(paused_without_box, STEP_LIMIT * 3, 0.0):
             self.s.fail("cannot pause between the error boxes")
             return
-        self.type_into(MIN_SPEED_BOX, "10")
+        self.type_into(component, good_text)
         frozen = self.area()
         self.click(PAUSE_BUTTON)
         if self.changes(frozen):
@@ -514,6 +556,10 @@ class ProgramTest:
                 self.s.fail("an error box opens after the text was mended")
         else:
             self.s.fail("the animation does not go on after the text was mended")
+        if self.program.poll() is None:
+            self.s.ok("the program still runs")
+        else:
+            self.s.fail("the program has ended with exit status %s" % self.program.returncode)
 
     def close_by_window_manager(self):
         self.s.tool("xdotool", "windowactivate", "--sync", self.main, check=False)
@@ -554,13 +600,14 @@ def main(argv):
     try:
         session.start_display()
         test = ProgramTest(session)
-        box = test.reference_box()
+        references = [test.reference_box(box_text) for _, _, _, box_text in BAD_SETTINGS]
 
         test.launch("junction")
         test.window_and_drawing_area()
         test.red_car_moves()
         test.pause_and_resume()
-        test.bad_setting(box)
+        for setting, reference in zip(BAD_SETTINGS, references):
+            test.bad_setting(*setting, reference)
         test.close_by_window_manager()
 
         test.launch("junction-sigterm")

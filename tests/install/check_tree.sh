@@ -57,6 +57,17 @@ done
 [ -f "$prefix/share/doc/junction/README.md" ] && pass "README" || fail "share/doc/junction/README.md is missing"
 [ -f "$prefix/share/doc/junction/doc/junction-sim.md" ] && pass "junction-sim's manual" ||
     fail "share/doc/junction/doc/junction-sim.md is missing"
+# The copyright file names the licence by its SPDX identifier, as Debian's
+# machine-readable format has it.
+copyright=$prefix/share/doc/junction/copyright
+if [ ! -f "$copyright" ]; then
+    fail "share/doc/junction/copyright is missing"
+elif grep -qx 'Format: https://www.debian.org/doc/packaging-manuals/copyright-format/1.0/' "$copyright" &&
+    [ "$(sed -n 's/^License: //p' "$copyright" | sort -u)" = GPL-3.0-or-later ]; then
+    pass "copyright file: GPL-3.0-or-later"
+else
+    fail "share/doc/junction/copyright is not a machine-readable copyright file of GPL-3.0-or-later"
+fi
 
 for top in "$prefix"/*; do
     case $(basename "$top") in

@@ -65,4 +65,19 @@ https://*/doc/window.png) pass "screenshot points at doc/window.png" ;;
 esac
 [ -f "$source_dir/doc/window.png" ] || fail "doc/window.png is missing from the repository"
 
+# One licence everywhere: the metainfo's SPDX identifier, the copyright file's
+# and the full text in LICENSE.
+license=$(sed -n 's|^ *<project_license>\(.*\)</project_license>|\1|p' "$metainfo")
+[ "$license" = GPL-3.0-or-later ] && pass "metainfo's project_license is GPL-3.0-or-later" ||
+    fail "metainfo's project_license is '$license', not GPL-3.0-or-later"
+copyright_licenses=$(sed -n 's/^License: //p' "$source_dir/data/copyright" | sort -u)
+[ "$copyright_licenses" = GPL-3.0-or-later ] && pass "data/copyright names GPL-3.0-or-later" ||
+    fail "data/copyright names '$copyright_licenses', not GPL-3.0-or-later"
+if grep -q '^ *GNU GENERAL PUBLIC LICENSE$' "$source_dir/LICENSE" && grep -q '^ *Version 3, 29 June 2007$' "$source_dir/LICENSE" &&
+    grep -q '^ *END OF TERMS AND CONDITIONS$' "$source_dir/LICENSE"; then
+    pass "LICENSE holds the GNU GPL, version 3"
+else
+    fail "LICENSE is not the full text of the GNU GPL, version 3"
+fi
+
 finish

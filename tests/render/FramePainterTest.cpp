@@ -1,4 +1,5 @@
 #include "FramePainter.h"
+#include "RoadCache.h"
 #include "Simulate.h"
 
 #include <gtest/gtest.h>
@@ -122,17 +123,29 @@ QImage RoadOfLines(int width, int height, const TTrafficState& state)
 TEST_F(Frame, RoadHasThePixelsOfItsLinesInEveryGeometryInTurn)
 {
     // Back and forth between sizes, and a frame larger than the field, each
-    // drawn over a frame of another colour.
+    // drawn over a frame of another colour, by DrawRoadInto and by one road
+    // cache that meets every geometry in turn.
     const QSize sizes[][2] = {{{500, 408}, {500, 408}}, {{2, 2}, {2, 2}}, {{3, 5}, {3, 5}},
                               {{1000, 100}, {1000, 100}}, {{500, 408}, {600, 500}}, {{500, 408}, {500, 408}}};
+    TRoadCache road;
     for (const auto& [field, buffer] : sizes) {
         TTrafficState state{};
         SetUpGeometry(state, field.width(), field.height());
+        const QImage lines = RoadOfLines(buffer.width(), buffer.height(), state);
         QImage frame(buffer, FrameFormat);
         frame.fill(Qt::magenta);
         DrawRoadInto(frame, state);
-        ASSERT_EQ(frame, RoadOfLines(buffer.width(), buffer.height(), state)) << field.width() << " x " << field.height();
+        ASSERT_EQ(frame, lines) << "DrawRoadInto, " << field.width() << " x " << field.height();
+        frame.fill(Qt::magenta);
+        road.DrawInto(frame, state);
+        ASSERT_EQ(frame, lines) << "TRoadCache, " << field.width() << " x " << field.height();
     }
+    // An image that cannot be written directly is painted.
+    TTrafficState state{};
+    SetUpGeometry(state, 40, 30);
+    QImage other(40, 30, QImage::Format_ARGB32);
+    road.DrawInto(other, state);
+    ASSERT_EQ(other.convertToFormat(FrameFormat), RoadOfLines(40, 30, state));
 }
 
 // The frame as a painter that strokes every circle with drawEllipse draws it.

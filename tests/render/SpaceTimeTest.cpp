@@ -1,11 +1,11 @@
-// The space-time diagram: the run's picture, the kept stretch and the live
-// view agree with one another and put the lines where the cars were.
+// The space-time diagram: the run's picture is the plainly drawn diagram of
+// the same ticks, and the pictures put the lines where the cars were.
 
-#include "SpaceTimeDiagram.h"
 #include "SpaceTimeLayout.h"
 #include "SpaceTimeLiveView.h"
 #include "SpaceTimeRunPicture.h"
 #include "Simulate.h"
+#include "SpaceTimeReference.h"
 #include "TrackColourCheck.h"
 
 #include <QPainter>
@@ -54,43 +54,12 @@ TEST(SpaceTimeTest, RunPictureIsTheDiagramOfTheSameTicks)
 {
     const QSize size(900, 400);
     TSpaceTimeRunPicture picture(size, 0, 700);
-    TSpaceTimeDiagram diagram;
+    TSpaceTimeReference diagram;
     RunTraffic(700, [&](std::uint64_t tick, const TTrafficState& state) {
         picture.AddTick(tick, state);
         diagram.AddTick(tick, state);
     });
     EXPECT_EQ(picture.Finish("title"), diagram.Render(size, "title"));
-}
-
-TEST(SpaceTimeTest, KeptTicksPaintAsTheWholeRunPaintsThem)
-{
-    constexpr std::uint64_t Keep = 150;
-    constexpr std::uint64_t Ticks = 900;
-    TSpaceTimeDiagram recent(Keep);
-    TSpaceTimeDiagram whole;
-    RunTraffic(Ticks, [&](std::uint64_t tick, const TTrafficState& state) {
-        // A car that never moves, whose line outlives every kept stretch.
-        TTrafficState shown = state;
-        shown.Cars[30].Kind = KindThrough;
-        shown.Cars[30].Number = 1'000'000;
-        shown.Cars[30].Pos = 120.0;
-        recent.AddTick(tick, shown);
-        whole.AddTick(tick, shown);
-    });
-    ASSERT_EQ(recent.FirstTick(), Ticks - Keep);
-    std::size_t longest = 0;
-    recent.ForEachTrack([&](const TCarTrack& track) {
-        EXPECT_GE(track.LastTick(), recent.FirstTick()) << "car " << track.Number;
-        longest = std::max(longest, track.Pos.size());
-    });
-    EXPECT_LE(longest, 3 * Keep + 2);
-
-    const QSize size(700, 300);
-    QImage stretch(size, QImage::Format_RGB32);
-    QPainter painter(&stretch);
-    whole.Paint(painter, stretch.rect(), recent.FirstTick(), recent.LastTick(), "t");
-    painter.end();
-    EXPECT_EQ(recent.Render(size, "t"), stretch);
 }
 
 struct TLayering {
