@@ -13,16 +13,12 @@ TFrameRecorder::~TFrameRecorder()
         return;
     try {
         Stop();
-    }
-    catch (const video::EVideoError& error) {
+    } catch (const video::EVideoError& error) {
         std::fprintf(stderr, "junction: %s\n", error.what());
     }
 }
 
-QString TFrameRecorder::Path() const
-{
-    return Recorder ? QString::fromStdString(Recorder->Path()) : QString();
-}
+QString TFrameRecorder::Path() const { return Recorder ? QString::fromStdString(Recorder->Path()) : QString(); }
 
 void TFrameRecorder::Start(const QString& path, QSize frameSize)
 {
@@ -45,8 +41,7 @@ void TFrameRecorder::FrameShown(const QImage& frame)
         return;
     try {
         Recorder->AddFrame(frame);
-    }
-    catch (...) {
+    } catch (...) {
         Recorder.reset();
         throw;
     }
@@ -58,8 +53,7 @@ void TFrameRecorder::Stop()
         return;
     try {
         Recorder->Finish();
-    }
-    catch (...) {
+    } catch (...) {
         Recorder.reset();
         throw;
     }

@@ -214,8 +214,7 @@ void TForm1::ToggleRecording()
         try {
             Recorder.Stop();
             RecordingEnded({});
-        }
-        catch (const video::EVideoError& error) {
+        } catch (const video::EVideoError& error) {
             RecordingEnded(error.Reason());
         }
         return;
@@ -235,8 +234,7 @@ void TForm1::ToggleRecording()
     LastRecordingPath = path;
     try {
         Recorder.Start(path, Buffer.size());
-    }
-    catch (const video::EVideoError& error) {
+    } catch (const video::EVideoError& error) {
         RecordingEnded(error.Reason());
         return;
     }
@@ -250,8 +248,7 @@ void TForm1::RecordShownFrame()
         return;
     try {
         Recorder.FrameShown(Buffer);
-    }
-    catch (const video::EVideoError& error) {
+    } catch (const video::EVideoError& error) {
         RecordingEnded(error.Reason());
     }
 }

@@ -33,9 +33,8 @@ class TSpaceTimeWindow;
 //
 // A right click on Image1 pops up its context menu: "Save frame as PNG…",
 // "Record…" (or "Stop recording"), "Space-time diagram" and "About Junction
-// traffic…". The menu and the
-// diagram's window are windows of their own; the form's components stay as
-// its form description has them.
+// traffic…". The menu and the diagram's window are windows of their own; the
+// form's components stay as its form description has them.
 class TForm1 : public QWidget, public Ui::TForm1 {
     Q_OBJECT
 

@@ -48,8 +48,7 @@ void Recording(Make&& make)
 {
     try {
         make();
-    }
-    catch (const video::EVideoError& error) {
+    } catch (const video::EVideoError& error) {
         throw EOutputError(error.what());
     }
 }

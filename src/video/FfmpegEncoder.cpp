@@ -71,8 +71,7 @@ std::vector<const AVCodec*> Candidates(TVideoFormat format)
     if (format == TVideoFormat::Mp4) {
         preferred = {"libx264"};
         ids = {AV_CODEC_ID_H264};
-    }
-    else {
+    } else {
         preferred = {"libvpx-vp9", "libvpx"};
         ids = {AV_CODEC_ID_VP9, AV_CODEC_ID_VP8};
     }
@@ -93,15 +92,13 @@ std::vector<const AVCodec*> Candidates(TVideoFormat format)
 // What is missing when no encoder opens.
 std::string MissingEncoder(TVideoFormat format)
 {
-    return format == TVideoFormat::Mp4
-        ? "this system's FFmpeg (libavcodec) has no H.264 encoder that works here; install one built with libx264"
-        : "this system's FFmpeg (libavcodec) has no VP9 or VP8 encoder that works here; install one built with libvpx";
+    return format == TVideoFormat::Mp4 ? "this system's FFmpeg (libavcodec) has no H.264 encoder that works here; "
+                                         "install one built with libx264"
+                                       : "this system's FFmpeg (libavcodec) has no VP9 or VP8 encoder that works here; "
+                                         "install one built with libvpx";
 }
 
-int EvenUp(int size)
-{
-    return size + (size & 1);
-}
+int EvenUp(int size) { return size + (size & 1); }
 
 // The options that keep thin coloured lines sharp at a modest size, set on an
 // encoder's private options; unknown options of other encoders are ignored.
@@ -112,15 +109,13 @@ void SetQuality(AVCodecContext* codec, const AVCodec* encoder)
         av_opt_set(codec->priv_data, "preset", "veryfast", 0);
         av_opt_set(codec->priv_data, "tune", "animation", 0);
         av_opt_set(codec->priv_data, "crf", "18", 0);
-    }
-    else if (name == "libvpx-vp9") {
+    } else if (name == "libvpx-vp9") {
         codec->bit_rate = 0;
         av_opt_set(codec->priv_data, "deadline", "realtime", 0);
         av_opt_set(codec->priv_data, "cpu-used", "8", 0);
         av_opt_set(codec->priv_data, "crf", "24", 0);
         av_opt_set(codec->priv_data, "row-mt", "1", 0);
-    }
-    else if (name == "libvpx") {
+    } else if (name == "libvpx") {
         codec->bit_rate = 4'000'000;
         av_opt_set(codec->priv_data, "deadline", "realtime", 0);
         av_opt_set(codec->priv_data, "cpu-used", "8", 0);
@@ -134,19 +129,30 @@ TFfmpegEncoder::TFfmpegEncoder(const std::string& file, const std::string& name,
                                bool seekable)
     : Name(name), Settings(settings)
 {
+    // A constructor that raises runs no destructor: what it opened is released here.
+    try {
+        Open(file, seekable);
+    } catch (...) {
+        Release();
+        throw;
+    }
+}
+
+void TFfmpegEncoder::Open(const std::string& file, bool seekable)
+{
     CaptureLog();
     TakeLogged();
-    const QSize scaled = ScaledSize(settings);
+    const QSize scaled = ScaledSize(Settings);
     Rgb = QImage(EvenUp(scaled.width()), EvenUp(scaled.height()), QImage::Format_RGB32);
     if (Rgb.isNull())
         throw EVideoError("record", Name, "not enough memory for a frame");
 
-    const bool mp4 = settings.Format == TVideoFormat::Mp4;
+    const bool mp4 = Settings.Format == TVideoFormat::Mp4;
     // "file:" keeps a name with a colon from being read as a protocol.
     const std::string url = "file:" + file;
     int result = avformat_alloc_output_context2(&Format, nullptr, mp4 ? "mp4" : "webm", url.c_str());
     if (result < 0 || Format == nullptr)
-        Fail("this system's FFmpeg (libavformat) cannot write " + std::string(FormatName(settings.Format)), result);
+        Fail("this system's FFmpeg (libavformat) cannot write " + std::string(FormatName(Settings.Format)), result);
 
     OpenCodec();
 
@@ -189,7 +195,13 @@ TFfmpegEncoder::TFfmpegEncoder(const std::string& file, const std::string& name,
 
 TFfmpegEncoder::~TFfmpegEncoder()
 {
+    Release();
+}
+
+void TFfmpegEncoder::Release() noexcept
+{
     sws_freeContext(Converter);
+    Converter = nullptr;
     av_packet_free(&Packet);
     av_frame_free(&Picture);
     avcodec_free_context(&Codec);
@@ -197,6 +209,7 @@ TFfmpegEncoder::~TFfmpegEncoder()
         if (Format->pb != nullptr)
             avio_closep(&Format->pb);
         avformat_free_context(Format);
+        Format = nullptr;
     }
 }
 
@@ -237,7 +250,7 @@ void TFfmpegEncoder::OpenCodec()
         }
         std::string logged = TakeLogged();
         reasons += std::string(reasons.empty() ? "" : "; ") + encoder->name + ": "
-            + (logged.empty() ? ErrorText(result) : logged);
+                   + (logged.empty() ? ErrorText(result) : logged);
         avcodec_free_context(&codec);
     }
     throw EVideoError("record", Name, MissingEncoder(Settings.Format) + (reasons.empty() ? "" : " (" + reasons + ")"));

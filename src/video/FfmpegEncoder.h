@@ -38,6 +38,8 @@ public:
     const char* EncoderName() const;
 
 private:
+    void Open(const std::string& file, bool seekable);
+    void Release() noexcept;
     void OpenCodec();
     void Send(const AVFrame* frame);
     [[noreturn]] void Fail(const std::string& what, int averror);

@@ -38,6 +38,21 @@ std::uint64_t Hundredths(std::uint64_t frames, int fps)
 TGifEncoder::TGifEncoder(const std::string& file, const std::string& name, const TVideoSettings& settings)
     : Name(name), Settings(settings), Transparent(static_cast<int>(settings.Palette.size()))
 {
+    // A constructor that raises runs no destructor: the file is closed here.
+    try {
+        Open(file);
+    } catch (...) {
+        if (Gif != nullptr) {
+            int error = 0;
+            EGifCloseFile(Gif, &error);
+            Gif = nullptr;
+        }
+        throw;
+    }
+}
+
+void TGifEncoder::Open(const std::string& file)
+{
     int error = 0;
     errno = 0;
     Gif = EGifOpenFileName(file.c_str(), false, &error);
@@ -50,11 +65,11 @@ TGifEncoder::TGifEncoder(const std::string& file, const std::string& name, const
     if (map == nullptr)
         Fail(E_GIF_ERR_NOT_ENOUGH_MEM);
     for (int i = 0; i < tableSize; ++i) {
-        const QRgb colour = i < Transparent ? settings.Palette[static_cast<std::size_t>(i)] : qRgb(0, 0, 0);
+        const QRgb colour = i < Transparent ? Settings.Palette[static_cast<std::size_t>(i)] : qRgb(0, 0, 0);
         map->Colors[i] = GifColorType{static_cast<GifByteType>(qRed(colour)), static_cast<GifByteType>(qGreen(colour)),
                                       static_cast<GifByteType>(qBlue(colour))};
     }
-    const QSize size = ScaledSize(settings);
+    const QSize size = ScaledSize(Settings);
     const int written = EGifPutScreenDesc(Gif, size.width(), size.height(), 8, 0, map);
     GifFreeMapObject(map);
     if (written != GIF_OK)
@@ -68,12 +83,12 @@ TGifEncoder::TGifEncoder(const std::string& file, const std::string& name, const
         || EGifPutExtensionBlock(Gif, sizeof Loop, Loop) != GIF_OK || EGifPutExtensionTrailer(Gif) != GIF_OK)
         Fail(Gif->Error);
 
-    const auto pixels = static_cast<std::size_t>(settings.FrameSize.width())
-        * static_cast<std::size_t>(settings.FrameSize.height());
+    const auto pixels =
+        static_cast<std::size_t>(Settings.FrameSize.width()) * static_cast<std::size_t>(Settings.FrameSize.height());
     Indices.resize(pixels);
     Previous.resize(pixels);
     Rect.resize(pixels);
-    Scaled.resize(pixels * static_cast<std::size_t>(settings.Scale * settings.Scale));
+    Scaled.resize(pixels * static_cast<std::size_t>(Settings.Scale * Settings.Scale));
 }
 
 TGifEncoder::~TGifEncoder()
@@ -194,14 +209,14 @@ void TGifEncoder::Encode(const QImage& frame)
     const auto scaledWidth = static_cast<std::size_t>(rectWidth) * static_cast<std::size_t>(scale);
     std::uint8_t* unscaled = Rect.data();
     for (int y = 0; y < rectHeight; ++y) {
-        const std::size_t at = static_cast<std::size_t>(top + y) * static_cast<std::size_t>(width)
-            + static_cast<std::size_t>(left);
+        const std::size_t at =
+            static_cast<std::size_t>(top + y) * static_cast<std::size_t>(width) + static_cast<std::size_t>(left);
         std::uint8_t* out = unscaled + static_cast<std::size_t>(y) * static_cast<std::size_t>(rectWidth);
         for (int x = 0; x < rectWidth; ++x) {
             const std::uint8_t now = Indices[at + static_cast<std::size_t>(x)];
             out[x] = changedOnly && now == Previous[at + static_cast<std::size_t>(x)]
-                ? static_cast<std::uint8_t>(Transparent)
-                : now;
+                         ? static_cast<std::uint8_t>(Transparent)
+                         : now;
         }
     }
     if (scale > 1)

@@ -26,6 +26,7 @@ public:
     void Finish() override;
 
 private:
+    void Open(const std::string& file);
     [[noreturn]] void Fail(int giflibError);
     void Index(const QImage& frame);
     std::uint8_t IndexOf(QRgb pixel);
@@ -34,7 +35,7 @@ private:
     std::string Name;
     TVideoSettings Settings;
     GifFileType* Gif = nullptr;
-    int Transparent = 0;            // the palette index left free for unchanged pixels
+    int Transparent = 0;                 // the palette index left free for unchanged pixels
     std::vector<std::uint8_t> Indices;   // this frame, unscaled
     std::vector<std::uint8_t> Previous;  // the frame before, unscaled
     std::vector<std::uint8_t> Rect;      // the changed rectangle, unscaled

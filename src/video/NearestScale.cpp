@@ -38,8 +38,8 @@ void ScaleNearest32(const std::uint32_t* from, std::size_t fromStride, int width
     ScaleNearest(from, fromStride, width, height, scale, to, toStride);
 }
 
-void ScaleNearest8(const std::uint8_t* from, std::size_t fromStride, int width, int height, int scale,
-                   std::uint8_t* to, std::size_t toStride)
+void ScaleNearest8(const std::uint8_t* from, std::size_t fromStride, int width, int height, int scale, std::uint8_t* to,
+                   std::size_t toStride)
 {
     ScaleNearest(from, fromStride, width, height, scale, to, toStride);
 }

@@ -12,7 +12,7 @@ namespace junction::video {
 // colour is made up. Scale 1 copies.
 void ScaleNearest32(const std::uint32_t* from, std::size_t fromStride, int width, int height, int scale,
                     std::uint32_t* to, std::size_t toStride);
-void ScaleNearest8(const std::uint8_t* from, std::size_t fromStride, int width, int height, int scale,
-                   std::uint8_t* to, std::size_t toStride);
+void ScaleNearest8(const std::uint8_t* from, std::size_t fromStride, int width, int height, int scale, std::uint8_t* to,
+                   std::size_t toStride);
 
 }  // namespace junction::video

@@ -53,10 +53,7 @@ TVideoFile::TVideoFile(std::string path) : Target(std::move(path))
     }
 }
 
-TVideoFile::~TVideoFile()
-{
-    Discard();
-}
+TVideoFile::~TVideoFile() { Discard(); }
 
 void TVideoFile::Commit()
 {

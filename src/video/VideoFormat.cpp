@@ -11,10 +11,10 @@ bool EndsWithNoCase(std::string_view text, std::string_view suffix)
 {
     if (text.size() < suffix.size())
         return false;
-    return std::equal(suffix.begin(), suffix.end(), text.end() - static_cast<std::ptrdiff_t>(suffix.size()),
-                      [](char a, char b) {
-                          return std::tolower(static_cast<unsigned char>(a)) == std::tolower(static_cast<unsigned char>(b));
-                      });
+    return std::equal(
+        suffix.begin(), suffix.end(), text.end() - static_cast<std::ptrdiff_t>(suffix.size()), [](char a, char b) {
+            return std::tolower(static_cast<unsigned char>(a)) == std::tolower(static_cast<unsigned char>(b));
+        });
 }
 
 }  // namespace
@@ -33,20 +33,14 @@ std::optional<TVideoFormat> FormatOfPath(std::string_view path)
 std::string_view FormatName(TVideoFormat format)
 {
     switch (format) {
-    case TVideoFormat::Gif:
-        return "GIF";
-    case TVideoFormat::Mp4:
-        return "MP4";
-    case TVideoFormat::WebM:
-        return "WebM";
+    case TVideoFormat::Gif: return "GIF";
+    case TVideoFormat::Mp4: return "MP4";
+    case TVideoFormat::WebM: return "WebM";
     }
     return "video";
 }
 
-QSize ScaledSize(const TVideoSettings& settings)
-{
-    return settings.FrameSize * settings.Scale;
-}
+QSize ScaledSize(const TVideoSettings& settings) { return settings.FrameSize * settings.Scale; }
 
 std::optional<std::string> SettingsError(const TVideoSettings& settings)
 {
@@ -57,7 +51,7 @@ std::optional<std::string> SettingsError(const TVideoSettings& settings)
     const int maxFps = settings.Format == TVideoFormat::Gif ? MaxGifFps : MaxVideoFps;
     if (settings.Fps < MinVideoFps || settings.Fps > maxFps)
         return "a " + std::string(FormatName(settings.Format)) + " plays 1 to " + std::to_string(maxFps)
-            + " frames a second";
+               + " frames a second";
     if (settings.Format == TVideoFormat::Gif && (settings.Palette.empty() || settings.Palette.size() > 255))
         return "a GIF needs 1 to 255 colours";
     // Both encoders and players keep to 16-bit sizes.

@@ -38,9 +38,9 @@ inline constexpr int MaxGifFps = 50;
 // What a recording is made of.
 struct TVideoSettings {
     TVideoFormat Format = TVideoFormat::Gif;
-    QSize FrameSize;    // of the frames handed in, before scaling; both above 0
-    int Scale = 1;      // MinVideoScale..MaxVideoScale
-    int Fps = 20;       // MinVideoFps..MaxVideoFps (MaxGifFps for a GIF)
+    QSize FrameSize;  // of the frames handed in, before scaling; both above 0
+    int Scale = 1;    // MinVideoScale..MaxVideoScale
+    int Fps = 20;     // MinVideoFps..MaxVideoFps (MaxGifFps for a GIF)
     // The GIF's colours, at most 255 (one index stays free for the pixels
     // that a frame keeps from the one before). A pixel of another colour is
     // written as the nearest of them. Unused by the other formats.

@@ -21,10 +21,7 @@ TVideoRecorder::TVideoRecorder(const std::string& path, const TVideoSettings& se
     Worker = std::thread(&TVideoRecorder::Work, this);
 }
 
-TVideoRecorder::~TVideoRecorder()
-{
-    Abandon();
-}
+TVideoRecorder::~TVideoRecorder() { Abandon(); }
 
 void TVideoRecorder::Work()
 {
@@ -40,8 +37,7 @@ void TVideoRecorder::Work()
         // The producer leaves a queued image alone until it is dequeued.
         try {
             Encoder->Encode(Queue[index]);
-        }
-        catch (...) {
+        } catch (...) {
             const std::lock_guard<std::mutex> lock(Mutex);
             Failure = std::current_exception();
             Changed.notify_all();
@@ -111,8 +107,7 @@ void TVideoRecorder::Finish()
         Encoder->Finish();
         Encoder.reset();
         File.Commit();
-    }
-    catch (...) {
+    } catch (...) {
         Abandon();
         throw;
     }

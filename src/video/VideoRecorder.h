@@ -77,13 +77,13 @@ private:
     std::vector<QImage> Queue;
     mutable std::mutex Mutex;
     mutable std::condition_variable Changed;
-    std::size_t First = 0;   // the queued frame to encode next
-    std::size_t Queued = 0;  // frames in the queue, from First on
-    bool Closing = false;    // no more frames: the worker ends once the queue is empty
-    bool SkipQueued = false; // the worker ends at once
+    std::size_t First = 0;       // the queued frame to encode next
+    std::size_t Queued = 0;      // frames in the queue, from First on
+    bool Closing = false;        // no more frames: the worker ends once the queue is empty
+    bool SkipQueued = false;     // the worker ends at once
     std::exception_ptr Failure;  // the worker's error; null while it works
     std::uint64_t FramesAdded = 0;
-    bool Done = false;       // Finish succeeded or the recording was abandoned
+    bool Done = false;  // Finish succeeded or the recording was abandoned
     std::thread Worker;
 };
 

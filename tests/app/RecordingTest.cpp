@@ -185,9 +185,12 @@ void RecordingTest::recordingThatCannotStartLeavesNothing_data()
 {
     QTest::addColumn<QString>("name");
     QTest::addColumn<QString>("reason");
-    QTest::newRow("no such folder") << "missing/run.gif" << "No such file or directory";
-    QTest::newRow("unknown type") << "run.avi" << "the name must end in .gif, .mp4 or .webm";
-    QTest::newRow("a folder") << "folder.gif" << "Is a directory";
+    QTest::newRow("no such folder") << "missing/run.gif"
+                                    << "No such file or directory";
+    QTest::newRow("unknown type") << "run.avi"
+                                  << "the name must end in .gif, .mp4 or .webm";
+    QTest::newRow("a folder") << "folder.gif"
+                              << "Is a directory";
 }
 
 void RecordingTest::recordingThatCannotStartLeavesNothing()

@@ -91,8 +91,7 @@ TEST_P(GifRunTest, HoldsTheFramesOfEveryTickExactly)
     std::vector<std::string> args = run.Args;
     for (const std::string& arg : {std::string("--video"), gif.string(), std::string("--frames"), frames.string(),
                                    std::string("--every"), std::to_string(run.Every), std::string("--video-every"),
-                                   std::to_string(run.Every), std::string("--video-scale"),
-                                   std::to_string(run.Scale)})
+                                   std::to_string(run.Every), std::string("--video-scale"), std::to_string(run.Scale)})
         args.push_back(arg);
     const auto result = RunProgram(args);
     ASSERT_EQ(result.Status, 0) << result.Err;
@@ -148,10 +147,10 @@ TEST_P(StreamRunTest, ProbesRightAndDecodesCloseToTheFrame)
     const auto result = RunProgram(args);
     ASSERT_EQ(result.Status, 0) << result.Err;
 
-    const QByteArray probe = Tool(JUNCTION_FFPROBE,
-                                  {"-v", "error", "-count_frames", "-select_streams", "v:0", "-show_entries",
-                                   "stream=codec_name,pix_fmt,width,height,r_frame_rate,nb_read_frames", "-of",
-                                   "json", QString::fromStdString(video.string())});
+    const QByteArray probe =
+        Tool(JUNCTION_FFPROBE, {"-v", "error", "-count_frames", "-select_streams", "v:0", "-show_entries",
+                                "stream=codec_name,pix_fmt,width,height,r_frame_rate,nb_read_frames", "-of", "json",
+                                QString::fromStdString(video.string())});
     const QJsonObject stream = QJsonDocument::fromJson(probe).object().value("streams").toArray().first().toObject();
     EXPECT_EQ(stream.value("codec_name").toString(), run.Codec) << probe.toStdString();
     EXPECT_EQ(stream.value("pix_fmt").toString(), "yuv420p");
@@ -174,8 +173,14 @@ TEST_P(StreamRunTest, ProbesRightAndDecodesCloseToTheFrame)
 INSTANTIATE_TEST_SUITE_P(
     VideoTest, StreamRunTest,
     ::testing::Values(TStreamRun{"Mp4", "run.mp4", "h264", {"--ticks", "300", "--fps", "25"}, 300, 500, 408, 25},
-                      TStreamRun{"Mp4EveryFifth", "run.mp4", "h264",
-                                 {"--ticks", "300", "--video-every", "5", "--fps", "4"}, 60, 500, 408, 4},
+                      TStreamRun{"Mp4EveryFifth",
+                                 "run.mp4",
+                                 "h264",
+                                 {"--ticks", "300", "--video-every", "5", "--fps", "4"},
+                                 60,
+                                 500,
+                                 408,
+                                 4},
                       TStreamRun{"WebM", "run.webm", "vp9", {"--ticks", "120"}, 120, 500, 408, 20}),
     [](const auto& info) { return std::string(info.param.Name); });
 
@@ -183,8 +188,8 @@ TEST_F(VideoTest, SpaceTimeVideoGrowsTickByTick)
 {
     TScratchDir dir;
     const auto gif = dir.Path() / "st.gif";
-    const auto result = RunProgram({"--ticks", "200", "--spacetime-video", gif.string(), "--video-every", "10",
-                                    "--spacetime-size", "640x300"});
+    const auto result = RunProgram(
+        {"--ticks", "200", "--spacetime-video", gif.string(), "--video-every", "10", "--spacetime-size", "640x300"});
     ASSERT_EQ(result.Status, 0) << result.Err;
     const std::vector<QImage> frames = GifFrames(gif);
     ASSERT_EQ(frames.size(), 20u);
@@ -223,18 +228,19 @@ TEST_P(FailedVideoTest, EndsTheRunWithOneMessageAndNoFile)
     EXPECT_EQ(result.Err.substr(0, start.size()), start) << result.Err;
     EXPECT_EQ(std::count(result.Err.begin(), result.Err.end(), '\n'), 1) << result.Err;
     EXPECT_EQ(result.Err.back(), '\n');
-    EXPECT_EQ(dir.Names(), c.Target == TTarget::Missing ? std::vector<std::string>{} : std::vector<std::string>{c.File});
+    EXPECT_EQ(dir.Names(),
+              c.Target == TTarget::Missing ? std::vector<std::string>{} : std::vector<std::string>{c.File});
 }
 
 INSTANTIATE_TEST_SUITE_P(
     VideoTest, FailedVideoTest,
-    ::testing::Values(
-        TFailedVideo{"NoSuchFolder", "missing/run.gif", TTarget::Missing, "cannot write FILE: No such file or directory"},
-        TFailedVideo{"AFolder", "folder.mp4", TTarget::Folder, "cannot write FILE: Is a directory"},
-        // The GIF fails once its buffered writes reach the device, the MP4
-        // at its header.
-        TFailedVideo{"DeviceFullGif", "full.gif", TTarget::FullDevice, "cannot write FILE: "},
-        TFailedVideo{"DeviceFullMp4", "full.mp4", TTarget::FullDevice, "cannot record FILE: "}),
+    ::testing::Values(TFailedVideo{"NoSuchFolder", "missing/run.gif", TTarget::Missing,
+                                   "cannot write FILE: No such file or directory"},
+                      TFailedVideo{"AFolder", "folder.mp4", TTarget::Folder, "cannot write FILE: Is a directory"},
+                      // The GIF fails once its buffered writes reach the device, the MP4
+                      // at its header.
+                      TFailedVideo{"DeviceFullGif", "full.gif", TTarget::FullDevice, "cannot write FILE: "},
+                      TFailedVideo{"DeviceFullMp4", "full.mp4", TTarget::FullDevice, "cannot record FILE: "}),
     [](const auto& info) { return std::string(info.param.Name); });
 
 }  // namespace

@@ -54,7 +54,7 @@ INSTANTIATE_TEST_SUITE_P(Formats, StreamTest,
                                            TStreamCase{TVideoFormat::WebM, "vp9", 1, 20}),
                          [](const auto& info) {
                              return std::string(FormatName(info.param.Format)) + "_scale"
-                                 + std::to_string(info.param.Scale) + "_fps" + std::to_string(info.param.Fps);
+                                    + std::to_string(info.param.Scale) + "_fps" + std::to_string(info.param.Fps);
                          });
 
 TEST(StreamSize, AnOddSizeIsMadeEvenByRepeatingTheLastColumnAndRow)

@@ -54,7 +54,7 @@ INSTANTIATE_TEST_SUITE_P(ScalesAndRates, GifTest,
                          ::testing::Values(TGifCase{1, 20}, TGifCase{2, 20}, TGifCase{3, 30}, TGifCase{1, 50}),
                          [](const auto& info) {
                              return "scale" + std::to_string(info.param.Scale) + "_fps"
-                                 + std::to_string(info.param.Fps);
+                                    + std::to_string(info.param.Fps);
                          });
 
 TEST(GifColours, AColourOutsideThePaletteBecomesTheNearest)
@@ -65,7 +65,7 @@ TEST(GifColours, AColourOutsideThePaletteBecomesTheNearest)
     frame.setPixel(0, 0, qRgb(250, 250, 250));  // near white
     frame.setPixel(1, 0, qRgb(0, 120, 10));     // near the turning cars' green
     frame.setPixel(2, 0, qRgb(255, 0, 0));
-    frame.setPixel(3, 0, qRgb(10, 10, 10));     // near black
+    frame.setPixel(3, 0, qRgb(10, 10, 10));  // near black
     QTemporaryDir dir;
     const QString path = dir.filePath("colours.gif");
     Record(path, settings, {frame});

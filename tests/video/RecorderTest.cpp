@@ -55,7 +55,12 @@ TEST(VideoRecorderStart, BadSettingsAreRefusedAndLeaveNothing)
         {"GIF at 51", with(TVideoFormat::Gif, [](auto& s) { s.Fps = 51; }), "a GIF plays 1 to 50 frames a second"},
         {"MP4 at 61", with(TVideoFormat::Mp4, [](auto& s) { s.Fps = 61; }), "a MP4 plays 1 to 60 frames a second"},
         {"no palette", with(TVideoFormat::Gif, [](auto& s) { s.Palette.clear(); }), "a GIF needs 1 to 255 colours"},
-        {"too large", with(TVideoFormat::WebM, [](auto& s) { s.FrameSize = QSize(6000, 10); s.Scale = 3; }),
+        {"too large",
+         with(TVideoFormat::WebM,
+              [](auto& s) {
+                  s.FrameSize = QSize(6000, 10);
+                  s.Scale = 3;
+              }),
          "the recorded picture may be at most 16384 pixels wide and high"},
     }};
     for (const TBadSettings& c : cases) {
@@ -64,8 +69,7 @@ TEST(VideoRecorderStart, BadSettingsAreRefusedAndLeaveNothing)
         try {
             TVideoRecorder recorder(path, c.Settings);
             ADD_FAILURE() << c.Name << ": accepted";
-        }
-        catch (const EVideoError& error) {
+        } catch (const EVideoError& error) {
             EXPECT_EQ(std::string(error.what()), "cannot record " + path + ": " + c.Reason) << c.Name;
         }
         EXPECT_TRUE(Entries(dir).isEmpty()) << c.Name << ": " << Entries(dir).join(' ').toStdString();
@@ -79,8 +83,7 @@ TEST(VideoRecorderStart, AFolderThatDoesNotExistIsNamed)
     try {
         TVideoRecorder recorder(path, FrameSettings(TVideoFormat::Gif));
         ADD_FAILURE() << "accepted";
-    }
-    catch (const EVideoError& error) {
+    } catch (const EVideoError& error) {
         EXPECT_EQ(std::string(error.what()), "cannot write " + path + ": No such file or directory");
     }
     EXPECT_TRUE(Entries(dir).isEmpty());
@@ -131,8 +134,7 @@ TEST_P(VideoRecorderFile, AWriteThatFailsIsReported)
             recorder.AddFrame(frame);
         recorder.Finish();
         ADD_FAILURE() << "the recording succeeded";
-    }
-    catch (const EVideoError& error) {
+    } catch (const EVideoError& error) {
         EXPECT_NE(std::string(error.what()).find(path), std::string::npos) << error.what();
     }
 }

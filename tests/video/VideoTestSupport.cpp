@@ -66,10 +66,10 @@ QByteArray RunTool(const QString& program, const QStringList& arguments)
 
 QJsonObject ProbeVideoStream(const QString& path)
 {
-    const QByteArray output = RunTool(QStringLiteral(JUNCTION_FFPROBE),
-                                      {"-v", "error", "-count_frames", "-select_streams", "v:0", "-show_entries",
-                                       "stream=codec_name,pix_fmt,width,height,r_frame_rate,avg_frame_rate,nb_read_frames",
-                                       "-of", "json", path});
+    const QByteArray output = RunTool(
+        QStringLiteral(JUNCTION_FFPROBE),
+        {"-v", "error", "-count_frames", "-select_streams", "v:0", "-show_entries",
+         "stream=codec_name,pix_fmt,width,height,r_frame_rate,avg_frame_rate,nb_read_frames", "-of", "json", path});
     const QJsonArray streams = QJsonDocument::fromJson(output).object().value("streams").toArray();
     EXPECT_EQ(streams.size(), 1) << output.toStdString();
     return streams.isEmpty() ? QJsonObject() : streams.first().toObject();
