@@ -229,6 +229,23 @@ int main(int argc, char* argv[])
                         windowLimitText, Ratio(diagramPainted, windowLimit), "—", "—"});
     }
 
+    // The window at "as fast as it goes": the ticks of its timer events, the
+    // last of each drawn, and the history ring's record of a tick.
+    {
+        const auto rate = window.Counter("FastForward/real_time", "ticks_per_second");
+        const auto longest = window.Counter("FastForward/real_time", "event_ms_max");
+        rows.push_back({"window at \"as fast as it goes\", offscreen (longest event "
+                            + (longest ? Format("%.0f ms", *longest) : std::string("n/a")) + ")",
+                        rate ? Format("%.0fk ticks/s", *rate / 1e3) : "n/a", "—", "—", "≥ 50k ticks/s",
+                        Met(rate && *rate >= 50e3)});
+        const auto ring = window.Counter("History/record", "ring_bytes");
+        const auto allocations = window.Counter("History/record", "allocs_per_iteration");
+        rows.push_back({"history ring: heap allocations per tick recorded (ring of "
+                            + (ring ? Format("%.1f MB", *ring / 1048576.0) : std::string("n/a")) + ", ≤ 64 MB)",
+                        Count(allocations), "0", "—", "0", Met(allocations && *allocations == 0.0 && ring
+                                                                   && *ring <= 64.0 * 1048576.0)});
+    }
+
     // The runner: ticks per second against the slot loops alone.
     {
         const auto occupied = runner.Counter("Runner/no_output", "occupied");

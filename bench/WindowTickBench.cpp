@@ -24,6 +24,9 @@
 #include "AllocationCounter.h"
 #include "FramePainter.h"
 #include "Limits.h"
+#include "RunControl.h"
+#include "RunHistory.h"
+#include "RunSpeed.h"
 #include "ShownForm.h"
 #include "SpaceTimeWindow.h"
 #include "TForm1.h"
@@ -38,6 +41,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <chrono>
 #include <memory>
 #include <vector>
@@ -74,6 +78,7 @@ struct TBenchForm {
 // Made on first use and destroyed before the application.
 std::unique_ptr<TBenchForm> ShownForm;
 std::unique_ptr<TBenchForm> DiagramForm;
+std::unique_ptr<TBenchForm> FastForm;
 
 TBenchForm& Form()
 {
@@ -103,9 +108,9 @@ void ReportAllocations(benchmark::State& state, std::uint64_t start)
 
 // A form of its own that records into a temporary file of the given name,
 // as "Record…" starts it.
-class TRecordingForm final : public TForm1 {
+class TVideoForm final : public TForm1 {
 public:
-    explicit TRecordingForm(TTickClock& clock, QString path) : TForm1(clock), Path(std::move(path)) {}
+    explicit TVideoForm(TTickClock& clock, QString path) : TForm1(clock), Path(std::move(path)) {}
 
 protected:
     QString AskRecordingFileName(const QString&) override { return Path; }
@@ -118,7 +123,7 @@ void RunRecordingTicks(benchmark::State& state, const char* name, bool paced)
 {
     QTemporaryDir dir;
     TManualClock clock{1000};
-    TRecordingForm form(clock, dir.filePath(QString::fromLatin1(name)));
+    TVideoForm form(clock, dir.filePath(QString::fromLatin1(name)));
     form.Timer1->stop();
     form.show();
     QCoreApplication::processEvents();
@@ -215,6 +220,69 @@ void BM_WindowTickDiagramPainted(benchmark::State& state)
 }
 BENCHMARK(BM_WindowTickDiagramPainted)->Name("WindowTick/diagram_open/painted");
 
+// "As fast as it goes": one iteration is one event of the form's timer,
+// which runs ticks for most of its 50 ms interval and draws the last, then
+// the repaint it asks for, as the event loop delivers it. The timer fires
+// every 50 ms (or, should an event take longer, when it ends), so the
+// window's rate is ticks_per_second: the ticks of an event times the events
+// of a second. Between events the event loop answers input; event_ms_max is
+// the longest event, the longest wait that input can meet.
+void BM_FastForward(benchmark::State& state)
+{
+    // A form of its own: the run goes onto the steady clock, which the
+    // other benchmarks' manual clock would not move.
+    if (!FastForm)
+        FastForm = std::make_unique<TBenchForm>();
+    TBenchForm& form = *FastForm;
+    TRunControl& run = form.Form.Run();
+    run.SetSpeed(FastestSpeed);
+    std::uint64_t ticks = 0;
+    std::uint64_t events = 0;
+    double longest = 0.0;
+    double total = 0.0;
+    for (auto _ : state) {
+        const std::uint64_t before = run.CurrentTick();
+        const auto start = std::chrono::steady_clock::now();
+        form.Form.Timer1Timer();
+        QCoreApplication::processEvents();
+        const std::chrono::duration<double, std::milli> took = std::chrono::steady_clock::now() - start;
+        longest = std::max(longest, took.count());
+        total += took.count();
+        ++events;
+        ticks += run.CurrentTick() - before;
+    }
+    const double interval = RunSpeeds[FastestSpeed].IntervalMs;
+    const double eventMs = events > 0 ? std::max(interval, total / static_cast<double>(events)) : interval;
+    run.SetSpeed(NormalSpeed);
+    state.counters["ticks_per_event"] = benchmark::Counter(static_cast<double>(ticks), benchmark::Counter::kAvgIterations);
+    state.counters["ticks_per_second"] =
+        events > 0 ? static_cast<double>(ticks) / static_cast<double>(events) * 1000.0 / eventMs : 0.0;
+    state.counters["event_ms_max"] = longest;
+    state.SetItemsProcessed(static_cast<std::int64_t>(ticks));
+}
+BENCHMARK(BM_FastForward)->Name("FastForward")->UseRealTime()->Unit(benchmark::kMillisecond);
+
+// One record of the history ring, filled in place as a tick records it:
+// the state and the three display texts. allocs_per_iteration must be 0.
+void BM_HistoryRecord(benchmark::State& state)
+{
+    TBenchForm& form = Form();
+    TRunHistory history;
+    std::uint64_t tick = 0;
+    const std::uint64_t allocations = AllocationCount();
+    for (auto _ : state) {
+        TTickRecord& record = history.Append(tick++);
+        record.State = form.Form.State;
+        record.Displays[0].Assign("123");
+        record.Displays[1].Assign("100 km/h");
+        record.Displays[2].Assign("1234");
+        benchmark::DoNotOptimize(record);
+    }
+    ReportAllocations(state, allocations);
+    state.counters["ring_bytes"] = static_cast<double>(history.MemoryBytes());
+}
+BENCHMARK(BM_HistoryRecord)->Name("History/record");
+
 // The parts of a tick, each on the form's current state.
 void BM_WindowDrawRoad(benchmark::State& state)
 {
@@ -286,6 +354,7 @@ int main(int argc, char** argv)
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication application(argc, argv);
     benchmark::RunSpecifiedBenchmarks();
+    FastForm.reset();
     DiagramForm.reset();
     ShownForm.reset();
     benchmark::Shutdown();

@@ -2,9 +2,13 @@
 
 #include "AboutText.h"
 #include "ApplicationTitle.h"
+#include "ControlsWindow.h"
 #include "Conversions.h"
 #include "FrameFile.h"
 #include "FramePainter.h"
+#include "HelpWindow.h"
+#include "RunControl.h"
+#include "ShortcutFilter.h"
 #include "Simulate.h"
 #include "SpaceTimeWindow.h"
 #include "TrafficError.h"
@@ -77,11 +81,28 @@ TForm1::TForm1(TTickClock& clock, QWidget* parent)
     Image1->setContextMenuPolicy(Qt::CustomContextMenu);
     connect(Image1, &QWidget::customContextMenuRequested, this, &TForm1::PopUpImageMenu);
 
+    RunControl = new TRunControl(*this, Clock);
+    Menu->addSeparator();
+    // The keys are shown beside the entries; the shortcut filter runs them.
+    const auto shown = [](QAction* action, const QKeySequence& keys) {
+        action->setShortcut(keys);
+        action->setShortcutContext(Qt::WidgetShortcut);
+    };
+    shown(SaveFrameAction, QKeySequence(Qt::CTRL | Qt::Key_S));
+    shown(Menu->addAction(QStringLiteral("Controls\u2026"), this, [this] { OpenControls(); }), QKeySequence(Qt::Key_C));
+    shown(Menu->addAction(QStringLiteral("Help"), this, [this] { OpenHelp(); }), QKeySequence(Qt::Key_F1));
+    Shortcuts = new TShortcutFilter(*this, this);
+    Button1->setToolTip(QStringLiteral("Stops and resumes the animation (key P)"));
+    Image1->setToolTip(QStringLiteral("Right-click, the Menu key or Shift+F10 opens the menu of the picture"));
+
     Timer1->start();
 }
 
 TForm1::~TForm1()
 {
+    // The companion windows go before the run they show.
+    Controls.reset();
+    Help.reset();
     if (Form1 == this)
         Form1 = nullptr;
 }
@@ -103,9 +124,10 @@ void TForm1::FormShow()
     SetUpCarTable(State);
     // Double-buffered painting needs no switch: Qt paints every widget of the
     // window through the window's backing store.
-    State.LastEntryTime = Clock.GetTickCount();
+    State.LastEntryTime = RunControl->Clock().GetTickCount();
     SpaceTimeView.AddTick(CompletedTicks, State);
     FormShown = true;
+    RunControl->Started();
 }
 
 void TForm1::Button1Click()
@@ -114,6 +136,7 @@ void TForm1::Button1Click()
         Timer1->stop();
     else
         Timer1->start();
+    RunControl->RunningSwitched();
 }
 
 void TForm1::Timer1Timer()
@@ -122,14 +145,22 @@ void TForm1::Timer1Timer()
     // message box is open the animation waits, so boxes never stack.
     if (!FormShown || BoxOpen)
         return;
+    RunControl->TimerEvent();
+}
+
+bool TForm1::RunTick(bool drawn)
+{
     // Nothing may leave a slot through Qt's event loop; a failure ends the
     // tick here, after whatever steps it completed.
     try {
-        DrawRoad();
+        if (drawn)
+            DrawRoad();
         Simulate();
-        DrawCarsInto(Buffer, State);
-        Image1->CopyFrom(Buffer);
-        RecordShownFrame();
+        if (drawn) {
+            DrawCarsInto(Buffer, State);
+            Image1->CopyFrom(Buffer);
+            RecordShownFrame();
+        }
         // Fixed memory, no allocation: the view paints the tick's segments
         // into its ring once the window has shown it, and only keeps the
         // cars' positions before that.
@@ -137,14 +168,20 @@ void TForm1::Timer1Timer()
         SpaceTimeView.AddTick(CompletedTicks, State);
         if (DiagramWindow && DiagramWindow->isVisible())
             DiagramWindow->update();
+        return true;
     } catch (const ETrafficError& error) {
+        if (!drawn)
+            DrawRoad();
         // The frame shown is the roads that DrawRoad copied.
         RecordShownFrame();
         ReportError(error.Message());
     } catch (const std::exception& error) {
+        if (!drawn)
+            DrawRoad();
         RecordShownFrame();
         ReportError(error.what());
     }
+    return false;
 }
 
 void TForm1::DrawRoad()
@@ -155,7 +192,7 @@ void TForm1::DrawRoad()
 
 void TForm1::Simulate()
 {
-    junction::Simulate(State, *EditBoxes, Clock);
+    RunControl->Simulate();
 }
 
 void TForm1::ReportError(const std::string& message)
@@ -168,6 +205,11 @@ void TForm1::ShowErrorBox(const QString& text, const QString& caption)
 {
     QMessageBox box(QMessageBox::Critical, caption, text, QMessageBox::Ok, this);
     box.exec();
+}
+
+void TForm1::PopUpImageMenuByKey()
+{
+    PopUpImageMenu(QPoint(8, 8));
 }
 
 void TForm1::PopUpImageMenu(const QPoint& pos)
@@ -274,6 +316,79 @@ TSpaceTimeWindow& TForm1::OpenSpaceTimeDiagram()
     DiagramWindow->raise();
     DiagramWindow->activateWindow();
     return *DiagramWindow;
+}
+
+void TForm1::Configure(const TWindowOptions& options)
+{
+    RunControl->Configure(options);
+}
+
+TControlsWindow& TForm1::OpenControls()
+{
+    if (!Controls) {
+        Controls = std::make_unique<TControlsWindow>(*RunControl);
+        Controls->installEventFilter(Shortcuts);
+    }
+    Controls->setWindowState(Controls->windowState() & ~Qt::WindowMinimized);
+    Controls->show();
+    Controls->raise();
+    Controls->activateWindow();
+    return *Controls;
+}
+
+THelpWindow& TForm1::OpenHelp()
+{
+    if (!Help)
+        Help = std::make_unique<THelpWindow>();
+    Help->show();
+    Help->raise();
+    Help->activateWindow();
+    return *Help;
+}
+
+void TForm1::RestoreTick(const TRunHistory& history, std::uint64_t tick)
+{
+    const TTickRecord& record = history.At(tick);
+    State = record.State;
+    CompletedTicks = record.CompletedTicks;
+    DrawState(!record.Failed);
+    // The diagram of the last span up to the tick, from the records kept;
+    // failed ticks moved no car and are left out, as they were.
+    SpaceTimeView.Clear();
+    std::uint64_t from = history.FirstTick();
+    if (tick - from > SpaceTimeView.SpanTicks())
+        from = tick - SpaceTimeView.SpanTicks();
+    for (std::uint64_t t = from; t <= tick; ++t) {
+        const TTickRecord& past = history.At(t);
+        if (t == 0 || !past.Failed)
+            SpaceTimeView.AddTick(past.CompletedTicks, past.State);
+    }
+    if (DiagramWindow && DiagramWindow->isVisible())
+        DiagramWindow->update();
+}
+
+void TForm1::DrawState(bool cars)
+{
+    DrawRoadInto(Buffer, State);
+    if (cars)
+        DrawCarsInto(Buffer, State);
+    Image1->CopyFrom(Buffer);
+    // A step back, a rewind or a restart shows a frame: it is recorded too.
+    RecordShownFrame();
+}
+
+void TForm1::RestartTraffic(std::uint32_t seed)
+{
+    TTrafficState fresh{};
+    SetUpTraffic(fresh, State.FieldW, State.FieldH, RunControl->Clock());
+    fresh.TurnSeed = seed;
+    State = fresh;
+    CompletedTicks = 0;
+    SpaceTimeView.Clear();
+    SpaceTimeView.AddTick(CompletedTicks, State);
+    DrawState(true);
+    if (DiagramWindow && DiagramWindow->isVisible())
+        DiagramWindow->update();
 }
 
 void TForm1::ShowAbout()

@@ -25,7 +25,13 @@ class QShowEvent;
 
 namespace junction {
 
+class TControlsWindow;
+class THelpWindow;
+class TRunControl;
+class TRunHistory;
+class TShortcutFilter;
 class TSpaceTimeWindow;
+struct TWindowOptions;
 
 // The main window: the components of its form description (TForm1.ui), the
 // program's one simulation state, the off-screen frame Buffer and the timer
@@ -62,12 +68,10 @@ public slots:
     void FormShow();
     // "Pause": stops the timer when it runs and starts it when it is stopped.
     void Button1Click();
-    // One tick: DrawRoad, Simulate, the cars into Buffer, Buffer to Image1,
-    // then the completed tick into the space-time diagram (and a repaint of
-    // its window while that is visible). A failure ends the tick where it
-    // arose and is shown in an error box; the diagram leaves out a tick that
-    // failed, as the cars did not move in it. Does nothing before FormShow has
-    // run or while a message box of the window is open.
+    // One timer event: one tick (RunTick) at the form's speed of 20 ticks a
+    // second; at a higher speed of the Controls window more, the last drawn.
+    // Does nothing before FormShow has run or while a message box of the
+    // window is open.
     void Timer1Timer();
 
     // "Save frame as PNG…": asks for a file name and saves the frame that
@@ -86,6 +90,15 @@ public slots:
     void ShowAbout();
 
 public:
+    // One tick: DrawRoad, Simulate, the cars into Buffer, Buffer to Image1,
+    // then the completed tick into the space-time diagram (and a repaint of
+    // its window while that is visible). A failure ends the tick where it
+    // arose and is shown in an error box; the diagram leaves out a tick that
+    // failed, as the cars did not move in it. A tick that is not drawn leaves
+    // Buffer and Image1 as they are, unless it fails: Image1 then shows the
+    // roads, as a drawn tick that failed does. Returns whether it completed.
+    bool RunTick(bool drawn = true);
+
     // Clears Buffer to white, draws the two roads and copies Buffer to Image1.
     void DrawRoad();
     // One simulation step over State; reads the settings boxes and writes
@@ -117,6 +130,31 @@ public:
 
     // Image1's context menu, a popup window that belongs to Image1.
     QMenu* ImageMenu() const { return Menu; }
+    // Pops the menu up at the top left of Image1, as the Menu key does.
+    void PopUpImageMenuByKey();
+
+    // The run: speed, steps, history, restarts. Configure it before the
+    // first show.
+    TRunControl& Run() { return *RunControl; }
+    void Configure(const TWindowOptions& options);
+    // The Controls window, made on the first call, shown and raised.
+    TControlsWindow& OpenControls();
+    TControlsWindow* ControlsWindow() const { return Controls.get(); }
+    // The short help of F1, made on the first call, shown and raised.
+    THelpWindow& OpenHelp();
+
+    bool Shown() const { return FormShown; }
+    bool MessageBoxOpen() const { return BoxOpen; }
+    std::uint64_t CompletedTickCount() const { return CompletedTicks; }
+    // Shows a kept tick: its state, its frame as it was drawn (the roads
+    // alone after a failed step) and the diagram of the ticks kept up to it.
+    void RestoreTick(const TRunHistory& history, std::uint64_t tick);
+    // The frame of State into Buffer and Image1, as a tick draws it: the
+    // roads, then the cars unless cars is false (a failed step's frame).
+    void DrawState(bool cars = true);
+    // The show-time set-up again, with the geometry taken at show time and
+    // the generator at seed; the frame and the diagram show the new start.
+    void RestartTraffic(std::uint32_t seed);
 
 protected:
     void showEvent(QShowEvent* event) override;
@@ -165,6 +203,10 @@ private:
     TSpaceTimeLiveView SpaceTimeView;
     // Declared after the view, which it paints, so that it goes first.
     std::unique_ptr<TSpaceTimeWindow> DiagramWindow;
+    TRunControl* RunControl = nullptr;  // a child of the form
+    TShortcutFilter* Shortcuts = nullptr;
+    std::unique_ptr<TControlsWindow> Controls;
+    std::unique_ptr<THelpWindow> Help;
 };
 
 // The program's one main window, set by main().

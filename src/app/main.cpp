@@ -1,18 +1,46 @@
 #include "StartupReport.h"
 #include "TForm1.h"
 #include "TerminationSignal.h"
+#include "Version.h"
+#include "WindowOptions.h"
 
 #include <QApplication>
+#include <QStringList>
+
+#include <cstdio>
 
 int main(int argc, char* argv[])
 {
+    // The command line is read before anything needs a display, so that a
+    // refused one, --help and --version open no window.
+    QStringList arguments;
+    for (int i = 0; i < argc; ++i)
+        arguments << QString::fromLocal8Bit(argv[i]);
+    const junction::TWindowCommandLine line = junction::ParseWindowCommandLine(arguments);
+    switch (line.Action) {
+    case junction::TWindowCommandLine::TAction::Refuse:
+        std::fprintf(stderr, "%s\n", line.Text.toLocal8Bit().constData());
+        return 2;
+    case junction::TWindowCommandLine::TAction::Help:
+        std::fputs(line.Text.toLocal8Bit().constData(), stdout);
+        return 0;
+    case junction::TWindowCommandLine::TAction::Version:
+        std::printf("junction %s\n", junction::ProjectVersion);
+        return 0;
+    case junction::TWindowCommandLine::TAction::Run:
+        break;
+    }
+
     QApplication application(argc, argv);
     const junction::TTerminationSignal termination;
     // The desktop entry's name, so that desktops match the window to it.
     QGuiApplication::setDesktopFileName(QStringLiteral("io.github.junction_traffic.Junction"));
     junction::TForm1 form;
     junction::Form1 = &form;
+    form.Configure(line.Options);
     const junction::TStartupReport startupReport(*form.Image1);
     form.show();
+    if (line.Options.Controls)
+        form.OpenControls();
     return application.exec();
 }

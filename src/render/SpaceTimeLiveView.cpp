@@ -51,6 +51,17 @@ void TSpaceTimeLiveView::AddTick(std::uint64_t tick, const TTrafficState& state)
         PaintTick(tick, SamplesOf(previous), samples);
 }
 
+void TSpaceTimeLiveView::Clear()
+{
+    Stored = 0;
+    Origin = 0;
+    if (RingPainter) {
+        RingPainter->setCompositionMode(QPainter::CompositionMode_Source);
+        RingPainter->fillRect(Ring.rect(), Qt::transparent);
+        RingPainter->setCompositionMode(QPainter::CompositionMode_SourceOver);
+    }
+}
+
 void TSpaceTimeLiveView::ClearColumns(std::uint64_t from, std::uint64_t to)
 {
     if (from > to)

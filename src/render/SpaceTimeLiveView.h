@@ -48,9 +48,15 @@ public:
     // one breaks every line.
     void AddTick(std::uint64_t tick, const TTrafficState& state);
 
+    // Forgets every tick, as if none had been added; the next AddTick starts
+    // the time axis anew. Allocates nothing.
+    void Clear();
+
     // Paints title, legend, axes and the last span's lines into area.
     void Paint(QPainter& painter, const QRect& area, const QString& title);
 
+    // The ticks across the plot.
+    std::uint64_t SpanTicks() const { return Span; }
     std::uint64_t LastTick() const { return Stored > 0 ? Ticks[Newest()] : 0; }
 
 private:

@@ -5,6 +5,7 @@
 // are run by calling Timer1Timer with the form's timer stopped.
 
 #include "ApplicationTitle.h"
+#include "RunControl.h"
 #include "TForm1.h"
 #include "TickClock.h"
 
@@ -98,6 +99,7 @@ class RecordingTest : public QObject {
 
 private slots:
     void recordsEveryFrameShownAndNothingWhilePaused();
+    void stepsAndRewindsRecordWhatIsShown();
     void markIsOverTheFrameNotInIt();
     void recordingThatCannotStartLeavesNothing_data();
     void recordingThatCannotStartLeavesNothing();
@@ -151,6 +153,35 @@ void RecordingTest::recordsEveryFrameShownAndNothingWhilePaused()
     shown.RecordEntry()->trigger();
     QCOMPARE(form.Suggested, dir.filePath("run.gif"));
     QVERIFY(!form.Recording().Recording());
+}
+
+void RecordingTest::stepsAndRewindsRecordWhatIsShown()
+{
+    QTemporaryDir dir;
+    TShownForm shown;
+    TRecordingForm& form = *shown.Form;
+    shown.Ticks(20);
+    form.Path = dir.filePath("steps.gif");
+    shown.RecordEntry()->trigger();
+    shown.Shown.clear();
+    const auto showing = [&] { shown.Shown.push_back(form.Image1->Picture().copy()); };
+    for (int i = 0; i < 4; ++i) {
+        form.Run().StepForward();
+        showing();
+    }
+    for (int i = 0; i < 3; ++i) {
+        form.Run().StepBack();
+        showing();
+    }
+    shown.Ticks(2);
+    shown.RecordEntry()->trigger();
+
+    const std::vector<QImage> frames = GifFrames(form.Path);
+    QCOMPARE(frames.size(), std::size_t{9});
+    for (std::size_t i = 0; i < frames.size(); ++i)
+        QVERIFY2(frames[i] == shown.Shown[i], qPrintable(QStringLiteral("frame %1").arg(i)));
+    // A step back shows the frame of the tick before: the same as two steps earlier.
+    QVERIFY(frames[4] == frames[2]);
 }
 
 void RecordingTest::markIsOverTheFrameNotInIt()

@@ -1,0 +1,296 @@
+#include "RunControl.h"
+
+#include "RunSpeed.h"
+#include "SimCommand.h"
+#include "Simulate.h"
+#include "TForm1.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
+#include <QScopedValueRollback>
+
+#include <chrono>
+
+namespace junction {
+
+namespace {
+
+constexpr std::array<TBox, DisplayCount> DisplayBoxes = {TBox::Edit1, TBox::Edit2, TBox::Edit9};
+
+}  // namespace
+
+TRunControl::TRunControl(TForm1& form, TTickClock& system)
+    : QObject(&form), Form(form), RunClock(system),
+      RunBoxes(form.Boxes(), {form.Edit1, form.Edit2, form.Edit9}, Settings)
+{
+}
+
+void TRunControl::Configure(const TWindowOptions& options)
+{
+    for (const auto& [box, text] : options.Texts)
+        Form.Boxes().SetText(box, text.toStdString());
+    RunSeed = options.Seed;
+    ChooseSteady = options.SteadyClock;
+    if (ChooseSteady)
+        RunClock.StartSteady();
+    SetSpeed(options.Speed);
+    StartPaused = options.Paused;
+    if (options.Paused)
+        Form.Timer1->stop();
+}
+
+void TRunControl::Simulate()
+{
+    try {
+        junction::Simulate(Form.State, RunBoxes, RunClock);
+    } catch (...) {
+        RunBoxes.Flush();
+        throw;
+    }
+}
+
+void TRunControl::Started()
+{
+    Form.State.TurnSeed = RunSeed;
+    StartRecords();
+    // Started paused, the window shows the traffic as show time set it up
+    // rather than an empty drawing area.
+    if (StartPaused)
+        Form.DrawState();
+}
+
+void TRunControl::StartRecords()
+{
+    std::array<std::string, 5> texts;
+    for (std::size_t i = 0; i < texts.size(); ++i)
+        texts[i] = Form.Boxes().Text(SettingBoxes[i]);
+    Settings.Start(texts);
+    Records.Clear();
+    Tick = 0;
+    ShowTimeReading = Form.State.LastEntryTime;
+    TTickRecord& record = Records.Append(0);
+    record.State = Form.State;
+    for (std::size_t i = 0; i < DisplayCount; ++i)
+        record.Displays[i].Assign(RunBoxes.DisplayText(static_cast<TDisplay>(i)));
+    record.ClockReading = ShowTimeReading;
+    record.Failed = false;
+    record.SteadyFromStart = true;
+    record.CompletedTicks = Form.CompletedTickCount();
+}
+
+bool TRunControl::Ready() const { return Form.Shown() && !Form.MessageBoxOpen() && !Busy; }
+
+bool TRunControl::Running() const { return Form.Timer1->isActive(); }
+
+bool TRunControl::SteadyFromStart() const { return Records.Holds(Tick) && Records.At(Tick).SteadyFromStart; }
+
+void TRunControl::Record(std::uint64_t tick, bool failed)
+{
+    const bool steadyBefore = Records.Holds(tick - 1) && Records.At(tick - 1).SteadyFromStart;
+    TTickRecord& record = Records.Append(tick);
+    record.State = Form.State;
+    for (std::size_t i = 0; i < DisplayCount; ++i)
+        record.Displays[i].Assign(RunBoxes.DisplayText(static_cast<TDisplay>(i)));
+    record.ClockReading = RunClock.EndTick();
+    record.Failed = failed;
+    record.SteadyFromStart = steadyBefore && RunClock.Steady();
+    record.CompletedTicks = Form.CompletedTickCount();
+}
+
+bool TRunControl::RunOne(bool drawn)
+{
+    if (Records.LastTick() > Tick) {
+        Records.DiscardAfter(Tick);
+        Settings.DiscardAfter(Tick);
+    }
+    const std::uint64_t tick = Tick + 1;
+    RunClock.BeginTick(tick);
+    RunBoxes.SetTick(tick);
+    const bool completed = Form.RunTick(drawn);
+    Tick = tick;
+    Record(tick, !completed);
+    return completed;
+}
+
+void TRunControl::MoveOntoSteady()
+{
+    if (!RunClock.Steady() && Records.Holds(Tick)) {
+        RunClock.ContinueSteady(Tick, Records.At(Tick).ClockReading);
+        emit ControlsChanged();
+    }
+}
+
+void TRunControl::TimerEvent()
+{
+    if (!Ready())
+        return;
+    const TRunSpeed& speed = RunSpeeds[static_cast<std::size_t>(SpeedIndex)];
+    {
+        const QScopedValueRollback<bool> busy(Busy, true);
+        if (speed.TicksPerEvent == 1) {
+            RunOne(true);
+        } else {
+            MoveOntoSteady();
+            // The ticks before the last are not drawn, and their display
+            // texts reach the boxes once, before the last tick.
+            bool completed = true;
+            RunBoxes.SetDeferring(true);
+            if (speed.TicksPerEvent > 1) {
+                for (int k = 1; k < speed.TicksPerEvent && completed; ++k)
+                    completed = RunOne(false);
+            } else {
+                using Steady = std::chrono::steady_clock;
+                const Steady::time_point deadline = Steady::now() + std::chrono::milliseconds(FastBudgetMs);
+                // The time is looked at every few ticks only: a tick takes
+                // some microseconds.
+                for (unsigned k = 1; completed; ++k) {
+                    completed = RunOne(false);
+                    if (k % 32 == 0 && Steady::now() >= deadline)
+                        break;
+                }
+            }
+            RunBoxes.SetDeferring(false);
+            // A failed tick ends the event where it failed, as it ends a tick.
+            if (completed)
+                RunOne(true);
+        }
+    }
+    emit TickShown(Tick);
+}
+
+void TRunControl::Pause()
+{
+    if (Form.Timer1->isActive()) {
+        Form.Timer1->stop();
+        emit ControlsChanged();
+    }
+}
+
+void TRunControl::SetRunning(bool running)
+{
+    if (running == Running())
+        return;
+    if (running)
+        Form.Timer1->start();
+    else
+        Form.Timer1->stop();
+    emit ControlsChanged();
+}
+
+void TRunControl::ToggleRunning() { SetRunning(!Running()); }
+
+void TRunControl::RunningSwitched() { emit ControlsChanged(); }
+
+void TRunControl::StepForward()
+{
+    if (!Ready())
+        return;
+    Pause();
+    MoveOntoSteady();
+    {
+        const QScopedValueRollback<bool> busy(Busy, true);
+        RunOne(true);
+    }
+    emit TickShown(Tick);
+}
+
+void TRunControl::StepBack()
+{
+    if (Tick > Records.FirstTick())
+        Seek(Tick - 1);
+}
+
+void TRunControl::Seek(std::uint64_t tick)
+{
+    if (!Ready() || !Records.Holds(tick))
+        return;
+    Pause();
+    if (tick == Tick)
+        return;
+    const TTickRecord& record = Records.At(tick);
+    Form.RestoreTick(Records, tick);
+    for (std::size_t i = 0; i < DisplayCount; ++i)
+        RunBoxes.ShowDisplayText(static_cast<TDisplay>(i), record.Displays[i].View());
+    Tick = tick;
+    const bool wasSteady = RunClock.Steady();
+    RunClock.ContinueSteady(tick, record.ClockReading);
+    if (!wasSteady)
+        emit ControlsChanged();
+    emit ViewChanged(Tick);
+}
+
+void TRunControl::SetSpeed(int speed)
+{
+    if (speed < 0 || speed > FastestSpeed)
+        return;
+    const bool changed = speed != SpeedIndex;
+    SpeedIndex = speed;
+    const int interval = RunSpeeds[static_cast<std::size_t>(speed)].IntervalMs;
+    if (Form.Timer1->interval() != interval)
+        Form.Timer1->setInterval(interval);
+    if (changed)
+        emit ControlsChanged();
+}
+
+void TRunControl::Faster() { SetSpeed(std::min(SpeedIndex + 1, FastestSpeed)); }
+
+void TRunControl::Slower() { SetSpeed(std::max(SpeedIndex - 1, 0)); }
+
+void TRunControl::Restart() { RestartWithSeed(RunSeed); }
+
+void TRunControl::RestartWithSeed(std::uint32_t seed)
+{
+    if (!Ready())
+        return;
+    RunSeed = seed;
+    if (ChooseSteady)
+        RunClock.StartSteady();
+    else
+        RunClock.StartSystem();
+    for (std::size_t i = 0; i < DisplayCount; ++i)
+        RunBoxes.ShowDisplayText(static_cast<TDisplay>(i), DefaultText(DisplayBoxes[i]));
+    Form.RestartTraffic(seed);
+    StartRecords();
+    emit Restarted();
+    emit ControlsChanged();
+}
+
+void TRunControl::SetSteadyChosen(bool steady)
+{
+    if (steady == ChooseSteady)
+        return;
+    ChooseSteady = steady;
+    if (steady && Form.Shown())
+        MoveOntoSteady();
+    emit ControlsChanged();
+}
+
+QString TRunControl::SimCommand() const
+{
+    TSimCommandRun run;
+    run.Ticks = Tick;
+    run.Seed = RunSeed;
+    run.ClockStart = ShowTimeReading;
+    run.FieldW = Form.State.FieldW;
+    run.FieldH = Form.State.FieldH;
+    run.Timeline = &Settings;
+    // The runner beside the window's program where there is one, as
+    // installed or built; else the one on the PATH.
+    QString program = QStringLiteral("junction-sim");
+    const QString sibling = QDir(QCoreApplication::applicationDirPath()).filePath(program);
+    if (QFileInfo(sibling).isExecutable())
+        program = sibling;
+    return ShellCommand(program, SimCommandArguments(run));
+}
+
+QString TRunControl::SimCommandCaveat() const
+{
+    if (SteadyFromStart())
+        return {};
+    return QStringLiteral(
+        "The run read the system clock before it went onto the steady clock, so junction-sim's \"car per hour\" "
+        "and the time of the last entry may differ; the cars are the same.");
+}
+
+}  // namespace junction

@@ -1,0 +1,128 @@
+#pragma once
+
+#include "RunBoxes.h"
+#include "RunClock.h"
+#include "RunHistory.h"
+#include "SettingsTimeline.h"
+#include "WindowOptions.h"
+
+#include <QObject>
+#include <QString>
+
+#include <cstdint>
+
+namespace junction {
+
+class TForm1;
+
+// Time in the user's hands: the run of the window's traffic at a chosen
+// speed, one tick forward or back, a past tick shown from the history,
+// restarts, and the clock the run reads.
+//
+// Every tick goes through TForm1::RunTick, as the timer's tick does, error
+// box included. The history keeps the record of every tick (its state, the
+// display texts, whether it failed); a past tick is shown by restoring its
+// record, never by running again. Running or stepping on from a past tick
+// discards the later records and goes on from it with the texts the boxes
+// hold now: a new branch of the run.
+//
+// Others follow the run through the signals: TickShown after every timer
+// event or step that ran ticks (the last of them is drawn and current),
+// ViewChanged when a kept tick is shown instead, Restarted after a restart
+// (tick 0 is then current and the history holds it alone), and
+// ControlsChanged when running, speed, seed or clock change.
+class TRunControl final : public QObject {
+    Q_OBJECT
+
+public:
+    // system: the clock of the system's milliseconds, outliving this.
+    TRunControl(TForm1& form, TTickClock& system);
+
+    // Before the first show: the options of the command line.
+    void Configure(const TWindowOptions& options);
+
+    // What the form's steps read and write.
+    TRunClock& Clock() { return RunClock; }
+    TRunBoxes& Boxes() { return RunBoxes; }
+    // One call of the model's step over the form's state, with the run's
+    // boxes and clock; display texts kept back are written before a failure
+    // leaves it.
+    void Simulate();
+
+    // At the end of the form's show-time set-up: the seed, tick 0 recorded.
+    void Started();
+    // One event of the form's timer: one tick at 1x and below, more above;
+    // the last is drawn.
+    void TimerEvent();
+
+    const TRunHistory& History() const { return Records; }
+    const TSettingsTimeline& Timeline() const { return Settings; }
+    // The tick whose state the window shows; ticks count from show time (0).
+    std::uint64_t CurrentTick() const { return Tick; }
+    bool Running() const;
+    int Speed() const { return SpeedIndex; }
+    std::uint32_t Seed() const { return RunSeed; }
+    // The clock that a start or restart takes.
+    bool SteadyChosen() const { return ChooseSteady; }
+    // Every tick up to the current one ran on the steady clock, so that
+    // junction-sim replays its "car per hour" figures too.
+    bool SteadyFromStart() const;
+
+    // The junction-sim command line that replays the run up to the current
+    // tick.
+    QString SimCommand() const;
+    // Why the command's "car per hour" may differ from the window's; empty
+    // when it will not.
+    QString SimCommandCaveat() const;
+
+public slots:
+    void SetRunning(bool running);
+    void ToggleRunning();
+    // One tick from the current one, drawn; pauses first.
+    void StepForward();
+    // Shows the kept tick before the current one; pauses first.
+    void StepBack();
+    // Shows a kept tick; pauses first. Moves the run onto the steady clock.
+    void Seek(std::uint64_t tick);
+    void SetSpeed(int speed);
+    void Faster();
+    void Slower();
+    // A fresh start as at program start, with the seed given or the last one;
+    // the settings boxes keep their texts.
+    void Restart();
+    void RestartWithSeed(std::uint32_t seed);
+    // The clock for starts; choosing the steady one moves the run onto it now.
+    void SetSteadyChosen(bool steady);
+    // "Pause" switched the timer.
+    void RunningSwitched();
+
+signals:
+    void TickShown(quint64 tick);
+    void ViewChanged(quint64 tick);
+    void Restarted();
+    void ControlsChanged();
+
+private:
+    bool Ready() const;
+    void Pause();
+    void MoveOntoSteady();
+    // Runs the next tick; false when its step failed.
+    bool RunOne(bool drawn);
+    void Record(std::uint64_t tick, bool failed);
+    void StartRecords();
+
+    TForm1& Form;
+    TRunClock RunClock;
+    TSettingsTimeline Settings;
+    TRunBoxes RunBoxes;
+    TRunHistory Records;
+    std::uint64_t Tick = 0;
+    std::uint32_t RunSeed = 0;
+    std::uint32_t ShowTimeReading = 0;
+    int SpeedIndex = 2;
+    bool ChooseSteady = false;
+    bool StartPaused = false;  // --paused: the show-time frame is drawn
+    bool Busy = false;         // ticks are running; nothing else may start
+};
+
+}  // namespace junction

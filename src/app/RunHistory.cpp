@@ -1,0 +1,58 @@
+#include "RunHistory.h"
+
+#include <algorithm>
+#include <cassert>
+#include <cstring>
+
+namespace junction {
+
+void TDisplayText::Assign(std::string_view text)
+{
+    std::size_t size = std::min(text.size(), Capacity);
+    // A cut text ends before the continuation bytes of a cut character.
+    if (size < text.size())
+        while (size > 0 && (static_cast<unsigned char>(text[size]) & 0xC0u) == 0x80u)
+            --size;
+    std::memcpy(Bytes.data(), text.data(), size);
+    Size = static_cast<std::uint8_t>(size);
+}
+
+TRunHistory::TRunHistory(std::size_t capacity)
+    : Size(std::max<std::size_t>(1, capacity)), Records(new TTickRecord[Size])
+{
+}
+
+void TRunHistory::Clear()
+{
+    Count = 0;
+    Last = 0;
+}
+
+TTickRecord& TRunHistory::Append(std::uint64_t tick)
+{
+    assert(Count == 0 || tick == Last + 1);
+    Last = tick;
+    if (Count < Size)
+        ++Count;
+    return Records[IndexOf(tick)];
+}
+
+void TRunHistory::DiscardAfter(std::uint64_t tick)
+{
+    if (Count == 0 || tick >= Last)
+        return;
+    if (tick < FirstTick()) {
+        Clear();
+        return;
+    }
+    Count -= Last - tick;
+    Last = tick;
+}
+
+const TTickRecord& TRunHistory::At(std::uint64_t tick) const
+{
+    assert(Holds(tick));
+    return Records[IndexOf(tick)];
+}
+
+}  // namespace junction

@@ -1,0 +1,54 @@
+#pragma once
+
+#include "Boxes.h"
+#include "Settings.h"
+
+#include <array>
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace junction {
+
+// A text that a settings read saw in a box for the first time since the box
+// last held another text.
+struct TSettingChange {
+    std::uint64_t Tick = 0;  // the tick whose settings read saw it
+    TBox Box = TBox::Edit3;
+    std::string Text;
+
+    bool operator==(const TSettingChange&) const = default;
+};
+
+// What the settings reads of a run saw: the five texts at its start and each
+// change of a box's text that a read saw, in the order of the ticks. Texts
+// typed and changed back between two reads never reach the model and are not
+// kept. Allocates only when a read sees a change.
+class TSettingsTimeline {
+public:
+    // A run starts (show time or a restart) with these texts in the boxes, in
+    // the order of SettingBoxes.
+    void Start(const std::array<std::string, 5>& texts);
+    // The settings read of tick saw text in box (one of the five).
+    void Read(std::uint64_t tick, TBox box, const std::string& text);
+    // Forgets what the reads after tick saw: the run goes on from tick.
+    void DiscardAfter(std::uint64_t tick);
+
+    const std::string& StartText(TBox box) const { return Starts[SettingIndex(box)]; }
+    const std::vector<TSettingChange>& Changes() const { return Kept; }
+    // The tick of the run's first settings read; 0 before it.
+    std::uint64_t FirstReadTick() const { return FirstRead; }
+
+    // The index of a settings box in SettingBoxes.
+    static std::size_t SettingIndex(TBox box);
+
+private:
+    std::array<std::string, 5> Starts;
+    // The text each box held at the last read, or its start text.
+    std::array<std::string, 5> Current;
+    std::vector<TSettingChange> Kept;
+    std::uint64_t FirstRead = 0;
+};
+
+}  // namespace junction

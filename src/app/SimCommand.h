@@ -1,0 +1,34 @@
+#pragma once
+
+#include "SettingsTimeline.h"
+
+#include <QString>
+#include <QStringList>
+
+#include <cstdint>
+
+namespace junction {
+
+// What junction-sim needs to replay a run of the window tick by tick.
+struct TSimCommandRun {
+    std::uint64_t Ticks = 0;       // ticks run since show time
+    std::uint32_t Seed = 0;        // the turning generator's state after show time
+    std::uint32_t ClockStart = 0;  // the clock's reading at show time
+    std::int32_t FieldW = 500;
+    std::int32_t FieldH = 408;
+    const TSettingsTimeline* Timeline = nullptr;  // the run's settings reads
+};
+
+// The arguments of junction-sim (without the program's name) that replay the
+// run's first Ticks ticks on the steady clock: --ticks, --seed, the clock's
+// start and the size where they are not the defaults, the five start texts,
+// and a --set TICK:BOX=TEXT for every change a settings read saw up to Ticks.
+// A start text that junction-sim would refuse as an option goes in as a
+// --set of the first settings read instead, as the window's read saw it.
+QStringList SimCommandArguments(const TSimCommandRun& run);
+
+// program followed by the arguments, each quoted for a POSIX shell where it
+// needs it, separated by spaces.
+QString ShellCommand(const QString& program, const QStringList& arguments);
+
+}  // namespace junction

@@ -1,0 +1,601 @@
+// The run in the user's hands, on the offscreen platform: steps, rewinds,
+// speeds and restarts of the window checked against junction-sim's runner
+// fed with the command the window copies; the clock's switch; the keys and
+// the edit boxes; the window's command line. Ticks run by calling the
+// timer's handler or the steps directly, with the form's timer stopped.
+
+#include "ControlsWindow.h"
+#include "FramePainter.h"
+#include "Options.h"
+#include "RunClock.h"
+#include "RunControl.h"
+#include "RunHistory.h"
+#include "RunSpeed.h"
+#include "Runner.h"
+#include "SettingsTimeline.h"
+#include "ShortcutFilter.h"
+#include "ShownForm.h"
+#include "SimCommand.h"
+#include "TForm1.h"
+#include "TickClock.h"
+#include "WindowOptions.h"
+
+#include <QClipboard>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QProcess>
+#include <QPushButton>
+#include <QSlider>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+using namespace junction;
+
+namespace {
+
+// A shown form, configured as the command line would, its timer stopped.
+struct TRun {
+    TManualClock Clock{1000};
+    TRecordingForm Form{Clock};
+    int FrameDialogs = 0;  // file dialogs asked for, each cancelled
+
+    explicit TRun(const TWindowOptions& options = SteadyOptions())
+    {
+        Form.Ask = [this](const QString&) {
+            ++FrameDialogs;
+            return QString();
+        };
+        Form.Configure(options);
+        Form.Timer1->stop();
+        Form.show();
+    }
+    static TWindowOptions SteadyOptions()
+    {
+        TWindowOptions options;
+        options.SteadyClock = true;
+        options.Paused = true;
+        return options;
+    }
+    TRunControl& Run() { return Form.Run(); }
+    void Events(int count, int speed)
+    {
+        Run().SetSpeed(speed);
+        for (int i = 0; i < count; ++i) {
+            Clock.Now += 50;
+            Form.Timer1Timer();
+        }
+    }
+    void Type(QLineEdit* edit, const char* text) { edit->setText(QString::fromUtf8(text)); }
+};
+
+// junction-sim's runner after the window's copied command.
+std::unique_ptr<sim::TRunner> Replay(const TRunControl& run)
+{
+    TSimCommandRun command;
+    command.Ticks = run.CurrentTick();
+    command.Seed = run.Seed();
+    command.Timeline = &run.Timeline();
+    const QStringList words = SimCommandArguments(command);
+    std::vector<std::string> strings;
+    for (const QString& word : words)
+        strings.push_back(word.toStdString());
+    const std::vector<std::string_view> views(strings.begin(), strings.end());
+    const sim::TRunOptions options = sim::ParseOptions(views);
+    auto runner = std::make_unique<sim::TRunner>(options);
+    runner->Run(options.Ticks);
+    return runner;
+}
+
+// The window's state, display boxes and drawing area equal the runner's.
+void CheckAgainstRunner(TRun& run)
+{
+    const auto runner = Replay(run.Run());
+    QVERIFY(run.Form.State == runner->State());
+    QCOMPARE(run.Form.Edit1->text().toStdString(), runner->Boxes()[TBox::Edit1]);
+    QCOMPARE(run.Form.Edit2->text().toStdString(), runner->Boxes()[TBox::Edit2]);
+    QCOMPARE(run.Form.Edit9->text().toStdString(), runner->Boxes()[TBox::Edit9]);
+    QCOMPARE(run.Form.Image1->Picture(), RenderFrame(runner->State()));
+}
+
+// Runs a replay of the runner to tick; its frame.
+QImage RunnerFrame(std::uint64_t ticks)
+{
+    sim::TRunOptions options;
+    sim::TRunner runner(options);
+    runner.Run(ticks);
+    return RenderFrame(runner.State());
+}
+
+}  // namespace
+
+class RunTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void stepsAndRewindsShowTheRunnersTicks();
+    void branchesAtEverySpeedEqualTheCopiedCommand();
+    void aPastTickShowsItsFrameAndTexts();
+    void restartEqualsAFreshProgram();
+    void clockNeverGoesBackAndNeverRepeats();
+    void clockStartsOnTheChosenClock();
+    void keysNeverLeaveAnEditBox_data();
+    void keysNeverLeaveAnEditBox();
+    void keysRunTheirCommands();
+    void commandLine_data();
+    void commandLine();
+    void historyRing();
+    void timelineAndCommand();
+    void shellQuotingSurvivesTheShell();
+    void controlsWindowFollowsTheRun();
+};
+
+void RunTest::stepsAndRewindsShowTheRunnersTicks()
+{
+    TRun run;
+    for (int i = 0; i < 37; ++i)
+        run.Run().StepForward();
+    QCOMPARE(run.Run().CurrentTick(), 37u);
+    QCOMPARE(run.Form.Image1->Picture(), RunnerFrame(37));
+    CheckAgainstRunner(run);
+    for (int i = 0; i < 7; ++i)
+        run.Run().StepBack();
+    QCOMPARE(run.Run().CurrentTick(), 30u);
+    QCOMPARE(run.Form.Image1->Picture(), RunnerFrame(30));
+    CheckAgainstRunner(run);
+    for (int i = 0; i < 3; ++i)
+        run.Run().StepForward();
+    QCOMPARE(run.Form.Image1->Picture(), RunnerFrame(33));
+    CheckAgainstRunner(run);
+    QVERIFY(!run.Form.Timer1->isActive());
+    QCOMPARE(run.Form.Button1->text(), QStringLiteral("Pause"));
+    QVERIFY(run.Form.ErrorBoxes.empty());
+}
+
+void RunTest::branchesAtEverySpeedEqualTheCopiedCommand()
+{
+    // Texts typed at several points, a bad one among them, speeds from 1/4x
+    // to as fast as it goes, a rewind, and a new branch from the past tick,
+    // with the generator at a seed of its own.
+    TWindowOptions options = TRun::SteadyOptions();
+    options.Seed = 4242;
+    TRun run(options);
+    run.Events(30, NormalSpeed);
+    run.Type(run.Form.Edit7, "5");
+    run.Events(20, 3);  // 2x
+    run.Type(run.Form.Edit4, "abc");
+    run.Events(8, 4);  // 5x, a failed read among them
+    QVERIFY(!run.Form.ErrorBoxes.empty());
+    run.Type(run.Form.Edit4, "140");
+    run.Events(12, 6);  // 50x
+    run.Events(2, 0);   // 1/4x
+    CheckAgainstRunner(run);
+
+    const std::uint64_t before = run.Run().CurrentTick();
+    run.Run().Seek(before - 400);
+    QCOMPARE(run.Run().CurrentTick(), before - 400);
+    CheckAgainstRunner(run);
+    QCOMPARE(run.Run().History().LastTick(), before);
+
+    run.Type(run.Form.Edit5, "60");
+    run.Type(run.Form.Edit8, "1");
+    run.Run().StepForward();
+    QCOMPARE(run.Run().History().LastTick(), before - 399);
+    run.Events(1, FastestSpeed);
+    QVERIFY(run.Run().CurrentTick() > before);
+    CheckAgainstRunner(run);
+    QVERIFY(run.Run().SteadyFromStart());
+    QVERIFY(run.Run().SimCommandCaveat().isEmpty());
+
+    // The command as copied, run by a shell: the real junction-sim beside
+    // the program writes the frame the drawing area shows.
+    const QString command = run.Run().SimCommand();
+    QVERIFY2(command.startsWith(QLatin1Char('/')), qPrintable(command));
+    QTemporaryDir dir;
+    const QString frame = dir.filePath(QStringLiteral("frame.png"));
+    QProcess shell;
+    shell.start(QStringLiteral("/bin/sh"), {QStringLiteral("-c"), command + QStringLiteral(" --frame ") + frame});
+    QVERIFY(shell.waitForFinished(60000));
+    QCOMPARE(shell.exitCode(), 0);
+    QCOMPARE(QImage(frame).convertToFormat(FrameFormat), run.Form.Image1->Picture());
+}
+
+void RunTest::aPastTickShowsItsFrameAndTexts()
+{
+    // Each tick's frame and display texts as they were shown at the time,
+    // a failed tick's roads included; the settings boxes keep what was typed.
+    TRun run;
+    std::vector<QImage> frames;
+    std::vector<QStringList> texts;
+    const auto keep = [&] {
+        frames.push_back(run.Form.Image1->Picture().copy());
+        texts.push_back({run.Form.Edit1->text(), run.Form.Edit2->text(), run.Form.Edit9->text()});
+    };
+    for (int t = 1; t <= 120; ++t) {
+        if (t == 50)
+            run.Type(run.Form.Edit3, "x");
+        if (t == 60)
+            run.Type(run.Form.Edit3, "10");
+        run.Run().StepForward();
+        keep();
+    }
+    QVERIFY(run.Form.ErrorBoxes.size() >= 1);
+    run.Type(run.Form.Edit7, "9");
+    int failed = 0;
+    for (std::uint64_t t = 1; t <= 120; ++t) {
+        run.Run().Seek(t);
+        QCOMPARE(run.Form.Image1->Picture(), frames[t - 1]);
+        QCOMPARE(QStringList({run.Form.Edit1->text(), run.Form.Edit2->text(), run.Form.Edit9->text()}), texts[t - 1]);
+        failed += run.Run().History().At(t).Failed ? 1 : 0;
+    }
+    QVERIFY(failed >= 1);
+    QCOMPARE(run.Form.Edit7->text(), QStringLiteral("9"));
+    // The diagram shows the history up to the tick shown.
+    QCOMPARE(run.Form.SpaceTime().LastTick(), run.Run().History().At(120).CompletedTicks);
+    run.Run().Seek(70);
+    QCOMPARE(run.Form.SpaceTime().LastTick(), run.Run().History().At(70).CompletedTicks);
+}
+
+void RunTest::restartEqualsAFreshProgram()
+{
+    for (const std::uint32_t seed : {0u, 12345u}) {
+        TRun used;
+        used.Type(used.Form.Edit5, "40");
+        used.Events(300, 5);
+        used.Run().Seek(used.Run().CurrentTick() - 10);
+        QSignalSpy restarted(&used.Run(), &TRunControl::Restarted);
+        used.Run().RestartWithSeed(seed);
+        QCOMPARE(restarted.size(), 1);
+        QCOMPARE(used.Run().CurrentTick(), 0u);
+        QCOMPARE(used.Run().History().FirstTick(), 0u);
+        QCOMPARE(used.Run().History().LastTick(), 0u);
+        QCOMPARE(used.Form.Edit1->text(), QStringLiteral("0"));
+        QCOMPARE(used.Form.Edit5->text(), QStringLiteral("40"));
+
+        TWindowOptions options = TRun::SteadyOptions();
+        options.Seed = seed;
+        options.Texts = {{TBox::Edit5, QStringLiteral("40")}};
+        TRun fresh(options);
+        QVERIFY(used.Form.State == fresh.Form.State);
+        QCOMPARE(used.Form.State.TurnSeed, seed);
+        used.Events(200, NormalSpeed);
+        fresh.Events(200, NormalSpeed);
+        QVERIFY(used.Form.State == fresh.Form.State);
+        QCOMPARE(used.Form.Image1->Picture(), fresh.Form.Image1->Picture());
+        for (QLineEdit* TForm1::*box : {&TForm1::Edit1, &TForm1::Edit2, &TForm1::Edit9})
+            QCOMPARE((used.Form.*box)->text(), (fresh.Form.*box)->text());
+        QCOMPARE(used.Form.SpaceTime().LastTick(), fresh.Form.SpaceTime().LastTick());
+    }
+}
+
+void RunTest::clockNeverGoesBackAndNeverRepeats()
+{
+    // The system clock stands still, as it does for the many ticks of one
+    // fast event: on the system clock at 1x the readings are the system's;
+    // above 1x, stepping and rewinding, each tick reads 50 ms more than the
+    // tick it goes on from, and the flow estimate never divides by zero.
+    TWindowOptions options;
+    options.Paused = true;
+    TRun run(options);
+    QVERIFY(!run.Run().Clock().Steady());
+    run.Events(100, NormalSpeed);
+    const TRunHistory& history = run.Run().History();
+    QCOMPARE(history.At(100).ClockReading, run.Clock.Now);
+    QVERIFY(!run.Run().SteadyFromStart());
+
+    run.Run().SetSpeed(FastestSpeed);
+    run.Form.Timer1Timer();  // the clock does not move during the event
+    QVERIFY(run.Run().Clock().Steady());
+    QCOMPARE(run.Run().Clock().SteadySince(), 101u);
+    const std::uint64_t last = run.Run().CurrentTick();
+    QVERIFY(last > 200);
+    for (std::uint64_t t = 101; t <= last; ++t)
+        QCOMPARE(history.At(t).ClockReading, static_cast<std::uint32_t>(history.At(t - 1).ClockReading + 50));
+    QVERIFY(run.Form.ErrorBoxes.empty());
+
+    run.Run().Seek(50);
+    run.Run().StepForward();
+    QCOMPARE(history.At(51).ClockReading, static_cast<std::uint32_t>(history.At(50).ClockReading + 50));
+    run.Events(30, 6);
+    for (std::uint64_t t = 51; t <= run.Run().CurrentTick(); ++t)
+        QCOMPARE(history.At(t).ClockReading, static_cast<std::uint32_t>(history.At(t - 1).ClockReading + 50));
+    QVERIFY(run.Form.ErrorBoxes.empty());
+    QVERIFY(!run.Run().SimCommandCaveat().isEmpty());
+
+    // At the clock's wrap the readings go on modulo 2^32.
+    TRunClock clock(run.Clock);
+    clock.ContinueSteady(7, 4294967270u);
+    clock.BeginTick(8);
+    QCOMPARE(clock.GetTickCount(), 24u);
+}
+
+void RunTest::clockStartsOnTheChosenClock()
+{
+    // A restart goes back to the clock chosen; the steady clock reads 0 at show time.
+    TRun run;
+    run.Events(5, NormalSpeed);
+    QCOMPARE(run.Run().History().At(5).ClockReading, 250u);
+    run.Run().SetSteadyChosen(false);
+    QVERIFY(run.Run().Clock().Steady());
+    run.Run().Restart();
+    QVERIFY(!run.Run().Clock().Steady());
+    QCOMPARE(run.Form.State.LastEntryTime, run.Clock.Now);
+    run.Run().SetSteadyChosen(true);
+    QVERIFY(run.Run().Clock().Steady());
+    run.Run().Restart();
+    QCOMPARE(run.Form.State.LastEntryTime, 0u);
+    QVERIFY(run.Run().SteadyFromStart());
+}
+
+void RunTest::keysNeverLeaveAnEditBox_data()
+{
+    QTest::addColumn<int>("key");
+    QTest::addColumn<int>("modifiers");
+    QTest::newRow(".") << int(Qt::Key_Period) << int(Qt::NoModifier);
+    QTest::newRow(",") << int(Qt::Key_Comma) << int(Qt::NoModifier);
+    QTest::newRow("p") << int(Qt::Key_P) << int(Qt::NoModifier);
+    QTest::newRow("r") << int(Qt::Key_R) << int(Qt::NoModifier);
+    QTest::newRow("c") << int(Qt::Key_C) << int(Qt::NoModifier);
+    QTest::newRow("+") << int(Qt::Key_Plus) << int(Qt::ShiftModifier);
+    QTest::newRow("-") << int(Qt::Key_Minus) << int(Qt::NoModifier);
+    QTest::newRow("Ctrl+S") << int(Qt::Key_S) << int(Qt::ControlModifier);
+    QTest::newRow("Ctrl+Q") << int(Qt::Key_Q) << int(Qt::ControlModifier);
+    QTest::newRow("F1") << int(Qt::Key_F1) << int(Qt::NoModifier);
+    QTest::newRow("Menu") << int(Qt::Key_Menu) << int(Qt::NoModifier);
+    QTest::newRow("Shift+F10") << int(Qt::Key_F10) << int(Qt::ShiftModifier);
+}
+
+void RunTest::keysNeverLeaveAnEditBox()
+{
+    // With the focus in a settings box, in a display box, or in the Controls
+    // window's seed box, a key goes to the box and runs no command.
+    QFETCH(int, key);
+    QFETCH(int, modifiers);
+    TRun run;
+    run.Events(10, NormalSpeed);
+    QApplication::setActiveWindow(&run.Form);
+    TControlsWindow& controls = run.Form.OpenControls();
+    QApplication::setActiveWindow(&run.Form);
+    for (QLineEdit* edit : {run.Form.Edit7, run.Form.Edit1, controls.SeedBox()}) {
+        QApplication::setActiveWindow(edit->window());
+        edit->setFocus();
+        QCOMPARE(QApplication::focusWidget(), edit);
+        edit->setText(QStringLiteral("1"));
+        edit->end(false);
+        const int speed = run.Run().Speed();
+        QTest::keyClick(edit, Qt::Key(key), Qt::KeyboardModifiers(modifiers));
+        QCOMPARE(run.Run().CurrentTick(), 10u);
+        QCOMPARE(run.Run().History().LastTick(), 10u);
+        QCOMPARE(run.Run().Speed(), speed);
+        QVERIFY(!run.Form.Timer1->isActive());
+        QVERIFY(run.Form.isVisible());
+        QVERIFY(!run.Form.ImageMenu()->isVisible());
+        QCOMPARE(run.FrameDialogs, 0);
+    }
+    if (key == Qt::Key_Period || key == Qt::Key_Comma) {
+        QCOMPARE(run.Form.Edit7->text(), QStringLiteral("1") + QChar(key));
+        QCOMPARE(run.Form.Edit1->text(), QStringLiteral("1") + QChar(key));
+    }
+}
+
+void RunTest::keysRunTheirCommands()
+{
+    TRun run;
+    QApplication::setActiveWindow(&run.Form);
+    run.Form.Button1->setFocus();
+    QCOMPARE(QApplication::focusWidget(), run.Form.Button1);
+    for (int i = 0; i < 5; ++i)
+        QTest::keyClick(run.Form.Button1, Qt::Key_Period);
+    QCOMPARE(run.Run().CurrentTick(), 5u);
+    QTest::keyClick(run.Form.Button1, Qt::Key_Comma);
+    QCOMPARE(run.Run().CurrentTick(), 4u);
+    QTest::keyClick(run.Form.Button1, Qt::Key_P);
+    QVERIFY(run.Form.Timer1->isActive());
+    QTest::keyClick(run.Form.Button1, Qt::Key_Pause);
+    QVERIFY(!run.Form.Timer1->isActive());
+    QTest::keyClick(run.Form.Button1, Qt::Key_Plus, Qt::ShiftModifier);
+    QCOMPARE(run.Run().Speed(), NormalSpeed + 1);
+    QTest::keyClick(run.Form.Button1, Qt::Key_Minus);
+    QTest::keyClick(run.Form.Button1, Qt::Key_Minus);
+    QCOMPARE(run.Run().Speed(), NormalSpeed - 1);
+    QTest::keyClick(run.Form.Button1, Qt::Key_R);
+    QCOMPARE(run.Run().CurrentTick(), 0u);
+    QTest::keyClick(run.Form.Button1, Qt::Key_S, Qt::ControlModifier);
+    QCOMPARE(run.FrameDialogs, 1);
+    QTest::keyClick(run.Form.Button1, Qt::Key_F10, Qt::ShiftModifier);
+    QVERIFY(run.Form.ImageMenu()->isVisible());
+    run.Form.ImageMenu()->close();
+    QTest::keyClick(run.Form.Button1, Qt::Key_Menu);
+    QVERIFY(run.Form.ImageMenu()->isVisible());
+    run.Form.ImageMenu()->close();
+    QTest::keyClick(run.Form.Button1, Qt::Key_C);
+    QVERIFY(run.Form.ControlsWindow() && run.Form.ControlsWindow()->isVisible());
+    // The keys work in the Controls window too.
+    QApplication::setActiveWindow(run.Form.ControlsWindow());
+    run.Form.ControlsWindow()->ForwardButton()->setFocus();
+    QTest::keyClick(run.Form.ControlsWindow()->ForwardButton(), Qt::Key_Period);
+    QCOMPARE(run.Run().CurrentTick(), 1u);
+    QTest::keyClick(run.Form.Button1, Qt::Key_F1);
+    QTest::keyClick(run.Form.Button1, Qt::Key_Q, Qt::ControlModifier);
+    QVERIFY(!run.Form.isVisible());
+}
+
+void RunTest::commandLine_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<QString>("outcome");  // "run", "help", "version", or the refusal
+    QTest::newRow("none") << QStringList{} << "run";
+    QTest::newRow("all") << QStringList{"--paused",
+                                        "--steady-clock",
+                                        "--controls",
+                                        "--seed",
+                                        "4294967295",
+                                        "--speed",
+                                        "0.25",
+                                        "--min-speed",
+                                        "-5",
+                                        "--max-speed=60",
+                                        "--turn",
+                                        "x",
+                                        "--min-interval",
+                                        "",
+                                        "--min-group",
+                                        "2"}
+                         << "run";
+    QTest::newRow("Qt's own") << QStringList{"-platform", "offscreen", "-style", "fusion"} << "run";
+    QTest::newRow("help") << QStringList{"--help"} << "help";
+    QTest::newRow("version") << QStringList{"--version"} << "version";
+    QTest::newRow("unknown") << QStringList{"--fast"} << "junction: Unknown option 'fast'.";
+    QTest::newRow("no value") << QStringList{"--seed"} << "junction: Missing value after '--seed'.";
+    QTest::newRow("argument") << QStringList{"file"} << "junction: unexpected argument 'file'";
+    QTest::newRow("seed too big") << QStringList{"--seed", "4294967296"}
+                                  << "junction: --seed: '4294967296' is not a number from 0 to 4294967295";
+    QTest::newRow("seed negative") << QStringList{"--seed", "-1"}
+                                   << "junction: --seed: '-1' is not a number from 0 to 4294967295";
+    QTest::newRow("seed blank") << QStringList{"--seed", " 1"}
+                                << "junction: --seed: ' 1' is not a number from 0 to 4294967295";
+    QTest::newRow("speed off the list") << QStringList{"--speed", "3"}
+                                        << "junction: --speed: '3' is not one of 0.25, 0.5, 1, 2, 5, 10, 50 or max";
+}
+
+void RunTest::commandLine()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(QString, outcome);
+    const TWindowCommandLine line = ParseWindowCommandLine(QStringList{"junction"} + arguments);
+    using A = TWindowCommandLine::TAction;
+    const QString got = line.Action == A::Run       ? QStringLiteral("run")
+                        : line.Action == A::Help    ? QStringLiteral("help")
+                        : line.Action == A::Version ? QStringLiteral("version")
+                                                    : line.Text;
+    QCOMPARE(got, outcome);
+    if (QTest::currentDataTag() == QLatin1String("all")) {
+        const TWindowOptions& o = line.Options;
+        QVERIFY(o.Paused && o.SteadyClock && o.Controls);
+        QCOMPARE(o.Seed, 4294967295u);
+        QCOMPARE(o.Speed, 0);
+        QCOMPARE(o.Texts.size(), 5u);
+        QCOMPARE(o.Texts[0].second, QStringLiteral("-5"));
+        QCOMPARE(o.Texts[1].second, QStringLiteral("60"));
+        QCOMPARE(o.Texts[3].second, QString());
+    }
+    if (QTest::currentDataTag() == QLatin1String("help"))
+        QVERIFY(line.Text.contains("--steady-clock") && !line.Text.contains("platform"));
+    for (const char* speed : {"0.25", "1/4", "\u00bc", "0.5", "1", "1.0", "2", "5", "10", "50", "max"})
+        QVERIFY(ParseRunSpeed(QString::fromUtf8(speed)).has_value());
+}
+
+void RunTest::historyRing()
+{
+    TRunHistory ring(5);
+    QVERIFY(ring.Empty());
+    for (std::uint64_t t = 0; t <= 7; ++t)
+        ring.Append(t).State.CarCount = static_cast<std::int32_t>(t);
+    QCOMPARE(ring.FirstTick(), 3u);
+    QCOMPARE(ring.LastTick(), 7u);
+    QVERIFY(!ring.Holds(2) && ring.Holds(3) && ring.Holds(7) && !ring.Holds(8));
+    for (std::uint64_t t = 3; t <= 7; ++t)
+        QCOMPARE(ring.At(t).State.CarCount, static_cast<std::int32_t>(t));
+    ring.DiscardAfter(5);
+    QCOMPARE(ring.LastTick(), 5u);
+    ring.Append(6).State.CarCount = 60;
+    QCOMPARE(ring.At(6).State.CarCount, 60);
+    QCOMPARE(ring.At(3).State.CarCount, 3);
+    ring.DiscardAfter(1);
+    QVERIFY(ring.Empty());
+
+    // The window's ring: ten minutes of ticks back from the newest, in at most 64 MB.
+    const TRunHistory window;
+    QVERIFY(window.Capacity() >= 12001);
+    QVERIFY(window.MemoryBytes() <= 64u * 1024 * 1024);
+
+    // A display text too long for a record is cut at a character's boundary.
+    TDisplayText text;
+    text.Assign("1.23E308 km/h");
+    QCOMPARE(text.View(), std::string_view("1.23E308 km/h"));
+    const std::string long_(TDisplayText::Capacity - 1, 'a');
+    text.Assign(long_ + "\u00e9\u00e9");
+    QCOMPARE(text.View(), std::string_view(long_));
+}
+
+void RunTest::timelineAndCommand()
+{
+    TSettingsTimeline timeline;
+    timeline.Start({"10", "abc", "15", "14", "3"});
+    timeline.Read(5, TBox::Edit3, "10");
+    timeline.Read(5, TBox::Edit4, "abc");
+    timeline.Read(10, TBox::Edit4, "90");
+    timeline.Read(15, TBox::Edit4, "90");
+    timeline.Read(15, TBox::Edit7, "it's");
+    timeline.Read(20, TBox::Edit7, "14");
+    QCOMPARE(timeline.Changes().size(), 3u);
+    TSimCommandRun run;
+    run.Ticks = 15;
+    run.Seed = 7;
+    run.ClockStart = 1000;
+    run.Timeline = &timeline;
+    QCOMPARE(SimCommandArguments(run), QStringList({"--ticks",        "15",
+                                                    "--seed",         "7",
+                                                    "--clock-start",  "1000",
+                                                    "--min-speed",    "10",
+                                                    "--turn",         "15",
+                                                    "--min-interval", "14",
+                                                    "--min-group",    "3",
+                                                    "--set",          "5:max-speed=abc",
+                                                    "--set",          "10:max-speed=90",
+                                                    "--set",          "15:min-interval=it's"}));
+    timeline.DiscardAfter(12);
+    QCOMPARE(timeline.Changes().size(), 1u);
+    timeline.Read(13, TBox::Edit4, "90");
+    QCOMPARE(timeline.Changes().size(), 1u);
+    timeline.DiscardAfter(3);
+    QCOMPARE(timeline.FirstReadTick(), 0u);
+    QVERIFY(timeline.Changes().empty());
+}
+
+void RunTest::shellQuotingSurvivesTheShell()
+{
+    const QStringList words{"--set", "5:turn=it's $HOME \"x\"", "", "a b", "\\", "--min-speed", "-5", "\u00e9"};
+    const QString command = ShellCommand(QStringLiteral("printf '%s\\n'"), words);
+    QProcess shell;
+    shell.start(QStringLiteral("/bin/sh"), {QStringLiteral("-c"), command});
+    QVERIFY(shell.waitForFinished(10000));
+    QCOMPARE(QString::fromUtf8(shell.readAllStandardOutput()), words.join(QLatin1Char('\n')) + QLatin1Char('\n'));
+}
+
+void RunTest::controlsWindowFollowsTheRun()
+{
+    TRun run;
+    TControlsWindow& controls = run.Form.OpenControls();
+    QSignalSpy shown(&run.Run(), &TRunControl::TickShown);
+    QSignalSpy viewed(&run.Run(), &TRunControl::ViewChanged);
+    controls.ForwardButton()->click();
+    controls.ForwardButton()->click();
+    QCOMPARE(shown.size(), 2);
+    QCOMPARE(controls.Timeline()->value(), 2);
+    QVERIFY(controls.TickLabel()->text().startsWith(QStringLiteral("Tick 2 \u00b7 0:00.10")));
+    controls.Timeline()->setValue(1);
+    QCOMPARE(viewed.size(), 1);
+    QCOMPARE(run.Run().CurrentTick(), 1u);
+    controls.SpeedBox()->setCurrentIndex(FastestSpeed);
+    QCOMPARE(run.Run().Speed(), FastestSpeed);
+    controls.RunButton()->click();
+    QVERIFY(run.Form.Timer1->isActive());
+    QCOMPARE(controls.RunButton()->text(), QStringLiteral("Pause"));
+    run.Form.Button1Click();
+    QCOMPARE(controls.RunButton()->text(), QStringLiteral("Run"));
+    controls.SeedBox()->setText(QStringLiteral("99"));
+    controls.RestartSeedButton()->click();
+    QCOMPARE(run.Run().Seed(), 99u);
+    QCOMPARE(run.Form.State.TurnSeed, 99u);
+    controls.CopyButton()->click();
+    QVERIFY(QGuiApplication::clipboard()->text().contains(QStringLiteral("--ticks 0")));
+}
+
+QTEST_MAIN(RunTest)
+#include "RunTest.moc"
