@@ -10,7 +10,9 @@
 #include "TickClock.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QDir>
+#include <QFileDialog>
 #include <QFileInfo>
 #include <QImageReader>
 #include <QLineEdit>
@@ -38,7 +40,7 @@ class TRecordingForm final : public TForm1 {
 public:
     explicit TRecordingForm(TTickClock& clock) : TForm1(clock) {}
 
-    QString Path;
+    QString Path;       // the dialog's answer; a null string opens the real dialog
     QString Suggested;  // what the dialog was last offered
     std::vector<TShownBox> Failures;
     std::vector<QString> ErrorBoxes;
@@ -47,7 +49,7 @@ protected:
     QString AskRecordingFileName(const QString& suggested) override
     {
         Suggested = suggested;
-        return Path;
+        return Path.isNull() ? TForm1::AskRecordingFileName(suggested) : Path;
     }
     void ShowRecordingFailure(const QString& text, const QString& caption) override
     {
@@ -101,6 +103,7 @@ private slots:
     void recordsEveryFrameShownAndNothingWhilePaused();
     void stepsAndRewindsRecordWhatIsShown();
     void markIsOverTheFrameNotInIt();
+    void fileDialogOffersTheFormatsAndAddsTheChosenExtension();
     void recordingThatCannotStartLeavesNothing_data();
     void recordingThatCannotStartLeavesNothing();
     void failureWhileRecordingEndsIt();
@@ -149,7 +152,7 @@ void RecordingTest::recordsEveryFrameShownAndNothingWhilePaused()
         QVERIFY2(frames[i] == shown.Shown[i], qPrintable(QStringLiteral("frame %1").arg(i)));
 
     // The dialog offers the last file again.
-    form.Path.clear();
+    form.Path = QStringLiteral("");  // cancelled
     shown.RecordEntry()->trigger();
     QCOMPARE(form.Suggested, dir.filePath("run.gif"));
     QVERIFY(!form.Recording().Recording());
@@ -210,6 +213,38 @@ void RecordingTest::markIsOverTheFrameNotInIt()
     const std::vector<QImage> frames = GifFrames(form.Path);
     QCOMPARE(frames.size(), std::size_t{5});
     QCOMPARE(frames.back().pixel(mark.center()), qRgb(255, 255, 255));
+}
+
+void RecordingTest::fileDialogOffersTheFormatsAndAddsTheChosenExtension()
+{
+    QTemporaryDir dir;
+    TShownForm shown;
+    TRecordingForm& form = *shown.Form;
+    shown.Ticks(3);
+    QStringList filters;
+    QString selectedFilter;
+    bool saving = false;
+    QTimer::singleShot(0, [&] {
+        auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+        if (!dialog)
+            return;
+        filters = dialog->nameFilters();
+        selectedFilter = dialog->selectedNameFilter();
+        saving = dialog->acceptMode() == QFileDialog::AcceptSave;
+        dialog->selectNameFilter(QStringLiteral("MP4 videos (*.mp4)"));
+        dialog->selectFile(dir.filePath("chosen"));
+        static_cast<QDialog*>(dialog)->accept();
+    });
+    shown.RecordEntry()->trigger();
+    QVERIFY(saving);
+    QCOMPARE(filters, QStringList({"GIF animations (*.gif)", "MP4 videos (*.mp4)", "WebM videos (*.webm)"}));
+    QCOMPARE(selectedFilter, QStringLiteral("GIF animations (*.gif)"));  // as the suggested name has it
+    QVERIFY(form.Recording().Recording());
+    QCOMPARE(form.Recording().Path(), dir.filePath("chosen.mp4"));
+    shown.Ticks(5);
+    shown.RecordEntry()->trigger();
+    QVERIFY(QFileInfo(dir.filePath("chosen.mp4")).size() > 0);
+    QVERIFY(form.Failures.empty());
 }
 
 void RecordingTest::recordingThatCannotStartLeavesNothing_data()
