@@ -52,7 +52,7 @@ void TVideoRecorder::Work()
 
 void TVideoRecorder::AddFrame(const QImage& frame)
 {
-    if (Done)
+    if (Done || Completed)
         throw EVideoError("record", Path(), "the recording has ended");
     if (frame.size() != VideoSettings.FrameSize
         || (frame.format() != QImage::Format_RGB32 && frame.format() != QImage::Format_ARGB32))
@@ -98,7 +98,13 @@ void TVideoRecorder::StopWorker(bool skipQueued) noexcept
 
 void TVideoRecorder::Finish()
 {
-    if (Done)
+    Complete();
+    Commit();
+}
+
+void TVideoRecorder::Complete()
+{
+    if (Done || Completed)
         throw EVideoError("record", Path(), "the recording has ended");
     StopWorker(false);
     try {
@@ -106,6 +112,18 @@ void TVideoRecorder::Finish()
             std::rethrow_exception(Failure);
         Encoder->Finish();
         Encoder.reset();
+    } catch (...) {
+        Abandon();
+        throw;
+    }
+    Completed = true;
+}
+
+void TVideoRecorder::Commit()
+{
+    if (Done || !Completed)
+        throw EVideoError("record", Path(), Done ? "the recording has ended" : "the recording is not complete");
+    try {
         File.Commit();
     } catch (...) {
         Abandon();

@@ -46,9 +46,16 @@ public:
     // lost, and Abandon or the destructor removes its file.
     void AddFrame(const QImage& frame);
 
-    // Encodes the frames still queued, ends the file and gives it its name.
-    // Raises EVideoError, and the file is removed.
+    // Encodes the frames still queued, ends the file and gives it its name:
+    // Complete, then Commit. Raises EVideoError, and the file is removed.
     void Finish();
+    // Encodes the frames still queued and ends the file, which keeps its
+    // temporary name until Commit; for a file that gets its name together
+    // with others. Raises EVideoError, and the file is removed.
+    void Complete();
+    // Gives the completed file its name. Raises EVideoError, and the file is
+    // removed.
+    void Commit();
 
     // Stops the worker, skipping the frames still queued, and removes the
     // file. Safe to call at any time, and more than once.
@@ -83,7 +90,8 @@ private:
     bool SkipQueued = false;     // the worker ends at once
     std::exception_ptr Failure;  // the worker's error; null while it works
     std::uint64_t FramesAdded = 0;
-    bool Done = false;  // Finish succeeded or the recording was abandoned
+    bool Completed = false;  // Complete succeeded: the file is whole
+    bool Done = false;       // Commit succeeded or the recording was abandoned
     std::thread Worker;
 };
 

@@ -102,7 +102,11 @@ TEST_P(VideoRecorderFile, AppearsUnderItsNameOnlyWhenFinished)
     EXPECT_FALSE(QFileInfo::exists(path));
     EXPECT_TRUE(QFileInfo::exists(QString::fromStdString(recorder.WrittenPath())));
     EXPECT_EQ(recorder.Frames(), 10u);
-    recorder.Finish();
+    // Complete ends the file under its temporary name; Commit names it.
+    recorder.Complete();
+    EXPECT_FALSE(QFileInfo::exists(path));
+    EXPECT_GT(QFileInfo(QString::fromStdString(recorder.WrittenPath())).size(), 0);
+    recorder.Commit();
     EXPECT_EQ(Entries(dir), QStringList{QFileInfo(path).fileName()});
     EXPECT_GT(QFileInfo(path).size(), 0);
     EXPECT_THROW(recorder.AddFrame(frames[0]), EVideoError);
@@ -113,12 +117,16 @@ TEST_P(VideoRecorderFile, AbandonedLeavesNothing)
     const std::vector<QImage> frames = TrafficFrames(10);
     QTemporaryDir dir;
     const QString path = dir.filePath(QString("run.") + GetParam());
-    {
-        TVideoRecorder recorder(path.toStdString(), FrameSettings(*FormatOfPath(path.toStdString())));
-        for (const QImage& frame : frames)
-            recorder.AddFrame(frame);
+    for (const bool completed : {false, true}) {
+        {
+            TVideoRecorder recorder(path.toStdString(), FrameSettings(*FormatOfPath(path.toStdString())));
+            for (const QImage& frame : frames)
+                recorder.AddFrame(frame);
+            if (completed)
+                recorder.Complete();
+        }
+        EXPECT_TRUE(Entries(dir).isEmpty()) << completed << ": " << Entries(dir).join(' ').toStdString();
     }
-    EXPECT_TRUE(Entries(dir).isEmpty()) << Entries(dir).join(' ').toStdString();
 }
 
 // A device that takes no bytes: the encoder's writes fail on the worker
