@@ -184,36 +184,69 @@ int main(int argc, char* argv[])
         return found == x.end() ? std::vector<double>{} : found->second;
     };
 
-    constexpr double Slots = 30.0;
     constexpr double TicksPerSecond = 20.0;
     std::vector<TRow> rows;
 
-    // The model: the slot loops of model_bench's own full table, scaled to
-    // the mean occupancy of the traffic measured.
-    const auto modelLoops = model.Nanoseconds("SlotLoops/full_table");
-    const auto perSlot = [](std::optional<double> loops, std::optional<double> occupied) {
-        return loops && occupied ? std::optional<double>(*loops * *occupied / Slots) : std::nullopt;
+    // The limit of a tick: its follow blends (counter "blends" of the
+    // benchmark) times the latency of one dependent blend, measured by
+    // BlendChain in the same program.
+    constexpr double BlendChainLength = 1024.0;
+    const auto blendNs = [](const TResults& results) -> std::optional<double> {
+        const auto chain = results.Nanoseconds("BlendChain");
+        return chain ? std::optional<double>(*chain / BlendChainLength) : std::nullopt;
     };
+    const auto chainLimit = [](std::optional<double> blends, std::optional<double> ns) {
+        return blends && ns ? std::optional<double>(*blends * *ns) : std::nullopt;
+    };
+    const auto chainText = [](std::optional<double> blends, std::optional<double> ns, std::optional<double> limit) {
+        return Time(limit) + " (" + (blends ? Format("%.0f", *blends) : "n/a") + " blends × "
+            + (ns ? Format("%.2f ns", *ns) : "n/a") + ")";
+    };
+    const auto modelBlend = blendNs(model);
+
+    // The model.
     {
         const auto full = model.Nanoseconds("Simulate/full_table");
-        const bool met = full && modelLoops && *full <= 3.0 * *modelLoops;
-        rows.push_back({"`Simulate`, 30 occupied slots", Time(full), Time(modelLoops) + " (slot loops, 30 × 30)",
-                        Ratio(full, modelLoops), "≤ 3 × limit", Met(met)});
+        const auto fullBlends = model.Counter("Simulate/full_table", "blends");
+        const auto fullLimit = chainLimit(fullBlends, modelBlend);
+        const bool met = full && fullLimit && *full <= 3.0 * *fullLimit;
+        rows.push_back({"`Simulate`, 30 occupied slots", Time(full), chainText(fullBlends, modelBlend, fullLimit),
+                        Ratio(full, fullLimit), "≤ 3 × limit", Met(met)});
         const auto defaults = model.Nanoseconds("Simulate/defaults");
         const auto occupied = model.Counter("Simulate/defaults", "occupied");
-        const auto limit = perSlot(modelLoops, occupied);
+        const auto blends = model.Counter("Simulate/defaults", "blends");
+        const auto limit = chainLimit(blends, modelBlend);
+        const std::string limitText = chainText(blends, modelBlend, limit);
         rows.push_back({"`Simulate`, defaults after 2,000 ticks (" + (occupied ? Format("%.1f", *occupied) : "n/a")
                             + " occupied)",
-                        Time(defaults), Time(limit) + " (slot loops)", Ratio(defaults, limit), "—", "—"});
+                        Time(defaults), limitText, Ratio(defaults, limit), "—", "—"});
+        // The traffic steps side by side on the same ticks, each with the
+        // entry step; the speed-up is the reference's time over the step's.
+        const auto reference = model.Nanoseconds("Step/defaults/reference");
+        const struct {
+            const char* Name;
+            const char* Figure;
+        } steps[] = {
+            {"Step/defaults/reference", "reference step (readable), defaults"},
+            {"Step/defaults/portable", "fast step, portable build, defaults"},
+            {"Step/defaults/avx2", "fast step, AVX2 build, defaults"},
+            {"Step/defaults/plain", "fast step as chosen, defaults"},
+            {"Step/defaults/recorded", "fast step as chosen, writing a step record, defaults"},
+        };
+        for (const auto& step : steps) {
+            const auto time = model.Nanoseconds(step.Name);
+            const std::string speedUp = time && reference ? Format("%.2f", *reference / *time) + " × the reference" : "n/a";
+            rows.push_back({std::string(step.Figure) + " (" + speedUp + ")", Time(time), limitText, Ratio(time, limit),
+                            "—", "—"});
+        }
     }
 
-    // The window: the slot loops and one fill and copy, measured in
-    // window_tick_bench itself.
-    const auto windowLoops = window.Nanoseconds("SlotLoops/full_table");
+    // The window: the chain of its model's blends and one fill and copy,
+    // measured in window_tick_bench itself.
     const auto fillAndCopy = window.Nanoseconds("FillAndCopy/500x408");
-    const auto windowOccupied = window.Counter("WindowTick", "occupied");
-    const auto windowLimit = Sum(perSlot(windowLoops, windowOccupied), fillAndCopy);
-    const std::string windowLimitText = Time(windowLimit) + " (slot loops + fill + copy: " + Time(fillAndCopy) + ")";
+    const auto windowBlend = blendNs(window);
+    const auto windowLimit = Sum(chainLimit(window.Counter("WindowTick", "blends"), windowBlend), fillAndCopy);
+    const std::string windowLimitText = Time(windowLimit) + " (blend chain + fill + copy: " + Time(fillAndCopy) + ")";
     {
         const auto tick = window.Nanoseconds("WindowTick");
         rows.push_back({"window tick, offscreen (`DrawRoad`, `Simulate`, cars, both copies)", Time(tick),
@@ -246,15 +279,14 @@ int main(int argc, char* argv[])
                                                                    && *ring <= 64.0 * 1048576.0)});
     }
 
-    // The runner: ticks per second against the slot loops alone.
+    // The runner: ticks per second against the blend chain of its ticks.
     {
-        const auto occupied = runner.Counter("Runner/no_output", "occupied");
-        const auto limit = perSlot(modelLoops, occupied);
+        const auto limit = chainLimit(runner.Counter("Runner/no_output", "blends"), modelBlend);
         const auto none = runner.Nanoseconds("Runner/no_output");
         const auto trace = runner.Nanoseconds("Runner/trace/displays:0");
-        rows.push_back({"`junction-sim`, no output", Rate(none), Rate(limit) + " (slot loops)", Ratio(none, limit),
+        rows.push_back({"`junction-sim`, no output", Rate(none), Rate(limit) + " (blend chain)", Ratio(none, limit),
                         "—", "—"});
-        rows.push_back({"`junction-sim`, trace written", Rate(trace), Rate(limit) + " (slot loops)",
+        rows.push_back({"`junction-sim`, trace written", Rate(trace), Rate(limit) + " (blend chain)",
                         Ratio(trace, limit), "—", "—"});
     }
 

@@ -1,49 +1,57 @@
 #include "Limits.h"
 
-#include "TrafficScenes.h"
+#include "Simulate.h"
+#include "StepRecord.h"
+#include "StepRules.h"
 
+#include <array>
 #include <cstring>
-#include <limits>
 
 namespace junction::bench {
 
-std::uint64_t SlotLoops(const TTrafficState& state)
+void MeasureBlendChain(benchmark::State& state)
 {
-    std::uint64_t digest = 0;
-    for (int i = 1; i <= CarSlots; ++i) {
-        const TCar& car = state.Cars[i];
-        if (car.Kind <= KindFree)
-            continue;
-        std::uint32_t followed = 0;
-        std::uint32_t nearest = std::numeric_limits<std::uint32_t>::max();
-        for (int j = 1; j <= CarSlots; ++j) {
-            const TCar& other = state.Cars[j];
-            const bool earlier = other.Number < car.Number;
-            const bool close = car.Speed - other.Speed + 100.0 > other.Pos - car.Pos;
-            followed += (earlier && close) ? 1u : 0u;
-            const auto dx = static_cast<std::uint32_t>(other.X) - static_cast<std::uint32_t>(car.X);
-            const auto dy = static_cast<std::uint32_t>(other.Y) - static_cast<std::uint32_t>(car.Y);
-            const std::uint32_t squared = dx * dx + dy * dy;
-            nearest = (earlier && squared < nearest) ? squared : nearest;
-        }
-        digest += followed + nearest;
+    // The leaders' speeds vary, as in traffic, and stay in the range of the
+    // defaults, so that the blend never takes its path for huge speeds.
+    std::array<double, 16> others{};
+    for (std::size_t k = 0; k < others.size(); ++k)
+        others[k] = 3.0 + 0.125 * static_cast<double>(k);
+    double speed = 5.0;
+    for (auto _ : state) {
+        for (int b = 0; b < BlendChainLength; ++b)
+            speed = rules::Blend(speed, others[static_cast<std::size_t>(b) % others.size()]);
+        benchmark::DoNotOptimize(speed);
     }
-    return digest;
+    state.SetItemsProcessed(state.iterations() * BlendChainLength);
+}
+
+double BlendsPerTick(const TScene& scene, int ticks)
+{
+    TTrafficState traffic = scene.Start;
+    TBoxTexts boxes = scene.Boxes;
+    TManualClock clock = scene.Clock;
+    TStepRecord record;
+    double blends = 0.0;
+    int done = 0;
+    for (int t = 0; t < ticks; ++t) {
+        if (scene.Length != 0 && done == scene.Length) {
+            traffic = scene.Start;
+            done = 0;
+        }
+        clock.Now += TickMs;
+        const bool entryOpen = TrafficStep(traffic, boxes, &record);
+        EntryStep(traffic, boxes, clock, entryOpen);
+        ++done;
+        for (const TSlotRecord& slot : record.Slots)
+            blends += slot.Blends;
+    }
+    return ticks > 0 ? blends / ticks : 0.0;
 }
 
 void FillAndCopy(unsigned char* frame, unsigned char* picture, std::size_t bytes)
 {
     std::memset(frame, 0xff, bytes);
     std::memcpy(picture, frame, bytes);
-}
-
-void MeasureSlotLoopsOnFullTable(benchmark::State& state)
-{
-    static const TScene scene = FullTable(512);
-    const TTrafficState traffic = scene.Start;
-    for (auto _ : state)
-        benchmark::DoNotOptimize(SlotLoops(traffic));
-    state.counters["occupied"] = OccupiedSlots(traffic);
 }
 
 }  // namespace junction::bench

@@ -1,24 +1,33 @@
 #pragma once
 
-#include "TrafficState.h"
+#include "TrafficScenes.h"
 
 #include <benchmark/benchmark.h>
 
 #include <cstddef>
-#include <cstdint>
 
 namespace junction::bench {
 
-// The least work a traffic step needs, as a plain loop: every occupied slot
-// looks once at every slot, for the follow test against the earlier cars and
-// for the nearest earlier car. Returns a digest so that nothing is left out.
-std::uint64_t SlotLoops(const TTrafficState& state);
+// The least time a traffic step needs: each blend of the follow rule,
+// (95 own + 5 other) / 100, needs the car's speed from the blend before, so
+// the blends of a tick form one chain of dependent multiplications,
+// additions and divisions that no rearrangement of the step can shorten
+// while the traffic stays bit-identical. The limit of a tick is its number
+// of blends times the latency of one dependent blend.
 
-// The benchmark of SlotLoops on a table whose 30 slots are all occupied,
-// with the occupancy as counter "occupied". Each benchmark program that sets
-// a figure beside this limit registers it itself, so that both are measured
-// in the same run.
-void MeasureSlotLoopsOnFullTable(benchmark::State& state);
+// Blends in one iteration of MeasureBlendChain.
+inline constexpr int BlendChainLength = 1024;
+
+// The benchmark of BlendChainLength dependent blends, the step's own blend
+// on speeds like the traffic's. Each benchmark program that sets a figure
+// beside this limit registers it itself (as "BlendChain"), so that both are
+// measured in the same run; the time of one blend is its time divided by
+// BlendChainLength.
+void MeasureBlendChain(benchmark::State& state);
+
+// The mean number of follow blends per tick over ticks ticks of the scene's
+// traffic (replayed as the benchmarks replay it), counted by the step record.
+double BlendsPerTick(const TScene& scene, int ticks);
 
 // The least work of a frame: one fill of frame's bytes bytes with white and
 // one copy of them to picture, as plain memset and memcpy.

@@ -1,14 +1,21 @@
 // The model alone: Simulate over the benchmark's own state, boxes and clock,
-// and the least work a traffic step needs (the slot loops) for comparison.
+// and the least time a traffic step needs (the chain of its blends) for
+// comparison.
 //
 // Simulate/full_table replays 512 ticks in which all 30 slots stay occupied;
 // Simulate/defaults runs the form's defaults on from tick 2,000. Before the
 // timed loop, one untimed pass over the same traffic counts the allocations
 // per tick without a settings read (allocs_per_tick) and with one
-// (allocs_per_read) and the mean number of occupied slots (occupied).
+// (allocs_per_read), the mean number of occupied slots (occupied) and of
+// follow blends per tick (blends).
+//
+// Step/defaults/... run the same ticks with the traffic step named: the
+// reference step, each build of the fast step, and the fast step writing a
+// step record; Simulate is the fast step as TrafficStep chooses it.
 
 #include "AllocationCounter.h"
 #include "Limits.h"
+#include "FastStep.h"
 #include "Simulate.h"
 #include "TrafficScenes.h"
 
@@ -24,9 +31,13 @@ constexpr int DefaultsWarmUp = 2000;
 constexpr int CensusTicks = 10'000;
 
 // Runs the scene's traffic for one tick, replaying from its start when the
-// stretch is over.
+// stretch is over. Without a step, with Simulate; with one, with that step
+// and EntryStep.
 struct TReplay {
-    explicit TReplay(const TScene& scene) : Scene(scene), State(scene.Start), Boxes(scene.Boxes), Clock(scene.Clock) {}
+    explicit TReplay(const TScene& scene, fast::TStepFunction step = nullptr, TStepRecord* record = nullptr)
+        : Scene(scene), State(scene.Start), Boxes(scene.Boxes), Clock(scene.Clock), Step(step), Record(record)
+    {
+    }
 
     void Tick()
     {
@@ -35,7 +46,10 @@ struct TReplay {
             Done = 0;
         }
         Clock.Now += TickMs;
-        Simulate(State, Boxes, Clock);
+        if (Step)
+            EntryStep(State, Boxes, Clock, Step(State, Boxes, Record));
+        else
+            Simulate(State, Boxes, Clock);
         ++Done;
     }
 
@@ -43,11 +57,16 @@ struct TReplay {
     TTrafficState State;
     TBoxTexts Boxes;
     TManualClock Clock;
+    fast::TStepFunction Step;
+    TStepRecord* Record;
     int Done = 0;
 };
 
-void RunSimulate(benchmark::State& state, const TScene& scene)
+void RunSimulate(benchmark::State& state, const TScene& scene, fast::TStepFunction step = nullptr,
+                 bool recording = false)
 {
+    if (!step && state.thread_index() == 0)
+        state.counters["blends"] = BlendsPerTick(scene, CensusTicks);
     {
         TReplay census(scene);
         TTickCounters counters;
@@ -58,7 +77,8 @@ void RunSimulate(benchmark::State& state, const TScene& scene)
         }
         counters.Report(state);
     }
-    TReplay replay(scene);
+    TStepRecord record;
+    TReplay replay(scene, step, recording ? &record : nullptr);
     for (auto _ : state) {
         replay.Tick();
         benchmark::DoNotOptimize(replay.State);
@@ -80,8 +100,32 @@ void BM_Simulate_Defaults(benchmark::State& state)
 }
 BENCHMARK(BM_Simulate_Defaults)->Name("Simulate/defaults");
 
-// The slot loops over a full table: 30 x 30 slot pairs.
-BENCHMARK(MeasureSlotLoopsOnFullTable)->Name("SlotLoops/full_table");
+bool ReferenceStep(TTrafficState& traffic, TBoxes& boxes, TStepRecord* record)
+{
+    return ReferenceTrafficStep(traffic, boxes, record);
+}
+bool ChosenStep(TTrafficState& traffic, TBoxes& boxes, TStepRecord* record)
+{
+    return TrafficStep(traffic, boxes, record);
+}
+
+void BM_Step_Defaults(benchmark::State& state, fast::TStepFunction step, bool recording)
+{
+    static const TScene scene = DefaultsAfter(DefaultsWarmUp);
+    if (!step) {
+        state.SkipWithError("not built for this processor");
+        return;
+    }
+    RunSimulate(state, scene, step, recording);
+}
+BENCHMARK_CAPTURE(BM_Step_Defaults, reference, ReferenceStep, false)->Name("Step/defaults/reference");
+BENCHMARK_CAPTURE(BM_Step_Defaults, portable, fast::PortableStep, false)->Name("Step/defaults/portable");
+BENCHMARK_CAPTURE(BM_Step_Defaults, avx2, fast::Avx2Step(), false)->Name("Step/defaults/avx2");
+// The fast step, chosen as TrafficStep chooses it, without and with a record.
+BENCHMARK_CAPTURE(BM_Step_Defaults, plain, ChosenStep, false)->Name("Step/defaults/plain");
+BENCHMARK_CAPTURE(BM_Step_Defaults, recorded, ChosenStep, true)->Name("Step/defaults/recorded");
+
+BENCHMARK(MeasureBlendChain)->Name("BlendChain");
 
 }  // namespace
 

@@ -3,10 +3,12 @@
 // with the trace and the displays written through their writers to /dev/null.
 // Before the timed loop, after 2,000 ticks, one untimed pass of the same
 // runner counts the heap allocations per tick (see TTickCounters) and the
-// mean number of occupied slots (occupied).
+// mean number of occupied slots (occupied); the same ticks of the model alone
+// give the follow blends per tick (blends).
 
 #include "AllocationCounter.h"
 #include "CsvWriters.h"
+#include "Limits.h"
 #include "Options.h"
 #include "OutputBuffer.h"
 #include "OutputFile.h"
@@ -42,6 +44,8 @@ void RunTicks(benchmark::State& state, TRunner& runner)
         counters.After(runner.State());
     }
     counters.Report(state);
+    static const double blends = junction::bench::BlendsPerTick(junction::bench::DefaultsAfter(WarmUpTicks), CensusTicks);
+    state.counters["blends"] = blends;
     for (auto _ : state)
         benchmark::DoNotOptimize(runner.Tick());
     state.SetItemsProcessed(state.iterations());

@@ -7,7 +7,7 @@
 // the offscreen platform's backing store, as the event loop does after each
 // tick. Its parts are measured on their own as well, and the least work of a
 // frame: one fill and one copy of 500 x 408 x 4 bytes by memset and memcpy,
-// and the slot loops over a full table.
+// and the chain of a tick's blends (BlendChain, see Limits.h).
 //
 // WindowTick/recording:FORMAT records every frame into a file, as
 // "Record…" does: the tick hands its frame to the encoder's thread (one copy)
@@ -19,7 +19,8 @@
 //
 // Before the timed loop, one untimed pass of the same form counts the
 // allocations per tick without a settings read (allocs_per_tick) and with
-// one (allocs_per_read), and the mean number of occupied slots (occupied).
+// one (allocs_per_read), and the mean number of occupied slots (occupied);
+// the same ticks of the model alone give the follow blends per tick (blends).
 
 #include "AllocationCounter.h"
 #include "FramePainter.h"
@@ -189,6 +190,8 @@ void RunTicks(benchmark::State& state, TBenchForm& form, bool painted)
         counters.After(form.Form.State);
     }
     counters.Report(state);
+    static const double blends = BlendsPerTick(DefaultsAfter(WarmUpTicks), CensusTicks);
+    state.counters["blends"] = blends;
     for (auto _ : state)
         form.Tick(painted);
     state.SetItemsProcessed(state.iterations());
@@ -340,7 +343,7 @@ void BM_FillAndCopy(benchmark::State& state)
 }
 BENCHMARK(BM_FillAndCopy)->Name("FillAndCopy/500x408");
 
-BENCHMARK(MeasureSlotLoopsOnFullTable)->Name("SlotLoops/full_table");
+BENCHMARK(MeasureBlendChain)->Name("BlendChain");
 
 }  // namespace
 

@@ -85,19 +85,27 @@ void TSummaryCounter::CountEntry(const TCar& car)
 
 void TSummaryCounter::ShowTime(const TTickView& view)
 {
-    Previous = view.State.Cars;
+    for (int slot = 0; slot <= CarSlots; ++slot) {
+        const TCar& car = view.State.Cars[static_cast<std::size_t>(slot)];
+        Previous[static_cast<std::size_t>(slot)] = {car.Number, car.Kind};
+    }
     PreviousReadTick = view.State.ReadTick;
     for (int slot = 1; slot <= CarSlots; ++slot)
-        if (Previous[static_cast<std::size_t>(slot)].Kind > KindFree)
-            CountEntry(Previous[static_cast<std::size_t>(slot)]);
+        if (view.State.Cars[static_cast<std::size_t>(slot)].Kind > KindFree)
+            CountEntry(view.State.Cars[static_cast<std::size_t>(slot)]);
 }
 
 void TSummaryCounter::AfterTick(const TTickView& view)
 {
     const TTrafficState& state = view.State;
     Counts.Ticks = view.Tick;
+    // Summed in a local, in slot order as before: the sum stays in a register
+    // instead of going through memory, which a car's Speed might share as
+    // far as the compiler knows.
+    double speedSum = Counts.SpeedSum;
+    std::uint64_t speedSamples = Counts.SpeedSamples;
     for (int slot = 1; slot <= CarSlots; ++slot) {
-        const TCar& before = Previous[static_cast<std::size_t>(slot)];
+        TSlotKey& before = Previous[static_cast<std::size_t>(slot)];
         const TCar& after = state.Cars[static_cast<std::size_t>(slot)];
         const bool newCar = after.Number != before.Number;
         if (before.Kind > KindFree && (after.Kind <= KindFree || newCar)) {
@@ -112,11 +120,13 @@ void TSummaryCounter::AfterTick(const TTickView& view)
         if (newCar && after.Kind > KindFree)
             CountEntry(after);
         if (after.Kind > KindFree) {
-            Counts.SpeedSum += after.Speed;
-            ++Counts.SpeedSamples;
+            speedSum += after.Speed;
+            ++speedSamples;
         }
+        before = {after.Number, after.Kind};
     }
-    Previous = state.Cars;
+    Counts.SpeedSum = speedSum;
+    Counts.SpeedSamples = speedSamples;
 
     if (view.Failed) {
         ++Counts.FailedTicks;

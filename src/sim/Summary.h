@@ -69,7 +69,14 @@ private:
 
     std::uint32_t TickMs;
     TSummary Counts;
-    std::array<TCar, CarSlots + 1> Previous{};
+    // Of each slot after the last tick, what the departures are told by: the
+    // number and kind of its car (a copy of whole slots cost more than the
+    // rest of the count).
+    struct TSlotKey {
+        std::int32_t Number = 0;
+        std::int32_t Kind = 0;
+    };
+    std::array<TSlotKey, CarSlots + 1> Previous{};
     std::uint16_t PreviousReadTick = 0;
 };
 

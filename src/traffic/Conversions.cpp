@@ -405,26 +405,6 @@ std::string SpeedText(double speed)
     return text;
 }
 
-std::int32_t RoundToInt32(double value)
-{
-    if (!std::isfinite(value))
-        return 0;
-    // floor and the subtraction are exact for every double, so the result does
-    // not depend on the floating-point rounding mode.
-    double rounded = std::floor(value);
-    const double fraction = value - rounded;
-    if (fraction > 0.5 || (fraction == 0.5 && std::fmod(rounded, 2.0) != 0.0))
-        rounded += 1.0;
-
-    // The 64-bit integer's low 32 bits, as the model's integer fields wrap.
-    // A value outside the 64-bit range has no integer to wrap and gives 0.
-    constexpr double TwoTo63 = 9223372036854775808.0;
-    if (rounded >= TwoTo63 || rounded < -TwoTo63)
-        return 0;
-    const auto wide = static_cast<std::int64_t>(rounded);
-    return static_cast<std::int32_t>(static_cast<std::uint32_t>(static_cast<std::uint64_t>(wide)));
-}
-
 std::string ErrorBoxText(std::string_view message)
 {
     std::string text(message);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "Rounding.h"
+
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -40,12 +42,6 @@ std::string Int32ToText(std::int32_t value);
 // A value that rounds to zero reads "0 km/h", without a sign; so does a speed
 // that is not finite.
 std::string SpeedText(double speed);
-
-// A double rounded to the nearest integer, a half going to the even
-// neighbour, then wrapped to 32 bits as the model's integer fields are (the
-// low 32 bits of the 64-bit integer). Independent of the floating-point
-// rounding mode. A value outside the 64-bit range, an infinity and NaN give 0.
-std::int32_t RoundToInt32(double value);
 
 // The error box's text for a failure message: a full stop is added when the
 // message's last character sorts after '.'.

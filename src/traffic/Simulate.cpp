@@ -2,6 +2,7 @@
 
 #include "Conversions.h"
 #include "Settings.h"
+#include "StepRules.h"
 #include "TrafficError.h"
 
 #include <cmath>
@@ -9,67 +10,48 @@
 
 namespace junction {
 
+using namespace rules;
+
 namespace {
-
-// Follow rule: an earlier car is followed while the gap is below
-// own speed - its speed + FollowRange; the blend weights are out of 100.
-constexpr double FollowRange = 100.0;
-constexpr double OwnWeight = 95.0;
-constexpr double OtherWeight = 5.0;
-constexpr double WeightSum = 100.0;
-// A car of the other kind is followed only up to this far past the junction.
-constexpr std::int32_t OtherKindReach = 30;
-
-constexpr double NoEarlierCar = 99999.0;
-constexpr double SpeedCap = 5.0;      // 100 km/h
-constexpr double SpeedStep = 0.05;    // 1 km/h per tick
-
-// Junction braking: r = BrakeScale x Pos / JunctionX; the threshold is
-// MinSpeed + BrakeScale - r and the speed assigned BrakeTarget - r.
-constexpr double BrakeScale = 10.0;
-constexpr double BrakeTarget = 10.2;
-
-constexpr double EntryZone = 15.0;    // a car below this Pos closes the entry
-constexpr double BranchRun = 1.25;    // Pos pixels per pixel of y on the branch
-constexpr double ReleaseBoost = 1.0;  // 20 km/h for a released follower
 
 // The flow figure counts a fixed number of cars for the interval.
 constexpr double FlowCars = CarSlots;
 
-// 32-bit integer arithmetic that wraps, computed unsigned.
-std::int32_t Add32(std::int32_t a, std::int32_t b)
+// The reference step's rounding of a position to a pixel: to nearest, a half
+// to the even neighbour, wrapped to 32 bits; 0 outside the 64-bit range.
+// floor and the subtraction are exact for every double, so the result does
+// not depend on the floating-point rounding mode.
+std::int32_t RoundPosition(double value)
 {
-    return static_cast<std::int32_t>(static_cast<std::uint32_t>(a) + static_cast<std::uint32_t>(b));
-}
-std::int32_t Sub32(std::int32_t a, std::int32_t b)
-{
-    return static_cast<std::int32_t>(static_cast<std::uint32_t>(a) - static_cast<std::uint32_t>(b));
-}
-std::int32_t Mul32(std::int32_t a, std::int32_t b)
-{
-    return static_cast<std::int32_t>(static_cast<std::uint32_t>(a) * static_cast<std::uint32_t>(b));
+    if (!std::isfinite(value))
+        return 0;
+    double rounded = std::floor(value);
+    const double fraction = value - rounded;
+    if (fraction > 0.5 || (fraction == 0.5 && std::fmod(rounded, 2.0) != 0.0))
+        rounded += 1.0;
+    constexpr double TwoTo63 = 9223372036854775808.0;
+    if (rounded >= TwoTo63 || rounded < -TwoTo63)
+        return 0;
+    const auto wide = static_cast<std::int64_t>(rounded);
+    return static_cast<std::int32_t>(static_cast<std::uint32_t>(static_cast<std::uint64_t>(wide)));
 }
 
-// (95 own + 5 other) / 100. Where the products leave the double range the
-// same formula is evaluated on operands scaled by a power of two, which is
-// exact, so a huge typed speed blends instead of turning into infinity.
-double Blend(double own, double other)
+// Marks the rule that has just set slot i's speed.
+void Mark(TStepRecord* record, int i, TSpeedRule rule)
 {
-    const double blended = (OwnWeight * own + OtherWeight * other) / WeightSum;
-    if (std::isfinite(blended))
-        return blended;
-    constexpr double Scale = 1.0 / 1024.0;
-    const double scaled = (OwnWeight * (own * Scale) + OtherWeight * (other * Scale)) / WeightSum;
-    return scaled / Scale;
+    if (record)
+        record->Slots[i].Rule = rule;
 }
+
+}  // namespace
+
+namespace rules {
 
 void RefreshSettings(TTrafficState& state, TBoxes& boxes)
 {
     state.ReadTick = static_cast<std::uint16_t>(state.ReadTick + 1u);
     if (state.ReadTick % ReadEvery != 0)
         return;
-    // Each value is stored as soon as its text converts, so a failure keeps
-    // the settings before it.
     boxes.SetText(TBox::Edit2, SpeedText(state.Cars[1].Speed));
     const std::string separator = boxes.DecimalSeparator();
     state.MinSpeed = TextToSetting(boxes.Text(TBox::Edit3), separator, KmhPerPixelTick);
@@ -79,12 +61,16 @@ void RefreshSettings(TTrafficState& state, TBoxes& boxes)
     state.MinGroup = TextToInt32(boxes.Text(TBox::Edit8));
 }
 
+}  // namespace rules
+
+namespace {
+
 // Steps 5 to 8 of a car's update: move, entry-zone test, retirement, branch
 // path and release. Returns false when the car closes the entry.
-bool MoveCar(TTrafficState& state, int i)
+bool MoveCar(TTrafficState& state, int i, TStepRecord* record)
 {
     TCar& car = state.Cars[i];
-    car.X = RoundToInt32(car.Pos);
+    car.X = RoundPosition(car.Pos);
     car.Y = state.RoadY;
     car.Pos = car.Pos + car.Speed;
 
@@ -96,12 +82,13 @@ bool MoveCar(TTrafficState& state, int i)
         car.Kind = KindFree;
 
     if (car.Kind == KindTurning && car.Pos > state.JunctionX) {
-        car.Y = RoundToInt32((car.Pos - state.JunctionX) / BranchRun + state.RoadY);
+        car.Y = RoundPosition((car.Pos - state.JunctionX) / BranchRun + state.RoadY);
         for (int j = 1; j <= CarSlots; ++j) {
             TCar& follower = state.Cars[j];
             if (follower.Leader == i && follower.Kind != car.Kind) {
                 follower.Speed = follower.Speed + ReleaseBoost;
                 follower.Leader = -1;
+                Mark(record, j, TSpeedRule::TurnRelease);
             }
         }
     }
@@ -142,7 +129,7 @@ void SetUpTraffic(TTrafficState& state, std::int32_t fieldW, std::int32_t fieldH
     state.LastEntryTime = clock.GetTickCount();
 }
 
-void FollowEarlierCars(TTrafficState& state, int i)
+void FollowEarlierCars(TTrafficState& state, int i, TStepRecord* record)
 {
     TCar& car = state.Cars[i];
     const std::int32_t reach = Add32(state.JunctionX, OtherKindReach);
@@ -162,15 +149,22 @@ void FollowEarlierCars(TTrafficState& state, int i)
         if (!(car.Kind == other.Kind || withinReach))
             continue;
         speed = Blend(speed, other.Speed);
-        if (speed - other.Speed + state.MinInterval > gap)
+        TSpeedRule rule = TSpeedRule::FollowBlend;
+        if (speed - other.Speed + state.MinInterval > gap) {
             speed = other.Speed;
+            rule = TSpeedRule::LeaderClamp;
+        }
         leader = j;
+        if (record) {
+            record->Slots[i].Rule = rule;
+            ++record->Slots[i].Blends;
+        }
     }
     car.Speed = speed;
     car.Leader = leader;
 }
 
-void AccelerateFreely(TTrafficState& state, int i)
+void AccelerateFreely(TTrafficState& state, int i, TStepRecord* record)
 {
     TCar& car = state.Cars[i];
     // The nearest earlier slot by its squared distance: the square root is
@@ -195,11 +189,17 @@ void AccelerateFreely(TTrafficState& state, int i)
         if (distance < nearest)
             nearest = distance;
     }
-    if (state.MinInterval < nearest && car.Speed < SpeedCap)
-        car.Speed = car.Speed + SpeedStep;
+    if (car.Speed < SpeedCap) {
+        if (state.MinInterval < nearest) {
+            car.Speed = car.Speed + SpeedStep;
+            Mark(record, i, TSpeedRule::FreeAcceleration);
+        } else if (record) {
+            record->Slots[i].HeldBelowCap = true;
+        }
+    }
 }
 
-void BrakeForJunction(TTrafficState& state, int i)
+void BrakeForJunction(TTrafficState& state, int i, TStepRecord* record)
 {
     TCar& car = state.Cars[i];
     if (car.Kind != KindTurning)
@@ -211,22 +211,28 @@ void BrakeForJunction(TTrafficState& state, int i)
     if (state.JunctionX == 0)
         throw ETrafficError(InvalidOpMessage);
     const double r = (BrakeScale * car.Pos) / state.JunctionX;
-    if (car.Speed > (state.MinSpeed + BrakeScale) - r)
+    if (car.Speed > (state.MinSpeed + BrakeScale) - r) {
         car.Speed = BrakeTarget - r;
+        Mark(record, i, TSpeedRule::JunctionBraking);
+    }
 }
 
-bool TrafficStep(TTrafficState& state, TBoxes& boxes)
+bool ReferenceTrafficStep(TTrafficState& state, TBoxes& boxes, TStepRecord* record)
 {
+    if (record)
+        *record = TStepRecord{};
     bool entryOpen = true;
     for (int i = 1; i <= CarSlots; ++i) {
         if (state.Cars[i].Kind <= KindFree)
             continue;
         if (i == 1)
-            RefreshSettings(state, boxes);
-        FollowEarlierCars(state, i);
-        AccelerateFreely(state, i);
-        BrakeForJunction(state, i);
-        if (!MoveCar(state, i))
+            rules::RefreshSettings(state, boxes);
+        if (record)
+            record->Slots[i].Updated = true;
+        FollowEarlierCars(state, i, record);
+        AccelerateFreely(state, i, record);
+        BrakeForJunction(state, i, record);
+        if (!MoveCar(state, i, record))
             entryOpen = false;
     }
     return entryOpen;
@@ -298,9 +304,13 @@ int EntryStep(TTrafficState& state, TBoxes& boxes, TTickClock& clock, bool entry
     return slot;
 }
 
-void Simulate(TTrafficState& state, TBoxes& boxes, TTickClock& clock)
+void Simulate(TTrafficState& state, TBoxes& boxes, TTickClock& clock, TStepRecord* record)
 {
-    const bool entryOpen = TrafficStep(state, boxes);
+#ifdef JUNCTION_REFERENCE_STEP
+    const bool entryOpen = ReferenceTrafficStep(state, boxes, record);
+#else
+    const bool entryOpen = TrafficStep(state, boxes, record);
+#endif
     EntryStep(state, boxes, clock, entryOpen);
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Boxes.h"
+#include "StepRecord.h"
 #include "TickClock.h"
 #include "TrafficState.h"
 
@@ -20,27 +21,38 @@ void SetUpTraffic(TTrafficState& state, std::int32_t fieldW, std::int32_t fieldH
 // settings boxes on every fifth tick counted while slot 1 is occupied and
 // writes Edit1, Edit2 and Edit9. Raises ETrafficError on a setting that does
 // not convert or overflows, and on a zero flow interval; the step then ends
-// where the error arose, with what was done until then kept.
-void Simulate(TTrafficState& state, TBoxes& boxes, TTickClock& clock);
+// where the error arose, with what was done until then kept. With a record,
+// the traffic step writes it (see TrafficStep).
+void Simulate(TTrafficState& state, TBoxes& boxes, TTickClock& clock, TStepRecord* record = nullptr);
 
 // Phase 1 of Simulate: the settings refresh and the update of every occupied
 // slot in slot order, in place. Returns EntryOpen: false when any car ended
-// its move with Pos below 15.
-bool TrafficStep(TTrafficState& state, TBoxes& boxes);
+// its move with Pos below 15. With a record, also writes there which rule
+// last set each slot's speed; the traffic is the same with or without one.
+// This is the fast step; on x86-64 processors with AVX2 it runs a copy
+// compiled for them, chosen once at run time, with the same results.
+bool TrafficStep(TTrafficState& state, TBoxes& boxes, TStepRecord* record = nullptr);
+
+// The same step written rule by rule, as the three functions below and the
+// move of each car: the reference that the fast step must match bit for bit.
+// Simulate uses it instead of TrafficStep in a build configured with
+// JUNCTION_REFERENCE_STEP, for comparing the two.
+bool ReferenceTrafficStep(TTrafficState& state, TBoxes& boxes, TStepRecord* record = nullptr);
 
 // Phase 2 of Simulate: at most one new car enters the lowest free slot, and
 // only when entryOpen. Returns the slot it took, or 0 when none entered.
 int EntryStep(TTrafficState& state, TBoxes& boxes, TTickClock& clock, bool entryOpen);
 
-// The first three steps of one car's update, in the order TrafficStep runs
-// them for slot i (1..30); exposed so that each can be checked on its own.
+// The first three steps of one car's update, in the order
+// ReferenceTrafficStep runs them for slot i (1..30); exposed so that each can
+// be checked on its own. Each marks the rule it applied in record, if given.
 // FollowEarlierCars: blend towards, and clamp to, every qualifying earlier
 // car, in slot order. AccelerateFreely: add 0.05 when no earlier slot lies
 // within MinInterval and the speed is below 5. BrakeForJunction: a turning
 // car between JunctionX / 2 and JunctionX slows along the falling profile.
-void FollowEarlierCars(TTrafficState& state, int i);
-void AccelerateFreely(TTrafficState& state, int i);
-void BrakeForJunction(TTrafficState& state, int i);
+void FollowEarlierCars(TTrafficState& state, int i, TStepRecord* record = nullptr);
+void AccelerateFreely(TTrafficState& state, int i, TStepRecord* record = nullptr);
+void BrakeForJunction(TTrafficState& state, int i, TStepRecord* record = nullptr);
 
 // The turning generator: advances TurnSeed and returns the upper 32 bits of
 // the 64-bit product of the new seed and range (read as unsigned), as a signed
