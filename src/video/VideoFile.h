@@ -10,6 +10,10 @@ namespace junction::video {
 // that looks complete: the temporary is removed when the object is destroyed
 // uncommitted. A target that exists and is not a regular file (a device such
 // as /dev/null) is written directly.
+//
+// A target that is a symbolic link is written through it: the file it leads
+// to (through any chain of links) is replaced and the link stays. A file that
+// exists keeps its permission bits; a new one gets 0666 less the umask.
 class TVideoFile {
 public:
     // Creates the temporary file. Raises EVideoError naming path.
@@ -20,8 +24,9 @@ public:
 
     // The name the user gave.
     const std::string& Path() const { return Target; }
-    // The file to write: the temporary, or Path itself when written directly.
-    const std::string& WrittenPath() const { return Temp.empty() ? Target : Temp; }
+    // The file to write: the temporary, or the target itself when written
+    // directly.
+    const std::string& WrittenPath() const { return Temp.empty() ? Resolved : Temp; }
     // Whether WrittenPath is a regular file that can be read back.
     bool Regular() const { return !Temp.empty(); }
 
@@ -31,7 +36,8 @@ public:
     void Discard() noexcept;
 
 private:
-    std::string Target;
+    std::string Target;    // as given, for messages
+    std::string Resolved;  // the file replaced: Target with its links followed
     std::string Temp;  // empty when written directly, committed or discarded
     bool Direct = false;
     bool Committed = false;

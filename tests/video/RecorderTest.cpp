@@ -9,12 +9,15 @@
 #include "VideoRecorder.h"
 
 #include <QDir>
+#include <QFile>
+#include <QImageReader>
 #include <QFileInfo>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
 #include <array>
+#include <filesystem>
 #include <string>
 
 namespace junction::video::test {
@@ -148,6 +151,27 @@ TEST_P(VideoRecorderFile, AWriteThatFailsIsReported)
 }
 
 INSTANTIATE_TEST_SUITE_P(Formats, VideoRecorderFile, ::testing::Values("gif", "mp4", "webm"));
+
+TEST(VideoRecorderFile, ALinkIsWrittenThroughAndTheFileKeepsItsPermissions)
+{
+    QTemporaryDir dir;
+    const QString real = dir.filePath("real.gif");
+    const QString link = dir.filePath("link.gif");
+    {
+        QFile old(real);
+        ASSERT_TRUE(old.open(QIODevice::WriteOnly));
+        old.write("an older recording");
+    }
+    ASSERT_TRUE(QFile::setPermissions(real, QFile::ReadOwner | QFile::WriteOwner));
+    ASSERT_TRUE(QFile::link("real.gif", link));
+    Record(link, FrameSettings(TVideoFormat::Gif), TrafficFrames(3));
+
+    EXPECT_TRUE(QFileInfo(link).isSymLink());
+    EXPECT_EQ(QImageReader(real).imageCount(), 3);
+    EXPECT_EQ(std::filesystem::status(real.toStdString()).permissions(),
+              std::filesystem::perms::owner_read | std::filesystem::perms::owner_write);
+    EXPECT_EQ(Entries(dir), QStringList({"link.gif", "real.gif"}));
+}
 
 TEST(VideoRecorderFrames, AFrameOfAnotherSizeIsRefused)
 {
