@@ -1,5 +1,6 @@
 #include "SpaceTimeWindow.h"
 
+#include "ScreenFit.h"
 #include "SpaceTimeDiagram.h"
 
 #include <QPainter>
@@ -22,7 +23,9 @@ TSpaceTimeWindow::TSpaceTimeWindow(TSpaceTimeLiveView& view, const TBoxes& boxes
     setObjectName(QStringLiteral("SpaceTimeWindow"));
     setWindowTitle(QStringLiteral("Space-time diagram"));
     setMinimumSize(LeastSize);
-    resize(DefaultSize);
+    // Smaller where the screen has less room, so that the whole diagram,
+    // labels included, is seen.
+    ResizeOnScreen(*this, DefaultSize);
     // The diagram paints every pixel of the window.
     setAttribute(Qt::WA_OpaquePaintEvent);
     setAttribute(Qt::WA_QuitOnClose, false);

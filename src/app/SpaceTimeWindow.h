@@ -23,7 +23,7 @@ public:
     // view and boxes must outlive the window.
     TSpaceTimeWindow(TSpaceTimeLiveView& view, const TBoxes& boxes, QWidget* parent = nullptr);
 
-    // 900 x 400, the size it opens with.
+    // 900 x 400, the size it opens with where the screen has room for it.
     QSize sizeHint() const override;
 
 protected:

@@ -4,10 +4,14 @@
 #include "ApplicationTitle.h"
 #include "ControlsWindow.h"
 #include "Conversions.h"
+#include "EditToolTips.h"
+#include "ErrorBox.h"
+#include "ErrorReporting.h"
 #include "FrameFile.h"
 #include "FramePainter.h"
 #include "HelpWindow.h"
 #include "RunControl.h"
+#include "ScreenFit.h"
 #include "ShortcutFilter.h"
 #include "Simulate.h"
 #include "SpaceTimeWindow.h"
@@ -64,7 +68,13 @@ TForm1::TForm1(TTickClock& clock, QWidget* parent)
     RegisterFontFallbacks();
     setupUi(this);
     setGeometry(QRect(WindowPosition, size()));
-    EditBoxes.emplace(std::array<QLineEdit*, BoxCount>{Edit1, Edit2, Edit3, Edit4, Edit5, Edit7, Edit8, Edit9});
+    // At the designed position unless the window would reach beyond the
+    // screen (a small screen, or one scaled up).
+    MoveOnScreen(*this);
+    const std::array<QLineEdit*, BoxCount> edits{Edit1, Edit2, Edit3, Edit4, Edit5, Edit7, Edit8, Edit9};
+    EditBoxes.emplace(edits);
+    SetEditToolTips(*this);
+    Reporting = std::make_unique<TErrorReporting>(*EditBoxes, edits);
 
     Timer1->setObjectName(QStringLiteral("Timer1"));
     Timer1->setTimerType(Qt::PreciseTimer);
@@ -158,7 +168,7 @@ bool TForm1::RunTick(bool drawn)
         Simulate();
         if (drawn) {
             DrawCarsInto(Buffer, State);
-            Image1->CopyFrom(Buffer);
+            Image1->CopyFrom(Buffer, State, true);
             RecordShownFrame();
         }
         // Fixed memory, no allocation: the view paints the tick's segments
@@ -187,7 +197,7 @@ bool TForm1::RunTick(bool drawn)
 void TForm1::DrawRoad()
 {
     Road.DrawInto(Buffer, State);
-    Image1->CopyFrom(Buffer);
+    Image1->CopyFrom(Buffer, State, false);
 }
 
 void TForm1::Simulate()
@@ -197,14 +207,17 @@ void TForm1::Simulate()
 
 void TForm1::ReportError(const std::string& message)
 {
+    // A settings box's failure is shown once for its text; the box stays
+    // marked until its text converts.
+    if (!Reporting->TickFailed(message))
+        return;
     const QScopedValueRollback<bool> open(BoxOpen, true);
     ShowErrorBox(QString::fromStdString(ErrorBoxText(message)), ApplicationTitle());
 }
 
 void TForm1::ShowErrorBox(const QString& text, const QString& caption)
 {
-    QMessageBox box(QMessageBox::Critical, caption, text, QMessageBox::Ok, this);
-    box.exec();
+    ShowErrorMessage(this, text, caption);
 }
 
 void TForm1::PopUpImageMenuByKey()
@@ -372,7 +385,7 @@ void TForm1::DrawState(bool cars)
     DrawRoadInto(Buffer, State);
     if (cars)
         DrawCarsInto(Buffer, State);
-    Image1->CopyFrom(Buffer);
+    Image1->CopyFrom(Buffer, State, cars);
     // A step back, a rewind or a restart shows a frame: it is recorded too.
     RecordShownFrame();
 }

@@ -26,6 +26,7 @@ class QShowEvent;
 namespace junction {
 
 class TControlsWindow;
+class TErrorReporting;
 class THelpWindow;
 class TRunControl;
 class TRunHistory;
@@ -93,8 +94,9 @@ public:
     // One tick: DrawRoad, Simulate, the cars into Buffer, Buffer to Image1,
     // then the completed tick into the space-time diagram (and a repaint of
     // its window while that is visible). A failure ends the tick where it
-    // arose and is shown in an error box; the diagram leaves out a tick that
-    // failed, as the cars did not move in it. A tick that is not drawn leaves
+    // arose and is shown in an error box, a settings box's failure once for
+    // its text (ErrorReports); the diagram leaves out a tick that failed, as
+    // the cars did not move in it. A tick that is not drawn leaves
     // Buffer and Image1 as they are, unless it fails: Image1 then shows the
     // roads, as a drawn tick that failed does. Returns whether it completed.
     bool RunTick(bool drawn = true);
@@ -108,6 +110,9 @@ public:
 
     // The edit boxes as the model reads and writes them.
     TFormBoxes& Boxes() { return *EditBoxes; }
+    // Which failed ticks bring up the error box, and the marks of the
+    // settings boxes whose text does not convert.
+    const TErrorReporting& ErrorReports() const { return *Reporting; }
 
     // Saves frame to path as a PNG (see SavePng). A file that cannot be
     // written is reported in a warning box, "Could not save the frame to
@@ -160,7 +165,7 @@ protected:
     void showEvent(QShowEvent* event) override;
 
     // Shows a failure and returns once the user has closed the box: a modal
-    // message box with the error icon and an OK button.
+    // message box with the error icon and an OK button (ShowErrorMessage).
     virtual void ShowErrorBox(const QString& text, const QString& caption);
     // The file name for a saved frame, from a modal file dialog that starts
     // at suggested; empty when the user cancels.
@@ -187,6 +192,7 @@ private:
     // The road of Buffer's geometry, drawn on every tick.
     TRoadCache Road;
     std::optional<TFormBoxes> EditBoxes;
+    std::unique_ptr<TErrorReporting> Reporting;
     bool FormShown = false;
     // A message box of the window is open: the ticks wait, so boxes never
     // stack.

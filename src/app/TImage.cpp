@@ -1,6 +1,7 @@
 #include "TImage.h"
 
 #include "FramePainter.h"
+#include "TrafficState.h"
 
 #include <QPaintEvent>
 #include <QPainter>
@@ -12,12 +13,64 @@
 
 namespace junction {
 
+namespace {
+
+// Pixels: how far a car painted at a density can reach beyond the rows of
+// the same car in the frame, through rounding at fractional densities.
+constexpr int SharpReach = 2;
+
+}  // namespace
+
 TImage::TImage(QWidget* parent)
     : QWidget(parent)
 {
 }
 
 void TImage::CopyFrom(const QImage& frame)
+{
+    const bool wasSharp = !Sharp.isNull();
+    Sharp = QImage();
+    SharpStale = false;
+    const QRect changed = CopyIntoBitmap(frame);
+    if (wasSharp)
+        update();
+    else if (!changed.isEmpty())
+        update(changed);
+}
+
+void TImage::CopyFrom(const QImage& frame, const TTrafficState& state, bool cars)
+{
+    const qreal density = devicePixelRatioF();
+    if (density <= 1.0) {
+        CopyFrom(frame);
+        return;
+    }
+    const QRect changed = CopyIntoBitmap(frame);
+    const QSize size = (QSizeF(this->size()) * density).toSize();
+    const bool fresh = Sharp.size() != size || Sharp.devicePixelRatio() != density;
+    if (fresh) {
+        Sharp = QImage(size, FrameFormat);
+        Sharp.setDevicePixelRatio(density);
+    }
+    SharpState = state;
+    SharpCars = cars;
+    SharpStale = true;
+    if (fresh)
+        update();
+    else if (!changed.isEmpty())
+        update(changed.adjusted(0, -SharpReach, 0, SharpReach));
+}
+
+const QImage& TImage::SharpPicture() const
+{
+    if (SharpStale && !Sharp.isNull()) {
+        DensityPainter.Paint(Sharp, SharpState, SharpCars);
+        SharpStale = false;
+    }
+    return Sharp;
+}
+
+QRect TImage::CopyIntoBitmap(const QImage& frame)
 {
     if (Bitmap.isNull()) {
         Bitmap = QImage(size(), FrameFormat);
@@ -49,15 +102,15 @@ void TImage::CopyFrom(const QImage& frame)
                 firstChanged = y;
             lastChanged = y;
         }
-        if (firstChanged >= 0)
-            update(QRect(0, firstChanged, width(), lastChanged - firstChanged + 1));
-        return;
+        if (firstChanged < 0)
+            return {};
+        return QRect(0, firstChanged, width(), lastChanged - firstChanged + 1);
     }
     QPainter painter(&Bitmap);
     painter.setCompositionMode(QPainter::CompositionMode_Source);
     painter.drawImage(QPoint(0, 0), frame);
     painter.end();
-    update();
+    return rect();
 }
 
 void TImage::SetRecordingMark(bool shown)
@@ -79,8 +132,14 @@ void TImage::paintEvent(QPaintEvent* event)
 {
     QPainter painter(this);
     const QRect area = event->rect();
-    if (!Bitmap.isNull())
+    // The picture at the density is shown only on a screen of that density;
+    // on another one (the window moved) the frame is, until the next copy.
+    if (!Sharp.isNull() && Sharp.devicePixelRatio() == devicePixelRatioF()) {
+        painter.setClipRect(area);
+        painter.drawImage(QPoint(0, 0), SharpPicture());
+    } else if (!Bitmap.isNull()) {
         painter.drawImage(area, Bitmap, area);
+    }
     if (RecordingMark && area.intersects(RecordingMarkRect())) {
         painter.setRenderHint(QPainter::Antialiasing);
         painter.setPen(QPen(QColor(255, 255, 255), 1.5));

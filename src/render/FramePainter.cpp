@@ -89,6 +89,7 @@ void DrawCarsInto(QImage& buffer, const TTrafficState& state)
 {
     const TCarSprites& sprites = CarSprites();
     const bool direct = DirectlyWritable(buffer);
+    const bool sharp = buffer.devicePixelRatio() > 1.0;
     std::optional<QPainter> painter;
     for (int i = 1; i <= CarSlots; ++i) {
         const TCar& car = state.Cars[i];
@@ -106,6 +107,17 @@ void DrawCarsInto(QImage& buffer, const TTrafficState& state)
         }
         if (!painter)
             painter.emplace(&buffer);
+        if (sharp) {
+            // At a density above one pixel per pixel the circle is stroked at
+            // that density: an enlarged sprite would show its pixels.
+            const bool turning = car.Kind == KindTurning;
+            const QColor& outline = i == 1 ? RedCarColour : turning ? TurningCarColour : ThroughCarColour;
+            painter->setPen(QPen(outline, PenWidth));
+            painter->setBrush(FieldColour);
+            painter->drawEllipse(QRect(static_cast<int>(left) + SpriteMargin, static_cast<int>(top) + SpriteMargin,
+                                       CarDiameter, CarDiameter));
+            continue;
+        }
         painter->drawImage(QPoint(static_cast<int>(left), static_cast<int>(top)), sprite);
     }
 }

@@ -32,6 +32,10 @@ void DrawRoadInto(QImage& buffer, const TTrafficState& state);
 // centred on (X, Y): outlined 2 pixels wide (slot 1 red whatever its kind,
 // through cars blue, turning cars green) and filled white. A later slot lies
 // over an earlier one.
+//
+// Both draw in the state's pixels. A buffer with a device pixel ratio above 1
+// gets the same picture drawn at its density: the same geometry with more
+// device pixels to a pixel, lines and circles stroked at that density.
 void DrawCarsInto(QImage& buffer, const TTrafficState& state);
 
 // A new FieldW x FieldH frame of the state: the roads, then the cars.

@@ -44,13 +44,15 @@ private:
 
 // A CSV output of a run: its file, its buffer and the writer (TTraceWriter,
 // TDisplaysWriter, or any observer built on a TOutputBuffer) that fills it.
-// Finish flushes the buffer and gives the file its name.
+// Finish flushes the buffer and gives the file its name (or leaves that to
+// its group).
 template <typename TWriter>
 class TCsvFile final : public TTickObserver {
 public:
-    // Opens path ("-" for standardOutput); raises EOutputError naming it.
-    TCsvFile(const std::string& path, std::FILE* standardOutput)
-        : File(path, standardOutput), Buffer(File.Sink()), Writer(Buffer)
+    // Opens path ("-" for standardOutput); with a group, the file gets its
+    // name with the group's. Raises EOutputError naming it.
+    TCsvFile(const std::string& path, std::FILE* standardOutput, TCommitGroup* group = nullptr)
+        : File(path, standardOutput, group), Buffer(File.Sink()), Writer(Buffer)
     {
     }
     void ShowTime(const TTickView& view) override { Writer.ShowTime(view); }

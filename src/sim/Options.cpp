@@ -1,10 +1,12 @@
 #include "Options.h"
 
 #include "Conversions.h"
+#include "OutputCollisions.h"
 #include "Settings.h"
 #include "VideoFormat.h"
 #include "VideoWriters.h"
 
+#include <algorithm>
 #include <charconv>
 #include <iterator>
 #include <limits>
@@ -152,7 +154,8 @@ std::vector<TOptionSpec> MakeOptionTable()
         {"set", "TICK:BOX=TEXT",
          "just before tick TICK the box's text becomes TEXT, as if typed\n"
          "(repeatable; BOX is min-speed, max-speed, turn, min-interval or min-group)",
-         [](TRunOptions& o, std::string_view, std::string_view value) { o.Sets.push_back(ParseSet(value)); }},
+         [](TRunOptions& o, std::string_view, std::string_view value) { o.Sets.push_back(ParseSet(value)); }, {},
+         false, true},
         {"width", "W",
          "width of the drawing area (default " + std::to_string(defaults.Width) + "; " +
              std::to_string(MinFieldSize) + ".." + std::to_string(MaxFieldSize) + ")",
@@ -278,27 +281,6 @@ const TOptionSpec* FindOption(std::string_view name)
     return nullptr;
 }
 
-// Two outputs that would write one file, or both standard output.
-void CheckOutputsApart(const TRunOptions& options)
-{
-    const std::pair<const char*, const std::string*> files[] = {
-        {"--trace", &options.TracePath},
-        {"--displays", &options.DisplaysPath},
-        {"--frame", &options.FramePath},
-        {"--spacetime", &options.SpaceTimePath},
-        {"--video", &options.VideoPath},
-        {"--spacetime-video", &options.SpaceTimeVideoPath},
-    };
-    for (std::size_t i = 0; i < std::size(files); ++i)
-        for (std::size_t j = i + 1; j < std::size(files); ++j) {
-            const std::string& a = *files[i].second;
-            if (a.empty() || a != *files[j].second)
-                continue;
-            const std::string names = std::string(files[i].first) + " and " + files[j].first;
-            throw EUsageError(a == "-" ? names + " cannot both go to standard output" : names + " name the same file");
-        }
-}
-
 }  // namespace
 
 const std::vector<TOptionSpec>& OptionTable()
@@ -341,6 +323,8 @@ TRunOptions ParseOptions(const std::vector<std::string_view>& args)
         const TOptionSpec* spec = FindOption(name.substr(2));
         if (!spec)
             throw EUsageError("unknown option " + Quoted(name));
+        if (!spec->Repeatable && std::find(given.begin(), given.end(), spec->Name) != given.end())
+            throw EUsageError(std::string(name) + " is given twice (only --set may be repeated)");
 
         std::string_view value;
         if (spec->Value.empty()) {
@@ -377,7 +361,8 @@ TRunOptions ParseOptions(const std::vector<std::string_view>& args)
     for (const std::string* path : {&options.VideoPath, &options.SpaceTimeVideoPath})
         if (options.VideoFps > video::MaxGifFps && video::FormatOfPath(*path) == video::TVideoFormat::Gif)
             throw EUsageError("--fps: a GIF plays at most " + std::to_string(video::MaxGifFps) + " frames a second");
-    CheckOutputsApart(options);
+    if (const auto collision = OutputCollision(options))
+        throw EUsageError(*collision);
     return options;
 }
 
@@ -418,13 +403,17 @@ Show time comes first, then ticks 1..N; at tick t the clock reads
 clock-start + t x tick-ms, modulo 2^32. The initial texts must convert (exit
 status 2 otherwise); a --set text is taken as typed, and a settings read that
 fails ends its tick with "tick N: MESSAGE" on stderr while the run goes on.
-Several --set for one tick apply in command-line order.
+Several --set for one tick apply in command-line order. Every option but --set
+may be given once; a repeated one is refused.
 
 The summary counts the first car, placed at show time, as entered. When a CSV
 goes to stdout, the summary goes to stderr. Files are written under a temporary
-name and renamed when complete; pictures and videos go to files only. Exit
-status: 0 done, 1 a file could not be written or a video not encoded, 2 a
-refused command line or initial text.
+name and all renamed together once the run is complete (frames each when
+complete); pictures and videos go to files only. Exit status: 0 done, 1 a file
+could not be written, a video not encoded or the pictures' memory cannot be
+had, 2 a refused command line or initial text, 130, 143 or 129 ended by
+SIGINT, SIGTERM or SIGHUP, 141 the reader of stdout went away (quietly); then
+no file is written but the frames complete by then.
 )usage";
     return text;
 }

@@ -92,6 +92,7 @@ struct TOptionSpec {
     void (*Apply)(TRunOptions& options, std::string_view option, std::string_view value);
     std::string_view Needs = {};  // another option without which this one is refused
     bool EndsParse = false;       // the arguments after it are not read (--help, --version)
+    bool Repeatable = false;      // may be given more than once (--set); any other option is refused then
 };
 
 // The options in the order the usage lists them.
@@ -100,7 +101,8 @@ const std::vector<TOptionSpec>& OptionTable();
 // Parses the arguments after the program name. Every option that takes a
 // value takes the next argument whatever it looks like (so "--min-speed -5"
 // works), or the part after '=' in "--option=value". --help and --version end
-// the parse where they stand. The first fault met raises EUsageError.
+// the parse where they stand. An option given a second time is refused,
+// --set excepted. The first fault met raises EUsageError.
 TRunOptions ParseOptions(const std::vector<std::string_view>& args);
 
 // The usage text, ending in a line break.

@@ -8,10 +8,13 @@ namespace junction::sim {
 
 namespace {
 
-std::string Failure(const std::string& name)
+[[noreturn]] void Fail(const std::string& name)
 {
     const int error = errno;
-    return "cannot write " + name + (error != 0 ? ": " + std::string(std::strerror(error)) : std::string());
+    std::string message = "cannot write " + name + (error != 0 ? ": " + std::string(std::strerror(error)) : std::string());
+    if (error == EPIPE)
+        throw EBrokenPipe(message);
+    throw EOutputError(message);
 }
 
 }  // namespace
@@ -20,7 +23,7 @@ void TStreamSink::Write(const char* data, std::size_t size)
 {
     errno = 0;
     if (std::fwrite(data, 1, size, Stream) != size)
-        throw EOutputError(Failure(Name));
+        Fail(Name);
 }
 
 void WriteAll(std::FILE* stream, const std::string& name, std::string_view text)
@@ -34,7 +37,7 @@ void TStreamSink::Flush()
 {
     errno = 0;
     if (std::fflush(Stream) != 0 || std::ferror(Stream))
-        throw EOutputError(Failure(Name));
+        Fail(Name);
 }
 
 void TOutputBuffer::Put(std::string_view text)

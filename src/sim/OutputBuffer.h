@@ -18,11 +18,18 @@ public:
     explicit EOutputError(const std::string& message) : std::runtime_error(message) {}
 };
 
+// A write to a pipe or socket whose reader has gone (EPIPE): the reader,
+// such as head, has all it wants.
+class EBrokenPipe : public EOutputError {
+public:
+    using EOutputError::EOutputError;
+};
+
 // Where an output buffer's bytes go.
 class TByteSink {
 public:
     virtual ~TByteSink() = default;
-    // Writes all of the bytes or raises EOutputError.
+    // Writes all of the bytes or raises EOutputError (EBrokenPipe for EPIPE).
     virtual void Write(const char* data, std::size_t size) = 0;
     // Hands what was written on to the system; raises EOutputError.
     virtual void Flush() {}

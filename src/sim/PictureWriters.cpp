@@ -20,8 +20,7 @@ QImage WindowFrame(const TTrafficState& state, bool failed)
 }
 
 TFramesWriter::TFramesWriter(const std::string& dir, std::uint64_t every, std::uint64_t lastTick)
-    : Dir(dir), DirText(dir), Every(std::max<std::uint64_t>(1, every)),
-      Digits(std::max(6, static_cast<int>(std::to_string(lastTick).size())))
+    : Dir(dir), DirText(dir), Every(std::max<std::uint64_t>(1, every)), LastTick(lastTick)
 {
     std::error_code ec;
     const auto status = std::filesystem::status(Dir, ec);
@@ -35,10 +34,7 @@ TFramesWriter::TFramesWriter(const std::string& dir, std::uint64_t every, std::u
 
 std::string TFramesWriter::FramePath(std::uint64_t tick) const
 {
-    std::string number = std::to_string(tick);
-    if (number.size() < static_cast<std::size_t>(Digits))
-        number.insert(0, static_cast<std::size_t>(Digits) - number.size(), '0');
-    return (Dir / ("frame-" + number + ".png")).string();
+    return (Dir / FrameFileName(tick, LastTick)).string();
 }
 
 void TFramesWriter::AfterTick(const TTickView& view)
@@ -48,8 +44,9 @@ void TFramesWriter::AfterTick(const TTickView& view)
     WritePng(FramePath(view.Tick), WindowFrame(view.State, view.Failed));
 }
 
-TSpaceTimeWriter::TSpaceTimeWriter(const std::string& path, const QSize& size, std::uint64_t lastTick)
-    : File(path), Picture(size, 0, lastTick)
+TSpaceTimeWriter::TSpaceTimeWriter(const std::string& path, const QSize& size, std::uint64_t lastTick,
+                                   TCommitGroup* group)
+    : File(path, group), Picture(size, 0, lastTick)
 {
 }
 

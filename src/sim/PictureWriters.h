@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Boxes.h"
+#include "FrameNames.h"
 #include "PngFile.h"
 #include "SpaceTimeRunPicture.h"
 #include "TickObserver.h"
@@ -28,8 +29,9 @@ QImage WindowFrame(const TTrafficState& state, bool failed);
 // time set it up). The file is opened before the run.
 class TLastFrameWriter final : public TTickObserver {
 public:
-    // Raises EOutputError naming the file.
-    explicit TLastFrameWriter(const std::string& path) : File(path) {}
+    // With a group, the file gets its name with the group's. Raises
+    // EOutputError naming the file.
+    explicit TLastFrameWriter(const std::string& path, TCommitGroup* group = nullptr) : File(path, group) {}
     void AfterTick(const TTickView&) override {}
     // Writes the frame of the last tick.
     void Finish(const TTickView& last) override { File.Write(WindowFrame(last.State, last.Failed)); }
@@ -41,7 +43,9 @@ private:
 // --frames: the frame after every tick that is a multiple of every, as
 // dir/frame-NNNNNN.png with the tick's number, zero-padded to at least six
 // digits and to as many as the run's last tick has, so that the names sort
-// in the order of the ticks.
+// in the order of the ticks (FrameFileName). Each frame gets its name when it
+// is complete, not with the run's other files: a run that ends early keeps
+// the frames written until then.
 class TFramesWriter final : public TTickObserver {
 public:
     // Creates dir (and its parents) when missing; raises EOutputError when
@@ -56,7 +60,7 @@ private:
     std::filesystem::path Dir;
     std::string DirText;
     std::uint64_t Every;
-    int Digits;
+    std::uint64_t LastTick;
 };
 
 // --spacetime: the run's space-time diagram, show time included, painted as
@@ -65,8 +69,10 @@ private:
 // end. The file is opened before the run.
 class TSpaceTimeWriter final : public TTickObserver {
 public:
-    // Raises EOutputError naming the file.
-    TSpaceTimeWriter(const std::string& path, const QSize& size, std::uint64_t lastTick);
+    // With a group, the file gets its name with the group's. Raises
+    // EOutputError naming the file.
+    TSpaceTimeWriter(const std::string& path, const QSize& size, std::uint64_t lastTick,
+                     TCommitGroup* group = nullptr);
     void ShowTime(const TTickView& view) override;
     void AfterTick(const TTickView& view) override { Picture.AddTick(view.Tick, view.State); }
     // Writes the picture, titled with the boxes after the last tick.

@@ -13,11 +13,13 @@ namespace junction::sim {
 // that the file can be written, before the run.
 class TPngFile {
 public:
-    // Raises EOutputError naming the file.
-    explicit TPngFile(const std::string& path);
+    // With a group, the file gets its name with the group's. Raises
+    // EOutputError naming the file.
+    explicit TPngFile(const std::string& path, TCommitGroup* group = nullptr);
 
-    // Encodes image as PNG, writes it and gives the file its name; once.
-    // Raises EOutputError naming the file.
+    // Encodes image as PNG straight into the file, and gives the file its
+    // name; once. A null image is a picture that memory could not be found
+    // for. Raises EOutputError naming the file.
     void Write(const QImage& image);
 
 private:

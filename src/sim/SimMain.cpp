@@ -1,15 +1,21 @@
 #include "SimMain.h"
 
 #include "CsvWriters.h"
+#include "Interruption.h"
+#include "MemoryBudget.h"
+#include "MessageText.h"
 #include "Options.h"
 #include "OutputBuffer.h"
+#include "OutputFile.h"
 #include "PictureApplication.h"
 #include "PictureWriters.h"
 #include "Runner.h"
 #include "StreamWriters.h"
 #include "VideoWriters.h"
 
+#include <cstdint>
 #include <memory>
+#include <new>
 #include <optional>
 #include <string>
 
@@ -19,31 +25,46 @@ namespace {
 
 using TObserverList = std::vector<std::unique_ptr<TTickObserver>>;
 
+// Gives the run's files their names, all at once, when the run is finished.
+class TCommitStep final : public TTickObserver {
+public:
+    explicit TCommitStep(TCommitGroup& group) : Group(group) {}
+    void AfterTick(const TTickView&) override {}
+    void Finish(const TTickView&) override { Group.CommitAll(); }
+
+private:
+    TCommitGroup& Group;
+};
+
 // The outputs the options ask for, in the order they are opened, see each
 // tick and finish: the files, then the error log, then the summary, which is
 // written once every file has its name. Opening a file that cannot be written
 // raises EOutputError. A new output is an observer and one entry here.
-TObserverList MakeObservers(const TRunOptions& options, std::FILE* out, std::FILE* err)
+TObserverList MakeObservers(const TRunOptions& options, std::FILE* out, std::FILE* err, TCommitGroup& group)
 {
     TObserverList observers;
     if (!options.TracePath.empty())
-        observers.push_back(std::make_unique<TCsvFile<TTraceWriter>>(options.TracePath, out));
+        observers.push_back(std::make_unique<TCsvFile<TTraceWriter>>(options.TracePath, out, &group));
     if (!options.DisplaysPath.empty())
-        observers.push_back(std::make_unique<TCsvFile<TDisplaysWriter>>(options.DisplaysPath, out));
+        observers.push_back(std::make_unique<TCsvFile<TDisplaysWriter>>(options.DisplaysPath, out, &group));
     if (!options.FramePath.empty())
-        observers.push_back(std::make_unique<TLastFrameWriter>(options.FramePath));
+        observers.push_back(std::make_unique<TLastFrameWriter>(options.FramePath, &group));
     if (!options.FramesDir.empty())
         observers.push_back(std::make_unique<TFramesWriter>(options.FramesDir, options.Every, options.Ticks));
     if (!options.SpaceTimePath.empty())
         observers.push_back(std::make_unique<TSpaceTimeWriter>(
-            options.SpaceTimePath, QSize(options.SpaceTimeWidth, options.SpaceTimeHeight), options.Ticks));
+            options.SpaceTimePath, QSize(options.SpaceTimeWidth, options.SpaceTimeHeight), options.Ticks, &group));
     const TVideoOptions video{options.VideoEvery, options.VideoFps, options.VideoScale};
     if (!options.VideoPath.empty())
         observers.push_back(
-            std::make_unique<TVideoWriter>(options.VideoPath, video, QSize(options.Width, options.Height)));
+            std::make_unique<TVideoWriter>(options.VideoPath, video, QSize(options.Width, options.Height), group));
     if (!options.SpaceTimeVideoPath.empty())
         observers.push_back(std::make_unique<TSpaceTimeVideoWriter>(
-            options.SpaceTimeVideoPath, video, QSize(options.SpaceTimeWidth, options.SpaceTimeHeight), options.Ticks));
+            options.SpaceTimeVideoPath, video, QSize(options.SpaceTimeWidth, options.SpaceTimeHeight), options.Ticks,
+            group));
+    // Every file above is complete once finished; here they all get their
+    // names at once, before the summary reports the run as done.
+    observers.push_back(std::make_unique<TCommitStep>(group));
     observers.push_back(std::make_unique<TErrorLog>(err));
     // Standard output carries a CSV: the summary goes to standard error.
     const bool csvOnOut = options.TracePath == "-" || options.DisplaysPath == "-";
@@ -52,9 +73,11 @@ TObserverList MakeObservers(const TRunOptions& options, std::FILE* out, std::FIL
     return observers;
 }
 
+// One line on stderr; a typed text in it has its control characters escaped.
 void Message(std::FILE* err, std::string_view text)
 {
-    std::fprintf(err, "junction-sim: %.*s\n", static_cast<int>(text.size()), text.data());
+    const std::string line = Printable(text);
+    std::fprintf(err, "junction-sim: %.*s\n", static_cast<int>(line.size()), line.data());
 }
 
 }  // namespace
@@ -86,21 +109,49 @@ int RunMain(const std::vector<std::string_view>& args, std::string_view version,
         return ExitRefused;
     }
 
+    if (const auto refusal = MemoryRefusal(options, MemoryRoom())) {
+        Message(err, *refusal);
+        return ExitOutputFailed;
+    }
+
     // Pictures need an application object for their fonts; plain runs make none.
     std::optional<TPictureApplication> pictureApplication;
     if (MakesPictures(options))
         pictureApplication.emplace();
 
+    // Files that are not complete are removed as the observers go, whatever
+    // ends the run early; the group outlives them.
+    const TInterruptGuard interruptGuard;
+    TCommitGroup group;
     try {
-        const TObserverList observers = MakeObservers(options, out, err);
+        const TObserverList observers = MakeObservers(options, out, err, group);
         TRunner runner(options);
         for (const auto& observer : observers)
             runner.AddObserver(*observer);
-        runner.Run(options.Ticks);
+        runner.ShowTime();
+        for (std::uint64_t tick = 0; tick < options.Ticks; ++tick) {
+            ThrowIfInterrupted();
+            runner.Tick();
+        }
         runner.Finish();
+    }
+    catch (const EInterrupted& interruption) {
+        std::string line = std::string(interruption.what()) + "; nothing was written";
+        if (!options.FramesDir.empty())
+            line += " but the frames already complete in " + options.FramesDir;
+        Message(err, line);
+        return ExitInterrupted(interruption.Signal());
+    }
+    catch (const EBrokenPipe&) {
+        // The reader has what it wants (head); quiet, as if killed by SIGPIPE.
+        return ExitBrokenPipe;
     }
     catch (const EOutputError& error) {
         Message(err, error.what());
+        return ExitOutputFailed;
+    }
+    catch (const std::bad_alloc&) {
+        Message(err, "out of memory; nothing was written");
         return ExitOutputFailed;
     }
     return ExitDone;

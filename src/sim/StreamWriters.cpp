@@ -1,5 +1,6 @@
 #include "StreamWriters.h"
 
+#include "MessageText.h"
 #include "OutputBuffer.h"
 
 namespace junction::sim {
@@ -8,8 +9,9 @@ void TErrorLog::AfterTick(const TTickView& view)
 {
     if (!view.Failed)
         return;
+    const std::string message = Printable(view.Error);
     std::fprintf(Stream, "tick %llu: %.*s\n", static_cast<unsigned long long>(view.Tick),
-                 static_cast<int>(view.Error.size()), view.Error.data());
+                 static_cast<int>(message.size()), message.data());
 }
 
 void TSummaryWriter::Finish(const TTickView& last)

@@ -13,7 +13,8 @@ namespace junction::sim {
 // The observers that report on the standard streams.
 
 // Reports every failed tick as "tick N: MESSAGE" on a stream (stderr), the
-// message being the error box's text.
+// message being the error box's text with its control characters escaped
+// (Printable); the displays file keeps the text as it is.
 class TErrorLog final : public TTickObserver {
 public:
     explicit TErrorLog(std::FILE* stream) : Stream(stream) {}

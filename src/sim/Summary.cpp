@@ -9,7 +9,7 @@
 #include <QJsonValue>
 
 #include <charconv>
-#include <cstdio>
+#include <cmath>
 #include <type_traits>
 
 namespace junction::sim {
@@ -36,11 +36,24 @@ QJsonValue JsonCount(std::uint64_t value)
     return QJsonValue(static_cast<qint64>(value));
 }
 
+// value in fixed-point notation with the given decimals, every digit of it:
+// the largest double has 309 digits before the point. A value that is not
+// finite never reaches here (the figures give none instead).
 std::string Fixed(double value, int decimals)
 {
-    char buffer[64];
-    std::snprintf(buffer, sizeof buffer, "%.*f", decimals, value);
-    return buffer;
+    char buffer[400];
+    const auto [end, ec] = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::fixed, decimals);
+    if (ec != std::errc())
+        return "none";
+    return std::string(buffer, end);
+}
+
+// A figure that is not finite is no figure: JSON has no number for it.
+std::optional<double> Finite(double value)
+{
+    if (!std::isfinite(value))
+        return std::nullopt;
+    return value;
 }
 
 }  // namespace
@@ -64,14 +77,14 @@ std::optional<double> TSummary::FlowPerHour() const
 {
     if (VirtualHours <= 0.0)
         return std::nullopt;
-    return static_cast<double>(Left()) / VirtualHours;
+    return Finite(static_cast<double>(Left()) / VirtualHours);
 }
 
 std::optional<double> TSummary::MeanSpeedKmh() const
 {
     if (SpeedSamples == 0)
         return std::nullopt;
-    return SpeedSum / static_cast<double>(SpeedSamples) * KmhPerPixelTick;
+    return Finite(SpeedSum / static_cast<double>(SpeedSamples) * KmhPerPixelTick);
 }
 
 void TSummaryCounter::CountEntry(const TCar& car)

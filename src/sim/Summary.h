@@ -44,7 +44,9 @@ struct TSummary {
     std::optional<std::int64_t> CarsPerHour() const;
     // Cars that left per hour of virtual time; none when no time passed.
     std::optional<double> FlowPerHour() const;
-    // Mean speed in km/h of the cars on the road; none when there never was one.
+    // Mean speed in km/h of the cars on the road; none when there never was
+    // one, and none when it is not finite (speeds so large that their sum
+    // overflows), as JSON has no number for it.
     std::optional<double> MeanSpeedKmh() const;
 };
 
@@ -80,7 +82,8 @@ private:
     std::uint16_t PreviousReadTick = 0;
 };
 
-// The summary as lines of text for a person.
+// The summary as lines of text for a person: figures with one decimal, all
+// of their digits however large, "none" where the JSON has null.
 std::string SummaryText(const TSummary& summary);
 
 // The summary as one JSON object on one line, with a final line break,

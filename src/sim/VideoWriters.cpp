@@ -53,6 +53,13 @@ void Recording(Make&& make)
     }
 }
 
+// Completes recorder's file and leaves its name to group.
+void Complete(video::TVideoRecorder& recorder, TCommitGroup& group)
+{
+    Recording([&] { recorder.Complete(); });
+    group.AddRename([&recorder] { Recording([&] { recorder.Commit(); }); });
+}
+
 }  // namespace
 
 std::optional<std::string> VideoPathError(const std::string& path)
@@ -62,8 +69,9 @@ std::optional<std::string> VideoPathError(const std::string& path)
     return "'" + path + "' is not a .gif, .mp4 or .webm file";
 }
 
-TVideoWriter::TVideoWriter(const std::string& path, const TVideoOptions& options, QSize fieldSize)
-    : Every(std::max<std::uint64_t>(1, options.Every)), Frame(fieldSize, FrameFormat)
+TVideoWriter::TVideoWriter(const std::string& path, const TVideoOptions& options, QSize fieldSize,
+                           TCommitGroup& group)
+    : Every(std::max<std::uint64_t>(1, options.Every)), Group(group), Frame(fieldSize, FrameFormat)
 {
     video::TVideoSettings settings = Settings(path, options, fieldSize);
     settings.Palette = FramePalette();
@@ -82,12 +90,12 @@ void TVideoWriter::AfterTick(const TTickView& view)
 
 void TVideoWriter::Finish(const TTickView&)
 {
-    Recording([&] { Recorder->Finish(); });
+    Complete(*Recorder, Group);
 }
 
 TSpaceTimeVideoWriter::TSpaceTimeVideoWriter(const std::string& path, const TVideoOptions& options, QSize size,
-                                             std::uint64_t lastTick)
-    : Every(std::max<std::uint64_t>(1, options.Every)), View(std::max<std::uint64_t>(1, lastTick)),
+                                             std::uint64_t lastTick, TCommitGroup& group)
+    : Every(std::max<std::uint64_t>(1, options.Every)), Group(group), View(std::max<std::uint64_t>(1, lastTick)),
       Frame(size, QImage::Format_RGB32)
 {
     TVideoOptions unscaled = options;
@@ -118,7 +126,7 @@ void TSpaceTimeVideoWriter::AfterTick(const TTickView& view)
 
 void TSpaceTimeVideoWriter::Finish(const TTickView&)
 {
-    Recording([&] { Recorder->Finish(); });
+    Complete(*Recorder, Group);
 }
 
 }  // namespace junction::sim

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Boxes.h"
+#include "OutputFile.h"
 #include "SpaceTimeLiveView.h"
 #include "TickObserver.h"
 #include "VideoRecorder.h"
@@ -16,10 +17,11 @@ namespace junction::sim {
 
 // The video writers of a run: animated GIF, MP4 or WebM, the format by the
 // file's extension, encoded on a thread of their own beside the model and
-// written under a temporary name that Finish renames. An encoder that is
-// missing or fails raises EOutputError with the recording's message, and the
-// abandoned writer leaves no file. They need a QGuiApplication (see
-// TPictureApplication).
+// written under a temporary name. Finish completes the file, and the run's
+// commit group gives it its name together with the run's other files. An
+// encoder that is missing or fails raises EOutputError with the recording's
+// message, and the abandoned writer leaves no file. They need a
+// QGuiApplication (see TPictureApplication).
 
 // What a run's videos are made of.
 struct TVideoOptions {
@@ -35,12 +37,13 @@ struct TVideoOptions {
 class TVideoWriter final : public TTickObserver {
 public:
     // Opens the file and the encoder; raises EOutputError naming the file.
-    TVideoWriter(const std::string& path, const TVideoOptions& options, QSize fieldSize);
+    TVideoWriter(const std::string& path, const TVideoOptions& options, QSize fieldSize, TCommitGroup& group);
     void AfterTick(const TTickView& view) override;
     void Finish(const TTickView& last) override;
 
 private:
     std::uint64_t Every;
+    TCommitGroup& Group;
     QImage Frame;  // drawn into on every recorded tick, then handed over
     std::optional<video::TVideoRecorder> Recorder;
 };
@@ -53,13 +56,15 @@ private:
 class TSpaceTimeVideoWriter final : public TTickObserver {
 public:
     // Opens the file and the encoder; raises EOutputError naming the file.
-    TSpaceTimeVideoWriter(const std::string& path, const TVideoOptions& options, QSize size, std::uint64_t lastTick);
+    TSpaceTimeVideoWriter(const std::string& path, const TVideoOptions& options, QSize size, std::uint64_t lastTick,
+                          TCommitGroup& group);
     void ShowTime(const TTickView& view) override;
     void AfterTick(const TTickView& view) override;
     void Finish(const TTickView& last) override;
 
 private:
     std::uint64_t Every;
+    TCommitGroup& Group;
     TSpaceTimeLiveView View;
     TBoxTexts StartBoxes;
     QImage Frame;

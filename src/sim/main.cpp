@@ -1,4 +1,5 @@
 #include "SimMain.h"
+#include "StandardDescriptors.h"
 #include "Version.h"
 
 #include <cstdio>
@@ -7,6 +8,8 @@
 
 int main(int argc, char** argv)
 {
+    // Before anything is opened, so that no file becomes stdout or stderr.
+    junction::sim::OpenStandardDescriptors();
     const std::vector<std::string_view> args(argv + (argc > 0 ? 1 : 0), argv + argc);
     return junction::sim::RunMain(args, junction::ProjectVersion, stdout, stderr);
 }

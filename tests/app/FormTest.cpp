@@ -477,20 +477,24 @@ void FormTest::badSettingShowsOneBox()
     form.Timer1->stop();
 
     // The ticks after it run normally until the next settings read, which
-    // fails again while the text is still wrong.
+    // fails again while the text is still wrong: the cars do not move and
+    // the frame shows the roads alone. The window has shown this box's
+    // failure for this text, though, and shows no second box for it.
     const std::uint16_t readTick = form.State.ReadTick;
     shown.Ticks(1);
     QCOMPARE(form.State.ReadTick, std::uint16_t(readTick + 1));
     QVERIFY(CountPixels(form.Image1->Picture(), Red) > 0);
     shown.Ticks(3);
-    QCOMPARE(form.ErrorBoxes.size(), std::size_t{1});
+    const TTrafficState beforeRead = form.State;
     shown.Ticks(1);
-    QCOMPARE(form.ErrorBoxes.size(), std::size_t{2});
-    QCOMPARE(form.ErrorBoxes[1].Text, "'abc' is not a valid integer value.");
+    QCOMPARE(form.State.ReadTick, std::uint16_t(readTick + 5));
+    QVERIFY(form.State.Cars == beforeRead.Cars);
+    QCOMPARE(form.Image1->Picture(), RoadsOnly(form.State));
+    QCOMPARE(form.ErrorBoxes.size(), std::size_t{1});
 
     form.Edit7->setText("14");
     shown.Ticks(10);
-    QCOMPARE(form.ErrorBoxes.size(), std::size_t{2});
+    QCOMPARE(form.ErrorBoxes.size(), std::size_t{1});
 }
 
 void FormTest::errorBoxIsCriticalWithOk()

@@ -132,10 +132,11 @@ void RecordingTest::recordsEveryFrameShownAndNothingWhilePaused()
     form.Image1->update();
     QTest::qWait(200);
     QCOMPARE(form.Recording().Frames(), std::uint64_t{40});
-    // A tick whose settings read fails shows the roads alone; that is recorded.
+    // A tick whose settings read fails shows the roads alone; that is
+    // recorded (two reads fail in ten ticks; the box comes once per text).
     form.Edit3->setText("x");
     shown.Ticks(10);
-    QCOMPARE(form.ErrorBoxes.size(), std::size_t{2});
+    QCOMPARE(form.ErrorBoxes.size(), std::size_t{1});
     form.Edit3->setText("10");
     shown.Ticks(20);
     QVERIFY(!QFileInfo::exists(form.Path));

@@ -13,8 +13,9 @@ program, works it with xdotool and checks it through screenshots:
   "'abc' is not a valid floating point value." (or "integer value"),
   compared pixel for pixel with a reference box of that text; while it is
   open the picture shows the roads without cars; OK closes it and the
-  animation goes on; a good text again stops the boxes, and the program
-  still runs;
+  animation goes on; no second box opens for the same text in the same box,
+  which a red frame marks until a good text is typed; a good text again stops
+  the boxes, and the program still runs;
 - the program ends with exit status 0 when the window manager closes its
   window and when it receives SIGTERM.
 
@@ -77,6 +78,7 @@ RED = rgba(255, 0, 0)
 BLUE = rgba(0, 0, 255)
 GREEN = rgba(0, 128, 0)
 CAR_COLOURS = {RED, BLUE, GREEN}
+MARK_RED = rgba(220, 0, 0)  # the frame of a settings box whose text does not convert
 FRAME_COLOURS = {WHITE, BLACK} | CAR_COLOURS
 
 
@@ -513,8 +515,10 @@ class ProgramTest:
         else:
             self.s.fail("%d error boxes are open" % count)
 
-        # OK closes the box and the animation goes on: cars are drawn again
-        # until the next reading of the still bad text opens the next box.
+        # OK closes the box and the animation goes on: cars are drawn again.
+        # The still bad text fails every settings read, but the window has
+        # shown it for this box and brings up no second box for it; a red
+        # frame marks the box instead.
         self.s.tool("xdotool", "windowactivate", "--sync", box, "key", "Return", check=False)
         if poll(lambda: box not in self.s.windows("--pid", str(self.program.pid)), STEP_LIMIT, 0.01):
             self.s.ok("OK closes the box")
@@ -531,6 +535,12 @@ class ProgramTest:
             self.s.ok("after OK the cars are drawn again")
         else:
             self.s.fail("no car is drawn after OK")
+        time.sleep(1.5)
+        if not self.error_boxes():
+            self.s.ok("no second box opens for the same text in the same box")
+        else:
+            self.s.fail("another error box opened for the text already shown")
+        self.marked_box(name, component)
 
         # Mending the text: OK whatever box is open and pause at once, then
         # type a good text and resume; no box opens any more.
@@ -556,10 +566,26 @@ class ProgramTest:
                 self.s.fail("an error box opens after the text was mended")
         else:
             self.s.fail("the animation does not go on after the text was mended")
+        self.marked_box(name, component, expected=False)
+
         if self.program.poll() is None:
             self.s.ok("the program still runs")
         else:
             self.s.fail("the program has ended with exit status %s" % self.program.returncode)
+
+    def marked_box(self, name, component, expected=True):
+        """Whether the box shows the red frame of a text that does not convert."""
+        x, y, width, height = component
+        shot = self.s.shoot()
+        pixels = shot.pixels((self.client[0] + x, self.client[1] + y, width, height))
+        red = sum(1 for p in pixels if p == MARK_RED)
+        marked = red >= width + height
+        if marked == expected:
+            self.s.ok("'%s' is %s (%d red pixels)" % (name, "marked with a red frame" if expected else "not marked",
+                                                      red))
+        else:
+            self.s.fail("'%s' is %s (%d red pixels); see %s"
+                        % (name, "not marked" if expected else "still marked", red, self.s.keep(shot, "mark")))
 
     def close_by_window_manager(self):
         self.s.tool("xdotool", "windowactivate", "--sync", self.main, check=False)

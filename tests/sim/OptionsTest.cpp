@@ -221,7 +221,10 @@ INSTANTIATE_TEST_SUITE_P(
         TRefusedLine{"JsonWithValue", {"--json=yes"}, "--json"},
         TRefusedLine{"UnknownOption", {"--frobnicate"}, "'--frobnicate'"},
         TRefusedLine{"ShortOption", {"-t", "5"}, "'-t'"},
-        TRefusedLine{"StrayArgument", {"500"}, "'500'"}),
+        TRefusedLine{"StrayArgument", {"500"}, "'500'"},
+        TRefusedLine{"TicksTwice", {"--ticks", "3", "--ticks", "4"}, "--ticks is given twice"},
+        TRefusedLine{"BoxTwice", {"--turn", "5", "--turn=6"}, "--turn is given twice"},
+        TRefusedLine{"FlagTwice", {"--json", "--json"}, "--json is given twice"}),
     [](const auto& info) { return std::string(info.param.Name); });
 
 struct TInitialTexts {

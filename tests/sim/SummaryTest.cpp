@@ -9,6 +9,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <cstdlib>
+#include <limits>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -250,6 +253,54 @@ TEST(SummaryTest, FlowCountsEveryDeparturePerHourOfVirtualTime)
 
     SummaryFixture stopped(0);
     EXPECT_FALSE(stopped.Tick().FlowPerHour()) << "no virtual time passed";
+}
+
+
+// The text and the JSON summary agree on every figure: the text has it with
+// one decimal and every digit before the point, however large; a figure that
+// is not finite is none in the text where the JSON has null.
+TEST(SummaryTest, HugeAndNonFiniteFiguresAgreeInTextAndJson)
+{
+    const struct {
+        const char* Name;
+        double SpeedSum;  // pixels per tick, over SpeedSamples
+        std::uint64_t SpeedSamples;
+    } cases[] = {
+        {"ordinary", 4.5 * 3, 3},
+        {"beyond 64 digits", 5e99 * 2, 2},
+        {"the largest double", std::numeric_limits<double>::max() / 20, 1},
+        {"smallest above zero", std::numeric_limits<double>::denorm_min(), 1},
+        {"sum overflowed", std::numeric_limits<double>::infinity(), 4},
+        {"not a number", std::numeric_limits<double>::quiet_NaN(), 4},
+        {"minus infinity", -std::numeric_limits<double>::infinity(), 4},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Name);
+        TSummary summary;
+        summary.Ticks = 10;
+        summary.SpeedSum = c.SpeedSum;
+        summary.SpeedSamples = c.SpeedSamples;
+        const std::string text = SummaryText(summary);
+        const auto start = text.find("mean speed:");
+        ASSERT_NE(start, std::string::npos);
+        std::string line = text.substr(start, text.find('\n', start) - start);
+        line = line.substr(line.find_first_not_of(' ', std::string("mean speed:").size()));
+        const QJsonValue json =
+            QJsonDocument::fromJson(QByteArray::fromStdString(SummaryJson(summary))).object().value("mean_speed_kmh");
+        if (!std::isfinite(c.SpeedSum)) {
+            EXPECT_EQ(line, "none");
+            EXPECT_TRUE(json.isNull());
+            continue;
+        }
+        ASSERT_TRUE(line.ends_with(" km/h")) << line;
+        const std::string number = line.substr(0, line.size() - 5);
+        EXPECT_EQ(number.find('e'), std::string::npos) << number;
+        EXPECT_EQ(number[number.size() - 2], '.') << number;
+        const double read = std::strtod(number.c_str(), nullptr);
+        ASSERT_TRUE(json.isDouble());
+        // One decimal: the text is the JSON's figure rounded to 0.05.
+        EXPECT_LE(std::abs(read - json.toDouble()), std::max(0.05, std::abs(json.toDouble()) * 1e-15)) << number;
+    }
 }
 
 }  // namespace

@@ -221,7 +221,10 @@ TEST_P(FailedVideoTest, EndsTheRunWithOneMessageAndNoFile)
         std::filesystem::create_directory(video);
     if (c.Target == TTarget::FullDevice)
         std::filesystem::create_symlink("/dev/full", video);
-    const auto result = RunProgram({"--ticks", "400", "--video", video.string(), "--trace", "-"});
+    // The trace is complete before the video fails, and all or none of a
+    // run's files get their names: none here.
+    const auto result =
+        RunProgram({"--ticks", "400", "--video", video.string(), "--trace", (dir.Path() / "trace.csv").string()});
     EXPECT_EQ(result.Status, 1);
     std::string start = std::string("junction-sim: ") + c.Message;
     start.replace(start.find("FILE"), 4, video.string());
