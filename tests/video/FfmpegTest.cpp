@@ -9,6 +9,8 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 namespace junction::video::test {
 namespace {
 
@@ -18,6 +20,11 @@ struct TStreamCase {
     int Scale;
     int Fps;
 };
+
+void PrintTo(const TStreamCase& c, std::ostream* os)
+{
+    *os << FormatName(c.Format) << ", scale " << c.Scale << ", " << c.Fps << " fps";
+}
 
 class StreamTest : public ::testing::TestWithParam<TStreamCase> {};
 

@@ -12,6 +12,8 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 namespace junction::video::test {
 namespace {
 
@@ -19,6 +21,8 @@ struct TGifCase {
     int Scale;
     int Fps;
 };
+
+void PrintTo(const TGifCase& c, std::ostream* os) { *os << "scale " << c.Scale << ", " << c.Fps << " fps"; }
 
 class GifTest : public ::testing::TestWithParam<TGifCase> {};
 
