@@ -290,6 +290,32 @@ int main(int argc, char* argv[])
                         Ratio(trace, limit), "—", "—"});
     }
 
+    // Sweeps: 8 jobs against 1 on the same 32 runs, and the heap of one run
+    // over its length.
+    {
+        const auto one = runner.Nanoseconds("Sweep/32_runs/jobs:1/real_time");
+        const auto cores = runner.Counter("Sweep/32_runs/jobs:1/real_time", "cores");
+        const std::string coresText = cores ? Format("%.0f", *cores) : "n/a";
+        for (int jobs : {2, 4, 8}) {
+            const auto time = runner.Nanoseconds("Sweep/32_runs/jobs:" + std::to_string(jobs) + "/real_time");
+            const bool goal = jobs == 8;
+            const bool met = one && time && *one >= 5.0 * *time;
+            rows.push_back({"sweep of 32 runs of 10,000 ticks, " + std::to_string(jobs) + " jobs (" + coresText +
+                                " hardware threads)",
+                            Time(time), Time(one) + " (1 job)",
+                            one && time ? Format("%.1f × faster", *one / *time) : "n/a",
+                            goal ? "≥ 5 × faster" : "—", goal ? Met(met) : "—"});
+        }
+        const auto shortRun = runner.Counter("Sweep/run_heap/ticks:2000/iterations:1", "run_bytes");
+        const auto longRun = runner.Counter("Sweep/run_heap/ticks:200000/iterations:1", "run_bytes");
+        const auto kb = [](std::optional<double> bytes) {
+            return bytes ? Format("%.1f KB", *bytes / 1024.0) : std::string("n/a");
+        };
+        rows.push_back({"memory of one job of a sweep at its peak (runner, counter, heap): 200,000 ticks", kb(longRun),
+                        kb(shortRun) + " (2,000 ticks)", Ratio(longRun, shortRun), "flat",
+                        Met(shortRun && longRun && *longRun <= *shortRun + 4096.0)});
+    }
+
     // The space-time diagrams: their share of a tick, and the live view's
     // repaint, which follows each tick while its window is visible.
     {

@@ -5,6 +5,12 @@
 // runner counts the heap allocations per tick (see TTickCounters) and the
 // mean number of occupied slots (occupied); the same ticks of the model alone
 // give the follow blends per tick (blends).
+//
+// Sweeps: a sweep of 32 runs on 1, 2, 4 and 8 jobs through the code of
+// junction-sim --sweep (wall-clock time; cores is the machine's hardware
+// threads), and the memory that one run of a sweep holds at its peak, for
+// runs of 2,000 and 200,000 ticks: the heap above what was in use before it
+// (glibc's mallinfo2, all threads' arenas) and with it the run's objects.
 
 #include "AllocationCounter.h"
 #include "CsvWriters.h"
@@ -13,13 +19,20 @@
 #include "OutputBuffer.h"
 #include "OutputFile.h"
 #include "Runner.h"
+#include "Seeds.h"
 #include "StreamWriters.h"
+#include "SweepRuns.h"
 #include "Summary.h"
 #include "TrafficScenes.h"
 
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
+#include <thread>
+
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
 
 namespace {
 
@@ -92,6 +105,81 @@ void BM_RunnerWithFiles(benchmark::State& state)
     displaysBuffer.Flush();
 }
 BENCHMARK(BM_RunnerWithFiles)->Name("Runner/trace")->ArgName("displays")->Arg(0)->Arg(1);
+
+// The sweep of the benchmark table: turn 0, 10, 20 and 30 with the seeds
+// 0..7, 10,000 ticks a run.
+TRunOptions SweepOptions(std::uint64_t ticks)
+{
+    TRunOptions options;
+    options.Ticks = ticks;
+    options.Sweeps = {experiment::ParseSweep("turn=0:30:10")};
+    options.Seeds = experiment::SeedRange("8");
+    return options;
+}
+
+void BM_Sweep(benchmark::State& state)
+{
+    const auto jobs = static_cast<unsigned>(state.range(0));
+    const TRunOptions options = SweepOptions(10'000);
+    const experiment::TGrid grid = OptionsGrid(options);
+    for (auto _ : state)
+        benchmark::DoNotOptimize(RunGrid(options, grid, {0, grid.RunCount()}, jobs));
+    state.SetItemsProcessed(state.iterations() * static_cast<std::int64_t>(grid.RunCount()));
+    state.counters["runs"] = static_cast<double>(grid.RunCount());
+    state.counters["cores"] = static_cast<double>(std::thread::hardware_concurrency());
+}
+BENCHMARK(BM_Sweep)
+    ->Name("Sweep/32_runs")
+    ->ArgName("jobs")
+    ->Arg(1)
+    ->Arg(2)
+    ->Arg(4)
+    ->Arg(8)
+    ->UseRealTime()
+    ->Unit(benchmark::kMillisecond);
+
+#if defined(__GLIBC__)
+// Bytes of heap in use now, in every arena.
+double HeapInUse()
+{
+    return static_cast<double>(mallinfo2().uordblks);
+}
+
+// One run of the sweep, as RunRow makes it, with the heap sampled every
+// 1,000 ticks: the peak above what was in use before the run.
+void BM_RunHeap(benchmark::State& state)
+{
+    const auto ticks = static_cast<std::uint64_t>(state.range(0));
+    const TRunOptions options = SweepOptions(ticks);
+    const experiment::TGrid grid = OptionsGrid(options);
+    double peak = 0.0;
+    for (auto _ : state) {
+        const double before = HeapInUse();
+        const TRunOptions run = RunOptions(options, grid.Run(13));
+        TRunner runner(run);
+        TSummaryCounter counter(run.TickMs);
+        runner.AddObserver(counter);
+        runner.ShowTime();
+        for (std::uint64_t t = 1; t <= ticks; ++t) {
+            runner.Tick();
+            if (t % 1000 == 0)
+                peak = std::max(peak, HeapInUse() - before);
+        }
+        runner.Finish();
+        benchmark::DoNotOptimize(counter.Summary(runner.Boxes()));
+    }
+    state.counters["peak_heap_bytes"] = peak;
+    // What a job holds besides the heap: its runner and counter.
+    state.counters["run_bytes"] = static_cast<double>(sizeof(TRunner) + sizeof(TSummaryCounter) + sizeof(TRunOptions)) + peak;
+}
+BENCHMARK(BM_RunHeap)
+    ->Name("Sweep/run_heap")
+    ->ArgName("ticks")
+    ->Arg(2'000)
+    ->Arg(200'000)
+    ->Iterations(1)
+    ->Unit(benchmark::kMillisecond);
+#endif
 
 }  // namespace
 

@@ -59,3 +59,13 @@ set_target_properties(junction PROPERTIES
     MACOSX_BUNDLE_GUI_IDENTIFIER ${JUNCTION_APP_ID}
     MACOSX_BUNDLE_BUNDLE_VERSION ${PROJECT_VERSION}
     MACOSX_BUNDLE_SHORT_VERSION_STRING ${PROJECT_VERSION})
+
+# The scenarios that come with the program, beside it under share/ both where
+# it is installed and in the build tree, where the window finds them the same
+# way (bin/../share/junction/scenarios).
+file(GLOB junction_scenarios ${junction_data}/scenarios/*.json)
+install(FILES ${junction_scenarios} DESTINATION ${CMAKE_INSTALL_DATADIR}/junction/scenarios)
+foreach(scenario IN LISTS junction_scenarios)
+    get_filename_component(name ${scenario} NAME)
+    configure_file(${scenario} ${CMAKE_BINARY_DIR}/share/junction/scenarios/${name} COPYONLY)
+endforeach()

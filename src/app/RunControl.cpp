@@ -10,6 +10,8 @@
 #include <QFileInfo>
 #include <QScopedValueRollback>
 
+#include <algorithm>
+
 #include <chrono>
 
 namespace junction {
@@ -105,6 +107,10 @@ bool TRunControl::RunOne(bool drawn)
         Settings.DiscardAfter(Tick);
     }
     const std::uint64_t tick = Tick + 1;
+    while (NextPlanned < Planned.size() && Planned[NextPlanned].Tick <= tick) {
+        Form.Boxes().SetText(Planned[NextPlanned].Box, Planned[NextPlanned].Text);
+        ++NextPlanned;
+    }
     RunClock.BeginTick(tick);
     RunBoxes.SetTick(tick);
     const bool completed = Form.RunTick(drawn);
@@ -243,6 +249,8 @@ void TRunControl::RestartWithSeed(std::uint32_t seed)
 {
     if (!Ready())
         return;
+    Planned.clear();
+    NextPlanned = 0;
     RunSeed = seed;
     if (ChooseSteady)
         RunClock.StartSteady();
@@ -256,6 +264,19 @@ void TRunControl::RestartWithSeed(std::uint32_t seed)
     emit ControlsChanged();
 }
 
+bool TRunControl::StartScenario(const std::array<std::string, 5>& texts, std::uint32_t seed,
+                                std::vector<TSettingChange> timeline)
+{
+    if (!Ready())
+        return false;
+    for (std::size_t i = 0; i < std::size(SettingBoxes); ++i)
+        Form.Boxes().SetText(SettingBoxes[i], texts[i]);
+    RestartWithSeed(seed);
+    std::stable_sort(timeline.begin(), timeline.end(), [](const auto& a, const auto& b) { return a.Tick < b.Tick; });
+    Planned = std::move(timeline);
+    return true;
+}
+
 void TRunControl::SetSteadyChosen(bool steady)
 {
     if (steady == ChooseSteady)
@@ -266,7 +287,7 @@ void TRunControl::SetSteadyChosen(bool steady)
     emit ControlsChanged();
 }
 
-QString TRunControl::SimCommand() const
+TSimCommandRun TRunControl::CurrentRun() const
 {
     TSimCommandRun run;
     run.Ticks = Tick;
@@ -275,6 +296,12 @@ QString TRunControl::SimCommand() const
     run.FieldW = Form.State.FieldW;
     run.FieldH = Form.State.FieldH;
     run.Timeline = &Settings;
+    return run;
+}
+
+QString TRunControl::SimCommand() const
+{
+    const TSimCommandRun run = CurrentRun();
     // The runner beside the window's program where there is one, as
     // installed or built; else the one on the PATH.
     QString program = QStringLiteral("junction-sim");

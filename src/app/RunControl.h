@@ -4,12 +4,16 @@
 #include "RunClock.h"
 #include "RunHistory.h"
 #include "SettingsTimeline.h"
+#include "SimCommand.h"
 #include "WindowOptions.h"
 
 #include <QObject>
 #include <QString>
 
+#include <array>
 #include <cstdint>
+#include <string>
+#include <vector>
 
 namespace junction {
 
@@ -68,6 +72,8 @@ public:
     // junction-sim replays its "car per hour" figures too.
     bool SteadyFromStart() const;
 
+    // The run up to the current tick, as junction-sim would replay it.
+    TSimCommandRun CurrentRun() const;
     // The junction-sim command line that replays the run up to the current
     // tick.
     QString SimCommand() const;
@@ -91,6 +97,13 @@ public slots:
     // the settings boxes keep their texts.
     void Restart();
     void RestartWithSeed(std::uint32_t seed);
+    // A run of a scenario: texts typed into the five settings boxes (in the
+    // order of SettingBoxes), a restart with seed, and the timeline's texts
+    // typed into their boxes just before their ticks run, each once, as the
+    // run first reaches its tick; a restart forgets what is left of it.
+    // Returns false, changing nothing, while a restart cannot be made.
+    bool StartScenario(const std::array<std::string, 5>& texts, std::uint32_t seed,
+                       std::vector<TSettingChange> timeline);
     // The clock for starts; choosing the steady one moves the run onto it now.
     void SetSteadyChosen(bool steady);
     // "Pause" switched the timer.
@@ -122,6 +135,9 @@ private:
     int SpeedIndex = 2;
     bool ChooseSteady = false;
     bool StartPaused = false;  // --paused: the show-time frame is drawn
+    // A scenario's typed changes still to come, by tick.
+    std::vector<TSettingChange> Planned;
+    std::size_t NextPlanned = 0;
     bool Busy = false;         // ticks are running; nothing else may start
 };
 

@@ -7,10 +7,12 @@
 #include "EditToolTips.h"
 #include "ErrorBox.h"
 #include "ErrorReporting.h"
+#include "ExperimentError.h"
 #include "FrameFile.h"
 #include "FramePainter.h"
 #include "HelpWindow.h"
 #include "RunControl.h"
+#include "ScenarioFile.h"
 #include "ScreenFit.h"
 #include "ShortcutFilter.h"
 #include "Simulate.h"
@@ -24,7 +26,9 @@
 #include <QFileInfo>
 #include <QFont>
 #include <QMenu>
+#include <QFileInfo>
 #include <QMessageBox>
+#include <QSaveFile>
 #include <QScopedValueRollback>
 #include <QShowEvent>
 #include <QStandardPaths>
@@ -101,6 +105,9 @@ TForm1::TForm1(TTickClock& clock, QWidget* parent)
     shown(SaveFrameAction, QKeySequence(Qt::CTRL | Qt::Key_S));
     shown(Menu->addAction(QStringLiteral("Controls\u2026"), this, [this] { OpenControls(); }), QKeySequence(Qt::Key_C));
     shown(Menu->addAction(QStringLiteral("Help"), this, [this] { OpenHelp(); }), QKeySequence(Qt::Key_F1));
+    Menu->addSeparator();
+    Menu->addAction(QStringLiteral("Open scenario\u2026"), this, &TForm1::OpenScenario);
+    Menu->addAction(QStringLiteral("Save scenario\u2026"), this, &TForm1::SaveScenario);
     Shortcuts = new TShortcutFilter(*this, this);
     Button1->setToolTip(QStringLiteral("Stops and resumes the animation (key P)"));
     Image1->setToolTip(QStringLiteral("Right-click, the Menu key or Shift+F10 opens the menu of the picture"));
@@ -404,6 +411,62 @@ void TForm1::RestartTraffic(std::uint32_t seed)
         DiagramWindow->update();
 }
 
+void TForm1::OpenScenario()
+{
+    QString start = LastScenarioPath.isEmpty() ? ShippedScenarioFolder() : QFileInfo(LastScenarioPath).absolutePath();
+    if (start.isEmpty())
+        start = QDir::homePath();
+    const QString path = AskScenarioFileName(false, start);
+    if (!path.isEmpty())
+        OpenScenarioFile(path);
+}
+
+void TForm1::SaveScenario()
+{
+    QString suggested = LastScenarioPath;
+    if (suggested.isEmpty()) {
+        QString folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+        if (folder.isEmpty())
+            folder = QDir::homePath();
+        suggested = QDir(folder).filePath(QStringLiteral("junction-scenario.json"));
+    }
+    const QString path = AskScenarioFileName(true, suggested);
+    if (!path.isEmpty())
+        SaveScenarioFile(path);
+}
+
+bool TForm1::OpenScenarioFile(const QString& path)
+{
+    TScenarioStart start;
+    try {
+        start = ScenarioStart(experiment::ReadScenarioFile(path));
+    }
+    catch (const experiment::EExperimentError& error) {
+        const QScopedValueRollback<bool> open(BoxOpen, true);
+        ShowScenarioFailure(QString::fromStdString(error.what()), ApplicationTitle());
+        return false;
+    }
+    if (!RunControl->StartScenario(start.Texts, start.Seed, std::move(start.Timeline)))
+        return false;
+    LastScenarioPath = path;
+    return true;
+}
+
+bool TForm1::SaveScenarioFile(const QString& path)
+{
+    QSaveFile file(path);
+    const QByteArray json = experiment::ScenarioJson(RunScenario(RunControl->CurrentRun()));
+    if (file.open(QIODevice::WriteOnly) && file.write(json) == json.size() && file.commit()) {
+        LastScenarioPath = path;
+        return true;
+    }
+    const QScopedValueRollback<bool> open(BoxOpen, true);
+    ShowScenarioFailure(QStringLiteral("Could not save the scenario to %1: %2")
+                            .arg(QDir::toNativeSeparators(path), file.errorString()),
+                        ApplicationTitle());
+    return false;
+}
+
 void TForm1::ShowAbout()
 {
     const QScopedValueRollback<bool> open(BoxOpen, true);
@@ -452,6 +515,18 @@ void TForm1::ShowSaveFailure(const QString& text, const QString& caption)
 void TForm1::ShowAboutBox(const QString& text, const QString& caption)
 {
     QMessageBox::about(this, caption, text);
+}
+
+QString TForm1::AskScenarioFileName(bool save, const QString& start)
+{
+    const QString filter = QStringLiteral("Scenarios (*.json)");
+    return save ? QFileDialog::getSaveFileName(this, QStringLiteral("Save scenario"), start, filter)
+                : QFileDialog::getOpenFileName(this, QStringLiteral("Open scenario"), start, filter);
+}
+
+void TForm1::ShowScenarioFailure(const QString& text, const QString& caption)
+{
+    QMessageBox::warning(this, caption, text);
 }
 
 }  // namespace junction

@@ -89,6 +89,13 @@ public slots:
     // "About Junction traffic…": the program's name, what it does and its
     // version, in a message box.
     void ShowAbout();
+    // "Open scenario…": asks for a scenario file, first in the folder of the
+    // scenarios that come with the program, and starts its run (see
+    // OpenScenarioFile).
+    void OpenScenario();
+    // "Save scenario…": asks for a file name and saves the run up to the
+    // current tick as a scenario (see SaveScenarioFile).
+    void SaveScenario();
 
 public:
     // One tick: DrawRoad, Simulate, the cars into Buffer, Buffer to Image1,
@@ -138,6 +145,19 @@ public:
     // Pops the menu up at the top left of Image1, as the Menu key does.
     void PopUpImageMenuByKey();
 
+    // Reads a scenario file and starts its run: its five texts typed into
+    // the boxes, a restart with its seed, and its timeline of typed changes
+    // replayed as the run reaches their ticks (see TRunControl::StartScenario).
+    // A file that cannot be read or is not a scenario is shown in one warning
+    // box naming the file, the key and what is wrong, and changes nothing.
+    // Returns whether the run was started.
+    bool OpenScenarioFile(const QString& path);
+    // Writes the run up to the current tick as a scenario (RunScenario): its
+    // start texts, its seed and the timeline of the changes its settings
+    // reads saw. A file that cannot be written is shown in one warning box.
+    // Returns whether it was saved.
+    bool SaveScenarioFile(const QString& path);
+
     // The run: speed, steps, history, restarts. Configure it before the
     // first show.
     TRunControl& Run() { return *RunControl; }
@@ -180,6 +200,12 @@ protected:
     virtual QString AskRecordingFileName(const QString& suggested);
     // Shows a recording that could not start or go on, in a modal warning box.
     virtual void ShowRecordingFailure(const QString& text, const QString& caption);
+    // The scenario file to open (save false) or to save to, from a modal
+    // file dialog that starts at start; empty when the user cancels.
+    virtual QString AskScenarioFileName(bool save, const QString& start);
+    // Shows a scenario that could not be read or written, in a modal
+    // warning box.
+    virtual void ShowScenarioFailure(const QString& text, const QString& caption);
 
 private:
     void ReportError(const std::string& message);
@@ -204,6 +230,7 @@ private:
     QAction* RecordAction = nullptr;
     QString LastRecordingPath;  // where the last recording went; empty before
     TFrameRecorder Recorder;
+    QString LastScenarioPath;  // the scenario last opened or saved; empty before
     // Ticks completed since FormShow: the diagram's time.
     std::uint64_t CompletedTicks = 0;
     TSpaceTimeLiveView SpaceTimeView;

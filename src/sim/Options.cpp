@@ -1,10 +1,16 @@
 #include "Options.h"
 
 #include "Conversions.h"
+#include "ExperimentError.h"
 #include "OutputCollisions.h"
+#include "Scenario.h"
+#include "Seeds.h"
 #include "Settings.h"
+#include "SettingTexts.h"
 #include "VideoFormat.h"
 #include "VideoWriters.h"
+
+#include <QString>
 
 #include <algorithm>
 #include <charconv>
@@ -125,6 +131,18 @@ std::string VideoPath(std::string_view option, std::string_view value)
     if (const auto error = VideoPathError(path))
         throw EUsageError(std::string(option) + ": " + *error);
     return path;
+}
+
+// Runs f, turning an experiment's refusal into the command line's.
+template <typename F>
+void Refusing(F&& f)
+{
+    try {
+        f();
+    }
+    catch (const experiment::EExperimentError& error) {
+        throw EUsageError(error.what());
+    }
 }
 
 // The help of a settings box's option, with the model's default text.
@@ -264,6 +282,73 @@ std::vector<TOptionSpec> MakeOptionTable()
                                                           " to " + std::to_string(video::MaxVideoScale)));
          },
          "video"},
+        {"scenario", "FILE",
+         "read the run (or sweep) from a scenario file; the options given\n"
+         "override its keys (see doc/scenarios.md)",
+         [](TRunOptions& o, std::string_view name, std::string_view value) {
+             if (value.empty())
+                 throw EUsageError(std::string(name) + " needs a file name");
+             o.ScenarioPath = value;
+         }},
+        {"sweep", "BOX=FROM:TO:STEP",
+         "run every value FROM, FROM+STEP, ... up to TO of the box (repeatable:\n"
+         "the grid is the product; BOX as in --set)",
+         [](TRunOptions& o, std::string_view, std::string_view value) {
+             Refusing([&] {
+                 experiment::TSweepAxis axis = experiment::ParseSweep(value);
+                 for (const experiment::TSweepAxis& earlier : o.Sweeps)
+                     if (earlier.Setting == axis.Setting)
+                         throw EUsageError("--sweep " + std::string(experiment::SettingOptionName(axis.Setting)) +
+                                           " is given twice");
+                 o.Sweeps.push_back(std::move(axis));
+             });
+         },
+         {}, false, true},
+        {"seeds", "N", "run every settings point with the seeds 0..N-1",
+         [](TRunOptions& o, std::string_view, std::string_view value) {
+             Refusing([&] { o.Seeds = experiment::SeedRange(value); });
+         }},
+        {"seed-list", "S,S,...", "run every settings point with these seeds",
+         [](TRunOptions& o, std::string_view, std::string_view value) {
+             Refusing([&] { o.Seeds = experiment::ParseSeedList(value); });
+         }},
+        {"jobs", "N",
+         "runs of a sweep at a time, each on a thread of its own (default: one\n"
+         "per hardware thread; 1.." + std::to_string(MaxJobs) + ")",
+         [](TRunOptions& o, std::string_view name, std::string_view value) {
+             o.Jobs = static_cast<unsigned>(
+                 Unsigned(name, value, 1, MaxJobs, "a number of jobs from 1 to " + std::to_string(MaxJobs)));
+         }},
+        {"shard", "K/N", "run only the K-th of N equal slices of the sweep's runs, in grid order",
+         [](TRunOptions& o, std::string_view, std::string_view value) {
+             Refusing([&] { o.Shard = experiment::ParseShard(value); });
+         }},
+        {"runs", "FILE", "CSV of the sweep, one row per run (\"-\" for stdout)",
+         [](TRunOptions& o, std::string_view name, std::string_view value) { o.RunsPath = CsvPath(name, value); }},
+        {"aggregate", "FILE",
+         "CSV of the sweep's mean, standard deviation and 95% confidence\n"
+         "bounds per settings point (\"-\" for stdout; the default output of a sweep)",
+         [](TRunOptions& o, std::string_view name, std::string_view value) {
+             o.AggregatePath = CsvPath(name, value);
+         }},
+        {"plot", "FILE",
+         "PNG of --metric against the one swept setting with its 95% band, or\n"
+         "a heatmap over two",
+         [](TRunOptions& o, std::string_view name, std::string_view value) { o.PlotPath = PicturePath(name, value); }},
+        {"metric", "KEY", "the summary key that --plot draws (default flow_per_hour)",
+         [](TRunOptions& o, std::string_view name, std::string_view value) {
+             if (value.empty())
+                 throw EUsageError(std::string(name) + " needs a summary key");
+             o.Metric = value;
+         },
+         "plot"},
+        {"from-runs", "FILE...",
+         "aggregate and plot runs files (of shards, say) without running; the\n"
+         "arguments after it that are not options are runs files too",
+         [](TRunOptions& o, std::string_view name, std::string_view value) {
+             o.FromRuns.push_back(CsvPath(name, value));
+         },
+         {}, false, true},
         {"json", {}, "the summary as one JSON object on stdout",
          [](TRunOptions& o, std::string_view, std::string_view) { o.Json = true; }},
         {"help", {}, "this text, on stdout",
@@ -271,6 +356,66 @@ std::vector<TOptionSpec> MakeOptionTable()
         {"version", {}, "the program's name and version, on stdout",
          [](TRunOptions& o, std::string_view, std::string_view) { o.Version = true; }, {}, true},
     };
+}
+
+// The scenario's keys over the defaults.
+void ApplyScenario(TRunOptions& o, const experiment::TScenario& scenario)
+{
+    for (std::size_t i = 0; i < experiment::SettingCount; ++i)
+        if (scenario.Texts[i])
+            o.InitialBoxes.SetText(experiment::SettingBoxes[i], *scenario.Texts[i]);
+    o.Seed = scenario.Seed.value_or(o.Seed);
+    o.Width = scenario.Width.value_or(o.Width);
+    o.Height = scenario.Height.value_or(o.Height);
+    o.TickMs = scenario.TickMs.value_or(o.TickMs);
+    o.ClockStart = scenario.ClockStart.value_or(o.ClockStart);
+    o.Ticks = scenario.Ticks.value_or(o.Ticks);
+    for (const experiment::TScenarioSet& set : scenario.Sets)
+        o.Sets.push_back({set.Tick, experiment::SettingBoxes[set.Setting], set.Text});
+    o.DetectorNames = scenario.Detectors;
+    o.Sweeps = scenario.Sweeps;
+    o.Seeds = scenario.Seeds;
+}
+
+// A sweep writes its own outputs and no run's; the files of one do not meet.
+void CheckSweep(const TRunOptions& o, const std::vector<std::string_view>& given)
+{
+    const auto wasGiven = [&given](std::string_view name) {
+        return std::find(given.begin(), given.end(), name) != given.end();
+    };
+    if (wasGiven("seeds") && wasGiven("seed-list"))
+        throw EUsageError("--seeds and --seed-list cannot both be given");
+    if (wasGiven("seed") && (wasGiven("seeds") || wasGiven("seed-list")))
+        throw EUsageError(std::string("--seed and ") + (wasGiven("seeds") ? "--seeds" : "--seed-list") +
+                          " cannot both be given");
+    if (!IsSweep(o)) {
+        if (wasGiven("jobs"))
+            throw EUsageError("--jobs needs a sweep (--sweep, --seeds, --seed-list, --runs, --aggregate or --plot)");
+        return;
+    }
+    const std::pair<const char*, bool> single[] = {
+        {"--trace", !o.TracePath.empty()},   {"--displays", !o.DisplaysPath.empty()},
+        {"--frame", !o.FramePath.empty()},   {"--frames", !o.FramesDir.empty()},
+        {"--spacetime", !o.SpaceTimePath.empty()}, {"--json", o.Json},
+        {"--video", !o.VideoPath.empty()},   {"--spacetime-video", !o.SpaceTimeVideoPath.empty()},
+    };
+    for (const auto& [name, set] : single)
+        if (set)
+            throw EUsageError(std::string(name) + " is an output of one run; a sweep writes --runs, --aggregate and --plot");
+    if (!o.FromRuns.empty() && (!o.Sweeps.empty() || o.Seeds || o.Shard))
+        throw EUsageError("--from-runs runs nothing: it cannot be given with a sweep, seeds or --shard");
+    if (o.RunsPath == "-" && o.AggregatePath == "-")
+        throw EUsageError("--runs and --aggregate cannot both go to standard output");
+    const std::pair<const char*, const std::string*> files[] = {
+        {"--runs", &o.RunsPath}, {"--aggregate", &o.AggregatePath}, {"--plot", &o.PlotPath}};
+    for (std::size_t i = 0; i < std::size(files); ++i)
+        for (std::size_t j = i + 1; j < std::size(files); ++j)
+            if (!files[i].second->empty() && *files[i].second != "-" && *files[i].second == *files[j].second)
+                throw EUsageError(std::string(files[i].first) + " and " + files[j].first + " name the same file");
+    for (const std::string& runs : o.FromRuns)
+        for (const auto& [name, path] : files)
+            if (runs == *path)
+                throw EUsageError(std::string(name) + " would overwrite the runs file " + runs + " it reads");
 }
 
 const TOptionSpec* FindOption(std::string_view name)
@@ -306,15 +451,23 @@ const std::string& InitialText(const TRunOptions& options, TBox box)
     return options.InitialBoxes[box];
 }
 
-TRunOptions ParseOptions(const std::vector<std::string_view>& args)
+namespace {
+
+// Applies the arguments to options; returns the names of the options given,
+// in order. Stops after an option that ends the parse.
+std::vector<std::string_view> ApplyArguments(TRunOptions& options, const std::vector<std::string_view>& args)
 {
-    TRunOptions options;
     std::vector<std::string_view> given;
     for (std::size_t i = 0; i < args.size(); ++i) {
         std::string_view name = args[i];
-        if (!name.starts_with("--"))
-            throw EUsageError((name.size() > 1 && name.front() == '-' ? "unknown option " : "unexpected argument ") +
-                              Quoted(name));
+        if (!name.starts_with("--")) {
+            const bool runsFile = !options.FromRuns.empty() && !(name.size() > 1 && name.front() == '-');
+            if (!runsFile)
+                throw EUsageError((name.size() > 1 && name.front() == '-' ? "unknown option " : "unexpected argument ") +
+                                  Quoted(name));
+            options.FromRuns.emplace_back(name);
+            continue;
+        }
         std::optional<std::string_view> inlineValue;
         if (const auto equals = name.find('='); equals != std::string_view::npos) {
             inlineValue = name.substr(equals + 1);
@@ -324,7 +477,7 @@ TRunOptions ParseOptions(const std::vector<std::string_view>& args)
         if (!spec)
             throw EUsageError("unknown option " + Quoted(name));
         if (!spec->Repeatable && std::find(given.begin(), given.end(), spec->Name) != given.end())
-            throw EUsageError(std::string(name) + " is given twice (only --set may be repeated)");
+            throw EUsageError(std::string(name) + " is given twice (only --set, --sweep and --from-runs may be repeated)");
 
         std::string_view value;
         if (spec->Value.empty()) {
@@ -339,15 +492,47 @@ TRunOptions ParseOptions(const std::vector<std::string_view>& args)
             throw EUsageError(std::string(name) + " needs a value");
 
         spec->Apply(options, name, value);
-        if (spec->EndsParse)
-            return options;
         given.push_back(spec->Name);
+        if (spec->EndsParse)
+            break;
+    }
+    return given;
+}
+
+}  // namespace
+
+TRunOptions ParseOptions(const std::vector<std::string_view>& args)
+{
+    TRunOptions options;
+    std::vector<std::string_view> given = ApplyArguments(options, args);
+    if (options.Help || options.Version)
+        return options;
+    if (!options.ScenarioPath.empty()) {
+        experiment::TScenario scenario;
+        try {
+            scenario = experiment::ReadScenarioFile(QString::fromStdString(options.ScenarioPath));
+        }
+        catch (const experiment::EExperimentError& error) {
+            throw EScenarioError(error.what());
+        }
+        // The file first, then the command line over it, whose lists replace the file's.
+        options = TRunOptions();
+        ApplyScenario(options, scenario);
+        const auto wasGiven = [&given](std::string_view name) {
+            return std::find(given.begin(), given.end(), name) != given.end();
+        };
+        if (wasGiven("set"))
+            options.Sets.clear();
+        if (wasGiven("sweep"))
+            options.Sweeps.clear();
+        if (wasGiven("detector"))
+            options.DetectorNames.clear();
+        if (wasGiven("seeds") || wasGiven("seed-list") || wasGiven("seed"))
+            options.Seeds.reset();
+        given = ApplyArguments(options, args);
     }
     const auto wasGiven = [&given](std::string_view name) {
-        for (std::string_view g : given)
-            if (g == name)
-                return true;
-        return false;
+        return std::find(given.begin(), given.end(), name) != given.end();
     };
     for (const TOptionSpec& spec : OptionTable())
         if (!spec.Needs.empty() && wasGiven(spec.Name) && !wasGiven(spec.Needs))
@@ -361,8 +546,10 @@ TRunOptions ParseOptions(const std::vector<std::string_view>& args)
     for (const std::string* path : {&options.VideoPath, &options.SpaceTimeVideoPath})
         if (options.VideoFps > video::MaxGifFps && video::FormatOfPath(*path) == video::TVideoFormat::Gif)
             throw EUsageError("--fps: a GIF plays at most " + std::to_string(video::MaxGifFps) + " frames a second");
+    CheckSweep(options, given);
     if (const auto collision = OutputCollision(options))
         throw EUsageError(*collision);
+    options.CommandLine.assign(args.begin(), args.end());
     return options;
 }
 
@@ -403,17 +590,26 @@ Show time comes first, then ticks 1..N; at tick t the clock reads
 clock-start + t x tick-ms, modulo 2^32. The initial texts must convert (exit
 status 2 otherwise); a --set text is taken as typed, and a settings read that
 fails ends its tick with "tick N: MESSAGE" on stderr while the run goes on.
-Several --set for one tick apply in command-line order. Every option but --set
-may be given once; a repeated one is refused.
+Several --set for one tick apply in command-line order. Every option but
+--set, --sweep and --from-runs may be given once; a repeated one is refused.
 
-The summary counts the first car, placed at show time, as entered. When a CSV
-goes to stdout, the summary goes to stderr. Files are written under a temporary
-name and all renamed together once the run is complete (frames each when
-complete); pictures and videos go to files only. Exit status: 0 done, 1 a file
-could not be written, a video not encoded or the pictures' memory cannot be
-had, 2 a refused command line or initial text, 130, 143 or 129 ended by
-SIGINT, SIGTERM or SIGHUP, 141 the reader of stdout went away (quietly); then
-no file is written but the frames complete by then.
+The summary counts the first car, placed at show time, as entered, and ends
+with the run's provenance. When a CSV goes to stdout, the summary goes to
+stderr. Files are written under a temporary name and all renamed together once
+the run is complete (frames each when complete); pictures and videos go to
+files only, and the pictures carry the provenance as PNG text chunks.
+
+A sweep (any of --sweep, --seeds, --seed-list, --shard, --runs, --aggregate,
+--plot, --from-runs) runs every settings point of the grid with every seed,
+each run as junction-sim alone would run it, and writes the aggregate to
+stdout unless an output is named. Long work shows its progress on stderr
+while that is a terminal.
+
+Exit status: 0 done, 1 a file could not be written, a video not encoded or
+the pictures' memory cannot be had, 2 a refused command line, scenario file, runs file or initial
+text, 130, 143 or 129 ended by SIGINT, SIGTERM or SIGHUP, 141 the reader of
+stdout went away (quietly); then no file is written but the frames complete by
+then.
 )usage";
     return text;
 }

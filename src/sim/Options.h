@@ -1,6 +1,8 @@
 #pragma once
 
 #include "Boxes.h"
+#include "Shard.h"
+#include "Sweep.h"
 
 #include <cstdint>
 #include <optional>
@@ -56,7 +58,41 @@ struct TRunOptions {
     bool Json = false;
     bool Help = false;
     bool Version = false;
+
+    // The scenario file the run started from; empty for none. Its keys are
+    // read first and every option given overrides them.
+    std::string ScenarioPath;
+    // Loop detectors ("main:D", "branch:D") as the scenario file lists them;
+    // read and checked for their form, not yet measured.
+    std::vector<std::string> DetectorNames;
+
+    // Sweeps: the grid of settings, its seeds (none: Seed alone), the shard of
+    // it to run, the threads to run it on (0: one per hardware thread), and
+    // its outputs.
+    std::vector<experiment::TSweepAxis> Sweeps;
+    std::optional<std::vector<std::uint32_t>> Seeds;
+    std::optional<experiment::TShard> Shard;
+    unsigned Jobs = 0;
+    std::string RunsPath;       // empty: none; "-": standard output
+    std::string AggregatePath;  // empty: none; "-": standard output
+    std::string PlotPath;       // empty: none; a PNG file
+    std::string Metric = "flow_per_hour";  // the summary key that --plot draws
+    std::vector<std::string> FromRuns;     // runs files to aggregate and plot, without running
+
+    // The arguments after the program's name, as given.
+    std::vector<std::string> CommandLine;
 };
+
+// Bounds of --jobs.
+inline constexpr unsigned MaxJobs = 1024;
+
+// Whether the options ask for a sweep (or for the aggregate of runs files)
+// rather than for one run.
+inline bool IsSweep(const TRunOptions& options)
+{
+    return !options.Sweeps.empty() || options.Seeds || options.Shard || !options.RunsPath.empty() ||
+           !options.AggregatePath.empty() || !options.PlotPath.empty() || !options.FromRuns.empty();
+}
 
 // Bounds of --width and --height.
 inline constexpr std::int32_t MinFieldSize = 2;
@@ -73,6 +109,13 @@ inline bool MakesPictures(const TRunOptions& options)
     return !options.FramePath.empty() || !options.FramesDir.empty() || !options.SpaceTimePath.empty()
         || !options.VideoPath.empty() || !options.SpaceTimeVideoPath.empty();
 }
+
+// A scenario file that cannot be read or is not a scenario. what() is one
+// line naming the file, the key and what is wrong.
+class EScenarioError : public std::runtime_error {
+public:
+    explicit EScenarioError(const std::string& message) : std::runtime_error(message) {}
+};
 
 // A command line that cannot be run. what() is one line naming the option.
 class EUsageError : public std::runtime_error {
@@ -102,7 +145,12 @@ const std::vector<TOptionSpec>& OptionTable();
 // value takes the next argument whatever it looks like (so "--min-speed -5"
 // works), or the part after '=' in "--option=value". --help and --version end
 // the parse where they stand. An option given a second time is refused,
-// --set excepted. The first fault met raises EUsageError.
+// --set excepted. The first fault met raises EUsageError. With
+// --scenario FILE the file's keys come first and the options override them;
+// a repeatable option given at all replaces the file's list (--set the
+// timeline, --sweep the sweep, --seeds or --seed-list the seeds). A file that
+// cannot be read or is not a scenario raises EScenarioError. The arguments
+// after --from-runs that are not options are further runs files.
 TRunOptions ParseOptions(const std::vector<std::string_view>& args);
 
 // The usage text, ending in a line break.

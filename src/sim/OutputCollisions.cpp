@@ -97,6 +97,9 @@ std::optional<std::string> OutputCollision(const TRunOptions& options)
         {"--spacetime", &options.SpaceTimePath},
         {"--video", &options.VideoPath},
         {"--spacetime-video", &options.SpaceTimeVideoPath},
+        {"--runs", &options.RunsPath},
+        {"--aggregate", &options.AggregatePath},
+        {"--plot", &options.PlotPath},
     };
     for (const auto& [option, path] : named)
         if (!path->empty())

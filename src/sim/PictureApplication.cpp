@@ -1,5 +1,7 @@
 #include "PictureApplication.h"
 
+#include <QApplication>
+
 namespace junction::sim {
 
 namespace {
@@ -19,13 +21,16 @@ void QuietHandler(QtMsgType type, const QMessageLogContext& context, const QStri
 
 }  // namespace
 
-TPictureApplication::TPictureApplication() : Argv{ProgramName, PlatformOption, Offscreen, nullptr}
+TPictureApplication::TPictureApplication(bool widgets) : Argv{ProgramName, PlatformOption, Offscreen, nullptr}
 {
     if (QCoreApplication::instance() != nullptr)
         return;
     PreviousHandler = qInstallMessageHandler(QuietHandler);
     Previous = PreviousHandler;
-    Application = std::make_unique<QGuiApplication>(Argc, Argv);
+    if (widgets)
+        Application = std::make_unique<QApplication>(Argc, Argv);
+    else
+        Application = std::make_unique<QGuiApplication>(Argc, Argv);
 }
 
 TPictureApplication::~TPictureApplication()

@@ -19,8 +19,8 @@ QImage WindowFrame(const TTrafficState& state, bool failed)
     return frame;
 }
 
-TFramesWriter::TFramesWriter(const std::string& dir, std::uint64_t every, std::uint64_t lastTick)
-    : Dir(dir), DirText(dir), Every(std::max<std::uint64_t>(1, every)), LastTick(lastTick)
+TFramesWriter::TFramesWriter(const std::string& dir, std::uint64_t every, std::uint64_t lastTick, TPngTexts texts)
+    : Dir(dir), DirText(dir), Every(std::max<std::uint64_t>(1, every)), LastTick(lastTick), Texts(std::move(texts))
 {
     std::error_code ec;
     const auto status = std::filesystem::status(Dir, ec);
@@ -41,12 +41,12 @@ void TFramesWriter::AfterTick(const TTickView& view)
 {
     if (view.Tick % Every != 0)
         return;
-    WritePng(FramePath(view.Tick), WindowFrame(view.State, view.Failed));
+    WritePng(FramePath(view.Tick), WindowFrame(view.State, view.Failed), Texts);
 }
 
 TSpaceTimeWriter::TSpaceTimeWriter(const std::string& path, const QSize& size, std::uint64_t lastTick,
-                                   TCommitGroup* group)
-    : File(path, group), Picture(size, 0, lastTick)
+                                   const TPngTexts& texts, TCommitGroup* group)
+    : File(path, texts, group), Picture(size, 0, lastTick)
 {
 }
 

@@ -29,9 +29,12 @@ QImage WindowFrame(const TTrafficState& state, bool failed);
 // time set it up). The file is opened before the run.
 class TLastFrameWriter final : public TTickObserver {
 public:
-    // With a group, the file gets its name with the group's. Raises
-    // EOutputError naming the file.
-    explicit TLastFrameWriter(const std::string& path, TCommitGroup* group = nullptr) : File(path, group) {}
+    // texts go into the PNG as its text chunks. With a group, the file gets
+    // its name with the group's. Raises EOutputError naming the file.
+    TLastFrameWriter(const std::string& path, const TPngTexts& texts, TCommitGroup* group = nullptr)
+        : File(path, texts, group)
+    {
+    }
     void AfterTick(const TTickView&) override {}
     // Writes the frame of the last tick.
     void Finish(const TTickView& last) override { File.Write(WindowFrame(last.State, last.Failed)); }
@@ -50,7 +53,7 @@ class TFramesWriter final : public TTickObserver {
 public:
     // Creates dir (and its parents) when missing; raises EOutputError when
     // it cannot.
-    TFramesWriter(const std::string& dir, std::uint64_t every, std::uint64_t lastTick);
+    TFramesWriter(const std::string& dir, std::uint64_t every, std::uint64_t lastTick, TPngTexts texts = {});
     void AfterTick(const TTickView& view) override;
 
     // The file of a tick's frame.
@@ -61,6 +64,7 @@ private:
     std::string DirText;
     std::uint64_t Every;
     std::uint64_t LastTick;
+    TPngTexts Texts;
 };
 
 // --spacetime: the run's space-time diagram, show time included, painted as
@@ -69,9 +73,9 @@ private:
 // end. The file is opened before the run.
 class TSpaceTimeWriter final : public TTickObserver {
 public:
-    // With a group, the file gets its name with the group's. Raises
-    // EOutputError naming the file.
-    TSpaceTimeWriter(const std::string& path, const QSize& size, std::uint64_t lastTick,
+    // texts go into the PNG as its text chunks. With a group, the file gets
+    // its name with the group's. Raises EOutputError naming the file.
+    TSpaceTimeWriter(const std::string& path, const QSize& size, std::uint64_t lastTick, const TPngTexts& texts = {},
                      TCommitGroup* group = nullptr);
     void ShowTime(const TTickView& view) override;
     void AfterTick(const TTickView& view) override { Picture.AddTick(view.Tick, view.State); }

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <optional>
+#include <utility>
 
 namespace junction::sim {
 
@@ -37,7 +38,7 @@ bool FewColours(const QImage& image, QList<QRgb>& colours)
 // palette: the same pixels, and much quicker to encode than RGB. Others go as
 // they are; the colours are counted first, so a picture of many colours
 // needs no second copy of itself.
-QImage Encodable(const QImage& image)
+QImage Encodable(QImage image)
 {
     QList<QRgb> colours;
     if (image.format() != QImage::Format_RGB32 || !FewColours(image, colours))
@@ -91,14 +92,22 @@ private:
 }  // namespace
 
 // A PNG never goes to standard output, so the file has no stream to fall back on.
-TPngFile::TPngFile(const std::string& path, TCommitGroup* group) : Path(path), File(path, nullptr, group) {}
+TPngFile::TPngFile(const std::string& path, TPngTexts texts, TCommitGroup* group)
+    : Path(path), Texts(std::move(texts)), File(path, nullptr, group)
+{
+}
 
-void TPngFile::Write(const QImage& image)
+void TPngFile::Write(QImage image)
 {
     if (image.isNull())
         throw EOutputError("cannot write " + Path + ": out of memory for the picture");
     TSinkDevice device(File.Sink());
-    const bool saved = Encodable(image).save(&device, "PNG");
+    // The picture is taken by value and moved on, so that the text chunks,
+    // set on the only reference to its pixels, never copy them.
+    QImage encodable = Encodable(std::move(image));
+    for (const auto& [key, text] : Texts)
+        encodable.setText(key, text);
+    const bool saved = encodable.save(&device, "PNG");
     if (device.Error) {
         if (device.BrokenPipe)
             throw EBrokenPipe(*device.Error);
@@ -109,10 +118,10 @@ void TPngFile::Write(const QImage& image)
     File.Commit();
 }
 
-void WritePng(const std::string& path, const QImage& image)
+void WritePng(const std::string& path, QImage image, const TPngTexts& texts)
 {
-    TPngFile file(path);
-    file.Write(image);
+    TPngFile file(path, texts);
+    file.Write(std::move(image));
 }
 
 }  // namespace junction::sim

@@ -9,8 +9,10 @@
 #include "OutputFile.h"
 #include "PictureApplication.h"
 #include "PictureWriters.h"
+#include "Provenance.h"
 #include "Runner.h"
 #include "StreamWriters.h"
+#include "SweepMain.h"
 #include "VideoWriters.h"
 
 #include <cstdint>
@@ -37,23 +39,27 @@ private:
 };
 
 // The outputs the options ask for, in the order they are opened, see each
-// tick and finish: the files, then the error log, then the summary, which is
+// tick and finish: the files, then the progress line (erased before the
+// summary), then the error log, then the summary, which is
 // written once every file has its name. Opening a file that cannot be written
 // raises EOutputError. A new output is an observer and one entry here.
-TObserverList MakeObservers(const TRunOptions& options, std::FILE* out, std::FILE* err, TCommitGroup& group)
+TObserverList MakeObservers(const TRunOptions& options, const TProvenance& provenance, std::FILE* out,
+                            std::FILE* err, TCommitGroup& group)
 {
+    const TPngTexts pngTexts = ProvenancePngTexts(provenance);
     TObserverList observers;
     if (!options.TracePath.empty())
         observers.push_back(std::make_unique<TCsvFile<TTraceWriter>>(options.TracePath, out, &group));
     if (!options.DisplaysPath.empty())
         observers.push_back(std::make_unique<TCsvFile<TDisplaysWriter>>(options.DisplaysPath, out, &group));
     if (!options.FramePath.empty())
-        observers.push_back(std::make_unique<TLastFrameWriter>(options.FramePath, &group));
+        observers.push_back(std::make_unique<TLastFrameWriter>(options.FramePath, pngTexts, &group));
     if (!options.FramesDir.empty())
-        observers.push_back(std::make_unique<TFramesWriter>(options.FramesDir, options.Every, options.Ticks));
+        observers.push_back(std::make_unique<TFramesWriter>(options.FramesDir, options.Every, options.Ticks, pngTexts));
     if (!options.SpaceTimePath.empty())
         observers.push_back(std::make_unique<TSpaceTimeWriter>(
-            options.SpaceTimePath, QSize(options.SpaceTimeWidth, options.SpaceTimeHeight), options.Ticks, &group));
+            options.SpaceTimePath, QSize(options.SpaceTimeWidth, options.SpaceTimeHeight), options.Ticks, pngTexts,
+            &group));
     const TVideoOptions video{options.VideoEvery, options.VideoFps, options.VideoScale};
     if (!options.VideoPath.empty())
         observers.push_back(
@@ -65,11 +71,12 @@ TObserverList MakeObservers(const TRunOptions& options, std::FILE* out, std::FIL
     // Every file above is complete once finished; here they all get their
     // names at once, before the summary reports the run as done.
     observers.push_back(std::make_unique<TCommitStep>(group));
+    observers.push_back(std::make_unique<TTickProgress>(err, options.Ticks));
     observers.push_back(std::make_unique<TErrorLog>(err));
     // Standard output carries a CSV: the summary goes to standard error.
     const bool csvOnOut = options.TracePath == "-" || options.DisplaysPath == "-";
     observers.push_back(std::make_unique<TSummaryWriter>(options.TickMs, options.Json, csvOnOut ? err : out,
-                                                         csvOnOut ? "standard error" : "standard output"));
+                                                         csvOnOut ? "standard error" : "standard output", provenance));
     return observers;
 }
 
@@ -93,6 +100,10 @@ int RunMain(const std::vector<std::string_view>& args, std::string_view version,
         std::fputs(UsageText().c_str(), err);
         return ExitRefused;
     }
+    catch (const EScenarioError& error) {
+        Message(err, error.what());
+        return ExitRefused;
+    }
     if (options.Help || options.Version) {
         const std::string text = options.Help ? UsageText() : "junction-sim " + std::string(version) + "\n";
         try {
@@ -104,6 +115,8 @@ int RunMain(const std::vector<std::string_view>& args, std::string_view version,
         }
         return ExitDone;
     }
+    if (IsSweep(options))
+        return RunSweep(options, version, out, err);
     if (const auto error = InitialTextError(options)) {
         Message(err, *error);
         return ExitRefused;
@@ -124,7 +137,7 @@ int RunMain(const std::vector<std::string_view>& args, std::string_view version,
     const TInterruptGuard interruptGuard;
     TCommitGroup group;
     try {
-        const TObserverList observers = MakeObservers(options, out, err, group);
+        const TObserverList observers = MakeObservers(options, MakeProvenance(options, version), out, err, group);
         TRunner runner(options);
         for (const auto& observer : observers)
             runner.AddObserver(*observer);

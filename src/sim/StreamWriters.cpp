@@ -17,7 +17,8 @@ void TErrorLog::AfterTick(const TTickView& view)
 void TSummaryWriter::Finish(const TTickView& last)
 {
     const TSummary summary = Counter.Summary(last.Boxes);
-    WriteAll(Stream, StreamName, Json ? SummaryJson(summary) : SummaryText(summary));
+    WriteAll(Stream, StreamName,
+             Json ? SummaryJson(summary, ProvenanceJson(Provenance)) : SummaryText(summary, ProvenanceText(Provenance)));
 }
 
 }  // namespace junction::sim

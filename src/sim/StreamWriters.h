@@ -1,5 +1,7 @@
 #pragma once
 
+#include "Progress.h"
+#include "Provenance.h"
 #include "Summary.h"
 #include "TickObserver.h"
 
@@ -24,13 +26,15 @@ private:
     std::FILE* Stream;
 };
 
-// Counts the run and writes its summary, as text or as JSON, when the run is
-// finished.
+// Counts the run and writes its summary, as text or as JSON, with its
+// provenance, when the run is finished.
 class TSummaryWriter final : public TTickObserver {
 public:
     // stream is named streamName in a failure ("standard output").
-    TSummaryWriter(std::uint32_t tickMs, bool json, std::FILE* stream, std::string streamName)
-        : Counter(tickMs), Json(json), Stream(stream), StreamName(std::move(streamName))
+    TSummaryWriter(std::uint32_t tickMs, bool json, std::FILE* stream, std::string streamName,
+                   TProvenance provenance = {})
+        : Counter(tickMs), Json(json), Stream(stream), StreamName(std::move(streamName)),
+          Provenance(std::move(provenance))
     {
     }
     void ShowTime(const TTickView& view) override { Counter.ShowTime(view); }
@@ -43,6 +47,30 @@ private:
     bool Json;
     std::FILE* Stream;
     std::string StreamName;
+    TProvenance Provenance;
+};
+
+// The ticks done of a long run, on a terminal: nothing during the first two
+// seconds, nor when stream is not a terminal; the line is erased before a
+// failed tick's message and when the run is finished. Looks at the clock on
+// every 4096th tick only, and allocates nothing while it shows nothing.
+class TTickProgress final : public TTickObserver {
+public:
+    TTickProgress(std::FILE* stream, std::uint64_t ticks)
+        : Line(stream, experiment::IsTerminal(stream), ticks, "ticks", std::chrono::seconds(2))
+    {
+    }
+    void AfterTick(const TTickView& view) override
+    {
+        if (view.Failed)
+            Line.Clear();
+        else if (view.Tick % 4096 == 0)
+            Line.Show(view.Tick);
+    }
+    void Finish(const TTickView&) override { Line.Clear(); }
+
+private:
+    experiment::TProgressLine Line;
 };
 
 }  // namespace junction::sim

@@ -161,7 +161,7 @@ TSummary TSummaryCounter::Summary(const TBoxTexts& boxes) const
     return summary;
 }
 
-std::string SummaryText(const TSummary& s)
+std::string SummaryText(const TSummary& s, const std::string& provenance)
 {
     const auto optional = [](const std::optional<double>& value, const char* unit) {
         return value ? Fixed(*value, 1) + unit : std::string("none");
@@ -187,28 +187,38 @@ std::string SummaryText(const TSummary& s)
     line("mean speed:", optional(s.MeanSpeedKmh(), " km/h"));
     line("failed settings reads:", std::to_string(s.FailedSettingsReads));
     line("failed ticks:", std::to_string(s.FailedTicks));
-    return text;
+    return text + provenance;
 }
 
-std::string SummaryJson(const TSummary& s)
+std::vector<TSummaryField> SummaryFields(const TSummary& s)
+{
+    return {
+        {"ticks", JsonCount(s.Ticks)},
+        {"cars_entered", JsonCount(s.Entered)},
+        {"cars_entered_through", JsonCount(s.EnteredThrough)},
+        {"cars_entered_turning", JsonCount(s.EnteredTurning)},
+        {"turning_share", s.TurningShare()},
+        {"cars_left", JsonCount(s.Left())},
+        {"cars_left_right_edge", JsonCount(s.LeftRightEdge)},
+        {"cars_left_branch", JsonCount(s.LeftBranch)},
+        {"cars_left_backwards", JsonCount(s.LeftBackwards)},
+        {"cars_on_road", JsonCount(s.OnRoad())},
+        {"cars_per_hour_text", QString::fromStdString(s.CarsPerHourText)},
+        {"cars_per_hour", JsonFigure(s.CarsPerHour())},
+        {"flow_per_hour", JsonFigure(s.FlowPerHour())},
+        {"mean_speed_kmh", JsonFigure(s.MeanSpeedKmh())},
+        {"failed_settings_reads", JsonCount(s.FailedSettingsReads)},
+        {"failed_ticks", JsonCount(s.FailedTicks)},
+    };
+}
+
+std::string SummaryJson(const TSummary& s, const QJsonObject& provenance)
 {
     QJsonObject json;
-    json.insert("ticks", JsonCount(s.Ticks));
-    json.insert("cars_entered", JsonCount(s.Entered));
-    json.insert("cars_entered_through", JsonCount(s.EnteredThrough));
-    json.insert("cars_entered_turning", JsonCount(s.EnteredTurning));
-    json.insert("turning_share", s.TurningShare());
-    json.insert("cars_left", JsonCount(s.Left()));
-    json.insert("cars_left_right_edge", JsonCount(s.LeftRightEdge));
-    json.insert("cars_left_branch", JsonCount(s.LeftBranch));
-    json.insert("cars_left_backwards", JsonCount(s.LeftBackwards));
-    json.insert("cars_on_road", JsonCount(s.OnRoad()));
-    json.insert("cars_per_hour_text", QString::fromStdString(s.CarsPerHourText));
-    json.insert("cars_per_hour", JsonFigure(s.CarsPerHour()));
-    json.insert("flow_per_hour", JsonFigure(s.FlowPerHour()));
-    json.insert("mean_speed_kmh", JsonFigure(s.MeanSpeedKmh()));
-    json.insert("failed_settings_reads", JsonCount(s.FailedSettingsReads));
-    json.insert("failed_ticks", JsonCount(s.FailedTicks));
+    for (const TSummaryField& field : SummaryFields(s))
+        json.insert(QLatin1String(field.Key), field.Value);
+    if (!provenance.isEmpty())
+        json.insert("provenance", provenance);
     return QJsonDocument(json).toJson(QJsonDocument::Compact).toStdString() + "\n";
 }
 

@@ -4,11 +4,15 @@
 #include "TickObserver.h"
 #include "TrafficState.h"
 
+#include <QJsonObject>
+#include <QJsonValue>
+
 #include <array>
 #include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace junction::sim {
 
@@ -83,13 +87,25 @@ private:
 };
 
 // The summary as lines of text for a person: figures with one decimal, all
-// of their digits however large, "none" where the JSON has null.
-std::string SummaryText(const TSummary& summary);
+// of their digits however large, "none" where the JSON has null; followed by
+// the lines of provenance (see ProvenanceText).
+std::string SummaryText(const TSummary& summary, const std::string& provenance = {});
+
+// One figure of the summary: its key and its value, a count (an integer), a
+// number, a text, or null for a figure that does not exist.
+struct TSummaryField {
+    const char* Key;
+    QJsonValue Value;
+};
+
+// The summary's figures in the order the manual lists them.
+std::vector<TSummaryField> SummaryFields(const TSummary& summary);
 
 // The summary as one JSON object on one line, with a final line break,
 // written by Qt's JSON writer: keys in alphabetical order, counts as
 // integers, figures as the shortest number that reads back to the same
-// double, a figure that does not exist (or is not finite) as null.
-std::string SummaryJson(const TSummary& summary);
+// double, a figure that does not exist (or is not finite) as null. A
+// provenance that is not empty goes in as the object "provenance".
+std::string SummaryJson(const TSummary& summary, const QJsonObject& provenance = {});
 
 }  // namespace junction::sim

@@ -181,7 +181,8 @@ void ContextMenuTest::rightClickPopsUpTheMenu()
     for (const QAction* action : menu->actions())
         entries << action->text();
     QCOMPARE(entries, QStringList({"Save frame as PNG\u2026", "Record\u2026", "Space-time diagram",
-                                   "About Junction traffic\u2026", "", "Controls\u2026", "Help"}));
+                                   "About Junction traffic\u2026", "", "Controls\u2026", "Help", "",
+                                   "Open scenario\u2026", "Save scenario\u2026"}));
     // Before the first tick there is no frame to save; a recording may start.
     QVERIFY(!menu->actions().at(0)->isEnabled());
     QVERIFY(menu->actions().at(1)->isEnabled());

@@ -2,7 +2,7 @@
 # What an installation holds, wherever it was installed to: both programs,
 # the menu entry with a program and an icon it can find, the metainfo, the
 # icon as SVG and as a PNG of each size (checked by the size written in the
-# PNG), the documentation, and nothing else at the top: no libraries or
+# PNG), the documentation, the scenarios, and nothing else at the top: no libraries or
 # headers of the build's internal targets.
 #
 # Usage: check_tree.sh PREFIX APP_ID WINDOW_PROGRAM SIM_PROGRAM [ICON_SIZE...]
@@ -55,6 +55,12 @@ for size in "$@"; do
 done
 
 [ -f "$prefix/share/doc/junction/README.md" ] && pass "README" || fail "share/doc/junction/README.md is missing"
+
+# The scenarios that come with the program, where the window looks for them
+# (bin/../share/junction/scenarios).
+scenarios=$(find "$prefix/share/junction/scenarios" -name '*.json' 2>/dev/null | wc -l)
+[ "$scenarios" -ge 3 ] && pass "share/junction/scenarios ($scenarios files)" ||
+    fail "share/junction/scenarios holds $scenarios scenario files"
 [ -f "$prefix/share/doc/junction/doc/junction-sim.md" ] && pass "junction-sim's manual" ||
     fail "share/doc/junction/doc/junction-sim.md is missing"
 # The copyright file names the licence by its SPDX identifier, as Debian's

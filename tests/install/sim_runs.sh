@@ -23,10 +23,15 @@ status=$?
 [ "$status" -eq 0 ] && [ "$output" = "junction-sim $version" ] && pass "--version" ||
     fail "--version printed '$output' with status $status, expected 'junction-sim $version'"
 
-# A run that turns cars off and reads a changed setting on the way.
-args=(--ticks 300 --turn 40 --set 100:max-speed=60 --json)
+# A run that turns cars off and reads a changed setting on the way. Each
+# program runs in a folder of its own with the same file names, so that the
+# command lines in the summaries' and the frames' provenance are the same too.
+args=(--ticks 300 --turn 40 --set 100:max-speed=60 --json --trace run.csv --frame run.png)
 run() {
-    "$1" "${args[@]}" --trace "$work/$2.csv" --frame "$work/$2.png" >"$work/$2.json" 2>"$work/$2.err"
+    mkdir -p "$work/$2"
+    (cd "$work/$2" && "$1" "${args[@]}") >"$work/$2.json" 2>"$work/$2.err"
+    mv "$work/$2/run.csv" "$work/$2.csv" 2>/dev/null
+    mv "$work/$2/run.png" "$work/$2.png" 2>/dev/null
 }
 run "$installed" installed
 status=$?

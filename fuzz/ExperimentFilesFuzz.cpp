@@ -1,0 +1,92 @@
+// The two files a user hands to junction-sim as input, on any bytes: a
+// scenario file (ParseScenario) and a runs file (ParseRunsCsv). Checked:
+// - either reads or raises EExperimentError with one line that begins with
+//   the file's name; nothing else is ever thrown;
+// - a scenario that reads is written back by ScenarioJson as one that reads
+//   to the same scenario;
+// - a runs file that reads is written back, header and rows, as one that
+//   reads to the same rows, and its aggregate is made or refused with
+//   EExperimentError.
+// The first byte chooses the parser; the rest is the file.
+
+#include "Aggregate.h"
+#include "ExperimentError.h"
+#include "FuzzCheck.h"
+#include "RunsTable.h"
+#include "Scenario.h"
+
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+namespace {
+
+using junction::fuzz::Fail;
+using namespace junction::experiment;
+
+const std::string Name = "f.txt";
+
+void CheckMessage(const EExperimentError& error, std::string_view text)
+{
+    const std::string message = error.what();
+    if (message.rfind(Name + ": ", 0) != 0 || message.find('\n') != std::string::npos)
+        Fail("a refusal is one line beginning with the file's name", text, message);
+}
+
+void Scenario(std::string_view text)
+{
+    TScenario scenario;
+    try {
+        scenario = ParseScenario(QByteArray(text.data(), static_cast<qsizetype>(text.size())), Name);
+    } catch (const EExperimentError& error) {
+        CheckMessage(error, text);
+        return;
+    }
+    const QByteArray again = ScenarioJson(scenario);
+    try {
+        if (!(ParseScenario(again, Name) == scenario))
+            Fail("a scenario written back reads to the same scenario", text, again.toStdString());
+    } catch (const EExperimentError& error) {
+        Fail("a scenario written back reads", text, error.what());
+    }
+}
+
+void Runs(std::string_view text)
+{
+    TRunsTable table;
+    try {
+        table = ParseRunsCsv(text, Name);
+    } catch (const EExperimentError& error) {
+        CheckMessage(error, text);
+        return;
+    }
+    std::string again = RunsCsvHeader(table.Keys);
+    for (const TRunRow& row : table.Rows)
+        again += RunsCsvLine(row);
+    try {
+        const TRunsTable read = ParseRunsCsv(again, Name);
+        if (read.Keys != table.Keys || read.Rows != table.Rows)
+            Fail("a runs file written back reads to the same rows", text, again);
+    } catch (const EExperimentError& error) {
+        Fail("a runs file written back reads", text, error.what());
+    }
+    try {
+        AggregateCsv(Aggregate(table));
+    } catch (const EExperimentError&) {
+    }
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
+{
+    if (size == 0)
+        return 0;
+    const std::string_view text(reinterpret_cast<const char*>(data) + 1, size - 1);
+    if (data[0] % 2 == 0)
+        Scenario(text);
+    else
+        Runs(text);
+    return 0;
+}

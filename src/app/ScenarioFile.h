@@ -1,0 +1,42 @@
+#pragma once
+
+#include "Scenario.h"
+#include "SettingsTimeline.h"
+#include "SimCommand.h"
+
+#include <QString>
+
+#include <array>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace junction {
+
+// The window's run up to its current tick as a scenario file holds it: the
+// five texts at its start, the seed, the field's size, the clock's start
+// reading, the ticks, and the timeline of every change a settings read saw,
+// so that junction-sim --scenario replays it as the copied command does. A
+// start text that junction-sim would refuse stays out of the texts (the box
+// keeps its default, which no tick reads) and goes in as a change at the
+// first settings read, as the window's read saw it.
+experiment::TScenario RunScenario(const TSimCommandRun& run);
+
+// What the window starts from a scenario: the five texts (the form's
+// defaults for those the file leaves out), the seed (0 without one) and the
+// timeline of typed changes, in the order of their ticks. The field's size,
+// the clock and the ticks are junction-sim's and are not used here, nor is a
+// sweep.
+struct TScenarioStart {
+    std::array<std::string, 5> Texts;  // in the order of SettingBoxes
+    std::uint32_t Seed = 0;
+    std::vector<TSettingChange> Timeline;
+};
+TScenarioStart ScenarioStart(const experiment::TScenario& scenario);
+
+// The folder of the scenarios that come with the program, beside it
+// (bin/../share/junction/scenarios) where it is installed or built; empty
+// when there is none.
+QString ShippedScenarioFolder();
+
+}  // namespace junction

@@ -1,0 +1,67 @@
+#include "Seeds.h"
+
+#include "ExperimentError.h"
+
+#include <algorithm>
+#include <charconv>
+#include <limits>
+#include <string>
+
+namespace junction::experiment {
+
+namespace {
+
+std::string Quoted(std::string_view text) { return "'" + std::string(text) + "'"; }
+
+bool ParseDigits(std::string_view text, std::uint64_t max, std::uint64_t& value)
+{
+    if (text.empty() || text.front() < '0' || text.front() > '9')
+        return false;
+    const char* end = text.data() + text.size();
+    const auto [ptr, ec] = std::from_chars(text.data(), end, value);
+    return ec == std::errc() && ptr == end && value <= max;
+}
+
+}  // namespace
+
+std::uint32_t ParseSeed(std::string_view text, std::string_view what)
+{
+    std::uint64_t value = 0;
+    if (!ParseDigits(text, std::numeric_limits<std::uint32_t>::max(), value))
+        throw EExperimentError(std::string(what) + ": " + Quoted(text) + " is not a seed (0 to 4294967295)");
+    return static_cast<std::uint32_t>(value);
+}
+
+std::vector<std::uint32_t> SeedRange(std::string_view count)
+{
+    std::uint64_t n = 0;
+    if (!ParseDigits(count, MaxSeedCount, n) || n == 0)
+        throw EExperimentError("--seeds: " + Quoted(count) + " is not a number of seeds (1 to "
+                               + std::to_string(MaxSeedCount) + ")");
+    std::vector<std::uint32_t> seeds(n);
+    for (std::uint64_t i = 0; i < n; ++i)
+        seeds[i] = static_cast<std::uint32_t>(i);
+    return seeds;
+}
+
+std::vector<std::uint32_t> ParseSeedList(std::string_view text)
+{
+    std::vector<std::uint32_t> seeds;
+    std::size_t start = 0;
+    while (true) {
+        const auto comma = text.find(',', start);
+        const std::string_view item = text.substr(start, comma == std::string_view::npos ? comma : comma - start);
+        const std::uint32_t seed = ParseSeed(item, "--seed-list");
+        if (std::find(seeds.begin(), seeds.end(), seed) != seeds.end())
+            throw EExperimentError("--seed-list: seed " + std::to_string(seed) + " is given twice");
+        if (seeds.size() == MaxSeedCount)
+            throw EExperimentError("--seed-list: more than " + std::to_string(MaxSeedCount) + " seeds");
+        seeds.push_back(seed);
+        if (comma == std::string_view::npos)
+            break;
+        start = comma + 1;
+    }
+    return seeds;
+}
+
+}  // namespace junction::experiment

@@ -1,0 +1,43 @@
+#pragma once
+
+#include "Boxes.h"
+
+#include <array>
+#include <cstddef>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace junction::experiment {
+
+// The five settings boxes in the order the model reads them, which is also
+// the order of their columns in the runs and aggregate files.
+inline constexpr std::size_t SettingCount = 5;
+inline constexpr std::array<TBox, SettingCount> SettingBoxes = {TBox::Edit3, TBox::Edit4, TBox::Edit5, TBox::Edit7,
+                                                                TBox::Edit8};
+
+// The texts of the five settings boxes, in SettingBoxes order.
+using TSettingTexts = std::array<std::string, SettingCount>;
+
+// The form's default texts.
+TSettingTexts DefaultSettingTexts();
+
+// A box's name as the command line spells it ("min-speed", "max-speed",
+// "turn", "min-interval", "min-group"), and as a column or JSON key spells it
+// ("min_speed", ...).
+std::string_view SettingOptionName(std::size_t setting);
+std::string_view SettingKey(std::size_t setting);
+
+// The index (0..4) of the setting that the command-line name names; none for
+// any other text.
+std::optional<std::size_t> SettingByOptionName(std::string_view name);
+
+// "min-speed, max-speed, turn, min-interval or min-group", for messages.
+std::string SettingOptionNames();
+
+// Converts text as the model's settings read converts the setting's box ("."
+// as the decimal separator); returns the error box's text when it does not
+// convert ("'x' is not a valid floating point value."), nothing when it does.
+std::optional<std::string> SettingTextError(std::size_t setting, std::string_view text);
+
+}  // namespace junction::experiment

@@ -1,0 +1,154 @@
+#include "Sweep.h"
+
+#include "ExperimentError.h"
+#include "SettingTexts.h"
+
+#include <algorithm>
+#include <charconv>
+#include <cmath>
+#include <cstdint>
+#include <optional>
+
+namespace junction::experiment {
+
+namespace {
+
+// A decimal number as an integer count of 10^-Decimals.
+struct TDecimal {
+    bool Negative = false;
+    std::string Digits;  // integer and fraction digits, without the point
+    std::size_t Decimals = 0;
+};
+
+// Enough digits for every scaled value to stay an exact 64-bit integer.
+constexpr std::size_t MaxDigits = 17;
+
+std::optional<TDecimal> ParseDecimal(std::string_view text)
+{
+    TDecimal number;
+    std::size_t i = 0;
+    if (i < text.size() && text[i] == '-') {
+        number.Negative = true;
+        ++i;
+    }
+    bool point = false;
+    bool digit = false;
+    for (; i < text.size(); ++i) {
+        const char c = text[i];
+        if (c >= '0' && c <= '9') {
+            number.Digits += c;
+            digit = true;
+            if (point)
+                ++number.Decimals;
+        } else if (c == '.' && !point)
+            point = true;
+        else
+            return std::nullopt;
+    }
+    if (!digit)
+        return std::nullopt;
+    return number;
+}
+
+// The decimal scaled to 10^-decimals (decimals >= its own), or none when it
+// has too many digits.
+std::optional<std::int64_t> Scaled(const TDecimal& number, std::size_t decimals)
+{
+    std::string digits = number.Digits + std::string(decimals - number.Decimals, '0');
+    const auto first = digits.find_first_not_of('0');
+    digits = first == std::string::npos ? "0" : digits.substr(first);
+    if (digits.size() > MaxDigits)
+        return std::nullopt;
+    std::int64_t value = 0;
+    std::from_chars(digits.data(), digits.data() + digits.size(), value);
+    return number.Negative ? -value : value;
+}
+
+// value x 10^-decimals as plain decimal text without trailing zeros.
+std::string DecimalText(std::int64_t value, std::size_t decimals)
+{
+    const bool negative = value < 0;
+    std::string digits = std::to_string(negative ? -value : value);
+    if (digits.size() <= decimals)
+        digits.insert(0, decimals + 1 - digits.size(), '0');
+    std::string text = digits.substr(0, digits.size() - decimals);
+    std::string fraction = digits.substr(digits.size() - decimals);
+    while (!fraction.empty() && fraction.back() == '0')
+        fraction.pop_back();
+    if (!fraction.empty())
+        text += "." + fraction;
+    return negative && value != 0 ? "-" + text : text;
+}
+
+std::string Quoted(std::string_view text) { return "'" + std::string(text) + "'"; }
+
+}  // namespace
+
+TSweepAxis MakeSweepAxis(std::size_t setting, std::string_view from, std::string_view to, std::string_view step,
+                         std::string_view what)
+{
+    const std::string prefix = std::string(what) + ": ";
+    const std::pair<const char*, std::string_view> parts[] = {{"FROM", from}, {"TO", to}, {"STEP", step}};
+    TDecimal numbers[3];
+    std::size_t decimals = 0;
+    for (int i = 0; i < 3; ++i) {
+        const auto number = ParseDecimal(parts[i].second);
+        if (!number)
+            throw EExperimentError(prefix + parts[i].first + " " + Quoted(parts[i].second)
+                                   + " is not a decimal number (digits, an optional '-' and '.', no exponent)");
+        numbers[i] = *number;
+        decimals = std::max(decimals, number->Decimals);
+    }
+    std::int64_t scaled[3];
+    for (int i = 0; i < 3; ++i) {
+        const auto value = Scaled(numbers[i], decimals);
+        if (!value)
+            throw EExperimentError(prefix + parts[i].first + " " + Quoted(parts[i].second)
+                                   + " has too many digits (at most " + std::to_string(MaxDigits)
+                                   + " with the decimals of all three)");
+        scaled[i] = *value;
+    }
+    const auto [first, last, increment] = scaled;
+    if (increment <= 0)
+        throw EExperimentError(prefix + "STEP " + Quoted(step) + " is not above 0");
+    if (first > last)
+        throw EExperimentError(prefix + "FROM " + Quoted(from) + " is above TO " + Quoted(to));
+    // Both lie within 10^17, so the difference cannot overflow.
+    const auto count = static_cast<std::uint64_t>((last - first) / increment) + 1;
+    if (count > MaxSweepValues)
+        throw EExperimentError(prefix + std::to_string(count) + " values, more than the "
+                               + std::to_string(MaxSweepValues) + " an axis may have");
+
+    TSweepAxis axis{setting, std::string(from), std::string(to), std::string(step), {}};
+    axis.Values.reserve(count);
+    for (std::uint64_t i = 0; i < count; ++i)
+        axis.Values.push_back(DecimalText(first + static_cast<std::int64_t>(i) * increment, decimals));
+    return axis;
+}
+
+TSweepAxis ParseSweep(std::string_view text)
+{
+    const auto equals = text.find('=');
+    const auto colon1 = equals == std::string_view::npos ? equals : text.find(':', equals + 1);
+    const auto colon2 = colon1 == std::string_view::npos ? colon1 : text.find(':', colon1 + 1);
+    if (colon2 == std::string_view::npos || text.find(':', colon2 + 1) != std::string_view::npos)
+        throw EExperimentError("--sweep: " + Quoted(text) + " is not of the form BOX=FROM:TO:STEP");
+    const std::string_view name = text.substr(0, equals);
+    const auto setting = SettingByOptionName(name);
+    if (!setting)
+        throw EExperimentError("--sweep: " + Quoted(name) + " is not a box (" + SettingOptionNames() + ")");
+    return MakeSweepAxis(*setting, text.substr(equals + 1, colon1 - equals - 1),
+                         text.substr(colon1 + 1, colon2 - colon1 - 1), text.substr(colon2 + 1),
+                         "--sweep " + std::string(name));
+}
+
+std::string ShortestDecimal(double value)
+{
+    if (value == 0.0)
+        return "0";
+    char buffer[400];
+    const auto end = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::fixed).ptr;
+    return std::string(buffer, end);
+}
+
+}  // namespace junction::experiment

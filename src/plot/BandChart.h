@@ -1,0 +1,31 @@
+#pragma once
+
+#include "ChartImage.h"
+
+#include <QImage>
+#include <QSize>
+
+#include <vector>
+
+namespace junction::plot {
+
+// One point of a figure against a setting: its mean and the bounds of its
+// 95% confidence band. Low and High are NaN where there is no band (one
+// seed); the band then closes on the mean there.
+struct TBandPoint {
+    double X = 0.0;
+    double Mean = 0.0;
+    double Low = 0.0;
+    double High = 0.0;
+};
+
+// The mean as a line with a marker at each point, over the shaded band from
+// Low to High, with a legend; points in the order of X. An empty list gives
+// the empty axes.
+QImage BandChart(const std::vector<TBandPoint>& points, const TChartLabels& labels, QSize size);
+
+// The colour of the band's fill and of the mean's line.
+QColor BandFillColour();
+QColor BandLineColour();
+
+}  // namespace junction::plot

@@ -1,0 +1,53 @@
+#include "Progress.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
+
+namespace junction::experiment {
+namespace {
+
+using std::chrono::seconds;
+
+TEST(ProgressTest, TextEstimatesTheTimeLeftAtThePaceSoFar)
+{
+    EXPECT_EQ(ProgressText(0, 32, "runs", seconds(3)), "0 of 32 runs");
+    EXPECT_EQ(ProgressText(8, 32, "runs", seconds(2)), "8 of 32 runs, about 6 s left");
+    EXPECT_EQ(ProgressText(1, 5, "runs", seconds(50)), "1 of 5 runs, about 3 min 20 s left");
+    EXPECT_EQ(ProgressText(1, 100, "runs", seconds(80)), "1 of 100 runs, about 2 h 12 min left");
+    EXPECT_EQ(ProgressText(999, 1000, "ticks", std::chrono::milliseconds(999)), "999 of 1000 ticks, about 1 s left");
+    EXPECT_EQ(ProgressText(32, 32, "runs", seconds(9)), "32 of 32 runs");
+}
+
+TEST(ProgressTest, LineWritesOnlyWhenEnabledAndErasesItself)
+{
+    char* buffer = nullptr;
+    std::size_t size = 0;
+    std::FILE* stream = open_memstream(&buffer, &size);
+    ASSERT_NE(stream, nullptr);
+    {
+        TProgressLine off(stream, false, 10, "runs");
+        off.Show(5);
+    }
+    std::fflush(stream);
+    EXPECT_EQ(size, 0u);
+    {
+        TProgressLine late(stream, true, 10, "runs", std::chrono::hours(1));
+        late.Show(5);
+    }
+    std::fflush(stream);
+    EXPECT_EQ(size, 0u);
+    {
+        TProgressLine on(stream, true, 10, "runs");
+        on.Show(5);
+    }
+    std::fflush(stream);
+    const std::string written(buffer, size);
+    EXPECT_EQ(written.rfind("\rjunction-sim: 5 of 10 runs", 0), 0u) << written;
+    EXPECT_TRUE(written.ends_with("\r\x1b[K")) << written;
+    std::fclose(stream);
+    std::free(buffer);
+}
+
+}  // namespace
+}  // namespace junction::experiment
