@@ -212,6 +212,7 @@ INSTANTIATE_TEST_SUITE_P(
         TRefusedLine{"ScaleFour", {"--video", "a.gif", "--video-scale", "4"}, "--video-scale"},
         TRefusedLine{"ScaleZero", {"--video", "a.gif", "--video-scale", "0"}, "--video-scale"},
         TRefusedLine{"ScaleWithoutVideo", {"--spacetime-video", "a.gif", "--video-scale", "2"}, "needs --video"},
+        TRefusedLine{"VideoInASweep", {"--seeds", "4", "--video", "a.gif"}, "--video is an output of one run"},
         TRefusedLine{"SizeTooNarrow", {"--spacetime", "s.png", "--spacetime-size", "319x300"}, "--spacetime-size"},
         TRefusedLine{"SizeTooLow", {"--spacetime", "s.png", "--spacetime-size", "800x199"}, "--spacetime-size"},
         TRefusedLine{"SizeTooLarge", {"--spacetime", "s.png", "--spacetime-size", "16385x300"}, "--spacetime-size"},
