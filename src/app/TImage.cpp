@@ -5,6 +5,7 @@
 
 #include <QPaintEvent>
 #include <QPainter>
+#include <QPen>
 
 #include <algorithm>
 #include <cstddef>
@@ -112,10 +113,23 @@ QRect TImage::CopyIntoBitmap(const QImage& frame)
     return rect();
 }
 
+void TImage::SetRecordingMark(bool shown)
+{
+    if (shown == RecordingMark)
+        return;
+    RecordingMark = shown;
+    update(RecordingMarkRect());
+}
+
+QRect TImage::RecordingMarkRect() const
+{
+    constexpr int Size = 12;
+    constexpr int Margin = 6;
+    return QRect(width() - Margin - Size, Margin, Size, Size);
+}
+
 void TImage::paintEvent(QPaintEvent* event)
 {
-    if (Bitmap.isNull())
-        return;
     QPainter painter(this);
     const QRect area = event->rect();
     // The picture at the density is shown only on a screen of that density;
@@ -123,9 +137,15 @@ void TImage::paintEvent(QPaintEvent* event)
     if (!Sharp.isNull() && Sharp.devicePixelRatio() == devicePixelRatioF()) {
         painter.setClipRect(area);
         painter.drawImage(QPoint(0, 0), SharpPicture());
-        return;
+    } else if (!Bitmap.isNull()) {
+        painter.drawImage(area, Bitmap, area);
     }
-    painter.drawImage(area, Bitmap, area);
+    if (RecordingMark && area.intersects(RecordingMarkRect())) {
+        painter.setRenderHint(QPainter::Antialiasing);
+        painter.setPen(QPen(QColor(255, 255, 255), 1.5));
+        painter.setBrush(QColor(220, 0, 0));
+        painter.drawEllipse(QRectF(RecordingMarkRect()).adjusted(0.75, 0.75, -0.75, -0.75));
+    }
 }
 
 }  // namespace junction

@@ -44,6 +44,13 @@ public:
     // and after a CopyFrom without a state.
     const QImage& SharpPicture() const;
 
+    // Shows or hides the recording mark: a small red dot over the top right
+    // corner of the picture, painted over it, never into it.
+    void SetRecordingMark(bool shown);
+    bool RecordingMarkShown() const { return RecordingMark; }
+    // Where the mark is painted, in the widget's coordinates.
+    QRect RecordingMarkRect() const;
+
 protected:
     void paintEvent(QPaintEvent* event) override;
 
@@ -53,6 +60,7 @@ private:
     QRect CopyIntoBitmap(const QImage& frame);
 
     QImage Bitmap;
+    bool RecordingMark = false;
     // The picture at the density, painted from SharpState when it is shown.
     mutable QImage Sharp;
     mutable TDensityFramePainter DensityPainter;

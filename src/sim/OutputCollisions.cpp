@@ -95,6 +95,8 @@ std::optional<std::string> OutputCollision(const TRunOptions& options)
         {"--displays", &options.DisplaysPath},
         {"--frame", &options.FramePath},
         {"--spacetime", &options.SpaceTimePath},
+        {"--video", &options.VideoPath},
+        {"--spacetime-video", &options.SpaceTimeVideoPath},
         {"--runs", &options.RunsPath},
         {"--aggregate", &options.AggregatePath},
         {"--plot", &options.PlotPath},

@@ -41,7 +41,7 @@ using namespace junction;
 namespace {
 
 // The menu's entries, by position.
-enum class TEntry { SaveFrame = 0, Diagram = 1, About = 2 };
+enum class TEntry { SaveFrame = 0, Record = 1, Diagram = 2, About = 3 };
 
 void Choose(TForm1& form, TEntry entry)
 {
@@ -180,11 +180,13 @@ void ContextMenuTest::rightClickPopsUpTheMenu()
     QStringList entries;
     for (const QAction* action : menu->actions())
         entries << action->text();
-    QCOMPARE(entries, QStringList({"Save frame as PNG\u2026", "Space-time diagram", "About Junction traffic\u2026", "",
-                                   "Controls\u2026", "Help", "", "Open scenario\u2026", "Save scenario\u2026"}));
-    // Before the first tick there is no frame to save.
+    QCOMPARE(entries, QStringList({"Save frame as PNG\u2026", "Record\u2026", "Space-time diagram",
+                                   "About Junction traffic\u2026", "", "Controls\u2026", "Help", "",
+                                   "Open scenario\u2026", "Save scenario\u2026"}));
+    // Before the first tick there is no frame to save; a recording may start.
     QVERIFY(!menu->actions().at(0)->isEnabled());
     QVERIFY(menu->actions().at(1)->isEnabled());
+    QVERIFY(menu->actions().at(2)->isEnabled());
     menu->close();
 
     shown.Ticks(1);
