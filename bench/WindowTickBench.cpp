@@ -9,6 +9,14 @@
 // frame: one fill and one copy of 500 x 408 x 4 bytes by memset and memcpy,
 // and the chain of a tick's blends (BlendChain, see Limits.h).
 //
+// WindowTick/recording:FORMAT records every frame into a file, as
+// "Record…" does: the tick hands its frame to the encoder's thread (one copy)
+// and, paced as the window's timer paces it, waits for nothing, so the time
+// shown is the tick's own. The encoder is given the time between ticks
+// untimed. WindowTick/recording:FORMAT/back_to_back gives it none: each tick
+// waits for a free frame of the queue, so the time is the encoder's, per
+// frame, on this machine.
+//
 // Before the timed loop, one untimed pass of the same form counts the
 // allocations per tick without a settings read (allocs_per_tick) and with
 // one (allocs_per_read), and the mean number of occupied slots (occupied);
@@ -28,8 +36,11 @@
 #include "TickClock.h"
 #include "TrafficScenes.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QByteArray>
+#include <QMenu>
+#include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
 
@@ -135,6 +146,80 @@ void ReportAllocations(benchmark::State& state, std::uint64_t start)
     state.counters["allocs_per_iteration"] = benchmark::Counter(
         static_cast<double>(AllocationCount() - start), benchmark::Counter::kAvgIterations);
 }
+
+// A form of its own that records into a temporary file of the given name,
+// as "Record…" starts it.
+class TVideoForm final : public TForm1 {
+public:
+    explicit TVideoForm(TTickClock& clock, QString path) : TForm1(clock), Path(std::move(path)) {}
+
+protected:
+    QString AskRecordingFileName(const QString&) override { return Path; }
+
+private:
+    QString Path;
+};
+
+void RunRecordingTicks(benchmark::State& state, const char* name, bool paced)
+{
+    QTemporaryDir dir;
+    TManualClock clock{1000};
+    TVideoForm form(clock, dir.filePath(QString::fromLatin1(name)));
+    form.Timer1->stop();
+    form.show();
+    QCoreApplication::processEvents();
+    const auto tick = [&] {
+        clock.Now += TickMs;
+        form.Timer1Timer();
+    };
+    for (int t = 0; t < WarmUpTicks; ++t)
+        tick();
+    form.ImageMenu()->actions().at(1)->trigger();
+    if (!form.Recording().Recording()) {
+        state.SkipWithError("the recording did not start");
+        return;
+    }
+    const std::uint64_t allocations = AllocationCount();
+    for (auto _ : state) {
+        if (!paced) {
+            tick();
+            continue;
+        }
+        // Timed by hand: only the tick, none of the wait after it.
+        const auto start = std::chrono::steady_clock::now();
+        tick();
+        const auto end = std::chrono::steady_clock::now();
+        state.SetIterationTime(std::chrono::duration<double>(end - start).count());
+        form.Recording().WaitUntilEncoded();
+    }
+    ReportAllocations(state, allocations);
+    state.SetItemsProcessed(state.iterations());
+    form.ImageMenu()->actions().at(1)->trigger();
+}
+
+void BM_WindowTickRecordingGif(benchmark::State& state)
+{
+    RunRecordingTicks(state, "bench.gif", true);
+}
+BENCHMARK(BM_WindowTickRecordingGif)->Name("WindowTick/recording:gif")->UseManualTime();
+
+void BM_WindowTickRecordingMp4(benchmark::State& state)
+{
+    RunRecordingTicks(state, "bench.mp4", true);
+}
+BENCHMARK(BM_WindowTickRecordingMp4)->Name("WindowTick/recording:mp4")->UseManualTime();
+
+void BM_WindowTickRecordingGifBackToBack(benchmark::State& state)
+{
+    RunRecordingTicks(state, "bench.gif", false);
+}
+BENCHMARK(BM_WindowTickRecordingGifBackToBack)->Name("WindowTick/recording:gif/back_to_back");
+
+void BM_WindowTickRecordingMp4BackToBack(benchmark::State& state)
+{
+    RunRecordingTicks(state, "bench.mp4", false);
+}
+BENCHMARK(BM_WindowTickRecordingMp4BackToBack)->Name("WindowTick/recording:mp4/back_to_back");
 
 void RunTicks(benchmark::State& state, TBenchForm& form, bool painted)
 {

@@ -19,10 +19,12 @@
 #include "Simulate.h"
 #include "SpaceTimeWindow.h"
 #include "TrafficError.h"
+#include "VideoError.h"
 
 #include <QAction>
 #include <QDir>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QFont>
 #include <QMenu>
 #include <QFileInfo>
@@ -90,6 +92,7 @@ TForm1::TForm1(TTickClock& clock, QWidget* parent)
     SaveFrameAction = Menu->addAction(QStringLiteral("Save frame as PNG\u2026"), this, &TForm1::SaveFrameAs);
     SaveFrameAction->setToolTip(QStringLiteral("Saves the model's frame, without the selection ring and the detector marks"));
     Menu->setToolTipsVisible(true);
+    RecordAction = Menu->addAction(QStringLiteral("Record\u2026"), this, &TForm1::ToggleRecording);
     Menu->addAction(QStringLiteral("Space-time diagram"), this, [this] { OpenSpaceTimeDiagram(); });
     QAction* about = Menu->addAction(QStringLiteral("About Junction traffic\u2026"), this, &TForm1::ShowAbout);
     Inspect = std::make_unique<TInspection>(*Image1, SpaceTimeView, *this);
@@ -187,6 +190,7 @@ bool TForm1::RunTick(bool drawn)
         if (drawn) {
             DrawCarsInto(Buffer, State);
             Image1->CopyFrom(Buffer, State, true);
+            RecordShownFrame();
         }
         // Fixed memory, no allocation: the view paints the tick's segments
         // into its ring once the window has shown it, and only keeps the
@@ -199,10 +203,13 @@ bool TForm1::RunTick(bool drawn)
     } catch (const ETrafficError& error) {
         if (!drawn)
             DrawRoad();
+        // The frame shown is the roads that DrawRoad copied.
+        RecordShownFrame();
         ReportError(error.Message());
     } catch (const std::exception& error) {
         if (!drawn)
             DrawRoad();
+        RecordShownFrame();
         ReportError(error.what());
     }
     return false;
@@ -243,6 +250,7 @@ void TForm1::PopUpImageMenu(const QPoint& pos)
 {
     SaveFrameAction->setEnabled(!Image1->Picture().isNull());
     Inspect->PrepareMenu(pos);
+    RecordAction->setEnabled(FormShown);
     Menu->popup(Image1->mapToGlobal(pos));
 }
 
@@ -275,6 +283,63 @@ bool TForm1::SaveFrame(const QImage& frame, const QString& path)
     ShowSaveFailure(QStringLiteral("Could not save the frame to %1: %2").arg(QDir::toNativeSeparators(path), reason),
                     ApplicationTitle());
     return false;
+}
+
+void TForm1::ToggleRecording()
+{
+    if (Recorder.Recording()) {
+        try {
+            Recorder.Stop();
+            RecordingEnded({});
+        } catch (const video::EVideoError& error) {
+            RecordingEnded(error.Reason());
+        }
+        return;
+    }
+    if (!FormShown)
+        return;
+    QString suggested = LastRecordingPath;
+    if (suggested.isEmpty()) {
+        QString folder = QStandardPaths::writableLocation(QStandardPaths::MoviesLocation);
+        if (folder.isEmpty())
+            folder = QDir::homePath();
+        suggested = QDir(folder).filePath(QStringLiteral("junction-recording.gif"));
+    }
+    const QString path = AskRecordingFileName(suggested);
+    if (path.isEmpty())
+        return;
+    LastRecordingPath = path;
+    try {
+        Recorder.Start(path, Buffer.size());
+    } catch (const video::EVideoError& error) {
+        RecordingEnded(error.Reason());
+        return;
+    }
+    RecordAction->setText(QStringLiteral("Stop recording"));
+    Image1->SetRecordingMark(true);
+}
+
+void TForm1::RecordShownFrame()
+{
+    if (!Recorder.Recording())
+        return;
+    try {
+        Recorder.FrameShown(Buffer);
+    } catch (const video::EVideoError& error) {
+        RecordingEnded(error.Reason());
+    }
+}
+
+void TForm1::RecordingEnded(const std::string& failure)
+{
+    RecordAction->setText(QStringLiteral("Record\u2026"));
+    Image1->SetRecordingMark(false);
+    if (failure.empty())
+        return;
+    const QScopedValueRollback<bool> open(BoxOpen, true);
+    ShowRecordingFailure(QStringLiteral("Could not record to %1: %2")
+                             .arg(QDir::toNativeSeparators(LastRecordingPath), QString::fromStdString(failure)),
+                         ApplicationTitle());
 }
 
 TSpaceTimeWindow& TForm1::OpenSpaceTimeDiagram()
@@ -344,6 +409,8 @@ void TForm1::DrawState(bool cars)
     if (cars)
         DrawCarsInto(Buffer, State);
     Image1->CopyFrom(Buffer, State, cars);
+    // A step back, a rewind or a restart shows a frame: it is recorded too.
+    RecordShownFrame();
 }
 
 void TForm1::RestartTraffic(std::uint32_t seed)
@@ -426,6 +493,34 @@ QString TForm1::AskFrameFileName(const QString& suggested)
 {
     return QFileDialog::getSaveFileName(this, QStringLiteral("Save frame as PNG"), suggested,
                                         QStringLiteral("PNG images (*.png)"));
+}
+
+QString TForm1::AskRecordingFileName(const QString& suggested)
+{
+    QFileDialog dialog(this, QStringLiteral("Record"), suggested);
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    const QStringList filters{QStringLiteral("GIF animations (*.gif)"), QStringLiteral("MP4 videos (*.mp4)"),
+                              QStringLiteral("WebM videos (*.webm)")};
+    dialog.setNameFilters(filters);
+    const QString suffix = QFileInfo(suggested).suffix().toLower();
+    for (const QString& filter : filters)
+        if (filter.contains(QStringLiteral("*.") + suffix + QLatin1Char(')')))
+            dialog.selectNameFilter(filter);
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return {};
+    QString path = dialog.selectedFiles().constFirst();
+    // A name without a known extension takes the chosen file type's.
+    if (!video::FormatOfPath(path.toStdString())) {
+        const QString filter = dialog.selectedNameFilter();
+        const auto from = filter.indexOf(QStringLiteral("*."));
+        path += filter.mid(from + 1, filter.size() - from - 2);
+    }
+    return path;
+}
+
+void TForm1::ShowRecordingFailure(const QString& text, const QString& caption)
+{
+    QMessageBox::warning(this, caption, text);
 }
 
 void TForm1::ShowSaveFailure(const QString& text, const QString& caption)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "FormBoxes.h"
+#include "FrameRecorder.h"
 #include "RoadCache.h"
 #include "SpaceTimeLiveView.h"
 #include "SteadyTickClock.h"
@@ -39,9 +40,9 @@ struct TWindowOptions;
 // that drives the animation, 20 ticks a second.
 //
 // A right click on Image1 pops up its context menu: "Save frame as PNG…",
-// "Space-time diagram" and "About Junction traffic…". The menu and the
-// diagram's window are windows of their own; the form's components stay as
-// its form description has them.
+// "Record…" (or "Stop recording"), "Space-time diagram" and "About Junction
+// traffic…". The menu and the diagram's window are windows of their own; the
+// form's components stay as its form description has them.
 class TForm1 : public QWidget, public Ui::TForm1 {
     Q_OBJECT
 
@@ -79,6 +80,13 @@ public slots:
     // Image1 showed when the entry was chosen. The animation runs on while
     // the file dialog is open.
     void SaveFrameAs();
+    // "Record…": asks for a file name (.gif, .mp4 or .webm) and records
+    // every frame Image1 shows from then on, one per tick, until "Stop
+    // recording", which the entry reads meanwhile; Image1 shows a red mark
+    // over the frame, not recorded, while it lasts. "Stop recording" ends
+    // the file. A recording that cannot start or fails is reported in a
+    // warning box, "Could not record to FILE: REASON", and leaves no file.
+    void ToggleRecording();
     // "About Junction traffic…": the program's name, what it does and its
     // version, in a message box.
     void ShowAbout();
@@ -129,6 +137,9 @@ public:
     // state at show time) and then every completed tick, whether or not the
     // diagram's window is open.
     const TSpaceTimeLiveView& SpaceTime() const { return SpaceTimeView; }
+
+    // The recording of the frames shown; closing the window finishes it.
+    const TFrameRecorder& Recording() const { return Recorder; }
 
     // Image1's context menu, a popup window that belongs to Image1.
     QMenu* ImageMenu() const { return Menu; }
@@ -187,6 +198,12 @@ protected:
     virtual void ShowSaveFailure(const QString& text, const QString& caption);
     // Shows the About box, modal.
     virtual void ShowAboutBox(const QString& text, const QString& caption);
+    // The file name for a recording, from a modal file dialog that starts at
+    // suggested, with the extension of the chosen file type; empty when the
+    // user cancels.
+    virtual QString AskRecordingFileName(const QString& suggested);
+    // Shows a recording that could not start or go on, in a modal warning box.
+    virtual void ShowRecordingFailure(const QString& text, const QString& caption);
     // The scenario file to open (save false) or to save to, from a modal
     // file dialog that starts at start; empty when the user cancels.
     virtual QString AskScenarioFileName(bool save, const QString& start);
@@ -197,6 +214,9 @@ protected:
 private:
     void ReportError(const std::string& message);
     void PopUpImageMenu(const QPoint& pos);
+    // Hands the frame just shown to the recording, if one runs.
+    void RecordShownFrame();
+    void RecordingEnded(const std::string& failure);
 
     TTickClock& Clock;
     // The road of Buffer's geometry, drawn on every tick.
@@ -211,6 +231,9 @@ private:
     QMenu* Menu = nullptr;
     QAction* SaveFrameAction = nullptr;
     QString LastFramePath;  // where the last frame was saved; empty before
+    QAction* RecordAction = nullptr;
+    QString LastRecordingPath;  // where the last recording went; empty before
+    TFrameRecorder Recorder;
     QString LastScenarioPath;  // the scenario last opened or saved; empty before
     // Ticks completed since FormShow: the diagram's time.
     std::uint64_t CompletedTicks = 0;

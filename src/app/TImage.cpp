@@ -7,6 +7,7 @@
 #include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPainter>
+#include <QPen>
 
 #include <algorithm>
 #include <cmath>
@@ -115,27 +116,47 @@ QRect TImage::CopyIntoBitmap(const QImage& frame)
     return rect();
 }
 
+void TImage::SetRecordingMark(bool shown)
+{
+    if (shown == RecordingMark)
+        return;
+    RecordingMark = shown;
+    update(RecordingMarkRect());
+}
+
+QRect TImage::RecordingMarkRect() const
+{
+    constexpr int Size = 12;
+    constexpr int Margin = 6;
+    return QRect(width() - Margin - Size, Margin, Size, Size);
+}
+
 void TImage::paintEvent(QPaintEvent* event)
 {
-    if (Bitmap.isNull())
-        return;
     QPainter painter(this);
     const QRect area = event->rect();
     // The picture at the density is shown only on a screen of that density;
     // on another one (the window moved) the frame is, until the next copy.
     painter.setClipRect(area);
-    if (!Sharp.isNull() && Sharp.devicePixelRatio() == devicePixelRatioF())
+    if (!Sharp.isNull() && Sharp.devicePixelRatio() == devicePixelRatioF()) {
         painter.drawImage(QPoint(0, 0), SharpPicture());
-    else
+    } else if (!Bitmap.isNull()) {
         painter.drawImage(area, Bitmap, area);
+    }
     // The overlays in frame coordinates, which are the widget's at any
     // density.
-    if (Overlays.empty())
-        return;
-    for (const TImageOverlay* overlay : Overlays) {
-        painter.save();
-        overlay->PaintOverlay(painter);
-        painter.restore();
+    if (!Bitmap.isNull()) {
+        for (const TImageOverlay* overlay : Overlays) {
+            painter.save();
+            overlay->PaintOverlay(painter);
+            painter.restore();
+        }
+    }
+    if (RecordingMark && area.intersects(RecordingMarkRect())) {
+        painter.setRenderHint(QPainter::Antialiasing);
+        painter.setPen(QPen(QColor(255, 255, 255), 1.5));
+        painter.setBrush(QColor(220, 0, 0));
+        painter.drawEllipse(QRectF(RecordingMarkRect()).adjusted(0.75, 0.75, -0.75, -0.75));
     }
 }
 

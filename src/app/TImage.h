@@ -55,6 +55,13 @@ public:
     void AddOverlay(const TImageOverlay* overlay);
     void RemoveOverlay(const TImageOverlay* overlay);
 
+    // Shows or hides the recording mark: a small red dot over the top right
+    // corner of the picture, painted over it, never into it.
+    void SetRecordingMark(bool shown);
+    bool RecordingMarkShown() const { return RecordingMark; }
+    // Where the mark is painted, in the widget's coordinates.
+    QRect RecordingMarkRect() const;
+
 signals:
     // A left click, at a point of the frame (its pixel coordinates).
     void FrameClicked(QPoint point);
@@ -70,6 +77,7 @@ private:
 
     QImage Bitmap;
     std::vector<const TImageOverlay*> Overlays;
+    bool RecordingMark = false;
     // The picture at the density, painted from SharpState when it is shown.
     mutable QImage Sharp;
     mutable TDensityFramePainter DensityPainter;

@@ -1,6 +1,8 @@
 #include "MemoryBudget.h"
 
+#include <algorithm>
 #include <charconv>
+#include <cstdint>
 #include <cstdio>
 #include <fstream>
 #include <sstream>
@@ -14,6 +16,14 @@ namespace {
 
 constexpr std::uint64_t SpaceTimeBytesPerPixel = 16;
 constexpr std::uint64_t FrameBytesPerPixel = 5;
+// A video: the frame drawn and the queue of eight frames at 4 bytes a pixel
+// each, and the encoder's buffers, which grow with the scaled picture: its
+// RGB and yuv420p copies and the frames an encoder looks ahead at, some 64
+// bytes a scaled pixel.
+constexpr std::uint64_t VideoBytesPerPixel = 4 + 8 * 4;
+constexpr std::uint64_t EncoderBytesPerPixel = 64;
+// The growing diagram's cars: two spans of 30 slots of 16 bytes a tick.
+constexpr std::uint64_t SpaceTimeVideoBytesPerTick = 2 * 30 * 16;
 
 // The program's current size, from /proc/self/statm: field 0 is the whole
 // address space, field 5 data and stack, in pages.
@@ -97,6 +107,17 @@ std::uint64_t PictureBytes(const TRunOptions& options)
     if (!options.FramePath.empty() || !options.FramesDir.empty())
         bytes +=
             static_cast<std::uint64_t>(options.Width) * static_cast<std::uint64_t>(options.Height) * FrameBytesPerPixel;
+    const auto scale = static_cast<std::uint64_t>(options.VideoScale);
+    if (!options.VideoPath.empty())
+        bytes += static_cast<std::uint64_t>(options.Width) * static_cast<std::uint64_t>(options.Height)
+                 * (VideoBytesPerPixel + scale * scale * EncoderBytesPerPixel);
+    if (!options.SpaceTimeVideoPath.empty()) {
+        const std::uint64_t pixels =
+            static_cast<std::uint64_t>(options.SpaceTimeWidth) * static_cast<std::uint64_t>(options.SpaceTimeHeight);
+        bytes += pixels * (SpaceTimeBytesPerPixel + VideoBytesPerPixel + EncoderBytesPerPixel);
+        const std::uint64_t ticks = std::min<std::uint64_t>(options.Ticks, UINT64_MAX / SpaceTimeVideoBytesPerTick);
+        bytes += ticks * SpaceTimeVideoBytesPerTick;
+    }
     return bytes;
 }
 

@@ -11,7 +11,8 @@ namespace junction::sim {
 // What the pictures of a run need at their largest, in bytes: the space-time
 // diagram's three layers of lines and the finished picture, 16 bytes a pixel
 // of --spacetime-size; a frame, of --width x --height, at 4 bytes a pixel
-// and 1 more for its palette copy. The run's other needs (the CSV buffers,
+// and 1 more for its palette copy; a video's frames, queue and encoder; the
+// growing diagram's cars, by tick. The run's other needs (the CSV buffers,
 // the cars' tracks) are small beside them and left out.
 std::uint64_t PictureBytes(const TRunOptions& options);
 

@@ -7,6 +7,8 @@
 #include "Seeds.h"
 #include "Settings.h"
 #include "SettingTexts.h"
+#include "VideoFormat.h"
+#include "VideoWriters.h"
 
 #include <QString>
 
@@ -120,6 +122,15 @@ std::optional<std::pair<std::int32_t, std::int32_t>> ParseSize(std::string_view 
     if (!width || !height || *width < MinSpaceTimeWidth || *height < MinSpaceTimeHeight)
         return std::nullopt;
     return std::pair{static_cast<std::int32_t>(*width), static_cast<std::int32_t>(*height)};
+}
+
+// A video's file: a name ending in .gif, .mp4 or .webm.
+std::string VideoPath(std::string_view option, std::string_view value)
+{
+    std::string path = PicturePath(option, value);
+    if (const auto error = VideoPathError(path))
+        throw EUsageError(std::string(option) + ": " + *error);
+    return path;
 }
 
 // Runs f, turning an experiment's refusal into the command line's.
@@ -245,7 +256,7 @@ std::vector<TOptionSpec> MakeOptionTable()
              o.SpaceTimePath = PicturePath(name, value);
          }},
         {"spacetime-size", "WxH",
-         "its size in pixels (default " + std::to_string(defaults.SpaceTimeWidth) + "x" +
+         "the diagram's size in pixels (default " + std::to_string(defaults.SpaceTimeWidth) + "x" +
              std::to_string(defaults.SpaceTimeHeight) + "; " + std::to_string(MinSpaceTimeWidth) + "x" +
              std::to_string(MinSpaceTimeHeight) + " to " + std::to_string(MaxSpaceTimeSize) + "x" +
              std::to_string(MaxSpaceTimeSize) + ")",
@@ -257,8 +268,43 @@ std::vector<TOptionSpec> MakeOptionTable()
                                    " to " + std::to_string(MaxSpaceTimeSize) + "x" +
                                    std::to_string(MaxSpaceTimeSize));
              std::tie(o.SpaceTimeWidth, o.SpaceTimeHeight) = *size;
+         }},
+        {"video", "FILE",
+         "animated GIF, MP4 (H.264) or WebM of the frames as the window shows\n"
+         "them, by FILE's extension (.gif, .mp4, .webm); a GIF holds them exactly",
+         [](TRunOptions& o, std::string_view name, std::string_view value) {
+             o.VideoPath = VideoPath(name, value);
+         }},
+        {"spacetime-video", "FILE",
+         "GIF, MP4 or WebM of the space-time diagram growing tick by tick\n"
+         "(its size as --spacetime-size gives it)",
+         [](TRunOptions& o, std::string_view name, std::string_view value) {
+             o.SpaceTimeVideoPath = VideoPath(name, value);
+         }},
+        {"video-every", "K",
+         "videos: a frame after every tick that is a multiple of K (default " +
+             std::to_string(defaults.VideoEvery) + ")",
+         [](TRunOptions& o, std::string_view name, std::string_view value) {
+             o.VideoEvery = Unsigned(name, value, 1, MaxTicks, "a number of ticks (1 or more)");
+         }},
+        {"fps", "N",
+         "videos: frames a second, " + std::to_string(video::MinVideoFps) + ".." +
+             std::to_string(video::MaxVideoFps) + ", a GIF's at most " + std::to_string(video::MaxGifFps) +
+             " (default " + std::to_string(defaults.VideoFps) + ": real time)",
+         [](TRunOptions& o, std::string_view name, std::string_view value) {
+             o.VideoFps = static_cast<int>(Unsigned(name, value, video::MinVideoFps, video::MaxVideoFps,
+                                                    "a frame rate from " + std::to_string(video::MinVideoFps) +
+                                                        " to " + std::to_string(video::MaxVideoFps)));
+         }},
+        {"video-scale", "S",
+         "with --video: every pixel a square of S x S, S " + std::to_string(video::MinVideoScale) + ".." +
+             std::to_string(video::MaxVideoScale) + " (default " + std::to_string(defaults.VideoScale) + ")",
+         [](TRunOptions& o, std::string_view name, std::string_view value) {
+             o.VideoScale = static_cast<int>(Unsigned(name, value, video::MinVideoScale, video::MaxVideoScale,
+                                                      "a scale from " + std::to_string(video::MinVideoScale) +
+                                                          " to " + std::to_string(video::MaxVideoScale)));
          },
-         "spacetime"},
+         "video"},
         {"scenario", "FILE",
          "read the run (or sweep) from a scenario file; the options given\n"
          "override its keys (see doc/scenarios.md)",
@@ -374,6 +420,7 @@ void CheckSweep(const TRunOptions& o, const std::vector<std::string_view>& given
         {"--trace", !o.TracePath.empty()},   {"--displays", !o.DisplaysPath.empty()},
         {"--frame", !o.FramePath.empty()},   {"--frames", !o.FramesDir.empty()},
         {"--spacetime", !o.SpaceTimePath.empty()}, {"--json", o.Json},
+        {"--video", !o.VideoPath.empty()},   {"--spacetime-video", !o.SpaceTimeVideoPath.empty()},
     };
     for (const auto& [name, set] : single)
         if (set)
@@ -528,6 +575,15 @@ TRunOptions ParseOptions(const std::vector<std::string_view>& args)
     }
     if (!options.DetectorsPath.empty() && options.Detectors.empty())
         throw EUsageError("--detectors needs --detector (or a scenario file's detectors)");
+    // Options shared by two outputs need one of them.
+    if (wasGiven("spacetime-size") && !wasGiven("spacetime") && !wasGiven("spacetime-video"))
+        throw EUsageError("--spacetime-size needs --spacetime or --spacetime-video");
+    for (const std::string_view shared : {"video-every", "fps"})
+        if (wasGiven(shared) && !wasGiven("video") && !wasGiven("spacetime-video"))
+            throw EUsageError("--" + std::string(shared) + " needs --video or --spacetime-video");
+    for (const std::string* path : {&options.VideoPath, &options.SpaceTimeVideoPath})
+        if (options.VideoFps > video::MaxGifFps && video::FormatOfPath(*path) == video::TVideoFormat::Gif)
+            throw EUsageError("--fps: a GIF plays at most " + std::to_string(video::MaxGifFps) + " frames a second");
     CheckSweep(options, given);
     if (const auto collision = OutputCollision(options))
         throw EUsageError(*collision);
@@ -579,8 +635,8 @@ is refused.
 The summary counts the first car, placed at show time, as entered, and ends
 with the run's provenance. When a CSV goes to stdout, the summary goes to
 stderr. Files are written under a temporary name and all renamed together once
-the run is complete (frames each when complete); pictures go to files only and
-carry the provenance as PNG text chunks.
+the run is complete (frames each when complete); pictures and videos go to
+files only, and the pictures carry the provenance as PNG text chunks.
 
 A sweep (any of --sweep, --seeds, --seed-list, --shard, --runs, --aggregate,
 --plot, --from-runs) runs every settings point of the grid with every seed,
@@ -588,8 +644,8 @@ each run as junction-sim alone would run it, and writes the aggregate to
 stdout unless an output is named. Long work shows its progress on stderr
 while that is a terminal.
 
-Exit status: 0 done, 1 a file could not be written or the pictures' memory
-cannot be had, 2 a refused command line, scenario file, runs file or initial
+Exit status: 0 done, 1 a file could not be written, a video not encoded or
+the pictures' memory cannot be had, 2 a refused command line, scenario file, runs file or initial
 text, 130, 143 or 129 ended by SIGINT, SIGTERM or SIGHUP, 141 the reader of
 stdout went away (quietly); then no file is written but the frames complete by
 then.

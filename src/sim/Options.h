@@ -55,6 +55,13 @@ struct TRunOptions {
     std::int32_t SpaceTimeHeight = 600;
     std::string FundamentalPath;  // empty: none; the fundamental diagram of the run
 
+    // Videos: GIF, MP4 or WebM, by the file's extension.
+    std::string VideoPath;           // empty: none; the frames as the window shows them
+    std::string SpaceTimeVideoPath;  // empty: none; the space-time diagram growing
+    std::uint64_t VideoEvery = 1;    // 1..; a frame after every tick that is a multiple of it
+    int VideoFps = 20;               // frames a second; 20 plays the traffic in real time
+    int VideoScale = 1;              // 1..3, --video only
+
     bool Json = false;
     bool Help = false;
     bool Version = false;
@@ -107,7 +114,7 @@ inline constexpr std::int32_t MaxSpaceTimeSize = 16384;
 inline bool MakesPictures(const TRunOptions& options)
 {
     return !options.FramePath.empty() || !options.FramesDir.empty() || !options.SpaceTimePath.empty()
-        || !options.FundamentalPath.empty();
+        || !options.FundamentalPath.empty() || !options.VideoPath.empty() || !options.SpaceTimeVideoPath.empty();
 }
 
 // Whether the options ask for a chart (and so for a QApplication).

@@ -98,6 +98,8 @@ std::optional<std::string> OutputCollision(const TRunOptions& options)
         {"--detectors", &options.DetectorsPath},
         {"--timeseries", &options.TimeSeriesPath},
         {"--fundamental", &options.FundamentalPath},
+        {"--video", &options.VideoPath},
+        {"--spacetime-video", &options.SpaceTimeVideoPath},
         {"--runs", &options.RunsPath},
         {"--aggregate", &options.AggregatePath},
         {"--plot", &options.PlotPath},

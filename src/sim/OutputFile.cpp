@@ -55,6 +55,9 @@ void TCommitGroup::CommitAll()
     for (TOutputFile* file : Completed)
         file->Rename();
     Completed.clear();
+    for (const auto& rename : Renames)
+        rename();
+    Renames.clear();
 }
 
 TOutputFile::TOutputFile(std::string path, std::FILE* standardOutput, TCommitGroup* group)

@@ -3,6 +3,7 @@
 #include "OutputBuffer.h"
 
 #include <cstdio>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -26,6 +27,10 @@ public:
     // stopping signals held back; raises EInterrupted when one came before,
     // and EOutputError for a rename that fails.
     void CommitAll();
+    // Adds a file of another kind (a video) that is complete under its
+    // temporary name: rename gives it its name, raising EOutputError when it
+    // cannot, and is called by CommitAll after the group's own files.
+    void AddRename(std::function<void()> rename) { Renames.push_back(std::move(rename)); }
 
 private:
     friend class TOutputFile;
@@ -36,6 +41,7 @@ private:
 std::string FollowLinks(const std::string& path);
     void Add(TOutputFile& file) { Completed.push_back(&file); }
     std::vector<TOutputFile*> Completed;
+    std::vector<std::function<void()>> Renames;
 };
 
 // One output file of a run. A regular file is written under a temporary name

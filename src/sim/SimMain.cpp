@@ -14,6 +14,7 @@
 #include "Runner.h"
 #include "StreamWriters.h"
 #include "SweepMain.h"
+#include "VideoWriters.h"
 
 #include <cstdint>
 #include <memory>
@@ -80,6 +81,14 @@ TObserverList MakeObservers(const TRunOptions& options, const TProvenance& prove
         observers.push_back(std::make_unique<TSpaceTimeWriter>(
             options.SpaceTimePath, QSize(options.SpaceTimeWidth, options.SpaceTimeHeight), options.Ticks, pngTexts,
             &group));
+    const TVideoOptions video{options.VideoEvery, options.VideoFps, options.VideoScale};
+    if (!options.VideoPath.empty())
+        observers.push_back(
+            std::make_unique<TVideoWriter>(options.VideoPath, video, QSize(options.Width, options.Height), group));
+    if (!options.SpaceTimeVideoPath.empty())
+        observers.push_back(std::make_unique<TSpaceTimeVideoWriter>(
+            options.SpaceTimeVideoPath, video, QSize(options.SpaceTimeWidth, options.SpaceTimeHeight), options.Ticks,
+            group));
     // Every file above is complete once finished; here they all get their
     // names at once, before the summary reports the run as done.
     observers.push_back(std::make_unique<TCommitStep>(group));

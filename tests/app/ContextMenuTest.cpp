@@ -43,13 +43,14 @@ namespace {
 // The menu's entries, by position.
 enum class TEntry {
     SaveFrame = 0,
-    Diagram = 1,
-    PlaceDetector = 2,
-    RemoveDetector = 3,
-    CarPanel = 4,
-    Detectors = 5,
-    Plots = 6,
-    About = 7
+    Record = 1,
+    Diagram = 2,
+    PlaceDetector = 3,
+    RemoveDetector = 4,
+    CarPanel = 5,
+    Detectors = 6,
+    Plots = 7,
+    About = 8
 };
 
 void Choose(TForm1& form, TEntry entry)
@@ -189,13 +190,14 @@ void ContextMenuTest::rightClickPopsUpTheMenu()
     QStringList entries;
     for (const QAction* action : menu->actions())
         entries << action->text();
-    QCOMPARE(entries, QStringList({"Save frame as PNG\u2026", "Space-time diagram", "Place detector here",
-                                   "Remove detector", "Car panel", "Detectors", "Plots",
+    QCOMPARE(entries, QStringList({"Save frame as PNG\u2026", "Record\u2026", "Space-time diagram",
+                                   "Place detector here", "Remove detector", "Car panel", "Detectors", "Plots",
                                    "About Junction traffic\u2026", "", "Controls\u2026", "Help", "",
                                    "Open scenario\u2026", "Save scenario\u2026"}));
-    // Before the first tick there is no frame to save.
+    // Before the first tick there is no frame to save; a recording may start.
     QVERIFY(!menu->actions().at(0)->isEnabled());
     QVERIFY(menu->actions().at(1)->isEnabled());
+    QVERIFY(menu->actions().at(2)->isEnabled());
     menu->close();
 
     shown.Ticks(1);

@@ -71,6 +71,24 @@ TEST(OptionsTest, PicturesTakeTheirFilesAndSizes)
     EXPECT_TRUE(MakesPictures(Options({"--frames", "d"})));
 }
 
+TEST(OptionsTest, VideosTakeTheirFilesAndSettings)
+{
+    const TRunOptions options = Options({"--video", "run.MP4", "--spacetime-video=st.gif", "--video-every", "4",
+                                         "--fps", "50", "--video-scale", "3", "--spacetime-size", "800x300"});
+    EXPECT_TRUE(MakesPictures(options));
+    EXPECT_EQ(options.VideoPath, "run.MP4");
+    EXPECT_EQ(options.SpaceTimeVideoPath, "st.gif");
+    EXPECT_EQ(options.VideoEvery, 4u);
+    EXPECT_EQ(options.VideoFps, 50);
+    EXPECT_EQ(options.VideoScale, 3);
+    EXPECT_EQ(options.SpaceTimeWidth, 800);
+    const TRunOptions defaults = Options({"--video", "run.webm"});
+    EXPECT_EQ(defaults.VideoEvery, 1u);
+    EXPECT_EQ(defaults.VideoFps, 20);
+    EXPECT_EQ(defaults.VideoScale, 1);
+    EXPECT_EQ(Options({"--video", "run.mp4", "--fps", "60"}).VideoFps, 60);
+}
+
 TEST(OptionsTest, SetSplitsAtTheFirstColonAndTheFirstEqualsAfterIt)
 {
     const TRunOptions options =
@@ -185,7 +203,24 @@ INSTANTIATE_TEST_SUITE_P(
         TRefusedLine{"EveryZero", {"--frames", "d", "--every", "0"}, "--every"},
         TRefusedLine{"EveryWord", {"--frames", "d", "--every", "ten"}, "--every"},
         TRefusedLine{"EveryWithoutFrames", {"--every", "5"}, "--frames"},
-        TRefusedLine{"SizeWithoutSpaceTime", {"--spacetime-size", "800x300"}, "--spacetime"},
+        TRefusedLine{"SizeWithoutSpaceTime", {"--spacetime-size", "800x300"}, "--spacetime or --spacetime-video"},
+        TRefusedLine{"VideoOfUnknownType", {"--video", "run.avi"}, "--video: 'run.avi' is not a .gif, .mp4 or .webm"},
+        TRefusedLine{"VideoWithoutExtension", {"--video", "gif"}, "--video"},
+        TRefusedLine{"VideoToStandardOutput", {"--video", "-"}, "--video"},
+        TRefusedLine{"SpaceTimeVideoOfUnknownType", {"--spacetime-video", "st.png"}, "--spacetime-video"},
+        TRefusedLine{"VideoSameAsFrame", {"--frame", "a.gif", "--video", "a.gif"}, "same file"},
+        TRefusedLine{"VideosOneFile", {"--video", "a.mp4", "--spacetime-video", "a.mp4"}, "same file"},
+        TRefusedLine{"VideoEveryZero", {"--video", "a.gif", "--video-every", "0"}, "--video-every"},
+        TRefusedLine{"VideoEveryWithoutVideo", {"--video-every", "2"}, "--video or --spacetime-video"},
+        TRefusedLine{"FpsWithoutVideo", {"--frames", "d", "--fps", "10"}, "--video or --spacetime-video"},
+        TRefusedLine{"FpsZero", {"--video", "a.mp4", "--fps", "0"}, "--fps"},
+        TRefusedLine{"FpsAbove60", {"--video", "a.mp4", "--fps", "61"}, "--fps"},
+        TRefusedLine{"GifFpsAbove50", {"--video", "a.gif", "--fps", "51"}, "a GIF plays at most 50"},
+        TRefusedLine{"SpaceTimeGifFpsAbove50", {"--spacetime-video", "a.GIF", "--fps", "60"}, "a GIF"},
+        TRefusedLine{"ScaleFour", {"--video", "a.gif", "--video-scale", "4"}, "--video-scale"},
+        TRefusedLine{"ScaleZero", {"--video", "a.gif", "--video-scale", "0"}, "--video-scale"},
+        TRefusedLine{"ScaleWithoutVideo", {"--spacetime-video", "a.gif", "--video-scale", "2"}, "needs --video"},
+        TRefusedLine{"VideoInASweep", {"--seeds", "4", "--video", "a.gif"}, "--video is an output of one run"},
         TRefusedLine{"SizeTooNarrow", {"--spacetime", "s.png", "--spacetime-size", "319x300"}, "--spacetime-size"},
         TRefusedLine{"SizeTooLow", {"--spacetime", "s.png", "--spacetime-size", "800x199"}, "--spacetime-size"},
         TRefusedLine{"SizeTooLarge", {"--spacetime", "s.png", "--spacetime-size", "16385x300"}, "--spacetime-size"},

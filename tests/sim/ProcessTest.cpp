@@ -175,6 +175,7 @@ INSTANTIATE_TEST_SUITE_P(
         TCollision{"DotSlash", {"--trace", "{d}/./same.csv", "--displays", "{d}/same.csv"}, true, "same file"},
         TCollision{"DotDot", {"--frame", "{d}/missing/../x.png", "--spacetime", "{d}/x.png"}, true, "same file"},
         TCollision{"DoubleSlash", {"--trace", "{d}//t.csv", "--spacetime", "{d}/t.csv"}, true, "same file"},
+        TCollision{"Videos", {"--video", "{d}/missing/../v.gif", "--spacetime-video", "{d}/v.gif"}, true, "same file"},
         TCollision{"SymbolicLink", {"--trace", "{d}/link.csv", "--displays", "{d}/real.csv"}, true, "same file"},
         TCollision{"DanglingLink", {"--trace", "{d}/dangling.csv", "--displays", "{d}/nowhere.csv"}, true, "same file"},
         TCollision{"HardLink", {"--trace", "{d}/hard.csv", "--displays", "{d}/data.csv"}, true, "same file"},
@@ -212,8 +213,8 @@ class InterruptedRunTest : public ::testing::TestWithParam<TSignalCase> {};
 
 // A long run, stopped once it has begun writing: the exit status a shell
 // gives a program the signal ended, one line, no temporary file, the earlier
-// file of the same name as it was (permission bits included), and the frames
-// written until then.
+// file of the same name as it was (permission bits included), no video, and
+// the frames written until then.
 TEST_P(InterruptedRunTest, RemovesItsTemporariesAndKeepsTheEarlierFiles)
 {
     TScratchDir dir;
@@ -225,7 +226,8 @@ TEST_P(InterruptedRunTest, RemovesItsTemporariesAndKeepsTheEarlierFiles)
     const int err = OpenForOutput(errors);
     const int out = OpenForOutput(output);
     TProcess run({"--ticks", "4000000000", "--trace", trace.string(), "--displays", (dir.Path() / "d.csv").string(),
-                  "--frames", (dir.Path() / "frames").string(), "--every", "20"},
+                  "--frames", (dir.Path() / "frames").string(), "--every", "20", "--video",
+                  (dir.Path() / "run.gif").string()},
                  out, err);
     close(err);
     close(out);
@@ -254,6 +256,7 @@ TEST_P(InterruptedRunTest, RemovesItsTemporariesAndKeepsTheEarlierFiles)
     EXPECT_EQ(ReadFile(trace), "earlier\n");
     EXPECT_EQ(fs::status(trace).permissions(), fs::perms::owner_read | fs::perms::owner_write);
     EXPECT_FALSE(fs::exists(dir.Path() / "d.csv"));
+    EXPECT_FALSE(fs::exists(dir.Path() / "run.gif"));
     EXPECT_TRUE(fs::exists(dir.Path() / "frames" / "frame-0000000020.png"));
 }
 

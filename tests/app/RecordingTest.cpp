@@ -1,0 +1,339 @@
+// "Record…" in the drawing area's menu, on the offscreen platform: the
+// recording holds exactly the frames Image1 showed, one per tick and none
+// while paused, without the recording mark painted over them; failures are
+// reported and leave no file; closing the window finishes the file. Ticks
+// are run by calling Timer1Timer with the form's timer stopped.
+
+#include "ApplicationTitle.h"
+#include "RunControl.h"
+#include "TForm1.h"
+#include "TickClock.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QDir>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QImageReader>
+#include <QLineEdit>
+#include <QMenu>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <QtTest>
+
+#include <functional>
+#include <memory>
+#include <vector>
+
+using namespace junction;
+
+namespace {
+
+struct TShownBox {
+    QString Text;
+    QString Caption;
+};
+
+// A form whose recording dialog answers Path and whose boxes only record
+// what they would show.
+class TRecordingForm final : public TForm1 {
+public:
+    explicit TRecordingForm(TTickClock& clock) : TForm1(clock) {}
+
+    QString Path;       // the dialog's answer; a null string opens the real dialog
+    QString Suggested;  // what the dialog was last offered
+    std::vector<TShownBox> Failures;
+    std::vector<QString> ErrorBoxes;
+
+protected:
+    QString AskRecordingFileName(const QString& suggested) override
+    {
+        Suggested = suggested;
+        return Path.isNull() ? TForm1::AskRecordingFileName(suggested) : Path;
+    }
+    void ShowRecordingFailure(const QString& text, const QString& caption) override
+    {
+        Failures.push_back({text, caption});
+    }
+    void ShowErrorBox(const QString& text, const QString&) override { ErrorBoxes.push_back(text); }
+};
+
+struct TShownForm {
+    TManualClock Clock{1000};
+    std::unique_ptr<TRecordingForm> Form = std::make_unique<TRecordingForm>(Clock);
+    std::vector<QImage> Shown;  // Image1's picture after every tick run by Ticks
+
+    TShownForm()
+    {
+        Form->Timer1->stop();
+        Form->show();
+    }
+    void Ticks(int count)
+    {
+        for (int i = 0; i < count; ++i) {
+            Clock.Now += 50;
+            Form->Timer1Timer();
+            Shown.push_back(Form->Image1->Picture().copy());
+        }
+    }
+    QAction* RecordEntry() const { return Form->ImageMenu()->actions().at(1); }
+};
+
+QStringList Entries(const QTemporaryDir& dir)
+{
+    return QDir(dir.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden);
+}
+
+// The frames of a GIF, as Qt's reader composes them.
+std::vector<QImage> GifFrames(const QString& path)
+{
+    std::vector<QImage> frames;
+    QImageReader reader(path);
+    while (reader.canRead())
+        frames.push_back(reader.read().convertToFormat(QImage::Format_RGB32));
+    return frames;
+}
+
+}  // namespace
+
+class RecordingTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void recordsEveryFrameShownAndNothingWhilePaused();
+    void stepsAndRewindsRecordWhatIsShown();
+    void markIsOverTheFrameNotInIt();
+    void fileDialogOffersTheFormatsAndAddsTheChosenExtension();
+    void recordingThatCannotStartLeavesNothing_data();
+    void recordingThatCannotStartLeavesNothing();
+    void failureWhileRecordingEndsIt();
+    void closingTheWindowFinishesTheFile_data();
+    void closingTheWindowFinishesTheFile();
+};
+
+void RecordingTest::recordsEveryFrameShownAndNothingWhilePaused()
+{
+    QTemporaryDir dir;
+    TShownForm shown;
+    TRecordingForm& form = *shown.Form;
+    shown.Ticks(30);
+    form.Path = dir.filePath("run.gif");
+    shown.RecordEntry()->trigger();
+    QVERIFY(form.Recording().Recording());
+    QCOMPARE(shown.RecordEntry()->text(), QStringLiteral("Stop recording"));
+    QVERIFY(form.Suggested.endsWith("junction-recording.gif"));
+    shown.Shown.clear();
+
+    shown.Ticks(40);
+    // "Pause": the timer is off, the window repaints, nothing is recorded.
+    form.Timer1->start();
+    form.Button1Click();
+    QVERIFY(!form.Timer1->isActive());
+    form.Image1->update();
+    QTest::qWait(200);
+    QCOMPARE(form.Recording().Frames(), std::uint64_t{40});
+    // A tick whose settings read fails shows the roads alone; that is
+    // recorded (two reads fail in ten ticks; the box comes once per text).
+    form.Edit3->setText("x");
+    shown.Ticks(10);
+    QCOMPARE(form.ErrorBoxes.size(), std::size_t{1});
+    form.Edit3->setText("10");
+    shown.Ticks(20);
+    QVERIFY(!QFileInfo::exists(form.Path));
+
+    shown.RecordEntry()->trigger();
+    QVERIFY(!form.Recording().Recording());
+    QCOMPARE(shown.RecordEntry()->text(), QStringLiteral("Record\u2026"));
+    QVERIFY(form.Failures.empty());
+    QCOMPARE(Entries(dir), QStringList{"run.gif"});
+
+    const std::vector<QImage> frames = GifFrames(form.Path);
+    QCOMPARE(frames.size(), shown.Shown.size());
+    for (std::size_t i = 0; i < frames.size(); ++i)
+        QVERIFY2(frames[i] == shown.Shown[i], qPrintable(QStringLiteral("frame %1").arg(i)));
+
+    // The dialog offers the last file again.
+    form.Path = QStringLiteral("");  // cancelled
+    shown.RecordEntry()->trigger();
+    QCOMPARE(form.Suggested, dir.filePath("run.gif"));
+    QVERIFY(!form.Recording().Recording());
+}
+
+void RecordingTest::stepsAndRewindsRecordWhatIsShown()
+{
+    QTemporaryDir dir;
+    TShownForm shown;
+    TRecordingForm& form = *shown.Form;
+    shown.Ticks(20);
+    form.Path = dir.filePath("steps.gif");
+    shown.RecordEntry()->trigger();
+    shown.Shown.clear();
+    const auto showing = [&] { shown.Shown.push_back(form.Image1->Picture().copy()); };
+    for (int i = 0; i < 4; ++i) {
+        form.Run().StepForward();
+        showing();
+    }
+    for (int i = 0; i < 3; ++i) {
+        form.Run().StepBack();
+        showing();
+    }
+    shown.Ticks(2);
+    shown.RecordEntry()->trigger();
+
+    const std::vector<QImage> frames = GifFrames(form.Path);
+    QCOMPARE(frames.size(), std::size_t{9});
+    for (std::size_t i = 0; i < frames.size(); ++i)
+        QVERIFY2(frames[i] == shown.Shown[i], qPrintable(QStringLiteral("frame %1").arg(i)));
+    // A step back shows the frame of the tick before: the same as two steps earlier.
+    QVERIFY(frames[4] == frames[2]);
+}
+
+void RecordingTest::markIsOverTheFrameNotInIt()
+{
+    QTemporaryDir dir;
+    TShownForm shown;
+    TRecordingForm& form = *shown.Form;
+    shown.Ticks(5);
+    const QRect mark = form.Image1->RecordingMarkRect();
+    const auto redAtMark = [&] {
+        const QImage grabbed = form.Image1->grab().toImage().convertToFormat(QImage::Format_RGB32);
+        const QRgb centre = grabbed.pixel(mark.center());
+        return qRed(centre) > 150 && qGreen(centre) < 60 && qBlue(centre) < 60;
+    };
+    QVERIFY(!redAtMark());
+
+    form.Path = dir.filePath("run.gif");
+    shown.RecordEntry()->trigger();
+    QVERIFY(form.Image1->RecordingMarkShown());
+    shown.Ticks(5);
+    QVERIFY(redAtMark());
+    QCOMPARE(form.Image1->Picture().pixel(mark.center()), qRgb(255, 255, 255));
+    shown.RecordEntry()->trigger();
+    QVERIFY(!form.Image1->RecordingMarkShown());
+    QVERIFY(!redAtMark());
+    const std::vector<QImage> frames = GifFrames(form.Path);
+    QCOMPARE(frames.size(), std::size_t{5});
+    QCOMPARE(frames.back().pixel(mark.center()), qRgb(255, 255, 255));
+}
+
+void RecordingTest::fileDialogOffersTheFormatsAndAddsTheChosenExtension()
+{
+    QTemporaryDir dir;
+    TShownForm shown;
+    TRecordingForm& form = *shown.Form;
+    shown.Ticks(3);
+    QStringList filters;
+    QString selectedFilter;
+    bool saving = false;
+    QTimer::singleShot(0, [&] {
+        auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+        if (!dialog)
+            return;
+        filters = dialog->nameFilters();
+        selectedFilter = dialog->selectedNameFilter();
+        saving = dialog->acceptMode() == QFileDialog::AcceptSave;
+        dialog->selectNameFilter(QStringLiteral("MP4 videos (*.mp4)"));
+        dialog->selectFile(dir.filePath("chosen"));
+        static_cast<QDialog*>(dialog)->accept();
+    });
+    shown.RecordEntry()->trigger();
+    QVERIFY(saving);
+    QCOMPARE(filters, QStringList({"GIF animations (*.gif)", "MP4 videos (*.mp4)", "WebM videos (*.webm)"}));
+    QCOMPARE(selectedFilter, QStringLiteral("GIF animations (*.gif)"));  // as the suggested name has it
+    QVERIFY(form.Recording().Recording());
+    QCOMPARE(form.Recording().Path(), dir.filePath("chosen.mp4"));
+    shown.Ticks(5);
+    shown.RecordEntry()->trigger();
+    QVERIFY(QFileInfo(dir.filePath("chosen.mp4")).size() > 0);
+    QVERIFY(form.Failures.empty());
+}
+
+void RecordingTest::recordingThatCannotStartLeavesNothing_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("reason");
+    QTest::newRow("no such folder") << "missing/run.gif"
+                                    << "No such file or directory";
+    QTest::newRow("unknown type") << "run.avi"
+                                  << "the name must end in .gif, .mp4 or .webm";
+    QTest::newRow("a folder") << "folder.gif"
+                              << "Is a directory";
+}
+
+void RecordingTest::recordingThatCannotStartLeavesNothing()
+{
+    QFETCH(QString, name);
+    QFETCH(QString, reason);
+    QTemporaryDir dir;
+    TShownForm shown;
+    TRecordingForm& form = *shown.Form;
+    shown.Ticks(3);
+    form.Path = dir.filePath(name);
+    if (name == "folder.gif")
+        QVERIFY(QDir(dir.path()).mkdir(name));
+    shown.RecordEntry()->trigger();
+    QVERIFY(!form.Recording().Recording());
+    QCOMPARE(form.Failures.size(), std::size_t{1});
+    QCOMPARE(form.Failures[0].Text,
+             QStringLiteral("Could not record to %1: %2").arg(QDir::toNativeSeparators(form.Path), reason));
+    QCOMPARE(form.Failures[0].Caption, ApplicationTitle());
+    QCOMPARE(shown.RecordEntry()->text(), QStringLiteral("Record\u2026"));
+    QVERIFY(!form.Image1->RecordingMarkShown());
+    QCOMPARE(Entries(dir), name == "folder.gif" ? QStringList{name} : QStringList());
+    // The ticks go on as before.
+    shown.Ticks(3);
+    QVERIFY(form.ErrorBoxes.empty());
+}
+
+void RecordingTest::failureWhileRecordingEndsIt()
+{
+    QTemporaryDir dir;
+    TShownForm shown;
+    TRecordingForm& form = *shown.Form;
+    shown.Ticks(3);
+    // A device that takes no bytes: the encoder fails once its buffered
+    // writes reach it, a few frames in.
+    form.Path = dir.filePath("full.gif");
+    QVERIFY(QFile::link("/dev/full", form.Path));
+    shown.RecordEntry()->trigger();
+    QVERIFY(form.Recording().Recording());
+    QVERIFY(form.Image1->RecordingMarkShown());
+    for (int i = 0; i < 400 && form.Recording().Recording(); ++i)
+        shown.Ticks(1);
+    if (form.Recording().Recording())
+        shown.RecordEntry()->trigger();
+    QVERIFY(!form.Recording().Recording());
+    QCOMPARE(form.Failures.size(), std::size_t{1});
+    const QString prefix = "Could not record to " + form.Path + ": ";
+    QVERIFY2(form.Failures[0].Text.startsWith(prefix) && form.Failures[0].Text.size() > prefix.size() + 5,
+             qPrintable(form.Failures[0].Text));
+    QCOMPARE(shown.RecordEntry()->text(), QStringLiteral("Record\u2026"));
+    QVERIFY(!form.Image1->RecordingMarkShown());
+}
+
+void RecordingTest::closingTheWindowFinishesTheFile_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::newRow("GIF") << "run.gif";
+    QTest::newRow("MP4") << "run.mp4";
+}
+
+void RecordingTest::closingTheWindowFinishesTheFile()
+{
+    QFETCH(QString, name);
+    QTemporaryDir dir;
+    TShownForm shown;
+    shown.Form->Path = dir.filePath(name);
+    shown.RecordEntry()->trigger();
+    shown.Ticks(25);
+    shown.Form->close();
+    shown.Form.reset();
+    QCOMPARE(Entries(dir), QStringList{name});
+    if (name.endsWith(".gif"))
+        QCOMPARE(GifFrames(dir.filePath(name)).size(), std::size_t{25});
+    else
+        QVERIFY(QFileInfo(dir.filePath(name)).size() > 1000);
+}
+
+QTEST_MAIN(RecordingTest)
+#include "RecordingTest.moc"
