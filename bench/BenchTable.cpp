@@ -170,10 +170,11 @@ struct TRow {
 
 int main(int argc, char* argv[])
 {
-    if (argc != 6) {
-        std::fprintf(stderr, "usage: bench_table MODEL.json WINDOW.json RUNNER.json SPACETIME.json X.txt\n");
+    if (argc != 6 && argc != 7) {
+        std::fprintf(stderr, "usage: bench_table MODEL.json WINDOW.json RUNNER.json SPACETIME.json X.txt [MEASURE.json]\n");
         return 2;
     }
+    const TResults measured(argc == 7 ? QString::fromLocal8Bit(argv[6]) : QString());
     const TResults model(QString::fromLocal8Bit(argv[1]));
     const TResults window(QString::fromLocal8Bit(argv[2]));
     const TResults runner(QString::fromLocal8Bit(argv[3]));
@@ -260,6 +261,29 @@ int main(int argc, char* argv[])
         const auto diagramPainted = window.Nanoseconds("WindowTick/diagram_open/painted");
         rows.push_back({"window tick and both repaints, space-time diagram open", Time(diagramPainted),
                         windowLimitText, Ratio(diagramPainted, windowLimit), "—", "—"});
+        // A selected car and three detectors: with their panels open, and
+        // with the plots window too, against the plain tick.
+        const auto panels = window.Nanoseconds("WindowTick/panels_open");
+        rows.push_back({"window tick, car panel and detectors open", Time(panels), Time(tick) + " (plain window tick)",
+                        Ratio(panels, tick), "—", "—"});
+        const auto plots = window.Nanoseconds("WindowTick/plots_open");
+        rows.push_back({"window tick, plots window open (and the panels)", Time(plots),
+                        Time(tick) + " (plain window tick)", Ratio(plots, tick), "≤ 2 × plain tick",
+                        Met(plots && tick && *plots <= 2.0 * *tick)});
+        // The plots' own redraw, twice a second apart from the ticks: its
+        // share of a second against that of the 20 ticks.
+        const auto redraw = window.Nanoseconds("Plots/redraw");
+        rows.push_back({"plots window's redraw (twice a second, 5 minutes plotted)", Time(redraw),
+                        Time(tick ? std::optional<double>(*tick * 10.0) : std::nullopt) + " (10 plain window ticks)",
+                        Ratio(redraw, tick ? std::optional<double>(*tick * 10.0) : std::nullopt), "—", "—"});
+    }
+
+    // The measurements' share of a model tick (moves, record, detectors).
+    {
+        const auto plain = measured.Nanoseconds("Measure/simulate");
+        const auto recorded = measured.Nanoseconds("Measure/simulate_and_record");
+        rows.push_back({"`Simulate` and the window's record of the tick (3 detectors)", Time(recorded),
+                        Time(plain) + " (`Simulate` alone)", Ratio(recorded, plain), "—", "—"});
     }
 
     // The window at "as fast as it goes": the ticks of its timer events, the
@@ -345,6 +369,11 @@ int main(int argc, char* argv[])
     allocationRow("`Simulate`, 30 occupied slots", model, "Simulate/full_table");
     allocationRow("`Simulate`, defaults", model, "Simulate/defaults");
     allocationRow("window tick", window, "WindowTick");
+    {
+        const auto allocations = measured.Counter("Measure/simulate_and_record", "allocs_per_iteration");
+        rows.push_back({"heap allocations per tick of the window's record and detectors", Count(allocations), "0", "—",
+                        "0", Met(allocations && *allocations == 0.0)});
+    }
     allocationRow("`junction-sim`, no output", runner, "Runner/no_output");
     allocationRow("`junction-sim`, trace written", runner, "Runner/trace/displays:0");
     rows.push_back({"heap allocations per settings read: `Simulate` / window tick",

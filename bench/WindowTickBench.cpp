@@ -24,7 +24,9 @@
 
 #include "AllocationCounter.h"
 #include "FramePainter.h"
+#include "Inspection.h"
 #include "Limits.h"
+#include "PlotsWindow.h"
 #include "RunControl.h"
 #include "RunHistory.h"
 #include "RunSpeed.h"
@@ -79,6 +81,9 @@ struct TBenchForm {
 // Made on first use and destroyed before the application.
 std::unique_ptr<TBenchForm> ShownForm;
 std::unique_ptr<TBenchForm> DiagramForm;
+std::unique_ptr<TBenchForm> PlotsForm;
+std::unique_ptr<TBenchForm> PanelsForm;
+
 std::unique_ptr<TBenchForm> FastForm;
 
 TBenchForm& Form()
@@ -98,6 +103,41 @@ TBenchForm& FormWithDiagram()
         QCoreApplication::processEvents();
     }
     return *DiagramForm;
+}
+
+// Three detectors (main:150, main:450, branch:400) and the car in slot 1
+// selected, on a form of its own.
+void Inspect(TBenchForm& form)
+{
+    TInspection& inspection = form.Form.Inspection();
+    inspection.PlaceDetector({measure::TRoad::Main, 150.0});
+    inspection.PlaceDetector({measure::TRoad::Main, 450.0});
+    inspection.PlaceDetector({measure::TRoad::Branch, 400.0});
+    inspection.SelectSlot(1);
+}
+
+// The plots window open (and the car panel and the detectors' window, which
+// placing and selecting open), drawn once before anything is measured.
+TBenchForm& FormWithPlots()
+{
+    if (!PlotsForm) {
+        PlotsForm = std::make_unique<TBenchForm>();
+        Inspect(*PlotsForm);
+        PlotsForm->Form.Inspection().OpenPlots();
+        QCoreApplication::processEvents();
+    }
+    return *PlotsForm;
+}
+
+// The car panel and the detectors' window open, the plots window not.
+TBenchForm& FormWithPanels()
+{
+    if (!PanelsForm) {
+        PanelsForm = std::make_unique<TBenchForm>();
+        Inspect(*PanelsForm);
+        QCoreApplication::processEvents();
+    }
+    return *PanelsForm;
 }
 
 // Sets allocs_per_iteration to the allocations made since start.
@@ -222,6 +262,40 @@ void BM_WindowTickDiagramPainted(benchmark::State& state)
     RunTicks(state, FormWithDiagram(), true);
 }
 BENCHMARK(BM_WindowTickDiagramPainted)->Name("WindowTick/diagram_open/painted");
+
+// With a selected car and three detectors: their panels open, and the plots
+// window as well, which redraws its charts on a timer of its own twice a
+// second (Plots/redraw, which the ticks do not pay for).
+void BM_WindowTickPanels(benchmark::State& state)
+{
+    RunTicks(state, FormWithPanels(), false);
+}
+BENCHMARK(BM_WindowTickPanels)->Name("WindowTick/panels_open");
+
+void BM_WindowTickPlots(benchmark::State& state)
+{
+    RunTicks(state, FormWithPlots(), false);
+}
+BENCHMARK(BM_WindowTickPlots)->Name("WindowTick/plots_open");
+
+void BM_WindowTickPlotsPainted(benchmark::State& state)
+{
+    RunTicks(state, FormWithPlots(), true);
+}
+BENCHMARK(BM_WindowTickPlotsPainted)->Name("WindowTick/plots_open/painted");
+
+// A tick and one redraw of the plots window's charts, with 5 minutes of the
+// run to plot, as the window's timer makes one twice a second.
+void BM_PlotsRedraw(benchmark::State& state)
+{
+    TBenchForm& form = FormWithPlots();
+    TPlotsWindow* plots = form.Form.Inspection().Plots();
+    for (auto _ : state) {
+        form.Tick(false);
+        plots->Redraw();
+    }
+}
+BENCHMARK(BM_PlotsRedraw)->Name("Plots/redraw")->Unit(benchmark::kMillisecond);
 
 // "As fast as it goes": one iteration is one event of the form's timer,
 // which runs ticks for most of its 50 ms interval and draws the last, then
@@ -357,6 +431,9 @@ int main(int argc, char** argv)
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication application(argc, argv);
     benchmark::RunSpecifiedBenchmarks();
+    PanelsForm.reset();
+    PlotsForm.reset();
+
     FastForm.reset();
     DiagramForm.reset();
     ShownForm.reset();

@@ -1,8 +1,10 @@
 #include "RunControl.h"
 
+#include "Inspection.h"
 #include "RunSpeed.h"
 #include "SimCommand.h"
 #include "Simulate.h"
+#include "SimulatePhases.h"
 #include "TForm1.h"
 
 #include <QCoreApplication>
@@ -45,7 +47,11 @@ void TRunControl::Configure(const TWindowOptions& options)
 void TRunControl::Simulate()
 {
     try {
-        junction::Simulate(Form.State, RunBoxes, RunClock);
+        // Simulate's two phases, with the cars' moves taken between them
+        // for the closer look, while a car that left still holds its slot.
+        const bool entryOpen = SimulateTrafficStep(Form.State, RunBoxes, Form.Inspection().StepRecordToWrite());
+        Form.Inspection().AfterTrafficStep(Form.State);
+        EntryStep(Form.State, RunBoxes, RunClock, entryOpen);
     } catch (...) {
         RunBoxes.Flush();
         throw;
@@ -116,6 +122,7 @@ bool TRunControl::RunOne(bool drawn)
     const bool completed = Form.RunTick(drawn);
     Tick = tick;
     Record(tick, !completed);
+    Form.Inspection().AddTick(tick, Form.State);
     return completed;
 }
 

@@ -3,6 +3,7 @@
 #include "ScreenFit.h"
 #include "SpaceTimeDiagram.h"
 
+#include <QMouseEvent>
 #include <QPainter>
 
 namespace junction {
@@ -40,6 +41,19 @@ void TSpaceTimeWindow::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
     View.Paint(painter, rect(), SpaceTimeTitle(Boxes));
+}
+
+}  // namespace junction
+
+namespace junction {
+
+void TSpaceTimeWindow::mousePressEvent(QMouseEvent* event)
+{
+    if (event->button() == Qt::LeftButton) {
+        if (const std::int32_t number = View.CarAt(rect(), event->position().toPoint()))
+            emit CarClicked(number);
+    }
+    QWidget::mousePressEvent(event);
 }
 
 }  // namespace junction

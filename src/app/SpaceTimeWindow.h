@@ -6,6 +6,9 @@
 #include <QSize>
 #include <QWidget>
 
+#include <cstdint>
+
+class QMouseEvent;
 class QPaintEvent;
 
 namespace junction {
@@ -26,8 +29,13 @@ public:
     // 900 x 400, the size it opens with where the screen has room for it.
     QSize sizeHint() const override;
 
+signals:
+    // A left click on a car's line.
+    void CarClicked(std::int32_t number);
+
 protected:
     void paintEvent(QPaintEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
 
 private:
     TSpaceTimeLiveView& View;

@@ -11,6 +11,7 @@
 #include "FrameFile.h"
 #include "FramePainter.h"
 #include "HelpWindow.h"
+#include "Inspection.h"
 #include "RunControl.h"
 #include "ScenarioFile.h"
 #include "ScreenFit.h"
@@ -89,13 +90,24 @@ TForm1::TForm1(TTickClock& clock, QWidget* parent)
     Menu = new QMenu(Image1);
     Menu->setObjectName(QStringLiteral("ImageMenu"));
     SaveFrameAction = Menu->addAction(QStringLiteral("Save frame as PNG\u2026"), this, &TForm1::SaveFrameAs);
+    SaveFrameAction->setToolTip(QStringLiteral("Saves the model's frame, without the selection ring and the detector marks"));
+    Menu->setToolTipsVisible(true);
     RecordAction = Menu->addAction(QStringLiteral("Record\u2026"), this, &TForm1::ToggleRecording);
     Menu->addAction(QStringLiteral("Space-time diagram"), this, [this] { OpenSpaceTimeDiagram(); });
-    Menu->addAction(QStringLiteral("About Junction traffic\u2026"), this, &TForm1::ShowAbout);
+    QAction* about = Menu->addAction(QStringLiteral("About Junction traffic\u2026"), this, &TForm1::ShowAbout);
+    Inspect = std::make_unique<TInspection>(*Image1, SpaceTimeView, *this);
+    Inspect->AddMenuEntries(*Menu, about);
     Image1->setContextMenuPolicy(Qt::CustomContextMenu);
     connect(Image1, &QWidget::customContextMenuRequested, this, &TForm1::PopUpImageMenu);
 
     RunControl = new TRunControl(*this, Clock);
+    // The closer look shows the tick the window shows: after ticks run,
+    // a kept tick shown again, a restart.
+    connect(RunControl, &TRunControl::TickShown, Inspect.get(),
+            [this](quint64 tick) { Inspect->ShowTick(tick, State, false); });
+    connect(RunControl, &TRunControl::ViewChanged, Inspect.get(),
+            [this](quint64 tick) { Inspect->ShowTick(tick, State, true); });
+    connect(RunControl, &TRunControl::Restarted, Inspect.get(), [this] { Inspect->ShowTime(State); });
     Menu->addSeparator();
     // The keys are shown beside the entries; the shortcut filter runs them.
     const auto shown = [](QAction* action, const QKeySequence& keys) {
@@ -143,6 +155,7 @@ void TForm1::FormShow()
     // window through the window's backing store.
     State.LastEntryTime = RunControl->Clock().GetTickCount();
     SpaceTimeView.AddTick(CompletedTicks, State);
+    Inspect->ShowTime(State);
     FormShown = true;
     RunControl->Started();
 }
@@ -172,6 +185,7 @@ bool TForm1::RunTick(bool drawn)
     try {
         if (drawn)
             DrawRoad();
+        Inspect->BeginTick(State);
         Simulate();
         if (drawn) {
             DrawCarsInto(Buffer, State);
@@ -235,6 +249,7 @@ void TForm1::PopUpImageMenuByKey()
 void TForm1::PopUpImageMenu(const QPoint& pos)
 {
     SaveFrameAction->setEnabled(!Image1->Picture().isNull());
+    Inspect->PrepareMenu(pos);
     RecordAction->setEnabled(FormShown);
     Menu->popup(Image1->mapToGlobal(pos));
 }
@@ -331,6 +346,7 @@ TSpaceTimeWindow& TForm1::OpenSpaceTimeDiagram()
 {
     if (!DiagramWindow)
         DiagramWindow = std::make_unique<TSpaceTimeWindow>(SpaceTimeView, *EditBoxes);
+    Inspect->WatchSpaceTimeWindow(*DiagramWindow);
     DiagramWindow->setWindowState(DiagramWindow->windowState() & ~Qt::WindowMinimized);
     DiagramWindow->show();
     DiagramWindow->raise();

@@ -28,6 +28,7 @@ namespace junction {
 class TControlsWindow;
 class TErrorReporting;
 class THelpWindow;
+class TInspection;
 class TRunControl;
 class TRunHistory;
 class TShortcutFilter;
@@ -181,6 +182,9 @@ public:
     // the generator at seed; the frame and the diagram show the new start.
     void RestartTraffic(std::uint32_t seed);
 
+    // The selected car, the detectors and the plots, with their windows.
+    TInspection& Inspection() const { return *Inspect; }
+
 protected:
     void showEvent(QShowEvent* event) override;
 
@@ -236,6 +240,8 @@ private:
     TSpaceTimeLiveView SpaceTimeView;
     // Declared after the view, which it paints, so that it goes first.
     std::unique_ptr<TSpaceTimeWindow> DiagramWindow;
+    // Declared after the view and the diagram's window, which it uses.
+    std::unique_ptr<TInspection> Inspect;
     TRunControl* RunControl = nullptr;  // a child of the form
     TShortcutFilter* Shortcuts = nullptr;
     std::unique_ptr<TControlsWindow> Controls;

@@ -1,13 +1,16 @@
 #include "TImage.h"
 
 #include "FramePainter.h"
+#include "ImageOverlay.h"
 #include "TrafficState.h"
 
+#include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPainter>
 #include <QPen>
 
 #include <algorithm>
+#include <cmath>
 #include <cstddef>
 #include <cstring>
 
@@ -134,11 +137,20 @@ void TImage::paintEvent(QPaintEvent* event)
     const QRect area = event->rect();
     // The picture at the density is shown only on a screen of that density;
     // on another one (the window moved) the frame is, until the next copy.
+    painter.setClipRect(area);
     if (!Sharp.isNull() && Sharp.devicePixelRatio() == devicePixelRatioF()) {
-        painter.setClipRect(area);
         painter.drawImage(QPoint(0, 0), SharpPicture());
     } else if (!Bitmap.isNull()) {
         painter.drawImage(area, Bitmap, area);
+    }
+    // The overlays in frame coordinates, which are the widget's at any
+    // density.
+    if (!Bitmap.isNull()) {
+        for (const TImageOverlay* overlay : Overlays) {
+            painter.save();
+            overlay->PaintOverlay(painter);
+            painter.restore();
+        }
     }
     if (RecordingMark && area.intersects(RecordingMarkRect())) {
         painter.setRenderHint(QPainter::Antialiasing);
@@ -146,6 +158,27 @@ void TImage::paintEvent(QPaintEvent* event)
         painter.setBrush(QColor(220, 0, 0));
         painter.drawEllipse(QRectF(RecordingMarkRect()).adjusted(0.75, 0.75, -0.75, -0.75));
     }
+}
+
+void TImage::mousePressEvent(QMouseEvent* event)
+{
+    if (event->button() == Qt::LeftButton)
+        emit FrameClicked(QPoint(static_cast<int>(std::floor(event->position().x())),
+                                 static_cast<int>(std::floor(event->position().y()))));
+    QWidget::mousePressEvent(event);
+}
+
+void TImage::AddOverlay(const TImageOverlay* overlay)
+{
+    if (std::find(Overlays.begin(), Overlays.end(), overlay) == Overlays.end())
+        Overlays.push_back(overlay);
+    update();
+}
+
+void TImage::RemoveOverlay(const TImageOverlay* overlay)
+{
+    Overlays.erase(std::remove(Overlays.begin(), Overlays.end(), overlay), Overlays.end());
+    update();
 }
 
 }  // namespace junction

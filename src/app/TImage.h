@@ -4,9 +4,14 @@
 #include "TrafficState.h"
 
 #include <QImage>
+#include <QPoint>
 #include <QWidget>
 
+#include <vector>
+
 namespace junction {
+
+class TImageOverlay;
 
 // The drawing area. It keeps the frame last copied to it in a picture of its
 // own, of the widget's size, and repaints itself from that picture whenever
@@ -38,11 +43,17 @@ public:
     void CopyFrom(const QImage& frame, const TTrafficState& state, bool cars);
 
     // The picture the widget shows; a null image until the first copy.
+    // Overlays are not part of it.
     const QImage& Picture() const { return Bitmap; }
     // The picture at the screen's density that the widget shows instead of
     // Picture(), brought up to the last copy; a null image at a density of 1
     // and after a CopyFrom without a state.
     const QImage& SharpPicture() const;
+
+    // overlay is painted over the picture from now on; it must outlive the
+    // widget or be removed first.
+    void AddOverlay(const TImageOverlay* overlay);
+    void RemoveOverlay(const TImageOverlay* overlay);
 
     // Shows or hides the recording mark: a small red dot over the top right
     // corner of the picture, painted over it, never into it.
@@ -51,8 +62,13 @@ public:
     // Where the mark is painted, in the widget's coordinates.
     QRect RecordingMarkRect() const;
 
+signals:
+    // A left click, at a point of the frame (its pixel coordinates).
+    void FrameClicked(QPoint point);
+
 protected:
     void paintEvent(QPaintEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
 
 private:
     // Copies frame onto Bitmap; returns the rows that changed, as a
@@ -60,6 +76,7 @@ private:
     QRect CopyIntoBitmap(const QImage& frame);
 
     QImage Bitmap;
+    std::vector<const TImageOverlay*> Overlays;
     bool RecordingMark = false;
     // The picture at the density, painted from SharpState when it is shown.
     mutable QImage Sharp;

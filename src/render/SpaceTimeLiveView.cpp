@@ -1,6 +1,9 @@
 #include "SpaceTimeLiveView.h"
 
+#include <QPolygonF>
+
 #include <algorithm>
+#include <cmath>
 
 namespace junction {
 
@@ -148,7 +151,7 @@ void TSpaceTimeLiveView::Paint(QPainter& painter, const QRect& area, const QStri
 
     const std::int64_t width = plot.width();
     const std::int64_t last = Stored > 0 ? static_cast<std::int64_t>(Column(Ticks[Newest()])) : 0;
-    const std::int64_t scrolled = std::max<std::int64_t>(0, last - (width - 1));
+    const std::int64_t scrolled = Scrolled();
     TTimeAxis axis;
     axis.SecondsPerPixel = static_cast<double>(Span) / static_cast<double>(width) / TicksPerSecond;
     axis.LeftSeconds =
@@ -166,7 +169,91 @@ void TSpaceTimeLiveView::Paint(QPainter& painter, const QRect& area, const QStri
             painter.drawImage(QPoint(plot.left() + plot.width() - head, plot.top()), Ring,
                               QRect(0, 0, head, plot.height()));
     }
+    if (HighlightedNumber != 0)
+        PaintHighlight(painter, plot, scrolled);
     PaintSpaceTimeOverlay(painter, layout, FieldW, JunctionX);
+}
+
+std::int64_t TSpaceTimeLiveView::Scrolled() const
+{
+    if (Stored == 0 || Ring.isNull())
+        return 0;
+    const auto last = static_cast<std::int64_t>(Column(Ticks[Newest()]));
+    return std::max<std::int64_t>(0, last - (Ring.width() - 1));
+}
+
+void TSpaceTimeLiveView::PaintHighlight(QPainter& painter, const QRect& plot, std::int64_t scrolled) const
+{
+    // The car's line from the kept ticks shown, three pixels wide in its
+    // colour at full strength.
+    const std::uint64_t kept = std::min<std::uint64_t>(Stored, Capacity);
+    QPolygonF line;
+    QPen pen;
+    auto flush = [&] {
+        if (line.size() > 1) {
+            painter.setPen(pen);
+            painter.drawPolyline(line);
+        }
+        line.clear();
+    };
+    painter.save();
+    painter.setClipRect(plot);
+    painter.setRenderHint(QPainter::Antialiasing, true);
+    std::uint64_t previousTick = 0;
+    for (std::uint64_t k = Stored - kept; k < Stored; ++k) {
+        const auto index = static_cast<std::size_t>(k % Capacity);
+        const std::uint64_t tick = Ticks[index];
+        const std::int64_t x = static_cast<std::int64_t>(Column(tick)) - scrolled;
+        const TSample* samples = SamplesOf(index);
+        const TSample* found = nullptr;
+        for (int slot = 0; slot < CarSlots; ++slot)
+            if (samples[slot].OnRoad && samples[slot].Number == HighlightedNumber)
+                found = &samples[slot];
+        if (found == nullptr || x < 0 || (!line.isEmpty() && previousTick + 1 != tick)) {
+            flush();
+            if (found == nullptr || x < 0)
+                continue;
+        }
+        pen = QPen(RoleColour(found->Role), 3.0, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin);
+        line.append(QPointF(plot.left() + static_cast<double>(x) + 0.5,
+                            plot.top() + PosToPlotY(found->Pos, plot.height(), FieldW)));
+        previousTick = tick;
+    }
+    flush();
+    painter.restore();
+}
+
+std::int32_t TSpaceTimeLiveView::CarAt(const QRect& area, const QPoint& point) const
+{
+    if (Stored == 0 || Ring.isNull())
+        return 0;
+    const QRect plot = LayOutSpaceTime(area).Plot;
+    if (plot.size() != Ring.size() || !plot.contains(point))
+        return 0;
+    constexpr double Reach = 4.0;
+    const std::int64_t scrolled = Scrolled();
+    const std::int64_t column = point.x() - plot.left() + scrolled;
+    const double y = point.y() - plot.top();
+    double best = Reach;
+    std::int32_t number = 0;
+    const std::uint64_t kept = std::min<std::uint64_t>(Stored, Capacity);
+    for (std::uint64_t k = Stored - kept; k < Stored; ++k) {
+        const auto index = static_cast<std::size_t>(k % Capacity);
+        const auto at = static_cast<std::int64_t>(Column(Ticks[index]));
+        if (at < column - 1 || at > column + 1)
+            continue;
+        const TSample* samples = SamplesOf(index);
+        for (int slot = 0; slot < CarSlots; ++slot) {
+            if (!samples[slot].OnRoad)
+                continue;
+            const double distance = std::abs(PosToPlotY(samples[slot].Pos, plot.height(), FieldW) - y);
+            if (distance <= best) {
+                best = distance;
+                number = samples[slot].Number;
+            }
+        }
+    }
+    return number;
 }
 
 }  // namespace junction

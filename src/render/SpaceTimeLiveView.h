@@ -55,6 +55,14 @@ public:
     // Paints title, legend, axes and the last span's lines into area.
     void Paint(QPainter& painter, const QRect& area, const QString& title);
 
+    // The car of number is drawn bold, over the other lines; 0 draws none so.
+    void SetHighlighted(std::int32_t number) { HighlightedNumber = number; }
+    std::int32_t Highlighted() const { return HighlightedNumber; }
+
+    // The number of the car whose line passes nearest to point (within 4
+    // pixels) in a diagram last painted into area; 0 for none.
+    std::int32_t CarAt(const QRect& area, const QPoint& point) const;
+
     // The ticks across the plot.
     std::uint64_t SpanTicks() const { return Span; }
     std::uint64_t LastTick() const { return Stored > 0 ? Ticks[Newest()] : 0; }
@@ -77,6 +85,9 @@ private:
     // (those of tick), by role so that the red car lies on top.
     void PaintTick(std::uint64_t tick, const TSample* before, const TSample* after);
     void Rebuild(const QSize& plotSize);
+    // The columns scrolled out of view to the left, for a plot as wide as Ring.
+    std::int64_t Scrolled() const;
+    void PaintHighlight(QPainter& painter, const QRect& plot, std::int64_t scrolled) const;
 
     std::uint64_t Span;
     std::size_t Capacity;              // ticks kept: two spans and a little
@@ -90,6 +101,7 @@ private:
     QImage Ring;  // the plot's size, transparent where no line is; null until painted
     std::unique_ptr<QPainter> RingPainter;  // open on Ring while it exists
     std::array<QPen, 3> Pens;
+    std::int32_t HighlightedNumber = 0;
 };
 
 }  // namespace junction

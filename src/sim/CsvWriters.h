@@ -7,6 +7,7 @@
 #include <cstdio>
 #include <string>
 #include <string_view>
+#include <utility>
 
 namespace junction::sim {
 
@@ -50,9 +51,11 @@ template <typename TWriter>
 class TCsvFile final : public TTickObserver {
 public:
     // Opens path ("-" for standardOutput); with a group, the file gets its
-    // name with the group's. Raises EOutputError naming it.
-    TCsvFile(const std::string& path, std::FILE* standardOutput, TCommitGroup* group = nullptr)
-        : File(path, standardOutput, group), Buffer(File.Sink()), Writer(Buffer)
+    // name with the group's. Raises EOutputError naming it. The writer is
+    // made of the buffer and args.
+    template <typename... TArgs>
+    TCsvFile(const std::string& path, std::FILE* standardOutput, TCommitGroup* group = nullptr, TArgs&&... args)
+        : File(path, standardOutput, group), Buffer(File.Sink()), Writer(Buffer, std::forward<TArgs>(args)...)
     {
     }
     void ShowTime(const TTickView& view) override { Writer.ShowTime(view); }

@@ -209,6 +209,30 @@ std::vector<TOptionSpec> MakeOptionTable()
          [](TRunOptions& o, std::string_view name, std::string_view value) {
              o.DisplaysPath = CsvPath(name, value);
          }},
+        {"detector", "ROAD:D",
+         "a loop detector at Pos D (a decimal number), repeatable: on the main\n"
+         "road (main:D, -10..width) or the branch road (branch:D, above width/2..width)",
+         [](TRunOptions& o, std::string_view name, std::string_view value) {
+             if (!measure::ParseDetectorPlace(value))
+                 throw EUsageError(std::string(name) + ": " + Quoted(value) +
+                                   " is not main:D or branch:D with D a decimal number");
+             o.DetectorNames.emplace_back(value);
+         },
+         {}, false, true},
+        {"detectors", "FILE", "CSV of every detector passage (\"-\" for stdout)",
+         [](TRunOptions& o, std::string_view name, std::string_view value) {
+             o.DetectorsPath = CsvPath(name, value);
+         }},
+        {"timeseries", "FILE",
+         "CSV of the plotted series after each tick, or every K-th with --every\n"
+         "(red car's speed, mean speed, cars, queue, each detector's flow; \"-\" for stdout)",
+         [](TRunOptions& o, std::string_view name, std::string_view value) {
+             o.TimeSeriesPath = CsvPath(name, value);
+         }},
+        {"fundamental", "FILE", "PNG of the fundamental diagram: flow against density before the junction",
+         [](TRunOptions& o, std::string_view name, std::string_view value) {
+             o.FundamentalPath = PicturePath(name, value);
+         }},
         {"frame", "FILE", "PNG of the frame after the last tick, as the window shows it",
          [](TRunOptions& o, std::string_view name, std::string_view value) {
              o.FramePath = PicturePath(name, value);
@@ -222,12 +246,11 @@ std::vector<TOptionSpec> MakeOptionTable()
              o.FramesDir = value;
          }},
         {"every", "K",
-         "with --frames: the frame of every tick that is a multiple of K (default " + std::to_string(defaults.Every) +
-             ")",
+         "with --frames or --timeseries: every tick that is a multiple of K (default " +
+             std::to_string(defaults.Every) + ")",
          [](TRunOptions& o, std::string_view name, std::string_view value) {
              o.Every = Unsigned(name, value, 1, MaxTicks, "a number of ticks (1 or more)");
-         },
-         "frames"},
+         }},
         {"spacetime", "FILE", "PNG of the space-time diagram: every car's position against time",
          [](TRunOptions& o, std::string_view name, std::string_view value) {
              o.SpaceTimePath = PicturePath(name, value);
@@ -477,7 +500,7 @@ std::vector<std::string_view> ApplyArguments(TRunOptions& options, const std::ve
         if (!spec)
             throw EUsageError("unknown option " + Quoted(name));
         if (!spec->Repeatable && std::find(given.begin(), given.end(), spec->Name) != given.end())
-            throw EUsageError(std::string(name) + " is given twice (only --set, --sweep and --from-runs may be repeated)");
+            throw EUsageError(std::string(name) + " is given twice (only --set, --sweep, --from-runs and --detector may be repeated)");
 
         std::string_view value;
         if (spec->Value.empty()) {
@@ -537,6 +560,21 @@ TRunOptions ParseOptions(const std::vector<std::string_view>& args)
     for (const TOptionSpec& spec : OptionTable())
         if (!spec.Needs.empty() && wasGiven(spec.Name) && !wasGiven(spec.Needs))
             throw EUsageError("--" + std::string(spec.Name) + " needs --" + std::string(spec.Needs));
+    if (wasGiven("every") && !wasGiven("frames") && !wasGiven("timeseries"))
+        throw EUsageError("--every needs --frames or --timeseries");
+    // The detectors, from the command line or the scenario file, read and
+    // placed on the road of the drawing area's width.
+    options.Detectors.clear();
+    for (const std::string& name : options.DetectorNames) {
+        const auto place = measure::ParseDetectorPlace(name);
+        if (!place)
+            throw EUsageError("--detector: '" + name + "' is not main:D or branch:D with D a decimal number");
+        if (const auto error = measure::PlaceError(*place, options.Width, options.Width / 2))
+            throw EUsageError("--detector: " + *error);
+        options.Detectors.push_back(*place);
+    }
+    if (!options.DetectorsPath.empty() && options.Detectors.empty())
+        throw EUsageError("--detectors needs --detector (or a scenario file's detectors)");
     // Options shared by two outputs need one of them.
     if (wasGiven("spacetime-size") && !wasGiven("spacetime") && !wasGiven("spacetime-video"))
         throw EUsageError("--spacetime-size needs --spacetime or --spacetime-video");
@@ -591,7 +629,8 @@ clock-start + t x tick-ms, modulo 2^32. The initial texts must convert (exit
 status 2 otherwise); a --set text is taken as typed, and a settings read that
 fails ends its tick with "tick N: MESSAGE" on stderr while the run goes on.
 Several --set for one tick apply in command-line order. Every option but
---set, --sweep and --from-runs may be given once; a repeated one is refused.
+--set, --sweep, --from-runs and --detector may be given once; a repeated one
+is refused.
 
 The summary counts the first car, placed at show time, as entered, and ends
 with the run's provenance. When a CSV goes to stdout, the summary goes to

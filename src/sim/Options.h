@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Boxes.h"
+#include "Detector.h"
 #include "Shard.h"
 #include "Sweep.h"
 
@@ -40,6 +41,11 @@ struct TRunOptions {
     std::string TracePath;     // empty: no trace; "-": standard output
     std::string DisplaysPath;  // empty: no displays file; "-": standard output
 
+    // Loop detectors as read from DetectorNames (below), in order.
+    std::vector<measure::TDetectorPlace> Detectors;
+    std::string DetectorsPath;   // empty: none; "-": standard output; the passages
+    std::string TimeSeriesPath;  // empty: none; "-": standard output; every Every-th tick
+
     // Pictures, PNG files only.
     std::string FramePath;      // empty: none; the frame after the last tick
     std::string FramesDir;      // empty: none; every Every-th frame
@@ -47,6 +53,7 @@ struct TRunOptions {
     std::string SpaceTimePath;  // empty: none; the space-time diagram
     std::int32_t SpaceTimeWidth = 1600;  // pixels
     std::int32_t SpaceTimeHeight = 600;
+    std::string FundamentalPath;  // empty: none; the fundamental diagram of the run
 
     // Videos: GIF, MP4 or WebM, by the file's extension.
     std::string VideoPath;           // empty: none; the frames as the window shows them
@@ -62,8 +69,8 @@ struct TRunOptions {
     // The scenario file the run started from; empty for none. Its keys are
     // read first and every option given overrides them.
     std::string ScenarioPath;
-    // Loop detectors ("main:D", "branch:D") as the scenario file lists them;
-    // read and checked for their form, not yet measured.
+    // Loop detectors ("main:D", "branch:D") as the command line gives them
+    // (--detector), or else as the scenario file lists them.
     std::vector<std::string> DetectorNames;
 
     // Sweeps: the grid of settings, its seeds (none: Seed alone), the shard of
@@ -107,8 +114,25 @@ inline constexpr std::int32_t MaxSpaceTimeSize = 16384;
 inline bool MakesPictures(const TRunOptions& options)
 {
     return !options.FramePath.empty() || !options.FramesDir.empty() || !options.SpaceTimePath.empty()
-        || !options.VideoPath.empty() || !options.SpaceTimeVideoPath.empty();
+        || !options.FundamentalPath.empty() || !options.VideoPath.empty() || !options.SpaceTimeVideoPath.empty();
 }
+
+// Whether the options ask for a chart (and so for a QApplication).
+inline bool MakesCharts(const TRunOptions& options)
+{
+    return !options.FundamentalPath.empty();
+}
+
+// Whether the options ask for anything measured: detectors, time series or
+// the fundamental diagram.
+inline bool Measures(const TRunOptions& options)
+{
+    return !options.Detectors.empty() || !options.TimeSeriesPath.empty() || !options.FundamentalPath.empty();
+}
+
+// The size of the --fundamental picture, pixels.
+inline constexpr std::int32_t FundamentalWidth = 900;
+inline constexpr std::int32_t FundamentalHeight = 640;
 
 // A scenario file that cannot be read or is not a scenario. what() is one
 // line naming the file, the key and what is wrong.

@@ -15,6 +15,7 @@ namespace junction::sim {
 // the run's pictures need a QGuiApplication only.
 class TPictureApplication {
 public:
+    // widgets: a QApplication, as charts need, in place of a QGuiApplication.
     explicit TPictureApplication(bool widgets = false);
     ~TPictureApplication();
     TPictureApplication(const TPictureApplication&) = delete;

@@ -2,6 +2,7 @@
 
 #include "Conversions.h"
 #include "Simulate.h"
+#include "SimulatePhases.h"
 #include "TrafficError.h"
 
 #include <algorithm>
@@ -37,8 +38,15 @@ bool TRunner::Tick()
     }
     Clock.SetTick(TickNumber);
     Failed = false;
+    for (TTickObserver* observer : Observers)
+        observer->BeforeTick(Traffic);
     try {
-        Simulate(Traffic, Texts, Clock);
+        // Simulate's two phases, so that the observers see the cars between
+        // them, while a car that left still holds its slot.
+        const bool entryOpen = SimulateTrafficStep(Traffic, Texts);
+        for (TTickObserver* observer : Observers)
+            observer->AfterTrafficStep(Traffic);
+        EntryStep(Traffic, Texts, Clock, entryOpen);
     }
     catch (const ETrafficError& error) {
         Error = ErrorBoxText(error.Message());

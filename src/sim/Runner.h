@@ -31,7 +31,9 @@ public:
     void ShowTime();
 
     // Runs the next tick: applies the --set commands due, sets the clock,
-    // runs Simulate and tells the observers. Returns false when the tick failed.
+    // runs Simulate (as its traffic step and its entry step, telling the
+    // observers before, between and after) and tells the observers. Returns
+    // false when the tick failed.
     bool Tick();
 
     // Show time, then the given number of ticks.

@@ -2,6 +2,7 @@
 
 #include "CsvWriters.h"
 #include "Interruption.h"
+#include "MeasureWriters.h"
 #include "MemoryBudget.h"
 #include "MessageText.h"
 #include "Options.h"
@@ -20,6 +21,7 @@
 #include <new>
 #include <optional>
 #include <string>
+#include <utility>
 
 namespace junction::sim {
 
@@ -48,10 +50,29 @@ TObserverList MakeObservers(const TRunOptions& options, const TProvenance& prove
 {
     const TPngTexts pngTexts = ProvenancePngTexts(provenance);
     TObserverList observers;
+    // What is measured is told each tick before the outputs that read it.
+    TMeasurements* measurements = nullptr;
+    if (Measures(options)) {
+        std::vector<TDetectorOption> detectors;
+        for (std::size_t i = 0; i < options.Detectors.size(); ++i)
+            detectors.push_back({options.DetectorNames[i], options.Detectors[i]});
+        auto made = std::make_unique<TMeasurements>(detectors);
+        measurements = made.get();
+        observers.push_back(std::move(made));
+    }
     if (!options.TracePath.empty())
         observers.push_back(std::make_unique<TCsvFile<TTraceWriter>>(options.TracePath, out, &group));
     if (!options.DisplaysPath.empty())
         observers.push_back(std::make_unique<TCsvFile<TDisplaysWriter>>(options.DisplaysPath, out, &group));
+    if (!options.DetectorsPath.empty())
+        observers.push_back(std::make_unique<TCsvFile<TDetectorsWriter>>(options.DetectorsPath, out, &group,
+                                                                          std::as_const(*measurements)));
+    if (!options.TimeSeriesPath.empty())
+        observers.push_back(std::make_unique<TCsvFile<TTimeSeriesWriter>>(
+            options.TimeSeriesPath, out, &group, std::as_const(*measurements), options.Every));
+    if (!options.FundamentalPath.empty())
+        observers.push_back(std::make_unique<TFundamentalWriter>(
+            options.FundamentalPath, *measurements, QSize(FundamentalWidth, FundamentalHeight), pngTexts, &group));
     if (!options.FramePath.empty())
         observers.push_back(std::make_unique<TLastFrameWriter>(options.FramePath, pngTexts, &group));
     if (!options.FramesDir.empty())
@@ -74,9 +95,11 @@ TObserverList MakeObservers(const TRunOptions& options, const TProvenance& prove
     observers.push_back(std::make_unique<TTickProgress>(err, options.Ticks));
     observers.push_back(std::make_unique<TErrorLog>(err));
     // Standard output carries a CSV: the summary goes to standard error.
-    const bool csvOnOut = options.TracePath == "-" || options.DisplaysPath == "-";
+    const bool csvOnOut = options.TracePath == "-" || options.DisplaysPath == "-" || options.DetectorsPath == "-"
+        || options.TimeSeriesPath == "-";
     observers.push_back(std::make_unique<TSummaryWriter>(options.TickMs, options.Json, csvOnOut ? err : out,
-                                                         csvOnOut ? "standard error" : "standard output", provenance));
+                                                         csvOnOut ? "standard error" : "standard output", provenance,
+                                                         measurements));
     return observers;
 }
 
@@ -130,7 +153,7 @@ int RunMain(const std::vector<std::string_view>& args, std::string_view version,
     // Pictures need an application object for their fonts; plain runs make none.
     std::optional<TPictureApplication> pictureApplication;
     if (MakesPictures(options))
-        pictureApplication.emplace();
+        pictureApplication.emplace(MakesCharts(options));
 
     // Files that are not complete are removed as the observers go, whatever
     // ends the run early; the group outlives them.

@@ -1,5 +1,6 @@
 #include "StreamWriters.h"
 
+#include "MeasureWriters.h"
 #include "MessageText.h"
 #include "OutputBuffer.h"
 
@@ -16,7 +17,9 @@ void TErrorLog::AfterTick(const TTickView& view)
 
 void TSummaryWriter::Finish(const TTickView& last)
 {
-    const TSummary summary = Counter.Summary(last.Boxes);
+    TSummary summary = Counter.Summary(last.Boxes);
+    if (Measured != nullptr)
+        summary.Detectors = DetectorSummaries(*Measured, last.Tick);
     WriteAll(Stream, StreamName,
              Json ? SummaryJson(summary, ProvenanceJson(Provenance)) : SummaryText(summary, ProvenanceText(Provenance)));
 }

@@ -26,15 +26,19 @@ private:
     std::FILE* Stream;
 };
 
+class TMeasurements;
+
 // Counts the run and writes its summary, as text or as JSON, with its
-// provenance, when the run is finished.
+// provenance and the detectors of measurements when there are any, when the
+// run is finished.
 class TSummaryWriter final : public TTickObserver {
 public:
     // stream is named streamName in a failure ("standard output").
+    // measurements may be null, and must otherwise be told each tick first.
     TSummaryWriter(std::uint32_t tickMs, bool json, std::FILE* stream, std::string streamName,
-                   TProvenance provenance = {})
+                   TProvenance provenance = {}, const TMeasurements* measurements = nullptr)
         : Counter(tickMs), Json(json), Stream(stream), StreamName(std::move(streamName)),
-          Provenance(std::move(provenance))
+          Provenance(std::move(provenance)), Measured(measurements)
     {
     }
     void ShowTime(const TTickView& view) override { Counter.ShowTime(view); }
@@ -48,6 +52,7 @@ private:
     std::FILE* Stream;
     std::string StreamName;
     TProvenance Provenance;
+    const TMeasurements* Measured;
 };
 
 // The ticks done of a long run, on a terminal: nothing during the first two

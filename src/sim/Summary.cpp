@@ -4,6 +4,7 @@
 #include "Settings.h"
 #include "TrafficError.h"
 
+#include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QJsonValue>
@@ -187,6 +188,11 @@ std::string SummaryText(const TSummary& s, const std::string& provenance)
     line("mean speed:", optional(s.MeanSpeedKmh(), " km/h"));
     line("failed settings reads:", std::to_string(s.FailedSettingsReads));
     line("failed ticks:", std::to_string(s.FailedTicks));
+    for (const TDetectorSummary& detector : s.Detectors) {
+        line("detector " + detector.Name + ":",
+             std::to_string(detector.Passages) + " passages, " + optional(detector.FlowPerHour, " per hour") + ", mean speed "
+                 + optional(detector.MeanSpeedKmh, " km/h"));
+    }
     return text + provenance;
 }
 
@@ -217,6 +223,18 @@ std::string SummaryJson(const TSummary& s, const QJsonObject& provenance)
     QJsonObject json;
     for (const TSummaryField& field : SummaryFields(s))
         json.insert(QLatin1String(field.Key), field.Value);
+    if (!s.Detectors.empty()) {
+        QJsonArray detectors;
+        for (const TDetectorSummary& detector : s.Detectors) {
+            QJsonObject entry;
+            entry.insert("detector", QString::fromStdString(detector.Name));
+            entry.insert("passages", JsonCount(detector.Passages));
+            entry.insert("flow_per_hour", JsonFigure(detector.FlowPerHour));
+            entry.insert("mean_speed_kmh", JsonFigure(detector.MeanSpeedKmh));
+            detectors.append(entry);
+        }
+        json.insert("detectors", detectors);
+    }
     if (!provenance.isEmpty())
         json.insert("provenance", provenance);
     return QJsonDocument(json).toJson(QJsonDocument::Compact).toStdString() + "\n";

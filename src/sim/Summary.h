@@ -16,6 +16,16 @@
 
 namespace junction::sim {
 
+// A detector's figures over a run.
+struct TDetectorSummary {
+    std::string Name;  // as the command line gave it
+    std::uint64_t Passages = 0;
+    // Passages per hour of the run's ticks at 20 ticks a second; none when
+    // no tick ran.
+    std::optional<double> FlowPerHour;
+    std::optional<double> MeanSpeedKmh;  // of the passing cars; none when none passed
+};
+
 // What a run did, counted from the car table as the observers see it.
 struct TSummary {
     std::uint64_t Ticks = 0;  // ticks run
@@ -39,6 +49,8 @@ struct TSummary {
     double SpeedSum = 0.0;           // pixels per tick, over every occupied slot after every tick
     std::uint64_t SpeedSamples = 0;  // occupied slots summed
     double VirtualHours = 0.0;       // ticks x tick-ms, in hours
+
+    std::vector<TDetectorSummary> Detectors;  // in command-line order
 
     std::uint64_t Left() const { return LeftRightEdge + LeftBranch + LeftBackwards; }
     std::uint64_t OnRoad() const { return Entered - Left(); }

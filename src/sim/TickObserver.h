@@ -26,6 +26,12 @@ public:
     virtual ~TTickObserver() = default;
     // Once, after show time, with Tick 0 and no error.
     virtual void ShowTime(const TTickView&) {}
+    // Just before every tick's step, with the state as the tick finds it.
+    virtual void BeforeTick(const TTrafficState&) {}
+    // Within every tick, between the traffic step and the entry step: a car
+    // that left in this tick still holds its slot, with its last Pos and
+    // Speed. Not told when the traffic step failed.
+    virtual void AfterTrafficStep(const TTrafficState&) {}
     // After every tick.
     virtual void AfterTick(const TTickView& view) = 0;
     // Once, after the last tick, with the view of that tick (of show time

@@ -41,7 +41,17 @@ using namespace junction;
 namespace {
 
 // The menu's entries, by position.
-enum class TEntry { SaveFrame = 0, Record = 1, Diagram = 2, About = 3 };
+enum class TEntry {
+    SaveFrame = 0,
+    Record = 1,
+    Diagram = 2,
+    PlaceDetector = 3,
+    RemoveDetector = 4,
+    CarPanel = 5,
+    Detectors = 6,
+    Plots = 7,
+    About = 8
+};
 
 void Choose(TForm1& form, TEntry entry)
 {
@@ -181,6 +191,7 @@ void ContextMenuTest::rightClickPopsUpTheMenu()
     for (const QAction* action : menu->actions())
         entries << action->text();
     QCOMPARE(entries, QStringList({"Save frame as PNG\u2026", "Record\u2026", "Space-time diagram",
+                                   "Place detector here", "Remove detector", "Car panel", "Detectors", "Plots",
                                    "About Junction traffic\u2026", "", "Controls\u2026", "Help", "",
                                    "Open scenario\u2026", "Save scenario\u2026"}));
     // Before the first tick there is no frame to save; a recording may start.

@@ -1,0 +1,244 @@
+#include "Inspection.h"
+
+#include "CarPanelWindow.h"
+#include "DetectorsWindow.h"
+#include "PlotsWindow.h"
+#include "SpaceTimeLiveView.h"
+#include "SpaceTimeWindow.h"
+#include "TImage.h"
+
+#include <QAction>
+#include <QMenu>
+
+namespace junction {
+
+namespace {
+
+// Brings a companion window up: restored when minimised, shown and raised.
+void Present(QWidget& window)
+{
+    window.setWindowState(window.windowState() & ~Qt::WindowMinimized);
+    window.show();
+    window.raise();
+}
+
+}  // namespace
+
+TInspection::TInspection(TImage& image, TSpaceTimeLiveView& spaceTime, QWidget& owner)
+    : Image(image)
+    , SpaceTime(spaceTime)
+    , Owner(owner)
+{
+    connect(&Image, &TImage::FrameClicked, this, &TInspection::FrameClicked);
+}
+
+TInspection::~TInspection()
+{
+    Image.RemoveOverlay(&Ring);
+    Image.RemoveOverlay(&Marks);
+}
+
+void TInspection::ShowTime(const TTrafficState& state)
+{
+    Log.ShowTime(state);
+    // A restart numbers the cars anew: no car of the old run stays selected.
+    Slot = 0;
+    Number = 0;
+    SpaceTime.SetHighlighted(0);
+    Image.AddOverlay(&Marks);
+    Image.AddOverlay(&Ring);
+    ShowTick(0, state, true);
+}
+
+void TInspection::BeginTick(const TTrafficState& state)
+{
+    Recording = Slot != 0 || (Panel && Panel->isVisible());
+    Watch.BeginTick(state);
+}
+
+void TInspection::AfterTrafficStep(const TTrafficState& state)
+{
+    Watch.AfterTrafficStep(state);
+}
+
+void TInspection::AddTick(std::uint64_t tick, const TTrafficState& state)
+{
+    Log.AddTick(tick, Watch.EndTick(state), state, Recording ? &Step : nullptr);
+    Recording = false;
+}
+
+void TInspection::ShowTick(std::uint64_t tick, const TTrafficState& state, bool force)
+{
+    Shown = &state;
+    Tick = tick;
+    Refresh(force);
+}
+
+void TInspection::Refresh(bool force)
+{
+    Marks.Set(Shown, &Log);
+    UpdateRing();
+    if (Shown == nullptr)
+        return;
+    if (Panel && Panel->isVisible())
+        Panel->Show(*Shown, Log, Tick, Slot, Number);
+    if (DetectorsList && DetectorsList->isVisible())
+        DetectorsList->Show(Log, Tick);
+    if (PlotsView && PlotsView->isVisible())
+        PlotsView->Show(Log, Tick, Slot, Number, force);
+}
+
+void TInspection::UpdateRing()
+{
+    Ring.Set(Shown, Slot, Number);
+    const QRect area = Ring.Area();
+    if (area == RingArea)
+        return;
+    if (!RingArea.isEmpty())
+        Image.update(RingArea);
+    if (!area.isEmpty())
+        Image.update(area);
+    RingArea = area;
+}
+
+void TInspection::FrameClicked(QPoint point)
+{
+    if (Shown == nullptr)
+        return;
+    SelectSlot(measure::CarAtPoint(*Shown, point.x(), point.y()));
+}
+
+void TInspection::SelectSlot(int slot)
+{
+    if (Shown == nullptr || slot < 1 || slot > CarSlots || Shown->Cars[static_cast<std::size_t>(slot)].Kind <= KindFree) {
+        Slot = 0;
+        Number = 0;
+    } else {
+        Slot = slot;
+        Number = Shown->Cars[static_cast<std::size_t>(slot)].Number;
+        OpenCarPanel();
+    }
+    SpaceTime.SetHighlighted(Number);
+    if (DiagramWindow != nullptr && DiagramWindow->isVisible())
+        DiagramWindow->update();
+    Refresh(true);
+}
+
+void TInspection::SelectNumber(std::int32_t number)
+{
+    if (Shown == nullptr)
+        return;
+    for (int slot = 1; slot <= CarSlots; ++slot) {
+        const TCar& car = Shown->Cars[static_cast<std::size_t>(slot)];
+        if (car.Kind > KindFree && car.Number == number) {
+            SelectSlot(slot);
+            return;
+        }
+    }
+}
+
+bool TInspection::PlaceDetector(const measure::TDetectorPlace& place)
+{
+    if (Shown == nullptr || measure::PlaceError(place, Shown->FieldW, Shown->JunctionX))
+        return false;
+    Log.AddDetector(place);
+    Image.update();
+    OpenDetectors();
+    Refresh(true);
+    return true;
+}
+
+bool TInspection::RemoveDetector(int id)
+{
+    if (!Log.RemoveDetector(id))
+        return false;
+    Image.update();
+    Refresh(true);
+    return true;
+}
+
+TCarPanelWindow& TInspection::OpenCarPanel()
+{
+    if (!Panel)
+        Panel = std::make_unique<TCarPanelWindow>();
+    Present(*Panel);
+    if (Shown != nullptr)
+        Panel->Show(*Shown, Log, Tick, Slot, Number);
+    return *Panel;
+}
+
+TDetectorsWindow& TInspection::OpenDetectors()
+{
+    if (!DetectorsList) {
+        DetectorsList = std::make_unique<TDetectorsWindow>();
+        connect(DetectorsList.get(), &TDetectorsWindow::RemoveRequested, this,
+                [this](int id) { RemoveDetector(id); });
+    }
+    Present(*DetectorsList);
+    DetectorsList->Show(Log, Tick);
+    return *DetectorsList;
+}
+
+TPlotsWindow& TInspection::OpenPlots()
+{
+    if (!PlotsView)
+        PlotsView = std::make_unique<TPlotsWindow>();
+    Present(*PlotsView);
+    PlotsView->Show(Log, Tick, Slot, Number, true);
+    return *PlotsView;
+}
+
+void TInspection::WatchSpaceTimeWindow(TSpaceTimeWindow& window)
+{
+    if (DiagramWindow == &window)
+        return;
+    DiagramWindow = &window;
+    connect(&window, &TSpaceTimeWindow::CarClicked, this, &TInspection::SelectNumber);
+}
+
+void TInspection::AddMenuEntries(QMenu& menu, QAction* before)
+{
+    PlaceAction = new QAction(QStringLiteral("Place detector here"), &menu);
+    RemoveAction = new QAction(QStringLiteral("Remove detector"), &menu);
+    auto* panel = new QAction(QStringLiteral("Car panel"), &menu);
+    auto* detectors = new QAction(QStringLiteral("Detectors"), &menu);
+    auto* plots = new QAction(QStringLiteral("Plots"), &menu);
+    menu.insertActions(before, {PlaceAction, RemoveAction, panel, detectors, plots});
+    connect(PlaceAction, &QAction::triggered, this, [this] {
+        if (MenuPlace)
+            PlaceDetector(*MenuPlace);
+    });
+    connect(RemoveAction, &QAction::triggered, this, [this] {
+        if (MenuDetector)
+            RemoveDetector(*MenuDetector);
+    });
+    connect(panel, &QAction::triggered, this, [this] { OpenCarPanel(); });
+    connect(detectors, &QAction::triggered, this, [this] { OpenDetectors(); });
+    connect(plots, &QAction::triggered, this, [this] { OpenPlots(); });
+}
+
+void TInspection::PrepareMenu(QPoint point)
+{
+    MenuPlace.reset();
+    MenuDetector.reset();
+    if (Shown != nullptr) {
+        MenuDetector = TDetectorMarks::DetectorAt(*Shown, Log, point);
+        if (!MenuDetector)
+            MenuPlace = TDetectorMarks::PlaceAt(*Shown, point);
+    }
+    PlaceAction->setEnabled(MenuPlace.has_value());
+    PlaceAction->setText(MenuPlace ? QStringLiteral("Place detector here (%1)")
+                                         .arg(QString::fromStdString(measure::DetectorName(*MenuPlace)))
+                                   : QStringLiteral("Place detector here"));
+    RemoveAction->setEnabled(MenuDetector.has_value());
+    QString removeText = QStringLiteral("Remove detector");
+    if (MenuDetector)
+        for (const auto& detector : Log.Detectors())
+            if (detector->Id == *MenuDetector)
+                removeText = QStringLiteral("Remove detector D%1 (%2)")
+                                 .arg(detector->Id)
+                                 .arg(QString::fromStdString(measure::DetectorName(detector->Log.Place())));
+    RemoveAction->setText(removeText);
+}
+
+}  // namespace junction

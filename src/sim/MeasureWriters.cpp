@@ -1,0 +1,138 @@
+#include "MeasureWriters.h"
+
+#include "FundamentalChart.h"
+#include "PictureWriters.h"
+#include "Settings.h"
+#include "Units.h"
+
+#include <cmath>
+#include <utility>
+
+namespace junction::sim {
+
+namespace {
+
+// Passages a detector keeps for its figures: far more than pass it in 60 s.
+constexpr std::size_t PassagesKept = 8192;
+
+}  // namespace
+
+TMeasurements::TMeasurements(const std::vector<TDetectorOption>& detectors)
+{
+    for (const TDetectorOption& detector : detectors) {
+        Names.push_back(detector.Name);
+        Logs.emplace_back(detector.Place, 0, PassagesKept);
+    }
+    Passages.reserve(static_cast<std::size_t>(CarSlots) * std::max<std::size_t>(1, detectors.size()));
+}
+
+void TMeasurements::AfterTick(const TTickView& view)
+{
+    const measure::TTickMoves& moves = Watch.EndTick(view.State);
+    Passages.clear();
+    for (std::size_t i = 0; i < Logs.size(); ++i) {
+        for (const measure::TCarMove& move : moves) {
+            if (!measure::Passes(Logs[i].Place(), move, view.State.JunctionX))
+                continue;
+            const measure::TPassage passage{view.Tick, move.Number, move.Kind, move.Speed};
+            Logs[i].Add(passage);
+            Passages.push_back({i, passage});
+        }
+    }
+    Figures = measure::RoadFiguresOf(view.State, moves);
+    Fundamental.AddTick(view.Tick, Figures, view.State.JunctionX);
+}
+
+TDetectorsWriter::TDetectorsWriter(TOutputBuffer& out, const TMeasurements& measurements)
+    : Out(out), Measured(measurements)
+{
+    Out.Put("tick,detector,number,kind,speed\n");
+}
+
+void TDetectorsWriter::AfterTick(const TTickView& view)
+{
+    for (const TDetectorPassage& row : Measured.TickPassages()) {
+        Out.PutInt(view.Tick);
+        Out.Put(',');
+        Out.Put(Measured.DetectorName(row.Detector));
+        Out.Put(',');
+        Out.PutInt(row.Passage.Number);
+        Out.Put(',');
+        Out.PutInt(row.Passage.Kind);
+        Out.Put(',');
+        Out.PutDouble(row.Passage.Speed);
+        Out.Put('\n');
+    }
+}
+
+TTimeSeriesWriter::TTimeSeriesWriter(TOutputBuffer& out, const TMeasurements& measurements, std::uint64_t every)
+    : Out(out), Measured(measurements), Every(std::max<std::uint64_t>(1, every))
+{
+    Out.Put("tick,red_car_speed_kmh,mean_speed_kmh,cars_on_road,queue");
+    for (std::size_t i = 0; i < Measured.DetectorCount(); ++i) {
+        Out.Put(",flow_");
+        Out.Put(Measured.DetectorName(i));
+        Out.Put("_veh_h");
+    }
+    Out.Put('\n');
+}
+
+void TTimeSeriesWriter::AfterTick(const TTickView& view)
+{
+    if (view.Tick % Every != 0)
+        return;
+    const TCar& red = view.State.Cars[1];
+    const measure::TRoadFigures& road = Measured.Road();
+    Out.PutInt(view.Tick);
+    Out.Put(',');
+    if (red.Kind > KindFree)
+        Out.PutDouble(measure::Kmh(red.Speed));
+    Out.Put(',');
+    if (std::isfinite(road.MeanSpeedKmh))
+        Out.PutDouble(road.MeanSpeedKmh);
+    Out.Put(',');
+    Out.PutInt(road.CarsOnRoad);
+    Out.Put(',');
+    Out.PutInt(road.Queue);
+    for (std::size_t i = 0; i < Measured.DetectorCount(); ++i) {
+        Out.Put(',');
+        if (const auto flow = Measured.Log(i).FlowAt(view.Tick))
+            Out.PutDouble(*flow);
+    }
+    Out.Put('\n');
+}
+
+TFundamentalWriter::TFundamentalWriter(const std::string& path, const TMeasurements& measurements, const QSize& size,
+                                       TPngTexts texts, TCommitGroup* group)
+    : File(path, std::move(texts), group), Measured(measurements), Size(size)
+{
+}
+
+void TFundamentalWriter::ShowTime(const TTickView& view)
+{
+    for (TBox box : SettingBoxes)
+        StartBoxes.SetText(box, view.Boxes.Text(box));
+}
+
+void TFundamentalWriter::Finish(const TTickView& last)
+{
+    const QString title = QStringLiteral("Fundamental diagram of the main road before the junction, a point per 10 s"
+                                         "<br><small>%1</small>")
+                              .arg(RunTitle(StartBoxes, last.Boxes).toHtmlEscaped());
+    File.Write(plot::RenderFundamentalDiagram(Measured.FundamentalPoints(), Size, title));
+}
+
+std::vector<TDetectorSummary> DetectorSummaries(const TMeasurements& measurements, std::uint64_t ticks)
+{
+    std::vector<TDetectorSummary> summaries;
+    for (std::size_t i = 0; i < measurements.DetectorCount(); ++i) {
+        const measure::TDetectorLog& log = measurements.Log(i);
+        TDetectorSummary summary{measurements.DetectorName(i), log.Passed(), std::nullopt, log.MeanSpeedKmh()};
+        if (ticks > 0)
+            summary.FlowPerHour = static_cast<double>(log.Passed()) / measure::Hours(static_cast<double>(ticks));
+        summaries.push_back(summary);
+    }
+    return summaries;
+}
+
+}  // namespace junction::sim

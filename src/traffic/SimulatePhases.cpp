@@ -1,0 +1,16 @@
+#include "SimulatePhases.h"
+
+#include "Simulate.h"
+
+namespace junction {
+
+bool SimulateTrafficStep(TTrafficState& state, TBoxes& boxes, TStepRecord* record)
+{
+#ifdef JUNCTION_REFERENCE_STEP
+    return ReferenceTrafficStep(state, boxes, record);
+#else
+    return TrafficStep(state, boxes, record);
+#endif
+}
+
+}  // namespace junction

@@ -1,0 +1,111 @@
+#include "CarFigures.h"
+#include "TickMoves.h"
+#include "TrafficFixture.h"
+#include "TrafficRecord.h"
+
+#include <cmath>
+
+namespace junction::measure {
+namespace {
+
+TEST_F(TrafficFixture, ClickSelectsTheNearestCarWithinItsCircle)
+{
+    Place(2, 2, KindThrough, 100.0, 1.0);
+    Place(3, 3, KindTurning, 108.0, 1.0);
+    Place(4, 4, KindThrough, 300.0, 1.0).Kind = KindFree;  // left the road
+    const int y = State.RoadY;
+    struct {
+        int X, Y, Slot;
+    } const clicks[] = {
+        {100, y, 2},      // on the centre
+        {102, y, 2},      // within both circles, nearer car 2
+        {104, y, 3},      // between the two, equally far: the one drawn on top
+        {100, y + 6, 2},  // straight below, at the outline
+        {100, y + 7, 0},  // just outside
+        {95, y - 4, 0},   // sqrt(41) > 6
+        {300, y, 0},      // where a car that left was drawn
+    };
+    for (const auto& click : clicks)
+        EXPECT_EQ(CarAtPoint(State, click.X, click.Y), click.Slot) << click.X << "," << click.Y;
+}
+
+TEST_F(TrafficFixture, LeaderAndGap)
+{
+    Place(1, 1, KindThrough, 150.0, 3.0);
+    Place(3, 5, KindThrough, 100.0, 3.0).Leader = 1;
+    Place(4, 6, KindThrough, 50.0, 3.0).Leader = 5;  // slot 5 is free
+    TTrafficRecord record;
+    record.ShowTime(State);
+    const auto figures = CarFiguresOf(State, record, 3, 5, 0);
+    ASSERT_TRUE(figures);
+    EXPECT_EQ(figures->LeaderNumber, 1);
+    EXPECT_DOUBLE_EQ(*figures->GapPixels, 50.0);
+    EXPECT_DOUBLE_EQ(*figures->GapMetres, 50.0 * 5.0 / 18.0);
+    EXPECT_DOUBLE_EQ(figures->SpeedKmh, 60.0);
+    const auto alone = CarFiguresOf(State, record, 4, 6, 0);
+    ASSERT_TRUE(alone);
+    EXPECT_EQ(alone->LeaderSlot, 5);
+    EXPECT_FALSE(alone->LeaderNumber);
+    EXPECT_FALSE(CarFiguresOf(State, record, 4, 99, 0));
+}
+
+// The form's defaults from show time: the first car runs 5 px a tick and
+// leaves past the right edge in its 101st tick.
+TEST(TrafficRecord, TheFirstCarsLifeAndGoingBack)
+{
+    TTrafficState state;
+    TBoxTexts boxes;
+    TManualClock clock(0);
+    SetUpTraffic(state, 500, 408, clock);
+    TTrafficRecord record(300);
+    record.ShowTime(state);
+    TTickMoveWatch watch;
+    for (std::uint64_t tick = 1; tick <= 400; ++tick) {
+        clock.Now = static_cast<std::uint32_t>(tick * 50);
+        watch.BeginTick(state);
+        const bool entryOpen = TrafficStep(state, boxes);
+        watch.AfterTrafficStep(state);
+        EntryStep(state, boxes, clock, entryOpen);
+        record.AddTick(tick, watch.EndTick(state), state);
+        if (tick == 100) {
+            const auto onRoad = CarFiguresOf(state, record, 1, 1, tick);
+            ASSERT_TRUE(onRoad);
+            EXPECT_FALSE(onRoad->Fate);
+            EXPECT_EQ(onRoad->EnteredTick, 0u);
+            EXPECT_DOUBLE_EQ(*onRoad->SecondsOnRoad, 5.0);
+        }
+        if (tick == 101) {
+            const auto left = CarFiguresOf(state, record, 1, 1, tick);
+            ASSERT_TRUE(left);
+            ASSERT_TRUE(left->Fate);
+            EXPECT_EQ(left->Fate->Tick, 101u);
+            EXPECT_EQ(left->Fate->How, TLeaving::RightEdge);
+            EXPECT_EQ(left->Car.Pos, 505.0);
+            EXPECT_EQ(left->Car.X, 500);
+            EXPECT_DOUBLE_EQ(*left->SecondsOnRoad, 5.05);
+        }
+    }
+    // 300 ticks kept: 101..400; the car's departure is still known.
+    EXPECT_EQ(record.FirstTick(), 101u);
+    EXPECT_TRUE(record.FateOf(1, 400));
+    EXPECT_FALSE(record.FateOf(1, 100));
+
+    record.RewindTo(150);
+    EXPECT_EQ(record.LastTick(), 150u);
+    EXPECT_TRUE(record.FateOf(1, 150));
+    record.RewindTo(100);
+    EXPECT_FALSE(record.FateOf(1, 400));
+    // Going on from tick 100 again: tick 101 replaces the one recorded.
+    TTickMoves none;
+    record.AddTick(101, none, state);
+    EXPECT_EQ(record.LastTick(), 101u);
+    record.AddTick(101, none, state);  // tick 101 once more
+    EXPECT_EQ(record.FirstTick(), 101u);
+    EXPECT_EQ(record.LastTick(), 101u);
+    record.AddTick(60, none, state);  // a tick no longer kept: the samples start afresh
+    EXPECT_EQ(record.FirstTick(), 60u);
+    EXPECT_EQ(record.LastTick(), 60u);
+}
+
+}  // namespace
+}  // namespace junction::measure
