@@ -80,10 +80,7 @@ void* AllocateAligned(std::size_t size, std::align_val_t alignment)
 
 namespace junction::bench {
 
-std::uint64_t AllocationCount()
-{
-    return Allocations.load(std::memory_order_relaxed);
-}
+std::uint64_t AllocationCount() { return Allocations.load(std::memory_order_relaxed); }
 
 }  // namespace junction::bench
 

@@ -171,7 +171,8 @@ struct TRow {
 int main(int argc, char* argv[])
 {
     if (argc != 6 && argc != 7) {
-        std::fprintf(stderr, "usage: bench_table MODEL.json WINDOW.json RUNNER.json SPACETIME.json X.txt [MEASURE.json]\n");
+        std::fprintf(stderr,
+                     "usage: bench_table MODEL.json WINDOW.json RUNNER.json SPACETIME.json X.txt [MEASURE.json]\n");
         return 2;
     }
     const TResults measured(argc == 7 ? QString::fromLocal8Bit(argv[6]) : QString());
@@ -201,7 +202,7 @@ int main(int argc, char* argv[])
     };
     const auto chainText = [](std::optional<double> blends, std::optional<double> ns, std::optional<double> limit) {
         return Time(limit) + " (" + (blends ? Format("%.0f", *blends) : "n/a") + " blends × "
-            + (ns ? Format("%.2f ns", *ns) : "n/a") + ")";
+               + (ns ? Format("%.2f ns", *ns) : "n/a") + ")";
     };
     const auto modelBlend = blendNs(model);
 
@@ -218,9 +219,9 @@ int main(int argc, char* argv[])
         const auto blends = model.Counter("Simulate/defaults", "blends");
         const auto limit = chainLimit(blends, modelBlend);
         const std::string limitText = chainText(blends, modelBlend, limit);
-        rows.push_back({"`Simulate`, defaults after 2,000 ticks (" + (occupied ? Format("%.1f", *occupied) : "n/a")
-                            + " occupied)",
-                        Time(defaults), limitText, Ratio(defaults, limit), "—", "—"});
+        rows.push_back(
+            {"`Simulate`, defaults after 2,000 ticks (" + (occupied ? Format("%.1f", *occupied) : "n/a") + " occupied)",
+             Time(defaults), limitText, Ratio(defaults, limit), "—", "—"});
         // The traffic steps side by side on the same ticks, each with the
         // entry step; the speed-up is the reference's time over the step's.
         const auto reference = model.Nanoseconds("Step/defaults/reference");
@@ -236,9 +237,10 @@ int main(int argc, char* argv[])
         };
         for (const auto& step : steps) {
             const auto time = model.Nanoseconds(step.Name);
-            const std::string speedUp = time && reference ? Format("%.2f", *reference / *time) + " × the reference" : "n/a";
-            rows.push_back({std::string(step.Figure) + " (" + speedUp + ")", Time(time), limitText, Ratio(time, limit),
-                            "—", "—"});
+            const std::string speedUp =
+                time && reference ? Format("%.2f", *reference / *time) + " × the reference" : "n/a";
+            rows.push_back(
+                {std::string(step.Figure) + " (" + speedUp + ")", Time(time), limitText, Ratio(time, limit), "—", "—"});
         }
     }
 
@@ -259,8 +261,8 @@ int main(int argc, char* argv[])
         rows.push_back({"window tick, space-time diagram open", Time(diagram), windowLimitText,
                         Ratio(diagram, windowLimit), "< 500 µs", Met(diagram && *diagram < 500e3)});
         const auto diagramPainted = window.Nanoseconds("WindowTick/diagram_open/painted");
-        rows.push_back({"window tick and both repaints, space-time diagram open", Time(diagramPainted),
-                        windowLimitText, Ratio(diagramPainted, windowLimit), "—", "—"});
+        rows.push_back({"window tick and both repaints, space-time diagram open", Time(diagramPainted), windowLimitText,
+                        Ratio(diagramPainted, windowLimit), "—", "—"});
         // A selected car and three detectors: with their panels open, and
         // with the plots window too, against the plain tick.
         const auto panels = window.Nanoseconds("WindowTick/panels_open");
@@ -299,8 +301,8 @@ int main(int argc, char* argv[])
         const auto allocations = window.Counter("History/record", "allocs_per_iteration");
         rows.push_back({"history ring: heap allocations per tick recorded (ring of "
                             + (ring ? Format("%.1f MB", *ring / 1048576.0) : std::string("n/a")) + ", ≤ 64 MB)",
-                        Count(allocations), "0", "—", "0", Met(allocations && *allocations == 0.0 && ring
-                                                                   && *ring <= 64.0 * 1048576.0)});
+                        Count(allocations), "0", "—", "0",
+                        Met(allocations && *allocations == 0.0 && ring && *ring <= 64.0 * 1048576.0)});
     }
 
     // The runner: ticks per second against the blend chain of its ticks.
@@ -308,8 +310,8 @@ int main(int argc, char* argv[])
         const auto limit = chainLimit(runner.Counter("Runner/no_output", "blends"), modelBlend);
         const auto none = runner.Nanoseconds("Runner/no_output");
         const auto trace = runner.Nanoseconds("Runner/trace/displays:0");
-        rows.push_back({"`junction-sim`, no output", Rate(none), Rate(limit) + " (blend chain)", Ratio(none, limit),
-                        "—", "—"});
+        rows.push_back(
+            {"`junction-sim`, no output", Rate(none), Rate(limit) + " (blend chain)", Ratio(none, limit), "—", "—"});
         rows.push_back({"`junction-sim`, trace written", Rate(trace), Rate(limit) + " (blend chain)",
                         Ratio(trace, limit), "—", "—"});
     }
@@ -324,11 +326,11 @@ int main(int argc, char* argv[])
             const auto time = runner.Nanoseconds("Sweep/32_runs/jobs:" + std::to_string(jobs) + "/real_time");
             const bool goal = jobs == 8;
             const bool met = one && time && *one >= 5.0 * *time;
-            rows.push_back({"sweep of 32 runs of 10,000 ticks, " + std::to_string(jobs) + " jobs (" + coresText +
-                                " hardware threads)",
+            rows.push_back({"sweep of 32 runs of 10,000 ticks, " + std::to_string(jobs) + " jobs (" + coresText
+                                + " hardware threads)",
                             Time(time), Time(one) + " (1 job)",
-                            one && time ? Format("%.1f × faster", *one / *time) : "n/a",
-                            goal ? "≥ 5 × faster" : "—", goal ? Met(met) : "—"});
+                            one && time ? Format("%.1f × faster", *one / *time) : "n/a", goal ? "≥ 5 × faster" : "—",
+                            goal ? Met(met) : "—"});
         }
         const auto shortRun = runner.Counter("Sweep/run_heap/ticks:2000/iterations:1", "run_bytes");
         const auto longRun = runner.Counter("Sweep/run_heap/ticks:200000/iterations:1", "run_bytes");
@@ -345,10 +347,10 @@ int main(int argc, char* argv[])
     {
         const auto share = [&spaceTime](const std::string& name) {
             return Time(spaceTime.Nanoseconds(name)) + " (" + Count(spaceTime.Counter(name, "allocs_per_tick"))
-                + " allocations)";
+                   + " allocations)";
         };
-        rows.push_back({"space-time diagram window: its share of a tick", share("LiveView/AddTick"), "—", "—", "—",
-                        "—"});
+        rows.push_back(
+            {"space-time diagram window: its share of a tick", share("LiveView/AddTick"), "—", "—", "—", "—"});
         rows.push_back({"space-time diagram window: its repaint at 1200 × 450",
                         Time(spaceTime.Nanoseconds("LiveView/Paint/1200x450")), "—", "—", "—", "—"});
         rows.push_back({"`junction-sim --spacetime`: the picture's share of a tick",

@@ -57,7 +57,8 @@ void RunTicks(benchmark::State& state, TRunner& runner)
         counters.After(runner.State());
     }
     counters.Report(state);
-    static const double blends = junction::bench::BlendsPerTick(junction::bench::DefaultsAfter(WarmUpTicks), CensusTicks);
+    static const double blends =
+        junction::bench::BlendsPerTick(junction::bench::DefaultsAfter(WarmUpTicks), CensusTicks);
     state.counters["blends"] = blends;
     for (auto _ : state)
         benchmark::DoNotOptimize(runner.Tick());
@@ -140,10 +141,7 @@ BENCHMARK(BM_Sweep)
 
 #if defined(__GLIBC__)
 // Bytes of heap in use now, in every arena.
-double HeapInUse()
-{
-    return static_cast<double>(mallinfo2().uordblks);
-}
+double HeapInUse() { return static_cast<double>(mallinfo2().uordblks); }
 
 // One run of the sweep, as RunRow makes it, with the heap sampled every
 // 1,000 ticks: the peak above what was in use before the run.
@@ -170,7 +168,8 @@ void BM_RunHeap(benchmark::State& state)
     }
     state.counters["peak_heap_bytes"] = peak;
     // What a job holds besides the heap: its runner and counter.
-    state.counters["run_bytes"] = static_cast<double>(sizeof(TRunner) + sizeof(TSummaryCounter) + sizeof(TRunOptions)) + peak;
+    state.counters["run_bytes"] =
+        static_cast<double>(sizeof(TRunner) + sizeof(TSummaryCounter) + sizeof(TRunOptions)) + peak;
 }
 BENCHMARK(BM_RunHeap)
     ->Name("Sweep/run_heap")

@@ -57,8 +57,8 @@ void FeedTicks(benchmark::State& state, Add&& add)
         ++tick;
     }
     state.SetItemsProcessed(state.iterations());
-    state.counters["allocs_per_tick"] = benchmark::Counter(static_cast<double>(AllocationCount() - before),
-                                                           benchmark::Counter::kAvgIterations);
+    state.counters["allocs_per_tick"] =
+        benchmark::Counter(static_cast<double>(AllocationCount() - before), benchmark::Counter::kAvgIterations);
 }
 
 void BM_LiveViewAddTick(benchmark::State& state)

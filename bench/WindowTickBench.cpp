@@ -143,8 +143,8 @@ TBenchForm& FormWithPanels()
 // Sets allocs_per_iteration to the allocations made since start.
 void ReportAllocations(benchmark::State& state, std::uint64_t start)
 {
-    state.counters["allocs_per_iteration"] = benchmark::Counter(
-        static_cast<double>(AllocationCount() - start), benchmark::Counter::kAvgIterations);
+    state.counters["allocs_per_iteration"] =
+        benchmark::Counter(static_cast<double>(AllocationCount() - start), benchmark::Counter::kAvgIterations);
 }
 
 // A form of its own that records into a temporary file of the given name,
@@ -197,28 +197,16 @@ void RunRecordingTicks(benchmark::State& state, const char* name, bool paced)
     form.ImageMenu()->actions().at(1)->trigger();
 }
 
-void BM_WindowTickRecordingGif(benchmark::State& state)
-{
-    RunRecordingTicks(state, "bench.gif", true);
-}
+void BM_WindowTickRecordingGif(benchmark::State& state) { RunRecordingTicks(state, "bench.gif", true); }
 BENCHMARK(BM_WindowTickRecordingGif)->Name("WindowTick/recording:gif")->UseManualTime();
 
-void BM_WindowTickRecordingMp4(benchmark::State& state)
-{
-    RunRecordingTicks(state, "bench.mp4", true);
-}
+void BM_WindowTickRecordingMp4(benchmark::State& state) { RunRecordingTicks(state, "bench.mp4", true); }
 BENCHMARK(BM_WindowTickRecordingMp4)->Name("WindowTick/recording:mp4")->UseManualTime();
 
-void BM_WindowTickRecordingGifBackToBack(benchmark::State& state)
-{
-    RunRecordingTicks(state, "bench.gif", false);
-}
+void BM_WindowTickRecordingGifBackToBack(benchmark::State& state) { RunRecordingTicks(state, "bench.gif", false); }
 BENCHMARK(BM_WindowTickRecordingGifBackToBack)->Name("WindowTick/recording:gif/back_to_back");
 
-void BM_WindowTickRecordingMp4BackToBack(benchmark::State& state)
-{
-    RunRecordingTicks(state, "bench.mp4", false);
-}
+void BM_WindowTickRecordingMp4BackToBack(benchmark::State& state) { RunRecordingTicks(state, "bench.mp4", false); }
 BENCHMARK(BM_WindowTickRecordingMp4BackToBack)->Name("WindowTick/recording:mp4/back_to_back");
 
 void RunTicks(benchmark::State& state, TBenchForm& form, bool painted)
@@ -237,51 +225,30 @@ void RunTicks(benchmark::State& state, TBenchForm& form, bool painted)
     state.SetItemsProcessed(state.iterations());
 }
 
-void BM_WindowTick(benchmark::State& state)
-{
-    RunTicks(state, Form(), false);
-}
+void BM_WindowTick(benchmark::State& state) { RunTicks(state, Form(), false); }
 BENCHMARK(BM_WindowTick)->Name("WindowTick");
 
-void BM_WindowTickPainted(benchmark::State& state)
-{
-    RunTicks(state, Form(), true);
-}
+void BM_WindowTickPainted(benchmark::State& state) { RunTicks(state, Form(), true); }
 BENCHMARK(BM_WindowTickPainted)->Name("WindowTick/painted");
 
 // The same with the space-time diagram open: the tick feeds it one tick's
 // segments; its repaint (painted) draws the diagram window as well.
-void BM_WindowTickDiagram(benchmark::State& state)
-{
-    RunTicks(state, FormWithDiagram(), false);
-}
+void BM_WindowTickDiagram(benchmark::State& state) { RunTicks(state, FormWithDiagram(), false); }
 BENCHMARK(BM_WindowTickDiagram)->Name("WindowTick/diagram_open");
 
-void BM_WindowTickDiagramPainted(benchmark::State& state)
-{
-    RunTicks(state, FormWithDiagram(), true);
-}
+void BM_WindowTickDiagramPainted(benchmark::State& state) { RunTicks(state, FormWithDiagram(), true); }
 BENCHMARK(BM_WindowTickDiagramPainted)->Name("WindowTick/diagram_open/painted");
 
 // With a selected car and three detectors: their panels open, and the plots
 // window as well, which redraws its charts on a timer of its own twice a
 // second (Plots/redraw, which the ticks do not pay for).
-void BM_WindowTickPanels(benchmark::State& state)
-{
-    RunTicks(state, FormWithPanels(), false);
-}
+void BM_WindowTickPanels(benchmark::State& state) { RunTicks(state, FormWithPanels(), false); }
 BENCHMARK(BM_WindowTickPanels)->Name("WindowTick/panels_open");
 
-void BM_WindowTickPlots(benchmark::State& state)
-{
-    RunTicks(state, FormWithPlots(), false);
-}
+void BM_WindowTickPlots(benchmark::State& state) { RunTicks(state, FormWithPlots(), false); }
 BENCHMARK(BM_WindowTickPlots)->Name("WindowTick/plots_open");
 
-void BM_WindowTickPlotsPainted(benchmark::State& state)
-{
-    RunTicks(state, FormWithPlots(), true);
-}
+void BM_WindowTickPlotsPainted(benchmark::State& state) { RunTicks(state, FormWithPlots(), true); }
 BENCHMARK(BM_WindowTickPlotsPainted)->Name("WindowTick/plots_open/painted");
 
 // A tick and one redraw of the plots window's charts, with 5 minutes of the
@@ -331,7 +298,8 @@ void BM_FastForward(benchmark::State& state)
     const double interval = RunSpeeds[FastestSpeed].IntervalMs;
     const double eventMs = events > 0 ? std::max(interval, total / static_cast<double>(events)) : interval;
     run.SetSpeed(NormalSpeed);
-    state.counters["ticks_per_event"] = benchmark::Counter(static_cast<double>(ticks), benchmark::Counter::kAvgIterations);
+    state.counters["ticks_per_event"] =
+        benchmark::Counter(static_cast<double>(ticks), benchmark::Counter::kAvgIterations);
     state.counters["ticks_per_second"] =
         events > 0 ? static_cast<double>(ticks) / static_cast<double>(events) * 1000.0 / eventMs : 0.0;
     state.counters["event_ms_max"] = longest;

@@ -45,15 +45,15 @@ struct TPlainNumber {
 std::optional<TPlainNumber> ReadGrammar(std::string_view text, std::string_view separator)
 {
     enum class TState {
-        Start,         // leading blanks
-        Signed,        // after the sign
-        Integer,       // digits, no separator yet
-        BareSeparator, // the separator with no digit before it
-        Fraction,      // after the separator, a digit seen
-        ExponentMark,  // after E or e
-        ExponentSign,  // after the exponent's sign
-        Exponent,      // exponent digits
-        Trailing,      // trailing blanks
+        Start,          // leading blanks
+        Signed,         // after the sign
+        Integer,        // digits, no separator yet
+        BareSeparator,  // the separator with no digit before it
+        Fraction,       // after the separator, a digit seen
+        ExponentMark,   // after E or e
+        ExponentSign,   // after the exponent's sign
+        Exponent,       // exponent digits
+        Trailing,       // trailing blanks
     };
     TPlainNumber plain;
     TState state = TState::Start;
@@ -167,20 +167,15 @@ std::optional<TPlainNumber> ReadGrammar(std::string_view text, std::string_view 
     case TState::Integer:
     case TState::Fraction:
     case TState::Exponent:
-    case TState::Trailing:
-        return plain;
-    default:
-        return std::nullopt;
+    case TState::Trailing: return plain;
+    default: return std::nullopt;
     }
 }
 
 bool SameDouble(double a, double b) { return std::bit_cast<std::uint64_t>(a) == std::bit_cast<std::uint64_t>(b); }
 
 // True when a and b are equal or neighbouring doubles of the same sign.
-bool WithinOneStep(double a, double b)
-{
-    return SameDouble(a, b) || SameDouble(std::nextafter(a, b), b);
-}
+bool WithinOneStep(double a, double b) { return SameDouble(a, b) || SameDouble(std::nextafter(a, b), b); }
 
 std::string Describe(double value)
 {

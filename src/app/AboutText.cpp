@@ -15,10 +15,7 @@ const char Licence[] = "Free software under the GNU General Public License, vers
 
 }  // namespace
 
-QString AboutCaption()
-{
-    return QStringLiteral("About %1").arg(QLatin1String(ProgramName));
-}
+QString AboutCaption() { return QStringLiteral("About %1").arg(QLatin1String(ProgramName)); }
 
 QString AboutText()
 {

@@ -12,9 +12,6 @@ QString ApplicationTitle(const QString& programPath)
     return stem.left(1) + stem.mid(1).toLower();
 }
 
-QString ApplicationTitle()
-{
-    return ApplicationTitle(QCoreApplication::applicationFilePath());
-}
+QString ApplicationTitle() { return ApplicationTitle(QCoreApplication::applicationFilePath()); }
 
 }  // namespace junction

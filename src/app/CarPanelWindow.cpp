@@ -21,8 +21,8 @@ namespace junction {
 namespace {
 
 // The rows of the panel, in order.
-const char* const RowNames[] = {"tick", "car", "slot", "kind", "speed", "Pos", "X, Y", "leader",
-                                "speed set by", "on the road", "left"};
+const char* const RowNames[] = {"tick", "car",    "slot",         "kind",        "speed", "Pos",
+                                "X, Y", "leader", "speed set by", "on the road", "left"};
 enum TRow { RowTick, RowCar, RowSlot, RowKind, RowSpeed, RowPos, RowXY, RowLeader, RowRule, RowOnRoad, RowLeft };
 constexpr int RowCount = static_cast<int>(sizeof RowNames / sizeof RowNames[0]);
 
@@ -48,14 +48,10 @@ QString KindText(std::int32_t kind)
 QString LeavingText(measure::TLeaving how)
 {
     switch (how) {
-    case measure::TLeaving::RightEdge:
-        return QStringLiteral("right edge");
-    case measure::TLeaving::Branch:
-        return QStringLiteral("branch road");
-    case measure::TLeaving::Backwards:
-        return QStringLiteral("backwards");
-    case measure::TLeaving::OnRoad:
-        break;
+    case measure::TLeaving::RightEdge: return QStringLiteral("right edge");
+    case measure::TLeaving::Branch: return QStringLiteral("branch road");
+    case measure::TLeaving::Backwards: return QStringLiteral("backwards");
+    case measure::TLeaving::OnRoad: break;
     }
     return QStringLiteral("on the road");
 }
@@ -63,18 +59,12 @@ QString LeavingText(measure::TLeaving how)
 QString SpeedRuleText(TSpeedRule rule)
 {
     switch (rule) {
-    case TSpeedRule::FreeAcceleration:
-        return QStringLiteral("free acceleration");
-    case TSpeedRule::FollowBlend:
-        return QStringLiteral("follow blend");
-    case TSpeedRule::LeaderClamp:
-        return QStringLiteral("held to the leader's speed");
-    case TSpeedRule::JunctionBraking:
-        return QStringLiteral("junction braking");
-    case TSpeedRule::TurnRelease:
-        return QStringLiteral("released by a turning leader");
-    case TSpeedRule::None:
-        break;
+    case TSpeedRule::FreeAcceleration: return QStringLiteral("free acceleration");
+    case TSpeedRule::FollowBlend: return QStringLiteral("follow blend");
+    case TSpeedRule::LeaderClamp: return QStringLiteral("held to the leader's speed");
+    case TSpeedRule::JunctionBraking: return QStringLiteral("junction braking");
+    case TSpeedRule::TurnRelease: return QStringLiteral("released by a turning leader");
+    case TSpeedRule::None: break;
     }
     return QStringLiteral("none");
 }
@@ -85,10 +75,7 @@ TSpeedSparkline::TSpeedSparkline(QWidget* parent) : QWidget(parent)
     Values.reserve(4096);
 }
 
-QSize TSpeedSparkline::sizeHint() const
-{
-    return QSize(300, 70);
-}
+QSize TSpeedSparkline::sizeHint() const { return QSize(300, 70); }
 
 void TSpeedSparkline::paintEvent(QPaintEvent*)
 {
@@ -121,10 +108,8 @@ void TSpeedSparkline::paintEvent(QPaintEvent*)
 }
 
 TCarPanelWindow::TCarPanelWindow(QWidget* parent)
-    : QWidget(parent, Qt::Window)
-    , Heading(new QLabel(this))
-    , Sparkline(new TSpeedSparkline(this))
-    , CopyButton(new QPushButton(QStringLiteral("Copy"), this))
+    : QWidget(parent, Qt::Window), Heading(new QLabel(this)), Sparkline(new TSpeedSparkline(this)),
+      CopyButton(new QPushButton(QStringLiteral("Copy"), this))
 {
     setObjectName(QStringLiteral("CarPanel"));
     setWindowTitle(QStringLiteral("Car panel"));
@@ -203,8 +188,9 @@ void TCarPanelWindow::Show(const TTrafficState& state, const measure::TTrafficRe
                               .arg(*figures->EnteredTick));
     else
         SetRow(RowOnRoad, QString());
-    SetRow(RowLeft, figures->Fate ? QStringLiteral("%1 at tick %2").arg(LeavingText(figures->Fate->How)).arg(figures->Fate->Tick)
-                                  : QStringLiteral("not yet"));
+    SetRow(RowLeft, figures->Fate
+                        ? QStringLiteral("%1 at tick %2").arg(LeavingText(figures->Fate->How)).arg(figures->Fate->Tick)
+                        : QStringLiteral("not yet"));
 
     std::vector<float>& speeds = Sparkline->Speeds();
     speeds.clear();
@@ -224,7 +210,7 @@ QString TCarPanelWindow::FiguresText() const
     QString text = Heading->text() + QLatin1Char('\n');
     for (int row = 0; row < RowCount; ++row)
         text += Names[static_cast<std::size_t>(row)]->text() + QStringLiteral(": ")
-            + Values[static_cast<std::size_t>(row)]->text() + QLatin1Char('\n');
+                + Values[static_cast<std::size_t>(row)]->text() + QLatin1Char('\n');
     return text;
 }
 

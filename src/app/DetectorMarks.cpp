@@ -58,8 +58,9 @@ std::optional<measure::TDetectorPlace> TDetectorMarks::PlaceAt(const TTrafficSta
         return std::nullopt;
     measure::TDetectorPlace place;
     place.Road = toMain <= toBranch ? measure::TRoad::Main : measure::TRoad::Branch;
-    place.At = std::clamp(static_cast<double>(point.x()), place.Road == measure::TRoad::Main ? 0.0 : 1.0 + state.JunctionX,
-                          static_cast<double>(state.FieldW));
+    place.At =
+        std::clamp(static_cast<double>(point.x()), place.Road == measure::TRoad::Main ? 0.0 : 1.0 + state.JunctionX,
+                   static_cast<double>(state.FieldW));
     return place;
 }
 

@@ -34,9 +34,8 @@ void SetCell(QTableWidget& table, int row, int column, const QString& text)
 }  // namespace
 
 TDetectorsWindow::TDetectorsWindow(QWidget* parent)
-    : QWidget(parent, Qt::Window)
-    , Rows(new QTableWidget(0, ColumnCount, this))
-    , RemoveButton(new QPushButton(QStringLiteral("Remove"), this))
+    : QWidget(parent, Qt::Window), Rows(new QTableWidget(0, ColumnCount, this)),
+      RemoveButton(new QPushButton(QStringLiteral("Remove"), this))
 {
     setObjectName(QStringLiteral("DetectorsWindow"));
     setWindowTitle(QStringLiteral("Detectors"));
@@ -52,9 +51,10 @@ TDetectorsWindow::TDetectorsWindow(QWidget* parent)
     // cell's text whenever one changes, that is every tick.
     Rows->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
     auto* layout = new QVBoxLayout(this);
-    layout->addWidget(new QLabel(QStringLiteral("Right-click the road in the drawing area to place or remove a detector. "
-                                                "Flow, speed and headway cover the last 60 s."),
-                                 this));
+    layout->addWidget(
+        new QLabel(QStringLiteral("Right-click the road in the drawing area to place or remove a detector. "
+                                  "Flow, speed and headway cover the last 60 s."),
+                   this));
     layout->addWidget(Rows);
     layout->addWidget(RemoveButton, 0, Qt::AlignRight);
     resize(760, 220);

@@ -25,9 +25,7 @@ void Present(QWidget& window)
 }  // namespace
 
 TInspection::TInspection(TImage& image, TSpaceTimeLiveView& spaceTime, QWidget& owner)
-    : Image(image)
-    , SpaceTime(spaceTime)
-    , Owner(owner)
+    : Image(image), SpaceTime(spaceTime), Owner(owner)
 {
     connect(&Image, &TImage::FrameClicked, this, &TInspection::FrameClicked);
 }
@@ -56,10 +54,7 @@ void TInspection::BeginTick(const TTrafficState& state)
     Watch.BeginTick(state);
 }
 
-void TInspection::AfterTrafficStep(const TTrafficState& state)
-{
-    Watch.AfterTrafficStep(state);
-}
+void TInspection::AfterTrafficStep(const TTrafficState& state) { Watch.AfterTrafficStep(state); }
 
 void TInspection::AddTick(std::uint64_t tick, const TTrafficState& state)
 {
@@ -110,7 +105,8 @@ void TInspection::FrameClicked(QPoint point)
 
 void TInspection::SelectSlot(int slot)
 {
-    if (Shown == nullptr || slot < 1 || slot > CarSlots || Shown->Cars[static_cast<std::size_t>(slot)].Kind <= KindFree) {
+    if (Shown == nullptr || slot < 1 || slot > CarSlots
+        || Shown->Cars[static_cast<std::size_t>(slot)].Kind <= KindFree) {
         Slot = 0;
         Number = 0;
     } else {
@@ -171,8 +167,7 @@ TDetectorsWindow& TInspection::OpenDetectors()
 {
     if (!DetectorsList) {
         DetectorsList = std::make_unique<TDetectorsWindow>();
-        connect(DetectorsList.get(), &TDetectorsWindow::RemoveRequested, this,
-                [this](int id) { RemoveDetector(id); });
+        connect(DetectorsList.get(), &TDetectorsWindow::RemoveRequested, this, [this](int id) { RemoveDetector(id); });
     }
     Present(*DetectorsList);
     DetectorsList->Show(Log, Tick);
@@ -227,9 +222,10 @@ void TInspection::PrepareMenu(QPoint point)
             MenuPlace = TDetectorMarks::PlaceAt(*Shown, point);
     }
     PlaceAction->setEnabled(MenuPlace.has_value());
-    PlaceAction->setText(MenuPlace ? QStringLiteral("Place detector here (%1)")
-                                         .arg(QString::fromStdString(measure::DetectorName(*MenuPlace)))
-                                   : QStringLiteral("Place detector here"));
+    PlaceAction->setText(
+        MenuPlace
+            ? QStringLiteral("Place detector here (%1)").arg(QString::fromStdString(measure::DetectorName(*MenuPlace)))
+            : QStringLiteral("Place detector here"));
     RemoveAction->setEnabled(MenuDetector.has_value());
     QString removeText = QStringLiteral("Remove detector");
     if (MenuDetector)

@@ -46,8 +46,8 @@ const QColor CarColour{255, 140, 0};
 const QColor MeanColour{0, 0, 255};
 const QColor CarsColour{0, 128, 0};
 const QColor QueueColour{200, 0, 0};
-const QColor FlowColours[] = {QColor(200, 0, 200), QColor(0, 150, 150), QColor(120, 80, 0), QColor(80, 80, 80),
-                              QColor(0, 90, 200), QColor(200, 90, 0)};
+const QColor FlowColours[] = {QColor(200, 0, 200), QColor(0, 150, 150), QColor(120, 80, 0),
+                              QColor(80, 80, 80),  QColor(0, 90, 200),  QColor(200, 90, 0)};
 
 QChartView* ViewOf(QChart* chart, QWidget* parent)
 {
@@ -85,10 +85,7 @@ void Attach(QChart* chart, QLineSeries* series, QValueAxis* x, QValueAxis* y)
 }
 
 // The least multiple of step at or above value, at least step.
-double RoundUp(double value, double step)
-{
-    return std::max(step, std::ceil(value / step) * step);
-}
+double RoundUp(double value, double step) { return std::max(step, std::ceil(value / step) * step); }
 
 // Sets an axis's range where it differs, which makes its series lay out
 // again, with ticks at round numbers.
@@ -110,15 +107,9 @@ QString Cell(double value, int decimals)
 }  // namespace
 
 TPlotsWindow::TPlotsWindow(QWidget* parent)
-    : QWidget(parent, Qt::Window)
-    , SpanBox(new QComboBox(this))
-    , ShownTick(new QLabel(this))
-    , RedrawTimer(new QTimer(this))
-    , Charts(new QWidget(this))
-    , SpeedChart(new QChart)
-    , CountChart(new QChart)
-    , FlowChart(new QChart)
-    , FundamentalChart(new QChart)
+    : QWidget(parent, Qt::Window), SpanBox(new QComboBox(this)), ShownTick(new QLabel(this)),
+      RedrawTimer(new QTimer(this)), Charts(new QWidget(this)), SpeedChart(new QChart), CountChart(new QChart),
+      FlowChart(new QChart), FundamentalChart(new QChart)
 {
     setObjectName(QStringLiteral("PlotsWindow"));
     setWindowTitle(QStringLiteral("Plots"));
@@ -240,10 +231,7 @@ QString TPlotsWindow::CarSeriesName() const
     return Slot > 0 ? QStringLiteral("car %1").arg(Number) : QStringLiteral("red car");
 }
 
-int TPlotsWindow::CarSpeedPoints() const
-{
-    return static_cast<int>(CarSpeed->count());
-}
+int TPlotsWindow::CarSpeedPoints() const { return static_cast<int>(CarSpeed->count()); }
 
 void TPlotsWindow::Redraw()
 {
@@ -260,7 +248,8 @@ void TPlotsWindow::Redraw()
     for (QValueAxis* axis : TimeAxes)
         SetRange(axis, -measure::Seconds(static_cast<double>(span)), 0.0);
     const auto ago = [last](std::uint64_t t) { return -measure::Seconds(static_cast<double>(last - t)); };
-    ShownTick->setText(QStringLiteral("up to %1 s (tick %2)").arg(measure::Seconds(static_cast<double>(last)), 0, 'f', 1).arg(last));
+    ShownTick->setText(
+        QStringLiteral("up to %1 s (tick %2)").arg(measure::Seconds(static_cast<double>(last)), 0, 'f', 1).arg(last));
 
     // One series from the record's samples: the mean of each bucket of step
     // ticks, leaving out ticks without a value.
@@ -327,10 +316,12 @@ void TPlotsWindow::Redraw()
         Flows.clear();
         for (std::size_t i = 0; i < detectors.size(); ++i) {
             const auto& detector = detectors[i];
-            QLineSeries* series = AddLine(FlowChart,
-                                          QStringLiteral("D%1 %2").arg(detector->Id).arg(QString::fromStdString(
-                                              measure::DetectorName(detector->Log.Place()))),
-                                          FlowColours[i % std::size(FlowColours)]);
+            QLineSeries* series =
+                AddLine(FlowChart,
+                        QStringLiteral("D%1 %2")
+                            .arg(detector->Id)
+                            .arg(QString::fromStdString(measure::DetectorName(detector->Log.Place()))),
+                        FlowColours[i % std::size(FlowColours)]);
             Attach(FlowChart, series, TimeAxes[2], FlowAxis);
             Flows.push_back(series);
         }
@@ -409,20 +400,14 @@ QString TPlotsWindow::FundamentalCsv() const
     return csv;
 }
 
-QImage TPlotsWindow::PlotsImage() const
-{
-    return Charts->grab().toImage();
-}
+QImage TPlotsWindow::PlotsImage() const { return Charts->grab().toImage(); }
 
 QString TPlotsWindow::AskFileName(const QString& caption, const QString& suggested, const QString& filter)
 {
     return QFileDialog::getSaveFileName(this, caption, suggested, filter);
 }
 
-void TPlotsWindow::ShowFailure(const QString& text)
-{
-    QMessageBox::warning(this, windowTitle(), text);
-}
+void TPlotsWindow::ShowFailure(const QString& text) { QMessageBox::warning(this, windowTitle(), text); }
 
 bool TPlotsWindow::WriteText(const QString& path, const QString& text)
 {

@@ -138,7 +138,7 @@ private:
     // A scenario's typed changes still to come, by tick.
     std::vector<TSettingChange> Planned;
     std::size_t NextPlanned = 0;
-    bool Busy = false;         // ticks are running; nothing else may start
+    bool Busy = false;  // ticks are running; nothing else may start
 };
 
 }  // namespace junction

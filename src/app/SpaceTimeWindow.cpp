@@ -17,9 +17,7 @@ constexpr QSize LeastSize{420, 220};
 }  // namespace
 
 TSpaceTimeWindow::TSpaceTimeWindow(TSpaceTimeLiveView& view, const TBoxes& boxes, QWidget* parent)
-    : QWidget(parent, Qt::Window)
-    , View(view)
-    , Boxes(boxes)
+    : QWidget(parent, Qt::Window), View(view), Boxes(boxes)
 {
     setObjectName(QStringLiteral("SpaceTimeWindow"));
     setWindowTitle(QStringLiteral("Space-time diagram"));
@@ -32,10 +30,7 @@ TSpaceTimeWindow::TSpaceTimeWindow(TSpaceTimeLiveView& view, const TBoxes& boxes
     setAttribute(Qt::WA_QuitOnClose, false);
 }
 
-QSize TSpaceTimeWindow::sizeHint() const
-{
-    return DefaultSize;
-}
+QSize TSpaceTimeWindow::sizeHint() const { return DefaultSize; }
 
 void TSpaceTimeWindow::paintEvent(QPaintEvent*)
 {

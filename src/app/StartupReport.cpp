@@ -59,9 +59,7 @@ double SecondsSinceProcessStart()
 
 }  // namespace
 
-TStartupReport::TStartupReport(TImage& image, QObject* parent)
-    : QObject(parent)
-    , Image(image)
+TStartupReport::TStartupReport(TImage& image, QObject* parent) : QObject(parent), Image(image)
 {
     if (Requested())
         Image.installEventFilter(this);

@@ -60,15 +60,9 @@ void RegisterFontFallbacks()
 
 }  // namespace
 
-TForm1::TForm1(QWidget* parent)
-    : TForm1(SystemTickClock(), parent)
-{
-}
+TForm1::TForm1(QWidget* parent) : TForm1(SystemTickClock(), parent) {}
 
-TForm1::TForm1(TTickClock& clock, QWidget* parent)
-    : QWidget(parent)
-    , Timer1(new QTimer(this))
-    , Clock(clock)
+TForm1::TForm1(TTickClock& clock, QWidget* parent) : QWidget(parent), Timer1(new QTimer(this)), Clock(clock)
 {
     RegisterFontFallbacks();
     setupUi(this);
@@ -90,7 +84,8 @@ TForm1::TForm1(TTickClock& clock, QWidget* parent)
     Menu = new QMenu(Image1);
     Menu->setObjectName(QStringLiteral("ImageMenu"));
     SaveFrameAction = Menu->addAction(QStringLiteral("Save frame as PNG\u2026"), this, &TForm1::SaveFrameAs);
-    SaveFrameAction->setToolTip(QStringLiteral("Saves the model's frame, without the selection ring and the detector marks"));
+    SaveFrameAction->setToolTip(
+        QStringLiteral("Saves the model's frame, without the selection ring and the detector marks"));
     Menu->setToolTipsVisible(true);
     RecordAction = Menu->addAction(QStringLiteral("Record\u2026"), this, &TForm1::ToggleRecording);
     Menu->addAction(QStringLiteral("Space-time diagram"), this, [this] { OpenSpaceTimeDiagram(); });
@@ -221,10 +216,7 @@ void TForm1::DrawRoad()
     Image1->CopyFrom(Buffer, State, false);
 }
 
-void TForm1::Simulate()
-{
-    RunControl->Simulate();
-}
+void TForm1::Simulate() { RunControl->Simulate(); }
 
 void TForm1::ReportError(const std::string& message)
 {
@@ -236,15 +228,9 @@ void TForm1::ReportError(const std::string& message)
     ShowErrorBox(QString::fromStdString(ErrorBoxText(message)), ApplicationTitle());
 }
 
-void TForm1::ShowErrorBox(const QString& text, const QString& caption)
-{
-    ShowErrorMessage(this, text, caption);
-}
+void TForm1::ShowErrorBox(const QString& text, const QString& caption) { ShowErrorMessage(this, text, caption); }
 
-void TForm1::PopUpImageMenuByKey()
-{
-    PopUpImageMenu(QPoint(8, 8));
-}
+void TForm1::PopUpImageMenuByKey() { PopUpImageMenu(QPoint(8, 8)); }
 
 void TForm1::PopUpImageMenu(const QPoint& pos)
 {
@@ -354,10 +340,7 @@ TSpaceTimeWindow& TForm1::OpenSpaceTimeDiagram()
     return *DiagramWindow;
 }
 
-void TForm1::Configure(const TWindowOptions& options)
-{
-    RunControl->Configure(options);
-}
+void TForm1::Configure(const TWindowOptions& options) { RunControl->Configure(options); }
 
 TControlsWindow& TForm1::OpenControls()
 {
@@ -456,8 +439,7 @@ bool TForm1::OpenScenarioFile(const QString& path)
     TScenarioStart start;
     try {
         start = ScenarioStart(experiment::ReadScenarioFile(path));
-    }
-    catch (const experiment::EExperimentError& error) {
+    } catch (const experiment::EExperimentError& error) {
         const QScopedValueRollback<bool> open(BoxOpen, true);
         ShowScenarioFailure(QString::fromStdString(error.what()), ApplicationTitle());
         return false;
@@ -477,9 +459,9 @@ bool TForm1::SaveScenarioFile(const QString& path)
         return true;
     }
     const QScopedValueRollback<bool> open(BoxOpen, true);
-    ShowScenarioFailure(QStringLiteral("Could not save the scenario to %1: %2")
-                            .arg(QDir::toNativeSeparators(path), file.errorString()),
-                        ApplicationTitle());
+    ShowScenarioFailure(
+        QStringLiteral("Could not save the scenario to %1: %2").arg(QDir::toNativeSeparators(path), file.errorString()),
+        ApplicationTitle());
     return false;
 }
 
@@ -523,15 +505,9 @@ void TForm1::ShowRecordingFailure(const QString& text, const QString& caption)
     QMessageBox::warning(this, caption, text);
 }
 
-void TForm1::ShowSaveFailure(const QString& text, const QString& caption)
-{
-    QMessageBox::warning(this, caption, text);
-}
+void TForm1::ShowSaveFailure(const QString& text, const QString& caption) { QMessageBox::warning(this, caption, text); }
 
-void TForm1::ShowAboutBox(const QString& text, const QString& caption)
-{
-    QMessageBox::about(this, caption, text);
-}
+void TForm1::ShowAboutBox(const QString& text, const QString& caption) { QMessageBox::about(this, caption, text); }
 
 QString TForm1::AskScenarioFileName(bool save, const QString& start)
 {

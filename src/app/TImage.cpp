@@ -24,10 +24,7 @@ constexpr int SharpReach = 2;
 
 }  // namespace
 
-TImage::TImage(QWidget* parent)
-    : QWidget(parent)
-{
-}
+TImage::TImage(QWidget* parent) : QWidget(parent) {}
 
 void TImage::CopyFrom(const QImage& frame)
 {
@@ -92,7 +89,7 @@ QRect TImage::CopyIntoBitmap(const QImage& frame)
     if (frame.format() == Bitmap.format() && frame.devicePixelRatio() == Bitmap.devicePixelRatio()) {
         const int rows = std::min(frame.height(), Bitmap.height());
         const auto rowBytes = static_cast<std::size_t>(std::min(frame.width(), Bitmap.width()))
-            * static_cast<std::size_t>(Bitmap.depth() / 8);
+                              * static_cast<std::size_t>(Bitmap.depth() / 8);
         int firstChanged = -1;
         int lastChanged = -1;
         for (int y = 0; y < rows; ++y) {

@@ -29,8 +29,7 @@ extern "C" void OnTerminationSignal(int)
 
 }  // namespace
 
-TTerminationSignal::TTerminationSignal(QObject* parent)
-    : QObject(parent)
+TTerminationSignal::TTerminationSignal(QObject* parent) : QObject(parent)
 {
     if (::socketpair(AF_UNIX, SOCK_STREAM, 0, SignalSockets) != 0)
         return;
@@ -68,10 +67,7 @@ void TTerminationSignal::Received()
 
 #else
 
-TTerminationSignal::TTerminationSignal(QObject* parent)
-    : QObject(parent)
-{
-}
+TTerminationSignal::TTerminationSignal(QObject* parent) : QObject(parent) {}
 
 TTerminationSignal::~TTerminationSignal() = default;
 

@@ -21,14 +21,11 @@ int main(int argc, char* argv[])
     case junction::TWindowCommandLine::TAction::Refuse:
         std::fprintf(stderr, "%s\n", line.Text.toLocal8Bit().constData());
         return 2;
-    case junction::TWindowCommandLine::TAction::Help:
-        std::fputs(line.Text.toLocal8Bit().constData(), stdout);
-        return 0;
+    case junction::TWindowCommandLine::TAction::Help: std::fputs(line.Text.toLocal8Bit().constData(), stdout); return 0;
     case junction::TWindowCommandLine::TAction::Version:
         std::printf("junction %s\n", junction::ProjectVersion);
         return 0;
-    case junction::TWindowCommandLine::TAction::Run:
-        break;
+    case junction::TWindowCommandLine::TAction::Run: break;
     }
 
     QApplication application(argc, argv);

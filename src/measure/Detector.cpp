@@ -95,7 +95,7 @@ std::optional<std::string> PlaceError(const TDetectorPlace& place, std::int32_t 
     }
     if (place.At <= junctionX || place.At > fieldW)
         return DetectorName(place) + " is off the branch road, which runs from above " + std::to_string(junctionX)
-            + " to " + std::to_string(fieldW);
+               + " to " + std::to_string(fieldW);
     return std::nullopt;
 }
 

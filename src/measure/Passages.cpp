@@ -8,9 +8,7 @@
 namespace junction::measure {
 
 TDetectorLog::TDetectorLog(const TDetectorPlace& place, std::uint64_t placedTick, std::size_t capacity)
-    : Where(place)
-    , Placed(placedTick)
-    , Ring(std::max<std::size_t>(capacity, 1))
+    : Where(place), Placed(placedTick), Ring(std::max<std::size_t>(capacity, 1))
 {
 }
 
@@ -126,7 +124,8 @@ TDetectorFigures TDetectorLog::FiguresAt(std::uint64_t tick) const
     if (speedCount > 0)
         figures.MeanSpeedKmh = Kmh(speedSum / static_cast<double>(speedCount));
     if (count > 1)
-        figures.MeanHeadwaySeconds = Seconds(static_cast<double>(lastTick - firstTick)) / static_cast<double>(count - 1);
+        figures.MeanHeadwaySeconds =
+            Seconds(static_cast<double>(lastTick - firstTick)) / static_cast<double>(count - 1);
     return figures;
 }
 

@@ -20,11 +20,11 @@ struct TPassage {
 // What a detector shows, over the last 60 s or since it was placed when that
 // is shorter.
 struct TDetectorFigures {
-    std::uint64_t Passed = 0;              // every passage since it was placed
-    std::uint64_t RecentPassed = 0;        // within the span
-    double SpanSeconds = 0.0;              // the span the figures cover
-    std::optional<double> FlowPerHour;     // vehicles per hour; none over less than 10 s
-    std::optional<double> MeanSpeedKmh;    // of the cars that passed within the span
+    std::uint64_t Passed = 0;                  // every passage since it was placed
+    std::uint64_t RecentPassed = 0;            // within the span
+    double SpanSeconds = 0.0;                  // the span the figures cover
+    std::optional<double> FlowPerHour;         // vehicles per hour; none over less than 10 s
+    std::optional<double> MeanSpeedKmh;        // of the cars that passed within the span
     std::optional<double> MeanHeadwaySeconds;  // between successive passages within the span
 };
 

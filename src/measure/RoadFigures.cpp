@@ -31,8 +31,8 @@ TRoadFigures RoadFiguresOf(const TTrafficState& state, const TTickMoves& moves)
         if (car.Pos < state.JunctionX && Kmh(car.Speed) < QueueSpeedKmh)
             ++figures.Queue;
     }
-    figures.MeanSpeedKmh = figures.CarsOnRoad > 0 ? Kmh(speedSum / figures.CarsOnRoad)
-                                                  : std::numeric_limits<double>::quiet_NaN();
+    figures.MeanSpeedKmh =
+        figures.CarsOnRoad > 0 ? Kmh(speedSum / figures.CarsOnRoad) : std::numeric_limits<double>::quiet_NaN();
     double distance = 0.0;
     for (const TCarMove& move : moves)
         distance += SectionPart(move.PosBefore, move.PosAfter, state.JunctionX);

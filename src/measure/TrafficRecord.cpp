@@ -25,8 +25,7 @@ void Sample(const TTrafficState& state, const TTickMoves& moves, const TStepReco
 }  // namespace
 
 TTrafficRecord::TTrafficRecord(std::uint64_t keepTicks)
-    : Samples(static_cast<std::size_t>(std::max<std::uint64_t>(keepTicks, 1)))
-    , Fates(FatesKept)
+    : Samples(static_cast<std::size_t>(std::max<std::uint64_t>(keepTicks, 1))), Fates(FatesKept)
 {
 }
 

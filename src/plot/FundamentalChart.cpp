@@ -33,12 +33,8 @@ double NiceCeiling(double value)
 }  // namespace
 
 TFundamentalChart::TFundamentalChart(QChart& chart)
-    : Chart(chart)
-    , Path(new QLineSeries)
-    , Dots(new QScatterSeries)
-    , Newest(new QScatterSeries)
-    , DensityAxis(new QValueAxis)
-    , FlowAxis(new QValueAxis)
+    : Chart(chart), Path(new QLineSeries), Dots(new QScatterSeries), Newest(new QScatterSeries),
+      DensityAxis(new QValueAxis), FlowAxis(new QValueAxis)
 {
     Path->setName(QStringLiteral("path in time"));
     Path->setPen(QPen(PathColour, 1.0));
@@ -64,8 +60,8 @@ TFundamentalChart::TFundamentalChart(QChart& chart)
     Chart.addSeries(Newest);
     Chart.addAxis(DensityAxis, Qt::AlignBottom);
     Chart.addAxis(FlowAxis, Qt::AlignLeft);
-    for (QXYSeries* series : {static_cast<QXYSeries*>(Path), static_cast<QXYSeries*>(Dots),
-                              static_cast<QXYSeries*>(Newest)}) {
+    for (QXYSeries* series :
+         {static_cast<QXYSeries*>(Path), static_cast<QXYSeries*>(Dots), static_cast<QXYSeries*>(Newest)}) {
         series->attachAxis(DensityAxis);
         series->attachAxis(FlowAxis);
     }
@@ -106,7 +102,8 @@ void TFundamentalChart::SetPoints(std::span<const measure::TFundamentalPoint> po
     FlowAxis->applyNiceNumbers();
 }
 
-QImage RenderFundamentalDiagram(std::span<const measure::TFundamentalPoint> points, const QSize& size, const QString& title)
+QImage RenderFundamentalDiagram(std::span<const measure::TFundamentalPoint> points, const QSize& size,
+                                const QString& title)
 {
     QGraphicsScene scene;
     auto* chart = new QChart;

@@ -41,6 +41,7 @@ private:
 
 // The diagram of a whole run as a picture of size, with a title. Needs a
 // QApplication (charts are graphics widgets); the offscreen platform will do.
-QImage RenderFundamentalDiagram(std::span<const measure::TFundamentalPoint> points, const QSize& size, const QString& title);
+QImage RenderFundamentalDiagram(std::span<const measure::TFundamentalPoint> points, const QSize& size,
+                                const QString& title);
 
 }  // namespace junction::plot

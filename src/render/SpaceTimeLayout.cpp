@@ -50,10 +50,7 @@ double NiceStep(double unitsPerPixel, double minSpacing)
 }
 
 // Decimals needed to write multiples of step (1, 2 or 5 times 10^k).
-int DecimalsOf(double step)
-{
-    return step >= 1.0 ? 0 : static_cast<int>(std::ceil(-std::log10(step) - 1e-9));
-}
+int DecimalsOf(double step) { return step >= 1.0 ? 0 : static_cast<int>(std::ceil(-std::log10(step) - 1e-9)); }
 
 void PaintLegend(QPainter& painter, const TSpaceTimeLayout& layout, int baseline)
 {
@@ -94,8 +91,8 @@ TSpaceTimeLayout LayOutSpaceTime(const QRect& area)
     const QFontMetrics title(layout.TitleFont);
     const QFontMetrics label(layout.LabelFont);
     const int top = Padding + title.height() + 6 + label.height() + 10;
-    const int left = Padding + label.height() + 8 + label.horizontalAdvance(QStringLiteral("00000")) + LabelGap +
-                     TickLength + 1;
+    const int left =
+        Padding + label.height() + 8 + label.horizontalAdvance(QStringLiteral("00000")) + LabelGap + TickLength + 1;
     const int bottom = 1 + TickLength + LabelGap + label.height() + 4 + label.height() + Padding;
     const int right = 1 + 6 + label.horizontalAdvance(QStringLiteral("junction")) + Padding;
     layout.Plot = QRect(area.left() + left, area.top() + top, std::max(1, area.width() - left - right),
@@ -143,7 +140,8 @@ void PaintSpaceTimeBackdrop(QPainter& painter, const TSpaceTimeLayout& layout, c
 
     // The time axis: a labelled tick and a grid line at every step.
     const double rightSeconds = time.LeftSeconds + (plot.width() - 1) * time.SecondsPerPixel;
-    const double timeStep = NiceStep(time.SecondsPerPixel, labelMetrics.horizontalAdvance(QStringLiteral("00000")) + 30);
+    const double timeStep =
+        NiceStep(time.SecondsPerPixel, labelMetrics.horizontalAdvance(QStringLiteral("00000")) + 30);
     const int timeDecimals = DecimalsOf(timeStep);
     const int labelTop = plot.bottom() + 2 + TickLength + LabelGap;
     for (double k = std::ceil(time.LeftSeconds / timeStep - 1e-9); k * timeStep <= rightSeconds + 1e-9; k += 1.0) {

@@ -74,14 +74,12 @@ void TSpaceTimeLiveView::ClearColumns(std::uint64_t from, std::uint64_t to)
     painter.setCompositionMode(QPainter::CompositionMode_Source);
     if (to - from + 1 >= width) {
         painter.fillRect(Ring.rect(), Qt::transparent);
-    }
-    else {
+    } else {
         const auto a = static_cast<int>(from % width);
         const auto b = static_cast<int>(to % width);
         if (a <= b) {
             painter.fillRect(QRect(a, 0, b - a + 1, Ring.height()), Qt::transparent);
-        }
-        else {
+        } else {
             painter.fillRect(QRect(a, 0, Ring.width() - a, Ring.height()), Qt::transparent);
             painter.fillRect(QRect(0, 0, b + 1, Ring.height()), Qt::transparent);
         }
@@ -160,8 +158,7 @@ void TSpaceTimeLiveView::Paint(QPainter& painter, const QRect& area, const QStri
 
     if (scrolled == 0) {
         painter.drawImage(plot.topLeft(), Ring);
-    }
-    else {
+    } else {
         // The column after the last tick's is the oldest shown.
         const int head = static_cast<int>((last + 1) % width);
         painter.drawImage(plot.topLeft(), Ring, QRect(head, 0, plot.width() - head, plot.height()));

@@ -98,7 +98,7 @@ private:
     std::int32_t FieldW = 0;
     std::int32_t JunctionX = 0;
 
-    QImage Ring;  // the plot's size, transparent where no line is; null until painted
+    QImage Ring;                            // the plot's size, transparent where no line is; null until painted
     std::unique_ptr<QPainter> RingPainter;  // open on Ring while it exists
     std::array<QPen, 3> Pens;
     std::int32_t HighlightedNumber = 0;

@@ -9,8 +9,7 @@
 
 namespace junction {
 
-TTrackLayers::TTrackLayers(const QSize& plotSize, std::uint64_t firstTick, std::uint64_t lastTick,
-                           std::int32_t fieldW)
+TTrackLayers::TTrackLayers(const QSize& plotSize, std::uint64_t firstTick, std::uint64_t lastTick, std::int32_t fieldW)
     : First(firstTick), Last(std::max(lastTick, firstTick)), FieldW(fieldW)
 {
     const std::uint64_t span = std::max<std::uint64_t>(1, Last - First);
@@ -35,8 +34,8 @@ void TTrackLayers::Draw(const TCarTrack& track)
     Points.clear();
     QPointF kept;
     for (std::uint64_t k = from; k <= to; ++k) {
-        const QPointF point = SpaceTimePoint(plot, First, Last, FieldW, static_cast<double>(track.FirstTick + k),
-                                             track.Pos[k]);
+        const QPointF point =
+            SpaceTimePoint(plot, First, Last, FieldW, static_cast<double>(track.FirstTick + k), track.Pos[k]);
         if (k == from || k == to || std::abs(point.x() - kept.x()) >= 0.5 || std::abs(point.y() - kept.y()) >= 0.5) {
             Points.append(point);
             kept = point;

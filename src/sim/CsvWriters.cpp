@@ -17,10 +17,7 @@ void PutCsvField(TOutputBuffer& out, std::string_view text)
     out.Put('"');
 }
 
-TTraceWriter::TTraceWriter(TOutputBuffer& out) : Out(out)
-{
-    Out.Put("tick,slot,number,kind,x,y,pos,speed,leader\n");
-}
+TTraceWriter::TTraceWriter(TOutputBuffer& out) : Out(out) { Out.Put("tick,slot,number,kind,x,y,pos,speed,leader\n"); }
 
 void TTraceWriter::AfterTick(const TTickView& view)
 {

@@ -47,10 +47,7 @@ std::optional<std::uint64_t> ParseUnsigned(std::string_view text, std::uint64_t 
     return value;
 }
 
-std::string Quoted(std::string_view text)
-{
-    return "'" + std::string(text) + "'";
-}
+std::string Quoted(std::string_view text) { return "'" + std::string(text) + "'"; }
 
 // value as a number from min to max, or EUsageError "OPTION: 'VALUE' is not WHAT".
 std::uint64_t Unsigned(std::string_view option, std::string_view value, std::uint64_t min, std::uint64_t max,
@@ -64,9 +61,9 @@ std::uint64_t Unsigned(std::string_view option, std::string_view value, std::uin
 
 std::int32_t FieldSize(std::string_view option, std::string_view value)
 {
-    return static_cast<std::int32_t>(Unsigned(option, value, MinFieldSize, MaxFieldSize,
-                                              "a size from " + std::to_string(MinFieldSize) + " to " +
-                                                  std::to_string(MaxFieldSize)));
+    return static_cast<std::int32_t>(
+        Unsigned(option, value, MinFieldSize, MaxFieldSize,
+                 "a size from " + std::to_string(MinFieldSize) + " to " + std::to_string(MaxFieldSize)));
 }
 
 // A CSV's file: a name or "-" for standard output.
@@ -106,8 +103,8 @@ TSetCommand ParseSet(std::string_view value)
         throw EUsageError("--set: tick " + Quoted(tickText) + " is not a tick number (1 or more)");
     const auto box = BoxByName(boxName);
     if (!box)
-        throw EUsageError("--set: " + Quoted(boxName) +
-                          " is not a box (min-speed, max-speed, turn, min-interval or min-group)");
+        throw EUsageError("--set: " + Quoted(boxName)
+                          + " is not a box (min-speed, max-speed, turn, min-interval or min-group)");
     return TSetCommand{*tick, *box, std::string(value.substr(equals + 1))};
 }
 
@@ -139,8 +136,7 @@ void Refusing(F&& f)
 {
     try {
         f();
-    }
-    catch (const experiment::EExperimentError& error) {
+    } catch (const experiment::EExperimentError& error) {
         throw EUsageError(error.what());
     }
 }
@@ -169,36 +165,39 @@ std::vector<TOptionSpec> MakeOptionTable()
          [](TRunOptions& o, std::string_view, std::string_view value) { o.InitialBoxes.SetText(TBox::Edit7, value); }},
         {"min-group", "TEXT", BoxHelp("min group", TBox::Edit8),
          [](TRunOptions& o, std::string_view, std::string_view value) { o.InitialBoxes.SetText(TBox::Edit8, value); }},
-        {"set", "TICK:BOX=TEXT",
+        {"set",
+         "TICK:BOX=TEXT",
          "just before tick TICK the box's text becomes TEXT, as if typed\n"
          "(repeatable; BOX is min-speed, max-speed, turn, min-interval or min-group)",
-         [](TRunOptions& o, std::string_view, std::string_view value) { o.Sets.push_back(ParseSet(value)); }, {},
-         false, true},
+         [](TRunOptions& o, std::string_view, std::string_view value) { o.Sets.push_back(ParseSet(value)); },
+         {},
+         false,
+         true},
         {"width", "W",
-         "width of the drawing area (default " + std::to_string(defaults.Width) + "; " +
-             std::to_string(MinFieldSize) + ".." + std::to_string(MaxFieldSize) + ")",
+         "width of the drawing area (default " + std::to_string(defaults.Width) + "; " + std::to_string(MinFieldSize)
+             + ".." + std::to_string(MaxFieldSize) + ")",
          [](TRunOptions& o, std::string_view name, std::string_view value) { o.Width = FieldSize(name, value); }},
         {"height", "H",
-         "height of the drawing area (default " + std::to_string(defaults.Height) + "; " +
-             std::to_string(MinFieldSize) + ".." + std::to_string(MaxFieldSize) + ")",
+         "height of the drawing area (default " + std::to_string(defaults.Height) + "; " + std::to_string(MinFieldSize)
+             + ".." + std::to_string(MaxFieldSize) + ")",
          [](TRunOptions& o, std::string_view name, std::string_view value) { o.Height = FieldSize(name, value); }},
         {"tick-ms", "MS",
-         "virtual milliseconds per tick, as read by the flow estimate (default " + std::to_string(defaults.TickMs) +
-             ")",
+         "virtual milliseconds per tick, as read by the flow estimate (default " + std::to_string(defaults.TickMs)
+             + ")",
          [](TRunOptions& o, std::string_view name, std::string_view value) {
              o.TickMs = static_cast<std::uint32_t>(
                  Unsigned(name, value, 0, Max32, "a 32-bit unsigned number of milliseconds"));
          }},
         {"clock-start", "MS",
-         "the clock's reading at show time, any 32-bit unsigned value (default " +
-             std::to_string(defaults.ClockStart) + ")",
+         "the clock's reading at show time, any 32-bit unsigned value (default " + std::to_string(defaults.ClockStart)
+             + ")",
          [](TRunOptions& o, std::string_view name, std::string_view value) {
              o.ClockStart =
                  static_cast<std::uint32_t>(Unsigned(name, value, 0, Max32, "a 32-bit unsigned clock reading"));
          }},
         {"seed", "N",
-         "the turning generator's starting value, 0.." + std::to_string(Max32) + " (default " +
-             std::to_string(defaults.Seed) + ": the window's)",
+         "the turning generator's starting value, 0.." + std::to_string(Max32) + " (default "
+             + std::to_string(defaults.Seed) + ": the window's)",
          [](TRunOptions& o, std::string_view name, std::string_view value) {
              o.Seed = static_cast<std::uint32_t>(
                  Unsigned(name, value, 0, Max32, "a seed from 0 to " + std::to_string(Max32)));
@@ -206,23 +205,22 @@ std::vector<TOptionSpec> MakeOptionTable()
         {"trace", "FILE", "CSV of every occupied slot after each tick (\"-\" for stdout)",
          [](TRunOptions& o, std::string_view name, std::string_view value) { o.TracePath = CsvPath(name, value); }},
         {"displays", "FILE", "CSV of the three display boxes after each tick (\"-\" for stdout)",
-         [](TRunOptions& o, std::string_view name, std::string_view value) {
-             o.DisplaysPath = CsvPath(name, value);
-         }},
-        {"detector", "ROAD:D",
+         [](TRunOptions& o, std::string_view name, std::string_view value) { o.DisplaysPath = CsvPath(name, value); }},
+        {"detector",
+         "ROAD:D",
          "a loop detector at Pos D (a decimal number), repeatable: on the main\n"
          "road (main:D, -10..width) or the branch road (branch:D, above width/2..width)",
          [](TRunOptions& o, std::string_view name, std::string_view value) {
              if (!measure::ParseDetectorPlace(value))
-                 throw EUsageError(std::string(name) + ": " + Quoted(value) +
-                                   " is not main:D or branch:D with D a decimal number");
+                 throw EUsageError(std::string(name) + ": " + Quoted(value)
+                                   + " is not main:D or branch:D with D a decimal number");
              o.DetectorNames.emplace_back(value);
          },
-         {}, false, true},
+         {},
+         false,
+         true},
         {"detectors", "FILE", "CSV of every detector passage (\"-\" for stdout)",
-         [](TRunOptions& o, std::string_view name, std::string_view value) {
-             o.DetectorsPath = CsvPath(name, value);
-         }},
+         [](TRunOptions& o, std::string_view name, std::string_view value) { o.DetectorsPath = CsvPath(name, value); }},
         {"timeseries", "FILE",
          "CSV of the plotted series after each tick, or every K-th with --every\n"
          "(red car's speed, mean speed, cars, queue, each detector's flow; \"-\" for stdout)",
@@ -234,9 +232,7 @@ std::vector<TOptionSpec> MakeOptionTable()
              o.FundamentalPath = PicturePath(name, value);
          }},
         {"frame", "FILE", "PNG of the frame after the last tick, as the window shows it",
-         [](TRunOptions& o, std::string_view name, std::string_view value) {
-             o.FramePath = PicturePath(name, value);
-         }},
+         [](TRunOptions& o, std::string_view name, std::string_view value) { o.FramePath = PicturePath(name, value); }},
         {"frames", "DIR",
          "PNG of every K-th frame, named by tick: DIR/frame-000001.png, ...\n"
          "(DIR is created when missing)",
@@ -246,8 +242,8 @@ std::vector<TOptionSpec> MakeOptionTable()
              o.FramesDir = value;
          }},
         {"every", "K",
-         "with --frames or --timeseries: every tick that is a multiple of K (default " +
-             std::to_string(defaults.Every) + ")",
+         "with --frames or --timeseries: every tick that is a multiple of K (default " + std::to_string(defaults.Every)
+             + ")",
          [](TRunOptions& o, std::string_view name, std::string_view value) {
              o.Every = Unsigned(name, value, 1, MaxTicks, "a number of ticks (1 or more)");
          }},
@@ -256,25 +252,23 @@ std::vector<TOptionSpec> MakeOptionTable()
              o.SpaceTimePath = PicturePath(name, value);
          }},
         {"spacetime-size", "WxH",
-         "the diagram's size in pixels (default " + std::to_string(defaults.SpaceTimeWidth) + "x" +
-             std::to_string(defaults.SpaceTimeHeight) + "; " + std::to_string(MinSpaceTimeWidth) + "x" +
-             std::to_string(MinSpaceTimeHeight) + " to " + std::to_string(MaxSpaceTimeSize) + "x" +
-             std::to_string(MaxSpaceTimeSize) + ")",
+         "the diagram's size in pixels (default " + std::to_string(defaults.SpaceTimeWidth) + "x"
+             + std::to_string(defaults.SpaceTimeHeight) + "; " + std::to_string(MinSpaceTimeWidth) + "x"
+             + std::to_string(MinSpaceTimeHeight) + " to " + std::to_string(MaxSpaceTimeSize) + "x"
+             + std::to_string(MaxSpaceTimeSize) + ")",
          [](TRunOptions& o, std::string_view, std::string_view value) {
              const auto size = ParseSize(value);
              if (!size)
-                 throw EUsageError("--spacetime-size: " + Quoted(value) + " is not WIDTHxHEIGHT from " +
-                                   std::to_string(MinSpaceTimeWidth) + "x" + std::to_string(MinSpaceTimeHeight) +
-                                   " to " + std::to_string(MaxSpaceTimeSize) + "x" +
-                                   std::to_string(MaxSpaceTimeSize));
+                 throw EUsageError("--spacetime-size: " + Quoted(value) + " is not WIDTHxHEIGHT from "
+                                   + std::to_string(MinSpaceTimeWidth) + "x" + std::to_string(MinSpaceTimeHeight)
+                                   + " to " + std::to_string(MaxSpaceTimeSize) + "x"
+                                   + std::to_string(MaxSpaceTimeSize));
              std::tie(o.SpaceTimeWidth, o.SpaceTimeHeight) = *size;
          }},
         {"video", "FILE",
          "animated GIF, MP4 (H.264) or WebM of the frames as the window shows\n"
          "them, by FILE's extension (.gif, .mp4, .webm); a GIF holds them exactly",
-         [](TRunOptions& o, std::string_view name, std::string_view value) {
-             o.VideoPath = VideoPath(name, value);
-         }},
+         [](TRunOptions& o, std::string_view name, std::string_view value) { o.VideoPath = VideoPath(name, value); }},
         {"spacetime-video", "FILE",
          "GIF, MP4 or WebM of the space-time diagram growing tick by tick\n"
          "(its size as --spacetime-size gives it)",
@@ -282,27 +276,27 @@ std::vector<TOptionSpec> MakeOptionTable()
              o.SpaceTimeVideoPath = VideoPath(name, value);
          }},
         {"video-every", "K",
-         "videos: a frame after every tick that is a multiple of K (default " +
-             std::to_string(defaults.VideoEvery) + ")",
+         "videos: a frame after every tick that is a multiple of K (default " + std::to_string(defaults.VideoEvery)
+             + ")",
          [](TRunOptions& o, std::string_view name, std::string_view value) {
              o.VideoEvery = Unsigned(name, value, 1, MaxTicks, "a number of ticks (1 or more)");
          }},
         {"fps", "N",
-         "videos: frames a second, " + std::to_string(video::MinVideoFps) + ".." +
-             std::to_string(video::MaxVideoFps) + ", a GIF's at most " + std::to_string(video::MaxGifFps) +
-             " (default " + std::to_string(defaults.VideoFps) + ": real time)",
+         "videos: frames a second, " + std::to_string(video::MinVideoFps) + ".." + std::to_string(video::MaxVideoFps)
+             + ", a GIF's at most " + std::to_string(video::MaxGifFps) + " (default "
+             + std::to_string(defaults.VideoFps) + ": real time)",
          [](TRunOptions& o, std::string_view name, std::string_view value) {
              o.VideoFps = static_cast<int>(Unsigned(name, value, video::MinVideoFps, video::MaxVideoFps,
-                                                    "a frame rate from " + std::to_string(video::MinVideoFps) +
-                                                        " to " + std::to_string(video::MaxVideoFps)));
+                                                    "a frame rate from " + std::to_string(video::MinVideoFps) + " to "
+                                                        + std::to_string(video::MaxVideoFps)));
          }},
         {"video-scale", "S",
-         "with --video: every pixel a square of S x S, S " + std::to_string(video::MinVideoScale) + ".." +
-             std::to_string(video::MaxVideoScale) + " (default " + std::to_string(defaults.VideoScale) + ")",
+         "with --video: every pixel a square of S x S, S " + std::to_string(video::MinVideoScale) + ".."
+             + std::to_string(video::MaxVideoScale) + " (default " + std::to_string(defaults.VideoScale) + ")",
          [](TRunOptions& o, std::string_view name, std::string_view value) {
              o.VideoScale = static_cast<int>(Unsigned(name, value, video::MinVideoScale, video::MaxVideoScale,
-                                                      "a scale from " + std::to_string(video::MinVideoScale) +
-                                                          " to " + std::to_string(video::MaxVideoScale)));
+                                                      "a scale from " + std::to_string(video::MinVideoScale) + " to "
+                                                          + std::to_string(video::MaxVideoScale)));
          },
          "video"},
         {"scenario", "FILE",
@@ -313,7 +307,8 @@ std::vector<TOptionSpec> MakeOptionTable()
                  throw EUsageError(std::string(name) + " needs a file name");
              o.ScenarioPath = value;
          }},
-        {"sweep", "BOX=FROM:TO:STEP",
+        {"sweep",
+         "BOX=FROM:TO:STEP",
          "run every value FROM, FROM+STEP, ... up to TO of the box (repeatable:\n"
          "the grid is the product; BOX as in --set)",
          [](TRunOptions& o, std::string_view, std::string_view value) {
@@ -321,12 +316,14 @@ std::vector<TOptionSpec> MakeOptionTable()
                  experiment::TSweepAxis axis = experiment::ParseSweep(value);
                  for (const experiment::TSweepAxis& earlier : o.Sweeps)
                      if (earlier.Setting == axis.Setting)
-                         throw EUsageError("--sweep " + std::string(experiment::SettingOptionName(axis.Setting)) +
-                                           " is given twice");
+                         throw EUsageError("--sweep " + std::string(experiment::SettingOptionName(axis.Setting))
+                                           + " is given twice");
                  o.Sweeps.push_back(std::move(axis));
              });
          },
-         {}, false, true},
+         {},
+         false,
+         true},
         {"seeds", "N", "run every settings point with the seeds 0..N-1",
          [](TRunOptions& o, std::string_view, std::string_view value) {
              Refusing([&] { o.Seeds = experiment::SeedRange(value); });
@@ -337,7 +334,8 @@ std::vector<TOptionSpec> MakeOptionTable()
          }},
         {"jobs", "N",
          "runs of a sweep at a time, each on a thread of its own (default: one\n"
-         "per hardware thread; 1.." + std::to_string(MaxJobs) + ")",
+         "per hardware thread; 1.."
+             + std::to_string(MaxJobs) + ")",
          [](TRunOptions& o, std::string_view name, std::string_view value) {
              o.Jobs = static_cast<unsigned>(
                  Unsigned(name, value, 1, MaxJobs, "a number of jobs from 1 to " + std::to_string(MaxJobs)));
@@ -351,9 +349,7 @@ std::vector<TOptionSpec> MakeOptionTable()
         {"aggregate", "FILE",
          "CSV of the sweep's mean, standard deviation and 95% confidence\n"
          "bounds per settings point (\"-\" for stdout; the default output of a sweep)",
-         [](TRunOptions& o, std::string_view name, std::string_view value) {
-             o.AggregatePath = CsvPath(name, value);
-         }},
+         [](TRunOptions& o, std::string_view name, std::string_view value) { o.AggregatePath = CsvPath(name, value); }},
         {"plot", "FILE",
          "PNG of --metric against the one swept setting with its 95% band, or\n"
          "a heatmap over two",
@@ -365,19 +361,32 @@ std::vector<TOptionSpec> MakeOptionTable()
              o.Metric = value;
          },
          "plot"},
-        {"from-runs", "FILE...",
+        {"from-runs",
+         "FILE...",
          "aggregate and plot runs files (of shards, say) without running; the\n"
          "arguments after it that are not options are runs files too",
          [](TRunOptions& o, std::string_view name, std::string_view value) {
              o.FromRuns.push_back(CsvPath(name, value));
          },
-         {}, false, true},
-        {"json", {}, "the summary as one JSON object on stdout",
+         {},
+         false,
+         true},
+        {"json",
+         {},
+         "the summary as one JSON object on stdout",
          [](TRunOptions& o, std::string_view, std::string_view) { o.Json = true; }},
-        {"help", {}, "this text, on stdout",
-         [](TRunOptions& o, std::string_view, std::string_view) { o.Help = true; }, {}, true},
-        {"version", {}, "the program's name and version, on stdout",
-         [](TRunOptions& o, std::string_view, std::string_view) { o.Version = true; }, {}, true},
+        {"help",
+         {},
+         "this text, on stdout",
+         [](TRunOptions& o, std::string_view, std::string_view) { o.Help = true; },
+         {},
+         true},
+        {"version",
+         {},
+         "the program's name and version, on stdout",
+         [](TRunOptions& o, std::string_view, std::string_view) { o.Version = true; },
+         {},
+         true},
     };
 }
 
@@ -409,22 +418,23 @@ void CheckSweep(const TRunOptions& o, const std::vector<std::string_view>& given
     if (wasGiven("seeds") && wasGiven("seed-list"))
         throw EUsageError("--seeds and --seed-list cannot both be given");
     if (wasGiven("seed") && (wasGiven("seeds") || wasGiven("seed-list")))
-        throw EUsageError(std::string("--seed and ") + (wasGiven("seeds") ? "--seeds" : "--seed-list") +
-                          " cannot both be given");
+        throw EUsageError(std::string("--seed and ") + (wasGiven("seeds") ? "--seeds" : "--seed-list")
+                          + " cannot both be given");
     if (!IsSweep(o)) {
         if (wasGiven("jobs"))
             throw EUsageError("--jobs needs a sweep (--sweep, --seeds, --seed-list, --runs, --aggregate or --plot)");
         return;
     }
     const std::pair<const char*, bool> single[] = {
-        {"--trace", !o.TracePath.empty()},   {"--displays", !o.DisplaysPath.empty()},
-        {"--frame", !o.FramePath.empty()},   {"--frames", !o.FramesDir.empty()},
+        {"--trace", !o.TracePath.empty()},         {"--displays", !o.DisplaysPath.empty()},
+        {"--frame", !o.FramePath.empty()},         {"--frames", !o.FramesDir.empty()},
         {"--spacetime", !o.SpaceTimePath.empty()}, {"--json", o.Json},
-        {"--video", !o.VideoPath.empty()},   {"--spacetime-video", !o.SpaceTimeVideoPath.empty()},
+        {"--video", !o.VideoPath.empty()},         {"--spacetime-video", !o.SpaceTimeVideoPath.empty()},
     };
     for (const auto& [name, set] : single)
         if (set)
-            throw EUsageError(std::string(name) + " is an output of one run; a sweep writes --runs, --aggregate and --plot");
+            throw EUsageError(std::string(name)
+                              + " is an output of one run; a sweep writes --runs, --aggregate and --plot");
     if (!o.FromRuns.empty() && (!o.Sweeps.empty() || o.Seeds || o.Shard))
         throw EUsageError("--from-runs runs nothing: it cannot be given with a sweep, seeds or --shard");
     if (o.RunsPath == "-" && o.AggregatePath == "-")
@@ -469,10 +479,7 @@ std::string_view BoxOptionName(TBox box)
     }
 }
 
-const std::string& InitialText(const TRunOptions& options, TBox box)
-{
-    return options.InitialBoxes[box];
-}
+const std::string& InitialText(const TRunOptions& options, TBox box) { return options.InitialBoxes[box]; }
 
 namespace {
 
@@ -486,8 +493,8 @@ std::vector<std::string_view> ApplyArguments(TRunOptions& options, const std::ve
         if (!name.starts_with("--")) {
             const bool runsFile = !options.FromRuns.empty() && !(name.size() > 1 && name.front() == '-');
             if (!runsFile)
-                throw EUsageError((name.size() > 1 && name.front() == '-' ? "unknown option " : "unexpected argument ") +
-                                  Quoted(name));
+                throw EUsageError((name.size() > 1 && name.front() == '-' ? "unknown option " : "unexpected argument ")
+                                  + Quoted(name));
             options.FromRuns.emplace_back(name);
             continue;
         }
@@ -500,14 +507,14 @@ std::vector<std::string_view> ApplyArguments(TRunOptions& options, const std::ve
         if (!spec)
             throw EUsageError("unknown option " + Quoted(name));
         if (!spec->Repeatable && std::find(given.begin(), given.end(), spec->Name) != given.end())
-            throw EUsageError(std::string(name) + " is given twice (only --set, --sweep, --from-runs and --detector may be repeated)");
+            throw EUsageError(std::string(name)
+                              + " is given twice (only --set, --sweep, --from-runs and --detector may be repeated)");
 
         std::string_view value;
         if (spec->Value.empty()) {
             if (inlineValue)
                 throw EUsageError(std::string(name) + " takes no value");
-        }
-        else if (inlineValue)
+        } else if (inlineValue)
             value = *inlineValue;
         else if (i + 1 < args.size())
             value = args[++i];
@@ -534,8 +541,7 @@ TRunOptions ParseOptions(const std::vector<std::string_view>& args)
         experiment::TScenario scenario;
         try {
             scenario = experiment::ReadScenarioFile(QString::fromStdString(options.ScenarioPath));
-        }
-        catch (const experiment::EExperimentError& error) {
+        } catch (const experiment::EExperimentError& error) {
             throw EScenarioError(error.what());
         }
         // The file first, then the command line over it, whose lists replace the file's.

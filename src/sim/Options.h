@@ -32,11 +32,11 @@ struct TRunOptions {
 
     std::vector<TSetCommand> Sets;  // in command-line order
 
-    std::int32_t Width = 500;   // drawing area, pixels
+    std::int32_t Width = 500;  // drawing area, pixels
     std::int32_t Height = 408;
-    std::uint32_t TickMs = 50;      // virtual milliseconds per tick
-    std::uint32_t ClockStart = 0;   // clock reading at show time
-    std::uint32_t Seed = 0;         // the turning generator's state after show time
+    std::uint32_t TickMs = 50;     // virtual milliseconds per tick
+    std::uint32_t ClockStart = 0;  // clock reading at show time
+    std::uint32_t Seed = 0;        // the turning generator's state after show time
 
     std::string TracePath;     // empty: no trace; "-": standard output
     std::string DisplaysPath;  // empty: no displays file; "-": standard output
@@ -47,10 +47,10 @@ struct TRunOptions {
     std::string TimeSeriesPath;  // empty: none; "-": standard output; every Every-th tick
 
     // Pictures, PNG files only.
-    std::string FramePath;      // empty: none; the frame after the last tick
-    std::string FramesDir;      // empty: none; every Every-th frame
-    std::uint64_t Every = 1;    // 1..
-    std::string SpaceTimePath;  // empty: none; the space-time diagram
+    std::string FramePath;               // empty: none; the frame after the last tick
+    std::string FramesDir;               // empty: none; every Every-th frame
+    std::uint64_t Every = 1;             // 1..
+    std::string SpaceTimePath;           // empty: none; the space-time diagram
     std::int32_t SpaceTimeWidth = 1600;  // pixels
     std::int32_t SpaceTimeHeight = 600;
     std::string FundamentalPath;  // empty: none; the fundamental diagram of the run
@@ -80,9 +80,9 @@ struct TRunOptions {
     std::optional<std::vector<std::uint32_t>> Seeds;
     std::optional<experiment::TShard> Shard;
     unsigned Jobs = 0;
-    std::string RunsPath;       // empty: none; "-": standard output
-    std::string AggregatePath;  // empty: none; "-": standard output
-    std::string PlotPath;       // empty: none; a PNG file
+    std::string RunsPath;                  // empty: none; "-": standard output
+    std::string AggregatePath;             // empty: none; "-": standard output
+    std::string PlotPath;                  // empty: none; a PNG file
     std::string Metric = "flow_per_hour";  // the summary key that --plot draws
     std::vector<std::string> FromRuns;     // runs files to aggregate and plot, without running
 
@@ -97,8 +97,8 @@ inline constexpr unsigned MaxJobs = 1024;
 // rather than for one run.
 inline bool IsSweep(const TRunOptions& options)
 {
-    return !options.Sweeps.empty() || options.Seeds || options.Shard || !options.RunsPath.empty() ||
-           !options.AggregatePath.empty() || !options.PlotPath.empty() || !options.FromRuns.empty();
+    return !options.Sweeps.empty() || options.Seeds || options.Shard || !options.RunsPath.empty()
+           || !options.AggregatePath.empty() || !options.PlotPath.empty() || !options.FromRuns.empty();
 }
 
 // Bounds of --width and --height.
@@ -114,14 +114,11 @@ inline constexpr std::int32_t MaxSpaceTimeSize = 16384;
 inline bool MakesPictures(const TRunOptions& options)
 {
     return !options.FramePath.empty() || !options.FramesDir.empty() || !options.SpaceTimePath.empty()
-        || !options.FundamentalPath.empty() || !options.VideoPath.empty() || !options.SpaceTimeVideoPath.empty();
+           || !options.FundamentalPath.empty() || !options.VideoPath.empty() || !options.SpaceTimeVideoPath.empty();
 }
 
 // Whether the options ask for a chart (and so for a QApplication).
-inline bool MakesCharts(const TRunOptions& options)
-{
-    return !options.FundamentalPath.empty();
-}
+inline bool MakesCharts(const TRunOptions& options) { return !options.FundamentalPath.empty(); }
 
 // Whether the options ask for anything measured: detectors, time series or
 // the fundamental diagram.

@@ -11,7 +11,8 @@ namespace {
 [[noreturn]] void Fail(const std::string& name)
 {
     const int error = errno;
-    std::string message = "cannot write " + name + (error != 0 ? ": " + std::string(std::strerror(error)) : std::string());
+    std::string message =
+        "cannot write " + name + (error != 0 ? ": " + std::string(std::strerror(error)) : std::string());
     if (error == EPIPE)
         throw EBrokenPipe(message);
     throw EOutputError(message);

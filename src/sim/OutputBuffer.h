@@ -81,14 +81,16 @@ public:
     void PutInt(Integer value)
     {
         Reserve(24);
-        Used = static_cast<std::size_t>(std::to_chars(Data.get() + Used, Data.get() + Capacity, value).ptr - Data.get());
+        Used =
+            static_cast<std::size_t>(std::to_chars(Data.get() + Used, Data.get() + Capacity, value).ptr - Data.get());
     }
 
     // The shortest decimal form that reads back as the same double.
     void PutDouble(double value)
     {
         Reserve(32);
-        Used = static_cast<std::size_t>(std::to_chars(Data.get() + Used, Data.get() + Capacity, value).ptr - Data.get());
+        Used =
+            static_cast<std::size_t>(std::to_chars(Data.get() + Used, Data.get() + Capacity, value).ptr - Data.get());
     }
 
     // Passes everything buffered on to the sink and flushes it.

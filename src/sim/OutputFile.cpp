@@ -79,8 +79,7 @@ TOutputFile::TOutputFile(std::string path, std::FILE* standardOutput, TCommitGro
         Stream = std::fopen(Target.c_str(), "wb");
         if (Stream == nullptr)
             throw EOutputError(Failure(Path, errno));
-    }
-    else {
+    } else {
         std::mt19937 generator{std::random_device{}()};
         for (int attempt = 0; Stream == nullptr; ++attempt) {
             TempPath = Target + ".tmp-" + RandomSuffix(generator);
@@ -101,10 +100,7 @@ TOutputFile::TOutputFile(std::string path, std::FILE* standardOutput, TCommitGro
     StreamSink.emplace(Stream, Path);
 }
 
-TOutputFile::~TOutputFile()
-{
-    Discard();
-}
+TOutputFile::~TOutputFile() { Discard(); }
 
 void TOutputFile::Commit()
 {

@@ -35,10 +35,10 @@ public:
 private:
     friend class TOutputFile;
 
-// path with the symbolic link at its end followed, through any chain of
-// links, to the file the chain leads to (which need not exist); path itself
-// when it is no link. Raises EOutputError naming path on a loop.
-std::string FollowLinks(const std::string& path);
+    // path with the symbolic link at its end followed, through any chain of
+    // links, to the file the chain leads to (which need not exist); path itself
+    // when it is no link. Raises EOutputError naming path on a loop.
+    std::string FollowLinks(const std::string& path);
     void Add(TOutputFile& file) { Completed.push_back(&file); }
     std::vector<TOutputFile*> Completed;
     std::vector<std::function<void()>> Renames;
@@ -80,7 +80,7 @@ private:
     std::string Target;    // the file replaced: Path with its links followed
     std::string TempPath;  // empty when written directly
     std::FILE* Stream = nullptr;
-    bool Owned = false;    // Stream is ours to close
+    bool Owned = false;  // Stream is ours to close
     TCommitGroup* Group = nullptr;
     std::optional<TStreamSink> StreamSink;
 };

@@ -57,10 +57,7 @@ void TSpaceTimeWriter::ShowTime(const TTickView& view)
     Picture.AddTick(view.Tick, view.State);
 }
 
-void TSpaceTimeWriter::Finish(const TTickView& last)
-{
-    File.Write(Picture.Finish(RunTitle(StartBoxes, last.Boxes)));
-}
+void TSpaceTimeWriter::Finish(const TTickView& last) { File.Write(Picture.Finish(RunTitle(StartBoxes, last.Boxes))); }
 
 QString RunTitle(const TBoxes& startBoxes, const TBoxes& endBoxes)
 {

@@ -76,8 +76,7 @@ protected:
     {
         try {
             Sink.Write(data, static_cast<std::size_t>(size));
-        }
-        catch (const EOutputError& error) {
+        } catch (const EOutputError& error) {
             Error = error.what();
             BrokenPipe = dynamic_cast<const EBrokenPipe*>(&error) != nullptr;
             return -1;

@@ -47,8 +47,7 @@ bool TRunner::Tick()
         for (TTickObserver* observer : Observers)
             observer->AfterTrafficStep(Traffic);
         EntryStep(Traffic, Texts, Clock, entryOpen);
-    }
-    catch (const ETrafficError& error) {
+    } catch (const ETrafficError& error) {
         Error = ErrorBoxText(error.Message());
         Failed = true;
     }

@@ -45,8 +45,8 @@ private:
 // summary), then the error log, then the summary, which is
 // written once every file has its name. Opening a file that cannot be written
 // raises EOutputError. A new output is an observer and one entry here.
-TObserverList MakeObservers(const TRunOptions& options, const TProvenance& provenance, std::FILE* out,
-                            std::FILE* err, TCommitGroup& group)
+TObserverList MakeObservers(const TRunOptions& options, const TProvenance& provenance, std::FILE* out, std::FILE* err,
+                            TCommitGroup& group)
 {
     const TPngTexts pngTexts = ProvenancePngTexts(provenance);
     TObserverList observers;
@@ -66,10 +66,10 @@ TObserverList MakeObservers(const TRunOptions& options, const TProvenance& prove
         observers.push_back(std::make_unique<TCsvFile<TDisplaysWriter>>(options.DisplaysPath, out, &group));
     if (!options.DetectorsPath.empty())
         observers.push_back(std::make_unique<TCsvFile<TDetectorsWriter>>(options.DetectorsPath, out, &group,
-                                                                          std::as_const(*measurements)));
+                                                                         std::as_const(*measurements)));
     if (!options.TimeSeriesPath.empty())
-        observers.push_back(std::make_unique<TCsvFile<TTimeSeriesWriter>>(
-            options.TimeSeriesPath, out, &group, std::as_const(*measurements), options.Every));
+        observers.push_back(std::make_unique<TCsvFile<TTimeSeriesWriter>>(options.TimeSeriesPath, out, &group,
+                                                                          std::as_const(*measurements), options.Every));
     if (!options.FundamentalPath.empty())
         observers.push_back(std::make_unique<TFundamentalWriter>(
             options.FundamentalPath, *measurements, QSize(FundamentalWidth, FundamentalHeight), pngTexts, &group));
@@ -78,9 +78,9 @@ TObserverList MakeObservers(const TRunOptions& options, const TProvenance& prove
     if (!options.FramesDir.empty())
         observers.push_back(std::make_unique<TFramesWriter>(options.FramesDir, options.Every, options.Ticks, pngTexts));
     if (!options.SpaceTimePath.empty())
-        observers.push_back(std::make_unique<TSpaceTimeWriter>(
-            options.SpaceTimePath, QSize(options.SpaceTimeWidth, options.SpaceTimeHeight), options.Ticks, pngTexts,
-            &group));
+        observers.push_back(std::make_unique<TSpaceTimeWriter>(options.SpaceTimePath,
+                                                               QSize(options.SpaceTimeWidth, options.SpaceTimeHeight),
+                                                               options.Ticks, pngTexts, &group));
     const TVideoOptions video{options.VideoEvery, options.VideoFps, options.VideoScale};
     if (!options.VideoPath.empty())
         observers.push_back(
@@ -96,7 +96,7 @@ TObserverList MakeObservers(const TRunOptions& options, const TProvenance& prove
     observers.push_back(std::make_unique<TErrorLog>(err));
     // Standard output carries a CSV: the summary goes to standard error.
     const bool csvOnOut = options.TracePath == "-" || options.DisplaysPath == "-" || options.DetectorsPath == "-"
-        || options.TimeSeriesPath == "-";
+                          || options.TimeSeriesPath == "-";
     observers.push_back(std::make_unique<TSummaryWriter>(options.TickMs, options.Json, csvOnOut ? err : out,
                                                          csvOnOut ? "standard error" : "standard output", provenance,
                                                          measurements));
@@ -117,13 +117,11 @@ int RunMain(const std::vector<std::string_view>& args, std::string_view version,
     TRunOptions options;
     try {
         options = ParseOptions(args);
-    }
-    catch (const EUsageError& error) {
+    } catch (const EUsageError& error) {
         Message(err, error.what());
         std::fputs(UsageText().c_str(), err);
         return ExitRefused;
-    }
-    catch (const EScenarioError& error) {
+    } catch (const EScenarioError& error) {
         Message(err, error.what());
         return ExitRefused;
     }
@@ -131,8 +129,7 @@ int RunMain(const std::vector<std::string_view>& args, std::string_view version,
         const std::string text = options.Help ? UsageText() : "junction-sim " + std::string(version) + "\n";
         try {
             WriteAll(out, "standard output", text);
-        }
-        catch (const EOutputError& error) {
+        } catch (const EOutputError& error) {
             Message(err, error.what());
             return ExitOutputFailed;
         }
@@ -170,23 +167,19 @@ int RunMain(const std::vector<std::string_view>& args, std::string_view version,
             runner.Tick();
         }
         runner.Finish();
-    }
-    catch (const EInterrupted& interruption) {
+    } catch (const EInterrupted& interruption) {
         std::string line = std::string(interruption.what()) + "; nothing was written";
         if (!options.FramesDir.empty())
             line += " but the frames already complete in " + options.FramesDir;
         Message(err, line);
         return ExitInterrupted(interruption.Signal());
-    }
-    catch (const EBrokenPipe&) {
+    } catch (const EBrokenPipe&) {
         // The reader has what it wants (head); quiet, as if killed by SIGPIPE.
         return ExitBrokenPipe;
-    }
-    catch (const EOutputError& error) {
+    } catch (const EOutputError& error) {
         Message(err, error.what());
         return ExitOutputFailed;
-    }
-    catch (const std::bad_alloc&) {
+    } catch (const std::bad_alloc&) {
         Message(err, "out of memory; nothing was written");
         return ExitOutputFailed;
     }

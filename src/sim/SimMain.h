@@ -15,10 +15,7 @@ inline constexpr int ExitRefused = 2;       // a refused command line or initial
 inline constexpr int ExitBrokenPipe = 128 + 13;
 // Ended by SIGINT, SIGTERM or SIGHUP: 128 + the signal's number, as a shell
 // reports a program the signal killed; nothing written.
-inline constexpr int ExitInterrupted(int signal)
-{
-    return 128 + signal;
-}
+inline constexpr int ExitInterrupted(int signal) { return 128 + signal; }
 
 // The whole program: parses args (without the program name), runs, writes
 // the files and the summary, and returns the exit status. out and err stand

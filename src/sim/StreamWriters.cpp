@@ -21,7 +21,8 @@ void TSummaryWriter::Finish(const TTickView& last)
     if (Measured != nullptr)
         summary.Detectors = DetectorSummaries(*Measured, last.Tick);
     WriteAll(Stream, StreamName,
-             Json ? SummaryJson(summary, ProvenanceJson(Provenance)) : SummaryText(summary, ProvenanceText(Provenance)));
+             Json ? SummaryJson(summary, ProvenanceJson(Provenance))
+                  : SummaryText(summary, ProvenanceText(Provenance)));
 }
 
 }  // namespace junction::sim

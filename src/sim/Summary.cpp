@@ -32,10 +32,7 @@ QJsonValue JsonFigure(const std::optional<T>& value)
 }
 
 // A count as a JSON integer; no count of a run comes near 2^63.
-QJsonValue JsonCount(std::uint64_t value)
-{
-    return QJsonValue(static_cast<qint64>(value));
-}
+QJsonValue JsonCount(std::uint64_t value) { return QJsonValue(static_cast<qint64>(value)); }
 
 // value in fixed-point notation with the given decimals, every digit of it:
 // the largest double has 309 digits before the point. A value that is not
@@ -189,9 +186,9 @@ std::string SummaryText(const TSummary& s, const std::string& provenance)
     line("failed settings reads:", std::to_string(s.FailedSettingsReads));
     line("failed ticks:", std::to_string(s.FailedTicks));
     for (const TDetectorSummary& detector : s.Detectors) {
-        line("detector " + detector.Name + ":",
-             std::to_string(detector.Passages) + " passages, " + optional(detector.FlowPerHour, " per hour") + ", mean speed "
-                 + optional(detector.MeanSpeedKmh, " km/h"));
+        line("detector " + detector.Name + ":", std::to_string(detector.Passages) + " passages, "
+                                                    + optional(detector.FlowPerHour, " per hour") + ", mean speed "
+                                                    + optional(detector.MeanSpeedKmh, " km/h"));
     }
     return text + provenance;
 }

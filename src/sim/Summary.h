@@ -42,7 +42,7 @@ struct TSummary {
     std::uint64_t LeftBranch = 0;
     std::uint64_t LeftBackwards = 0;
 
-    std::string CarsPerHourText;  // the "car per hour" box at the end
+    std::string CarsPerHourText;            // the "car per hour" box at the end
     std::uint64_t FailedTicks = 0;          // ticks on which Simulate raised
     std::uint64_t FailedSettingsReads = 0;  // of those, the ones whose settings read failed
 

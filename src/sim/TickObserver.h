@@ -10,11 +10,11 @@ namespace junction::sim {
 
 // What the runner shows its observers after show time and after every tick.
 struct TTickView {
-    std::uint64_t Tick = 0;        // 0 at show time, then 1, 2, ...
-    const TTrafficState& State;    // as it stands after the tick, failed or not
-    const TBoxTexts& Boxes;        // the box texts after the tick
-    bool Failed = false;           // Simulate raised during the tick
-    std::string_view Error;        // the error box's text when the tick failed, else empty
+    std::uint64_t Tick = 0;      // 0 at show time, then 1, 2, ...
+    const TTrafficState& State;  // as it stands after the tick, failed or not
+    const TBoxTexts& Boxes;      // the box texts after the tick
+    bool Failed = false;         // Simulate raised during the tick
+    std::string_view Error;      // the error box's text when the tick failed, else empty
 };
 
 // Receives the run as it goes: the writers of the files, the summary and the

@@ -69,8 +69,7 @@ std::optional<std::string> VideoPathError(const std::string& path)
     return "'" + path + "' is not a .gif, .mp4 or .webm file";
 }
 
-TVideoWriter::TVideoWriter(const std::string& path, const TVideoOptions& options, QSize fieldSize,
-                           TCommitGroup& group)
+TVideoWriter::TVideoWriter(const std::string& path, const TVideoOptions& options, QSize fieldSize, TCommitGroup& group)
     : Every(std::max<std::uint64_t>(1, options.Every)), Group(group), Frame(fieldSize, FrameFormat)
 {
     video::TVideoSettings settings = Settings(path, options, fieldSize);
@@ -88,10 +87,7 @@ void TVideoWriter::AfterTick(const TTickView& view)
     Recording([&] { Recorder->AddFrame(Frame); });
 }
 
-void TVideoWriter::Finish(const TTickView&)
-{
-    Complete(*Recorder, Group);
-}
+void TVideoWriter::Finish(const TTickView&) { Complete(*Recorder, Group); }
 
 TSpaceTimeVideoWriter::TSpaceTimeVideoWriter(const std::string& path, const TVideoOptions& options, QSize size,
                                              std::uint64_t lastTick, TCommitGroup& group)
@@ -124,9 +120,6 @@ void TSpaceTimeVideoWriter::AfterTick(const TTickView& view)
     Recording([&] { Recorder->AddFrame(Frame); });
 }
 
-void TSpaceTimeVideoWriter::Finish(const TTickView&)
-{
-    Complete(*Recorder, Group);
-}
+void TSpaceTimeVideoWriter::Finish(const TTickView&) { Complete(*Recorder, Group); }
 
 }  // namespace junction::sim

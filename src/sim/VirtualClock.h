@@ -13,10 +13,7 @@ public:
     TVirtualClock(std::uint32_t start, std::uint32_t tickMs) : Start(start), TickMs(tickMs), Now(start) {}
 
     // From now on the clock reads the time of tick t (0 is show time).
-    void SetTick(std::uint64_t t)
-    {
-        Now = static_cast<std::uint32_t>(Start + static_cast<std::uint32_t>(t) * TickMs);
-    }
+    void SetTick(std::uint64_t t) { Now = static_cast<std::uint32_t>(Start + static_cast<std::uint32_t>(t) * TickMs); }
     std::uint32_t GetTickCount() override { return Now; }
 
 private:

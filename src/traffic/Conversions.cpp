@@ -24,10 +24,7 @@ namespace junction {
 
 namespace {
 
-bool IsDigit(char c)
-{
-    return c >= '0' && c <= '9';
-}
+bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 
 int HexDigitValue(char c)
 {
@@ -135,16 +132,16 @@ struct TParsed {
 // strtod does it in the "C" locale (JUNCTION_STRTOD_FALLBACK selects this
 // path anywhere, so that it is tested), reporting a result of infinity or zero
 // as out of range just as from_chars does.
-std::from_chars_result ReadNormalised(const std::string &text, double &value)
+std::from_chars_result ReadNormalised(const std::string& text, double& value)
 {
 #if !defined(JUNCTION_USE_STRTOD)
     return std::from_chars(text.data(), text.data() + text.size(), value);
 #else
     static const locale_t classic = newlocale(LC_ALL_MASK, "C", static_cast<locale_t>(0));
-    char *end = nullptr;
+    char* end = nullptr;
     errno = 0;
     const double read = strtod_l(text.c_str(), &end, classic);
-    const char *stop = end;
+    const char* stop = end;
     if (errno == ERANGE && (std::isinf(read) || read == 0.0))
         return {stop, std::errc::result_out_of_range};
     value = read;
@@ -205,7 +202,7 @@ TParsed ToDouble(bool negative, std::string_view digits, std::int64_t exponent)
 }
 
 // The digits multiplied by 5 exactly, with the exponent of the product's first digit.
-TDecimal TimesFive(const TDecimal &number)
+TDecimal TimesFive(const TDecimal& number)
 {
     TDecimal product;
     product.Negative = number.Negative;
@@ -227,10 +224,7 @@ TDecimal TimesFive(const TDecimal &number)
     return product;
 }
 
-[[noreturn]] void ThrowOverflow()
-{
-    throw ETrafficError(OverflowMessage);
-}
+[[noreturn]] void ThrowOverflow() { throw ETrafficError(OverflowMessage); }
 
 [[noreturn]] void ThrowNotFloat(std::string_view text)
 {
@@ -242,7 +236,7 @@ TDecimal TimesFive(const TDecimal &number)
     throw ETrafficError("'" + std::string(text) + "' is not a valid integer value");
 }
 
-void AppendInt(std::string &text, long long value)
+void AppendInt(std::string& text, long long value)
 {
     char buffer[24];
     const auto written = std::to_chars(buffer, buffer + sizeof buffer, value);
@@ -369,10 +363,10 @@ std::string SpeedText(double speed)
     char buffer[832];
     const auto written = std::to_chars(buffer, buffer + sizeof buffer, source, std::chars_format::scientific, 800);
     // buffer holds "d.ddd...e+xxx": digits at 0, 2, 3, and the first dropped one at 4.
-    const char *e = std::find(buffer, written.ptr, 'e');
+    const char* e = std::find(buffer, written.ptr, 'e');
     bool negativeExponent = false;
     long long exponent = 0;
-    for (const char *c = e + 1; c != written.ptr; ++c) {
+    for (const char* c = e + 1; c != written.ptr; ++c) {
         if (*c == '-')
             negativeExponent = true;
         if (IsDigit(*c))

@@ -119,8 +119,8 @@ struct TPortableTests {
         for (int lane = 0; lane < Lanes; ++lane) {
             const std::int32_t n = lanes.Number[lane];
             const std::int32_t k = lanes.Kind[lane];
-            tested[lane] = static_cast<std::uint8_t>((n < number) & (n > 0) & (k > KindFree)
-                                                     & ((k == kind) | withinReach));
+            tested[lane] =
+                static_cast<std::uint8_t>((n < number) & (n > 0) & (k > KindFree) & ((k == kind) | withinReach));
         }
         // The follow test at the bound only for the slots tested, about a
         // third of them: compilers leave a loop of doubles to bytes
@@ -193,7 +193,7 @@ struct TAvx2Tests {
                 const __m256d gap = _mm256_sub_pd(_mm256_load_pd(lanes.Pos + lane), posV);
                 const __m256d reach = _mm256_add_pd(_mm256_sub_pd(boundV, speed), rangeV);
                 near |= static_cast<std::uint32_t>(_mm256_movemask_pd(_mm256_cmp_pd(reach, gap, _CMP_GT_OQ)))
-                    << (4 * half);
+                        << (4 * half);
             }
             mask |= (bits & near) << (8 * group);
         }
@@ -232,7 +232,8 @@ struct TAvx2Tests {
             const __m256i leader = _mm256_load_si256(reinterpret_cast<const __m256i*>(lanes.Leader + 8 * group));
             const __m256i k = _mm256_load_si256(reinterpret_cast<const __m256i*>(lanes.Kind + 8 * group));
             // Leader == slot and not Kind == kind.
-            const __m256i following = _mm256_andnot_si256(_mm256_cmpeq_epi32(k, kindV), _mm256_cmpeq_epi32(leader, slotV));
+            const __m256i following =
+                _mm256_andnot_si256(_mm256_cmpeq_epi32(k, kindV), _mm256_cmpeq_epi32(leader, slotV));
             mask |= static_cast<std::uint32_t>(_mm256_movemask_ps(_mm256_castsi256_ps(following))) << (8 * group);
         }
         return mask;
@@ -366,8 +367,7 @@ JUNCTION_ALWAYS_INLINE bool Step(TTrafficState& state, TBoxes& boxes, TStepRecor
         // AccelerateFreely; no scan at or above the speed cap (or at NaN),
         // where its result is never needed.
         if (speed < SpeedCap) {
-            const bool free = alwaysFree
-                || (!neverFree && !Tests::Held(lanes, car.Number, car.X, car.Y, holding));
+            const bool free = alwaysFree || (!neverFree && !Tests::Held(lanes, car.Number, car.X, car.Y, holding));
             if (free) {
                 speed = speed + SpeedStep;
                 if constexpr (Recording)

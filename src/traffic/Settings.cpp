@@ -18,8 +18,7 @@ TSettingCheck CheckSetting(TBox box, std::string_view text, std::string_view dec
         case TBox::Edit8: return {TextToInt32(text), {}};
         default: break;
         }
-    }
-    catch (const ETrafficError& error) {
+    } catch (const ETrafficError& error) {
         return {std::nullopt, error.Message()};
     }
     throw std::invalid_argument("CheckSetting: not a settings box");

@@ -179,8 +179,7 @@ void AccelerateFreely(TTrafficState& state, int i, TStepRecord* record)
         const std::int32_t dx = Sub32(other.X, car.X);
         const std::int32_t dy = Sub32(other.Y, car.Y);
         const std::int32_t squared = Add32(Mul32(dx, dx), Mul32(dy, dy));
-        const bool nearer = other.Number < car.Number && squared >= 0
-            && (leastSquare < 0 || squared < leastSquare);
+        const bool nearer = other.Number < car.Number && squared >= 0 && (leastSquare < 0 || squared < leastSquare);
         leastSquare = nearer ? squared : leastSquare;
     }
     double nearest = NoEarlierCar;
@@ -241,8 +240,7 @@ bool ReferenceTrafficStep(TTrafficState& state, TBoxes& boxes, TStepRecord* reco
 std::int32_t TurnDraw(TTrafficState& state, std::int32_t range)
 {
     state.TurnSeed = state.TurnSeed * 134775813u + 1u;
-    const std::uint64_t product =
-        static_cast<std::uint64_t>(state.TurnSeed) * static_cast<std::uint32_t>(range);
+    const std::uint64_t product = static_cast<std::uint64_t>(state.TurnSeed) * static_cast<std::uint32_t>(range);
     return static_cast<std::int32_t>(static_cast<std::uint32_t>(product >> 32));
 }
 

@@ -42,9 +42,9 @@ struct TTrafficState {
     std::int32_t RoadY = 0;      // FieldH div 2
 
     // Settings, copied from the boxes on every fifth counted tick.
-    double MinSpeed = 0.0;     // pixels per tick ("Min Speed" / 20)
-    double MaxSpeed = 0.0;     // pixels per tick ("Max Speed" / 20)
-    double TurnPercent = 0.0;  // as typed
+    double MinSpeed = 0.0;         // pixels per tick ("Min Speed" / 20)
+    double MaxSpeed = 0.0;         // pixels per tick ("Max Speed" / 20)
+    double TurnPercent = 0.0;      // as typed
     std::int32_t MinInterval = 0;  // pixels
     std::int32_t MinGroup = 1;
 

@@ -193,10 +193,7 @@ void TFfmpegEncoder::Open(const std::string& file, bool seekable)
         Fail("libswscale cannot convert the frames to yuv420p", AVERROR(EINVAL));
 }
 
-TFfmpegEncoder::~TFfmpegEncoder()
-{
-    Release();
-}
+TFfmpegEncoder::~TFfmpegEncoder() { Release(); }
 
 void TFfmpegEncoder::Release() noexcept
 {

@@ -38,7 +38,7 @@ public:
 private:
     std::string Target;    // as given, for messages
     std::string Resolved;  // the file replaced: Target with its links followed
-    std::string Temp;  // empty when written directly, committed or discarded
+    std::string Temp;      // empty when written directly, committed or discarded
     bool Direct = false;
     bool Committed = false;
 };

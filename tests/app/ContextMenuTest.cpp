@@ -53,12 +53,7 @@ enum class TEntry {
     About = 8
 };
 
-void Choose(TForm1& form, TEntry entry)
-{
-    form.ImageMenu()->actions().at(static_cast<int>(entry))->trigger();
-}
-
-
+void Choose(TForm1& form, TEntry entry) { form.ImageMenu()->actions().at(static_cast<int>(entry))->trigger(); }
 
 // Every file and folder under root, by relative path, with the contents of
 // the files.
@@ -70,9 +65,8 @@ std::map<QString, QByteArray> Tree(const QString& root)
     while (it.hasNext()) {
         const QString path = it.next();
         QFile file(path);
-        tree[QDir(root).relativeFilePath(path)] = it.fileInfo().isDir() || !file.open(QIODevice::ReadOnly)
-            ? QByteArray("<folder>")
-            : file.readAll();
+        tree[QDir(root).relativeFilePath(path)] =
+            it.fileInfo().isDir() || !file.open(QIODevice::ReadOnly) ? QByteArray("<folder>") : file.readAll();
     }
     return tree;
 }
@@ -92,10 +86,7 @@ QStringList Components(const TForm1& form)
     return list;
 }
 
-QImage Grab(QWidget* widget)
-{
-    return widget->grab().toImage().convertToFormat(QImage::Format_RGB32);
-}
+QImage Grab(QWidget* widget) { return widget->grab().toImage().convertToFormat(QImage::Format_RGB32); }
 
 // The traffic of a TShownForm, tick by tick, fed into a live view of its own
 // as the form feeds its diagram.
@@ -190,10 +181,10 @@ void ContextMenuTest::rightClickPopsUpTheMenu()
     QStringList entries;
     for (const QAction* action : menu->actions())
         entries << action->text();
-    QCOMPARE(entries, QStringList({"Save frame as PNG\u2026", "Record\u2026", "Space-time diagram",
-                                   "Place detector here", "Remove detector", "Car panel", "Detectors", "Plots",
-                                   "About Junction traffic\u2026", "", "Controls\u2026", "Help", "",
-                                   "Open scenario\u2026", "Save scenario\u2026"}));
+    QCOMPARE(entries,
+             QStringList({"Save frame as PNG\u2026", "Record\u2026", "Space-time diagram", "Place detector here",
+                          "Remove detector", "Car panel", "Detectors", "Plots", "About Junction traffic\u2026", "",
+                          "Controls\u2026", "Help", "", "Open scenario\u2026", "Save scenario\u2026"}));
     // Before the first tick there is no frame to save; a recording may start.
     QVERIFY(!menu->actions().at(0)->isEnabled());
     QVERIFY(menu->actions().at(1)->isEnabled());
@@ -295,8 +286,8 @@ void ContextMenuTest::unsavedFrameChangesNothing()
     }
     QVERIFY(QFile::setPermissions(root.filePath("locked"), QFileDevice::ReadOwner | QFileDevice::ExeOwner));
     const auto unlock = qScopeGuard([&] {
-        QFile::setPermissions(root.filePath("locked"), QFileDevice::ReadOwner | QFileDevice::WriteOwner
-                                                           | QFileDevice::ExeOwner);
+        QFile::setPermissions(root.filePath("locked"),
+                              QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
     });
     const auto treeBefore = Tree(root.path());
     const QString path = name.isEmpty() ? QString() : root.filePath(name);
@@ -490,7 +481,8 @@ void ContextMenuTest::realBoxes_data()
                                   << ApplicationTitle() << FailurePrefix;
     // The About box shows the application's icon instead of a standard one.
     QTest::newRow("about") << static_cast<int>(TEntry::About) << static_cast<int>(QMessageBox::NoIcon)
-                           << "About Junction traffic" << "Junction traffic\n";
+                           << "About Junction traffic"
+                           << "Junction traffic\n";
 }
 
 void ContextMenuTest::realBoxes()

@@ -45,10 +45,7 @@ int CountPixels(const QImage& image, QColor colour)
     return count;
 }
 
-QImage Shown(QWidget* widget)
-{
-    return widget->grab().toImage().convertToFormat(FrameFormat);
-}
+QImage Shown(QWidget* widget) { return widget->grab().toImage().convertToFormat(FrameFormat); }
 
 const QColor Red{255, 0, 0};
 const QColor Black{0, 0, 0};
@@ -222,9 +219,8 @@ void FormTest::boxesAreTheNamedEdits()
     TManualClock clock;
     TForm1 form(clock);
     const std::vector<std::pair<TBox, QLineEdit*>> boxes{
-        {TBox::Edit1, form.Edit1}, {TBox::Edit2, form.Edit2}, {TBox::Edit3, form.Edit3},
-        {TBox::Edit4, form.Edit4}, {TBox::Edit5, form.Edit5}, {TBox::Edit7, form.Edit7},
-        {TBox::Edit8, form.Edit8}, {TBox::Edit9, form.Edit9},
+        {TBox::Edit1, form.Edit1}, {TBox::Edit2, form.Edit2}, {TBox::Edit3, form.Edit3}, {TBox::Edit4, form.Edit4},
+        {TBox::Edit5, form.Edit5}, {TBox::Edit7, form.Edit7}, {TBox::Edit8, form.Edit8}, {TBox::Edit9, form.Edit9},
     };
     for (const auto& [box, edit] : boxes)
         QCOMPARE(form.Boxes().Text(box), edit->text().toStdString());

@@ -75,7 +75,8 @@ void InspectionTest::clickOnACarSelectsItAndItsPanelShowsIt()
     TCarPanelWindow* panel = inspection.CarPanel();
     QVERIFY(panel && panel->isVisible());
     QCOMPARE(panel->Value("car"), QString::number(car.Number));
-    QVERIFY2(panel->Value("speed").endsWith("(" + Shortest(car.Speed) + " px/tick)"), qPrintable(panel->Value("speed")));
+    QVERIFY2(panel->Value("speed").endsWith("(" + Shortest(car.Speed) + " px/tick)"),
+             qPrintable(panel->Value("speed")));
     QCOMPARE(panel->Value("X, Y"), QStringLiteral("%1, %2").arg(car.X).arg(car.Y));
     QCOMPARE(form.SpaceTime().Highlighted(), car.Number);
 
@@ -182,7 +183,8 @@ void InspectionTest::plotsExportWhatTheRecordHolds()
 
     const QStringList rows = plots.SeriesCsv().split('\n', Qt::SkipEmptyParts);
     QCOMPARE(rows.size(), 1 + 1200);
-    QCOMPARE(rows[0], QStringLiteral("tick,seconds,car_speed_kmh,mean_speed_kmh,cars_on_road,queue,flow_D1_main:200_veh_h"));
+    QCOMPARE(rows[0],
+             QStringLiteral("tick,seconds,car_speed_kmh,mean_speed_kmh,cars_on_road,queue,flow_D1_main:200_veh_h"));
     const QStringList last = rows.back().split(',');
     QCOMPARE(last[0], QStringLiteral("1300"));
     QCOMPARE(last[2], QString::number(measure::Kmh(static_cast<float>(form.State.Cars[1].Speed)), 'f', 3));
@@ -210,7 +212,7 @@ void InspectionTest::clickOnALineOfTheDiagramSelectsItsCar()
     TShownForm shown;
     TForm1& form = shown.Form;
     TSpaceTimeWindow& window = form.OpenSpaceTimeDiagram();
-    window.grab();  // the first paint makes the diagram's ring
+    window.grab();                    // the first paint makes the diagram's ring
     const std::uint64_t ticks = 600;  // half the 60 s span: nothing has scrolled yet
     shown.Ticks(static_cast<int>(ticks));
     window.grab();

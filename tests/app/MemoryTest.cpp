@@ -70,11 +70,11 @@ void MemoryTest::anHourOfTicksKeepsTheHeapFlat()
     constexpr std::size_t Allowance = 128 * 1024;
 
     const std::vector<TEdit> edits = {
-        {&TForm1::Edit4, "160"}, {&TForm1::Edit3, "abc"},   {&TForm1::Edit3, "0"},    {&TForm1::Edit5, "60"},
-        {&TForm1::Edit7, "x"},   {&TForm1::Edit7, "3"},     {&TForm1::Edit4, "-40"},  {&TForm1::Edit8, ""},
+        {&TForm1::Edit4, "160"}, {&TForm1::Edit3, "abc"},   {&TForm1::Edit3, "0"},     {&TForm1::Edit5, "60"},
+        {&TForm1::Edit7, "x"},   {&TForm1::Edit7, "3"},     {&TForm1::Edit4, "-40"},   {&TForm1::Edit8, ""},
         {&TForm1::Edit8, "1"},   {&TForm1::Edit4, "1e400"}, {&TForm1::Edit4, "3e309"}, {&TForm1::Edit4, "120"},
-        {&TForm1::Edit5, "100"}, {&TForm1::Edit7, "-5"},    {&TForm1::Edit8, "0"},    {&TForm1::Edit3, "10"},
-        {&TForm1::Edit4, "100"}, {&TForm1::Edit5, "15"},    {&TForm1::Edit7, "14"},   {&TForm1::Edit8, "3"},
+        {&TForm1::Edit5, "100"}, {&TForm1::Edit7, "-5"},    {&TForm1::Edit8, "0"},     {&TForm1::Edit3, "10"},
+        {&TForm1::Edit4, "100"}, {&TForm1::Edit5, "15"},    {&TForm1::Edit7, "14"},    {&TForm1::Edit8, "3"},
     };
     const int warmUp = static_cast<int>(edits.size()) * TicksPerEdit;
 

@@ -31,14 +31,22 @@ void PartsTest::applicationTitle_data()
 {
     QTest::addColumn<QString>("path");
     QTest::addColumn<QString>("title");
-    QTest::newRow("plain") << "/work/main/build/bin/junction" << "junction";
-    QTest::newRow("extension and capitals") << "/opt/JUNCTION.EXE" << "Junction";
-    QTest::newRow("mixed case") << "/opt/TrafficView.exe" << "Trafficview";
-    QTest::newRow("lower first letter stays") << "/opt/jUNCTION" << "junction";
-    QTest::newRow("up to the first dot") << "/opt/Junction.1.2.exe" << "Junction";
-    QTest::newRow("dots in folders") << "/opt/v1.2/Junction" << "Junction";
-    QTest::newRow("non-ASCII letters") << "/opt/\u00c4RGER.bin" << "\u00c4rger";
-    QTest::newRow("name starts with a dot") << "/opt/.junction" << "";
+    QTest::newRow("plain") << "/work/main/build/bin/junction"
+                           << "junction";
+    QTest::newRow("extension and capitals") << "/opt/JUNCTION.EXE"
+                                            << "Junction";
+    QTest::newRow("mixed case") << "/opt/TrafficView.exe"
+                                << "Trafficview";
+    QTest::newRow("lower first letter stays") << "/opt/jUNCTION"
+                                              << "junction";
+    QTest::newRow("up to the first dot") << "/opt/Junction.1.2.exe"
+                                         << "Junction";
+    QTest::newRow("dots in folders") << "/opt/v1.2/Junction"
+                                     << "Junction";
+    QTest::newRow("non-ASCII letters") << "/opt/\u00c4RGER.bin"
+                                       << "\u00c4rger";
+    QTest::newRow("name starts with a dot") << "/opt/.junction"
+                                            << "";
 }
 
 void PartsTest::applicationTitle()
@@ -105,11 +113,14 @@ void PartsTest::boxesConvertUtf8()
     TFormBoxes boxes(edits);
 
     edits[2]->setText(QString::fromUtf8("1\u00a0000 \u20ac"));
-    QCOMPARE(boxes.Text(TBox::Edit3), std::string("1\xc2\xa0" "000 \xe2\x82\xac"));
+    QCOMPARE(boxes.Text(TBox::Edit3), std::string("1\xc2\xa0"
+                                                  "000 \xe2\x82\xac"));
     boxes.SetText(TBox::Edit9, "\xc3\xa9t\xc3\xa9");
     QCOMPARE(edits[7]->text(), QString::fromUtf8("\u00e9t\u00e9"));
     // An embedded NUL is not the end of the text: the view's size counts.
-    boxes.SetText(TBox::Edit1, std::string_view("12\0" "3", 4));
+    boxes.SetText(TBox::Edit1, std::string_view("12\0"
+                                                "3",
+                                                4));
     QCOMPARE(edits[0]->text().size(), 4);
 }
 

@@ -125,7 +125,7 @@ TEST_F(Frame, RoadHasThePixelsOfItsLinesInEveryGeometryInTurn)
     // Back and forth between sizes, and a frame larger than the field, each
     // drawn over a frame of another colour, by DrawRoadInto and by one road
     // cache that meets every geometry in turn.
-    const QSize sizes[][2] = {{{500, 408}, {500, 408}}, {{2, 2}, {2, 2}}, {{3, 5}, {3, 5}},
+    const QSize sizes[][2] = {{{500, 408}, {500, 408}},   {{2, 2}, {2, 2}},         {{3, 5}, {3, 5}},
                               {{1000, 100}, {1000, 100}}, {{500, 408}, {600, 500}}, {{500, 408}, {500, 408}}};
     TRoadCache road;
     for (const auto& [field, buffer] : sizes) {

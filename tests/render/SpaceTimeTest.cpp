@@ -38,7 +38,6 @@ void RunTraffic(std::uint64_t ticks, Show&& show)
     }
 }
 
-
 // Whether the pixel of point, or one just above or below it, looks like role.
 bool NearLooksLike(const QImage& image, QPointF point, TTrackRole role)
 {
@@ -101,7 +100,8 @@ TEST_P(LayeringTest, TheRarerRoleLiesOnTopWhateverTheOrderOfDrawing)
 }
 
 INSTANTIATE_TEST_SUITE_P(SpaceTimeTest, LayeringTest,
-                         ::testing::Values(TLayering{"TurningOverThrough", 3, KindThrough, 2, KindTurning, qGreen, qBlue},
+                         ::testing::Values(TLayering{"TurningOverThrough", 3, KindThrough, 2, KindTurning, qGreen,
+                                                     qBlue},
                                            TLayering{"RedOverTurning", 2, KindTurning, 1, KindThrough, qRed, qGreen}),
                          [](const auto& info) { return std::string(info.param.Name); });
 
@@ -201,13 +201,15 @@ TEST(LiveViewTest, TheLastTickIsAtTheRightEdgeOnceTheSpanIsFull)
             const TTrafficState& before = states[tick - 1];
             for (int slot = 1; slot <= CarSlots; ++slot) {
                 const TCar& car = now.Cars[slot];
-                if (car.Kind == KindFree || before.Cars[slot].Number != car.Number || before.Cars[slot].Kind == KindFree)
+                if (car.Kind == KindFree || before.Cars[slot].Number != car.Number
+                    || before.Cars[slot].Kind == KindFree)
                     continue;
                 // Only cars with the road to themselves, which no other line hides.
                 bool alone = true;
                 for (int other = 1; other <= CarSlots; ++other)
-                    alone = alone && (other == slot || now.Cars[other].Kind == KindFree ||
-                                      std::abs(now.Cars[other].Pos - car.Pos) > 12.0);
+                    alone = alone
+                            && (other == slot || now.Cars[other].Kind == KindFree
+                                || std::abs(now.Cars[other].Pos - car.Pos) > 12.0);
                 if (!alone)
                     continue;
                 const QPointF point(plot.left() + column(tick) - scrolled + 0.5,

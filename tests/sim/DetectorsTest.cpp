@@ -83,8 +83,8 @@ TDerived Derive(const std::vector<TCsvRow>& trace, const std::vector<TDetector>&
                 if (!(before.Pos < detector.At && to >= detector.At))
                     continue;
                 const bool onRoad = detector.Branch
-                    ? before.Kind == 2
-                    : (before.Kind == 1 || (before.Kind == 2 && detector.At <= junctionX));
+                                        ? before.Kind == 2
+                                        : (before.Kind == 1 || (before.Kind == 2 && detector.At <= junctionX));
                 if (!onRoad)
                     continue;
                 const TKey key{t, detector.Name, number, before.Kind};
@@ -110,9 +110,9 @@ TEST(DetectorsTest, PassagesEqualAnIndependentDerivationFromTheTrace)
     TScratchDir dir;
     const std::uint64_t ticks = 5000;
     const std::vector<TDetector> detectors = {
-        {"main:0.5", false, 0.5},       {"main:-0.25", false, -0.25},   {"main:137.25", false, 137.25},
-        {"main:250", false, 250.0},     {"main:250.5", false, 250.5}, {"branch:250.5", true, 250.5},
-        {"branch:400", true, 400.0},    {"main:500", false, 500.0},   {"branch:500", true, 500.0},
+        {"main:0.5", false, 0.5},    {"main:-0.25", false, -0.25}, {"main:137.25", false, 137.25},
+        {"main:250", false, 250.0},  {"main:250.5", false, 250.5}, {"branch:250.5", true, 250.5},
+        {"branch:400", true, 400.0}, {"main:500", false, 500.0},   {"branch:500", true, 500.0},
     };
     std::vector<std::string> args = {"--ticks", std::to_string(ticks), "--trace", (dir.Path() / "trace.csv").string(),
                                      "--detectors", (dir.Path() / "passages.csv").string(),

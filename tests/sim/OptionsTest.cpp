@@ -39,10 +39,13 @@ TEST(OptionsTest, NoArgumentsGiveTheFormsDefaults)
 
 TEST(OptionsTest, ValuesAreTakenWhateverTheyLookLike)
 {
-    const TRunOptions options = Options({"--min-speed", "-5", "--max-speed=--7", "--turn", "", "--min-interval",
-                                         "--json", "--ticks", "0", "--width", "2", "--height=16384", "--tick-ms",
-                                         "4294967295", "--clock-start", "4294967295", "--seed", "4294967295",
-                                         "--trace", "t.csv"});
+    const TRunOptions options = Options({"--min-speed", "-5",         "--max-speed=--7",
+                                         "--turn",      "",           "--min-interval",
+                                         "--json",      "--ticks",    "0",
+                                         "--width",     "2",          "--height=16384",
+                                         "--tick-ms",   "4294967295", "--clock-start",
+                                         "4294967295",  "--seed",     "4294967295",
+                                         "--trace",     "t.csv"});
     EXPECT_EQ(InitialText(options, TBox::Edit3), "-5");
     EXPECT_EQ(InitialText(options, TBox::Edit4), "--7");
     EXPECT_EQ(InitialText(options, TBox::Edit5), "");
@@ -91,8 +94,8 @@ TEST(OptionsTest, VideosTakeTheirFilesAndSettings)
 
 TEST(OptionsTest, SetSplitsAtTheFirstColonAndTheFirstEqualsAfterIt)
 {
-    const TRunOptions options =
-        Options({"--set", "7:turn=a=b:c", "--set=3:min-group=", "--set", "3:min-speed=1,\"2", "--set", "9:max-speed=1e400"});
+    const TRunOptions options = Options(
+        {"--set", "7:turn=a=b:c", "--set=3:min-group=", "--set", "3:min-speed=1,\"2", "--set", "9:max-speed=1e400"});
     ASSERT_EQ(options.Sets.size(), 4u);
     EXPECT_EQ(options.Sets[0].Tick, 7u);
     EXPECT_EQ(options.Sets[0].Box, TBox::Edit5);
@@ -142,8 +145,7 @@ TEST_P(RefusedLineTest, RaisesOneLineNamingTheCulprit)
     try {
         Options(line.Args);
         FAIL() << "accepted";
-    }
-    catch (const EUsageError& error) {
+    } catch (const EUsageError& error) {
         const std::string message = error.what();
         EXPECT_NE(message.find(line.Named), std::string::npos) << message;
         EXPECT_EQ(message.find('\n'), std::string::npos) << message;
@@ -172,10 +174,8 @@ INSTANTIATE_TEST_SUITE_P(
         TRefusedLine{"ClockStartFraction", {"--clock-start", "1.5"}, "--clock-start"},
         TRefusedLine{"ClockStartBeyond32Bits", {"--clock-start", "99999999999"}, "--clock-start"},
         TRefusedLine{"SeedBeyond32Bits", {"--seed", "4294967296"}, "--seed"},
-        TRefusedLine{"SeedNegative", {"--seed", "-1"}, "--seed"},
-        TRefusedLine{"SeedHex", {"--seed", "0x10"}, "--seed"},
-        TRefusedLine{"SeedWord", {"--seed=lucky"}, "--seed"},
-        TRefusedLine{"SeedMissing", {"--seed"}, "--seed"},
+        TRefusedLine{"SeedNegative", {"--seed", "-1"}, "--seed"}, TRefusedLine{"SeedHex", {"--seed", "0x10"}, "--seed"},
+        TRefusedLine{"SeedWord", {"--seed=lucky"}, "--seed"}, TRefusedLine{"SeedMissing", {"--seed"}, "--seed"},
         TRefusedLine{"DetectorRoad", {"--detector", "side:10"}, "--detector"},
         TRefusedLine{"DetectorNumber", {"--detector", "main:ten"}, "--detector"},
         TRefusedLine{"DetectorPastTheEdge", {"--detector", "main:500.5"}, "main:500.5 is off the main road"},
@@ -190,8 +190,7 @@ INSTANTIATE_TEST_SUITE_P(
         TRefusedLine{"SetTickWord", {"--set", "x:turn=5"}, "--set"},
         TRefusedLine{"SetTickNegative", {"--set", "-3:turn=5"}, "--set"},
         TRefusedLine{"SetNoTick", {"--set", "turn=5"}, "--set"},
-        TRefusedLine{"SetNoText", {"--set", "3:turn"}, "--set"},
-        TRefusedLine{"SetMissing", {"--set"}, "--set"},
+        TRefusedLine{"SetNoText", {"--set", "3:turn"}, "--set"}, TRefusedLine{"SetMissing", {"--set"}, "--set"},
         TRefusedLine{"TraceEmpty", {"--trace", ""}, "--trace"},
         TRefusedLine{"BothOnStandardOutput", {"--trace", "-", "--displays", "-"}, "standard output"},
         TRefusedLine{"BothOneFile", {"--trace", "x.csv", "--displays", "x.csv"}, "same file"},
@@ -229,8 +228,7 @@ INSTANTIATE_TEST_SUITE_P(
         TRefusedLine{"SizeTwoTimes", {"--spacetime", "s.png", "--spacetime-size", "800x300x2"}, "--spacetime-size"},
         TRefusedLine{"JsonWithValue", {"--json=yes"}, "--json"},
         TRefusedLine{"UnknownOption", {"--frobnicate"}, "'--frobnicate'"},
-        TRefusedLine{"ShortOption", {"-t", "5"}, "'-t'"},
-        TRefusedLine{"StrayArgument", {"500"}, "'500'"},
+        TRefusedLine{"ShortOption", {"-t", "5"}, "'-t'"}, TRefusedLine{"StrayArgument", {"500"}, "'500'"},
         TRefusedLine{"TicksTwice", {"--ticks", "3", "--ticks", "4"}, "--ticks is given twice"},
         TRefusedLine{"BoxTwice", {"--turn", "5", "--turn=6"}, "--turn is given twice"},
         TRefusedLine{"FlagTwice", {"--json", "--json"}, "--json is given twice"}),
@@ -255,21 +253,28 @@ INSTANTIATE_TEST_SUITE_P(
     OptionsTest, InitialTextTest,
     ::testing::Values(
         TInitialTexts{"Defaults", {}, std::nullopt},
-        TInitialTexts{"UnusualButValid", {"--min-speed", "-5", "--max-speed", " +1.5e1 ", "--turn", "300", "--min-interval", "$1F",
+        TInitialTexts{"UnusualButValid",
+                      {"--min-speed", "-5", "--max-speed", " +1.5e1 ", "--turn", "300", "--min-interval", "$1F",
                        "--min-group", "-1"},
                       std::nullopt},
-        TInitialTexts{"IntegerLetters", {"--min-interval", "abc"}, "--min-interval: 'abc' is not a valid integer value."},
+        TInitialTexts{
+            "IntegerLetters", {"--min-interval", "abc"}, "--min-interval: 'abc' is not a valid integer value."},
         TInitialTexts{"IntegerTrailingBlank", {"--min-group", "3 "}, "--min-group: '3 ' is not a valid integer value."},
-        TInitialTexts{"IntegerOutOfRange", {"--min-group", "2147483648"}, "--min-group: '2147483648' is not a valid integer value."},
+        TInitialTexts{"IntegerOutOfRange",
+                      {"--min-group", "2147483648"},
+                      "--min-group: '2147483648' is not a valid integer value."},
         TInitialTexts{"EmptyDouble", {"--turn", ""}, "--turn: '' is not a valid floating point value."},
         // The runner reads "." as the decimal separator.
-        TInitialTexts{"CommaSeparator", {"--min-speed", "1,5"}, "--min-speed: '1,5' is not a valid floating point value."},
+        TInitialTexts{
+            "CommaSeparator", {"--min-speed", "1,5"}, "--min-speed: '1,5' is not a valid floating point value."},
         // Overflow is checked after the division by 20.
         TInitialTexts{"OverflowAfterDivision", {"--max-speed", "1e400"}, "--max-speed: Floating point overflow."},
         TInitialTexts{"LargeButFinite", {"--max-speed", "1.7e308"}, std::nullopt},
         TInitialTexts{"TurnOverflow", {"--turn", "1.7e309"}, "--turn: Floating point overflow."},
         // The first text in the order of the settings read is the one reported.
-        TInitialTexts{"FirstInReadOrder", {"--min-group", "x", "--max-speed", "y"}, "--max-speed: 'y' is not a valid floating point value."}),
+        TInitialTexts{"FirstInReadOrder",
+                      {"--min-group", "x", "--max-speed", "y"},
+                      "--max-speed: 'y' is not a valid floating point value."}),
     [](const auto& info) { return std::string(info.param.Name); });
 
 }  // namespace

@@ -139,7 +139,9 @@ INSTANTIATE_TEST_SUITE_P(
     PicturesTest, FrameTest,
     ::testing::Values(TFrameRun{"FirstTick", {"--ticks", "1"}, false},
                       TFrameRun{"AMinuteOfDefaults", {"--ticks", "1200"}, false},
-                      TFrameRun{"SmallFieldManyTurns", {"--ticks", "400", "--width", "300", "--height", "200", "--turn", "60"}, false},
+                      TFrameRun{"SmallFieldManyTurns",
+                                {"--ticks", "400", "--width", "300", "--height", "200", "--turn", "60"},
+                                false},
                       TFrameRun{"LastTickFails", {"--ticks", "10", "--set", "10:min-group=x"}, true},
                       // With no tick there is only the traffic as show time set it up.
                       TFrameRun{"ShowTimeOnly", {"--ticks", "0"}, false}),
@@ -151,8 +153,8 @@ TEST(PicturesTest, FramesAreTheTracesFramesNamedByTick)
     const auto frames = dir.Path() / "frames" / "run";
     const auto trace = dir.Path() / "trace.csv";
     const auto displays = dir.Path() / "displays.csv";
-    const auto result = RunProgram({"--ticks", "35", "--frames", frames.string(), "--every", "10", "--set",
-                                    "20:turn=?", "--trace", trace.string(), "--displays", displays.string()});
+    const auto result = RunProgram({"--ticks", "35", "--frames", frames.string(), "--every", "10", "--set", "20:turn=?",
+                                    "--trace", trace.string(), "--displays", displays.string()});
     ASSERT_EQ(result.Status, 0) << result.Err;
     std::vector<std::string> names;
     for (const auto& entry : std::filesystem::directory_iterator(frames))
@@ -190,7 +192,6 @@ QPoint DiagramPixel(const QRect& plot, std::uint64_t ticks, double tick, double 
     return QPoint(static_cast<int>(std::floor(plot.left() + 0.5 + tick * (plot.width() - 1.0) / ticks)),
                   static_cast<int>(std::floor(plot.bottom() + 0.5 - pos * (plot.height() - 1.0) / 500.0)));
 }
-
 
 TEST(PicturesTest, SpaceTimeLinesLieWhereTheTraceHasTheCars)
 {
@@ -286,11 +287,12 @@ TEST_P(UnwritablePictureTest, ExitsOneNamingTheFileAndLeavesNothing)
 
 INSTANTIATE_TEST_SUITE_P(
     PicturesTest, UnwritablePictureTest,
-    ::testing::Values(TUnwritable{"FrameInAMissingDirectory", {"--frame", "DIR/missing/frame.png"}, "DIR/missing/frame.png"},
-                      TUnwritable{"FrameOnADirectory", {"--frame", "DIR"}, "DIR"},
-                      TUnwritable{"SpaceTimeBelowAFile", {"--spacetime", "DIR/plain.txt/st.png"}, "DIR/plain.txt/st.png"},
-                      TUnwritable{"FramesIntoAFile", {"--frames", "DIR/plain.txt", "--every", "5"}, "DIR/plain.txt"},
-                      TUnwritable{"FramesBelowAFile", {"--frames", "DIR/plain.txt/frames"}, "DIR/plain.txt/frames"}),
+    ::testing::Values(
+        TUnwritable{"FrameInAMissingDirectory", {"--frame", "DIR/missing/frame.png"}, "DIR/missing/frame.png"},
+        TUnwritable{"FrameOnADirectory", {"--frame", "DIR"}, "DIR"},
+        TUnwritable{"SpaceTimeBelowAFile", {"--spacetime", "DIR/plain.txt/st.png"}, "DIR/plain.txt/st.png"},
+        TUnwritable{"FramesIntoAFile", {"--frames", "DIR/plain.txt", "--every", "5"}, "DIR/plain.txt"},
+        TUnwritable{"FramesBelowAFile", {"--frames", "DIR/plain.txt/frames"}, "DIR/plain.txt/frames"}),
     [](const auto& info) { return std::string(info.param.Name); });
 
 }  // namespace

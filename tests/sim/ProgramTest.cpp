@@ -19,10 +19,7 @@ namespace {
 using test::RunProgram;
 using test::TScratchDir;
 
-std::string FirstLine(const std::string& text)
-{
-    return text.substr(0, text.find('\n'));
-}
+std::string FirstLine(const std::string& text) { return text.substr(0, text.find('\n')); }
 
 struct TRefused {
     const char* Name;
@@ -45,17 +42,18 @@ TEST_P(RefusedProgramTest, ExitsTwoWithOneLineAndTheUsage)
     EXPECT_NE(result.Err.find("\nUsage: junction-sim [options]\n"), std::string::npos) << result.Err;
 }
 
-INSTANTIATE_TEST_SUITE_P(ProgramTest, RefusedProgramTest,
-                         ::testing::Values(TRefused{"NegativeTicks", {"--ticks", "-5"}, "--ticks"},
-                                           TRefused{"HugeTicks", {"--ticks", "12345678901234567890123"}, "--ticks"},
-                                           TRefused{"MissingWidth", {"--width"}, "--width"},
-                                           TRefused{"HeightTooLarge", {"--height", "16385"}, "--height"},
-                                           TRefused{"UnknownBox", {"--set", "5:speed=3"}, "'speed'"},
-                                           TRefused{"SetWithoutColon", {"--set", "5-turn=3"}, "--set"},
-                                           TRefused{"ClockStartBeyond32Bits", {"--clock-start", "4294967296"}, "--clock-start"},
-                                           TRefused{"TickMsWord", {"--tick-ms", "fast"}, "--tick-ms"},
-                                           TRefused{"UnknownOption", {"--unknown"}, "'--unknown'"}),
-                         [](const auto& info) { return std::string(info.param.Name); });
+INSTANTIATE_TEST_SUITE_P(
+    ProgramTest, RefusedProgramTest,
+    ::testing::Values(TRefused{"NegativeTicks", {"--ticks", "-5"}, "--ticks"},
+                      TRefused{"HugeTicks", {"--ticks", "12345678901234567890123"}, "--ticks"},
+                      TRefused{"MissingWidth", {"--width"}, "--width"},
+                      TRefused{"HeightTooLarge", {"--height", "16385"}, "--height"},
+                      TRefused{"UnknownBox", {"--set", "5:speed=3"}, "'speed'"},
+                      TRefused{"SetWithoutColon", {"--set", "5-turn=3"}, "--set"},
+                      TRefused{"ClockStartBeyond32Bits", {"--clock-start", "4294967296"}, "--clock-start"},
+                      TRefused{"TickMsWord", {"--tick-ms", "fast"}, "--tick-ms"},
+                      TRefused{"UnknownOption", {"--unknown"}, "'--unknown'"}),
+    [](const auto& info) { return std::string(info.param.Name); });
 
 TEST(ProgramTest, RefusesAnInitialTextThatWouldNotConvert)
 {
@@ -82,9 +80,8 @@ TEST(ProgramTest, ReportsAFailedReadAndRunsOn)
 {
     const auto result = RunProgram({"--ticks", "12", "--set", "3:min-interval=abc", "--json"});
     EXPECT_EQ(result.Status, 0);
-    EXPECT_EQ(result.Err,
-              "tick 5: 'abc' is not a valid integer value.\n"
-              "tick 10: 'abc' is not a valid integer value.\n");
+    EXPECT_EQ(result.Err, "tick 5: 'abc' is not a valid integer value.\n"
+                          "tick 10: 'abc' is not a valid integer value.\n");
     EXPECT_NE(result.Out.find("\"ticks\":12,"), std::string::npos) << result.Out;
     EXPECT_NE(result.Out.find("\"failed_settings_reads\":2,"), std::string::npos) << result.Out;
 }
@@ -119,8 +116,7 @@ TEST(ProgramTest, WritesBothFilesAndKeepsStandardOutputForTheSummary)
     EXPECT_EQ(result.Out.front(), '{');
     EXPECT_EQ(dir.Names(), (std::vector<std::string>{"displays.csv", "trace.csv"}));
     EXPECT_EQ(test::ParseCsv(test::ReadFile(displays)).size(), 31u);
-    EXPECT_EQ(test::ReadFile(trace).rfind("tick,slot,number,kind,x,y,pos,speed,leader\n1,1,1,1,0,204,5,5,-1\n", 0),
-              0u);
+    EXPECT_EQ(test::ReadFile(trace).rfind("tick,slot,number,kind,x,y,pos,speed,leader\n1,1,1,1,0,204,5,5,-1\n", 0), 0u);
 }
 
 TEST(ProgramTest, CsvOnStandardOutputSendsTheSummaryToStandardError)

@@ -30,7 +30,7 @@ TEST(VirtualClockTest, ReadsStartPlusTicksTimesTickMsModulo2To32)
     const TClockCase cases[] = {
         {0, 50, 0, 0},
         {0, 50, 1200, 60000},
-        {4294966296u, 36, 100, 2600},            // wraps during the run
+        {4294966296u, 36, 100, 2600},  // wraps during the run
         {4294967295u, 4294967295u, 2, 4294967293u},
         {7, 3, (std::uint64_t{1} << 32) + 5, 22},  // tick numbers beyond 2^32
         {123, 0, 99, 123},
@@ -97,9 +97,9 @@ TEST(RunnerTest, SeedIsTheTurningGeneratorsStateAfterShowTime)
         std::int32_t Draw;
     } cases[] = {
         {"0", 1u, 0},
-        {"1", 134775814u, 31},                 // 134775814000 / 2^32 = 31.4
-        {"12345", 1655067934u, 385},           // 1663807411486 mod 2^32, then x 1000 / 2^32 = 385.4
-        {"4294967295", 4160191484u, 968},      // 2^32 - 134775812, then x 1000 / 2^32 = 968.6
+        {"1", 134775814u, 31},             // 134775814000 / 2^32 = 31.4
+        {"12345", 1655067934u, 385},       // 1663807411486 mod 2^32, then x 1000 / 2^32 = 385.4
+        {"4294967295", 4160191484u, 968},  // 2^32 - 134775812, then x 1000 / 2^32 = 968.6
     };
     for (const auto& c : cases) {
         TRunner runner(Options({"--seed", c.Seed}));
@@ -174,9 +174,8 @@ TEST(RunnerTest, BadTypedTextFailsTheNextSettingsReadAndTheRunGoesOn)
         const std::string expected = tick == 5 || tick == 10 ? "'abc' is not a valid integer value." : "";
         EXPECT_EQ(displays[tick].at(4), expected) << "tick " << tick;
     }
-    EXPECT_EQ(output.Errors,
-              "tick 5: 'abc' is not a valid integer value.\n"
-              "tick 10: 'abc' is not a valid integer value.\n");
+    EXPECT_EQ(output.Errors, "tick 5: 'abc' is not a valid integer value.\n"
+                             "tick 10: 'abc' is not a valid integer value.\n");
 
     // The failed tick leaves the cars as they were after the tick before.
     std::map<std::uint64_t, std::vector<std::string>> rowsByTick;
@@ -199,8 +198,7 @@ TEST(RunnerTest, SetCommandsForOneTickApplyInCommandLineOrder)
         Options({"--ticks", "5", "--set", "4:min-group=bad", "--set", "2:min-group=worse", "--set", "4:min-group=3"}));
     EXPECT_EQ(ParseCsv(output.Displays).at(5)[4], "");
 
-    const auto failing =
-        RunInMemory(Options({"--ticks", "5", "--set", "4:min-group=3", "--set", "4:min-group=bad"}));
+    const auto failing = RunInMemory(Options({"--ticks", "5", "--set", "4:min-group=3", "--set", "4:min-group=bad"}));
     EXPECT_EQ(ParseCsv(failing.Displays).at(5)[4], "'bad' is not a valid integer value.");
 }
 
@@ -209,8 +207,8 @@ TEST(RunnerTest, FlowFigureMeasuresTheIntervalAcrossTheClocksWrap)
     // With a 450-pixel road the first car leaves so that a new car first
     // enters slot 1 at tick 100; at 36 ms a tick that is an interval of 3600
     // ms, and starting 1000 ms before the wrap, the clock then reads 2600.
-    const auto output = RunInMemory(
-        Options({"--ticks", "100", "--width", "450", "--tick-ms", "36", "--clock-start", "4294966296"}));
+    const auto output =
+        RunInMemory(Options({"--ticks", "100", "--width", "450", "--tick-ms", "36", "--clock-start", "4294966296"}));
     std::uint64_t firstEntry = 0;
     for (const TTraceRow& row : TraceRows(output.Trace))
         if (row.Slot == 1 && row.Number != 1 && firstEntry == 0)

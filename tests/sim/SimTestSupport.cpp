@@ -41,8 +41,7 @@ std::vector<TCsvRow> ParseCsv(std::string_view text)
             }
             if (i < text.size() && text[i] != ',' && text[i] != '\n')
                 throw std::runtime_error("text after a closing quote");
-        }
-        else {
+        } else {
             while (i < text.size() && text[i] != ',' && text[i] != '\n') {
                 if (text[i] == '"' || text[i] == '\r')
                     throw std::runtime_error("quote or carriage return in an unquoted field");
@@ -92,10 +91,7 @@ TRunOutput RunInMemory(const TRunOptions& options)
     return output;
 }
 
-TRunOptions Options(std::vector<std::string_view> args)
-{
-    return ParseOptions(args);
-}
+TRunOptions Options(std::vector<std::string_view> args) { return ParseOptions(args); }
 
 TScratchDir::TScratchDir()
 {

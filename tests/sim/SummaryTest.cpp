@@ -188,14 +188,15 @@ TEST_P(LongRunTest, EntriesAndDeparturesBalance)
 
 INSTANTIATE_TEST_SUITE_P(
     SummaryTest, LongRunTest,
-    ::testing::Values(
-        TLongRun{"Defaults", {"--ticks", "20000"}, false, true},
-        TLongRun{"NoTurning", {"--ticks", "3000", "--turn", "0"}, false, false},
-        TLongRun{"AllTurning", {"--ticks", "3000", "--turn", "100", "--min-group", "1"}, false, true},
-        TLongRun{"Reversing", {"--ticks", "3000", "--max-speed", "-400"}, true, false},
-        TLongRun{"ReversingForAWhile", {"--ticks", "3000", "--set", "600:max-speed=-400", "--set", "900:max-speed=120"},
-                 true, true},
-        TLongRun{"SmallField", {"--ticks", "3000", "--width", "60", "--height", "40"}, false, true}),
+    ::testing::Values(TLongRun{"Defaults", {"--ticks", "20000"}, false, true},
+                      TLongRun{"NoTurning", {"--ticks", "3000", "--turn", "0"}, false, false},
+                      TLongRun{"AllTurning", {"--ticks", "3000", "--turn", "100", "--min-group", "1"}, false, true},
+                      TLongRun{"Reversing", {"--ticks", "3000", "--max-speed", "-400"}, true, false},
+                      TLongRun{"ReversingForAWhile",
+                               {"--ticks", "3000", "--set", "600:max-speed=-400", "--set", "900:max-speed=120"},
+                               true,
+                               true},
+                      TLongRun{"SmallField", {"--ticks", "3000", "--width", "60", "--height", "40"}, false, true}),
     [](const auto& info) { return std::string(info.param.Name); });
 
 TEST(SummaryTest, JsonOfARunWithoutTicks)
@@ -254,7 +255,6 @@ TEST(SummaryTest, FlowCountsEveryDeparturePerHourOfVirtualTime)
     SummaryFixture stopped(0);
     EXPECT_FALSE(stopped.Tick().FlowPerHour()) << "no virtual time passed";
 }
-
 
 // The text and the JSON summary agree on every figure: the text has it with
 // one decimal and every digit before the point, however large; a figure that

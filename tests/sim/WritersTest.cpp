@@ -103,8 +103,9 @@ TEST(OutputBufferTest, DoublesAreShortestAndReadBackExactly)
         out.Flush();
         EXPECT_EQ(sink.Text, text);
     }
-    const double awkward[] = {2.218503541652344, 5e-324, 2.2250738585072014e-308, 1.7976931348623157e308,
-                              -123456.789e-3, 0.5850000000000001, 1.0 / 3.0};
+    const double awkward[] = {
+        2.218503541652344,  5e-324,   2.2250738585072014e-308, 1.7976931348623157e308, -123456.789e-3,
+        0.5850000000000001, 1.0 / 3.0};
     for (double value : awkward) {
         TStringSink sink;
         TOutputBuffer out(sink);
@@ -149,8 +150,7 @@ TEST(OutputFileTest, RefusesWhatCannotBeWritten)
         try {
             TOutputFile file(path, stdout);
             FAIL() << "opened " << path;
-        }
-        catch (const EOutputError& error) {
+        } catch (const EOutputError& error) {
             EXPECT_NE(std::string(error.what()).find(path), std::string::npos) << error.what();
         }
     }

@@ -21,11 +21,12 @@ constexpr double Tiny = std::numeric_limits<double>::denorm_min();
 const std::string ArabicSeparator = "\xD9\xAB";
 
 // The message of the ETrafficError that call raises, or a marker when it raises none.
-template <typename Call> std::string FailureOf(Call call)
+template <typename Call>
+std::string FailureOf(Call call)
 {
     try {
         call();
-    } catch (const ETrafficError &error) {
+    } catch (const ETrafficError& error) {
         return error.Message();
     }
     return "<no failure>";
@@ -40,7 +41,7 @@ TEST(ConversionMessages, CarryTheTypedTextWhole)
 }
 
 // Long texts are cut in the trace so that a failure stays readable.
-std::string Shown(const std::string &text)
+std::string Shown(const std::string& text)
 {
     return text.size() <= 60 ? text : text.substr(0, 30) + "...(" + std::to_string(text.size()) + " chars)";
 }
@@ -113,9 +114,9 @@ TEST(TextToSettingTest, AcceptedTextsGiveTheCorrectlyRoundedQuotient)
         {"3.5953862697246316e309", ".", 20, Max},
         {"1" + std::string(309, '0'), ".", 20, 5e307},
     };
-    for (const TSettingCase &c : cases) {
-        SCOPED_TRACE("text \"" + Shown(c.Text) + "\" separator \"" + c.Separator + "\" divisor " +
-                     std::to_string(c.Divisor));
+    for (const TSettingCase& c : cases) {
+        SCOPED_TRACE("text \"" + Shown(c.Text) + "\" separator \"" + c.Separator + "\" divisor "
+                     + std::to_string(c.Divisor));
         const double value = TextToSetting(c.Text, c.Separator, c.Divisor);
         EXPECT_EQ(value, c.Expected);
         EXPECT_EQ(std::signbit(value), std::signbit(c.Expected));
@@ -168,7 +169,7 @@ TEST(TextToSettingTest, RefusedTextsNameTheTextExactly)
          ArabicSeparator},
         {"3.25", ArabicSeparator},
     };
-    for (const TCase &c : cases) {
+    for (const TCase& c : cases) {
         SCOPED_TRACE("text \"" + c.Text + "\" separator \"" + c.Separator + "\"");
         EXPECT_EQ(FailureOf([&] { TextToSetting(c.Text, c.Separator, 1); }),
                   "'" + c.Text + "' is not a valid floating point value");
@@ -195,7 +196,7 @@ TEST(TextToSettingTest, ValuesBeyondTheRangeAfterTheDivisionOverflow)
         {"0." + std::string(5000, '0') + "1e6000", 20},
         {"1" + std::string(400, '0'), 20},
     };
-    for (const TCase &c : cases) {
+    for (const TCase& c : cases) {
         SCOPED_TRACE("text \"" + Shown(c.Text) + "\" divisor " + std::to_string(c.Divisor));
         EXPECT_EQ(FailureOf([&] { TextToSetting(c.Text, ".", c.Divisor); }), OverflowMessage);
     }
@@ -227,7 +228,7 @@ TEST(TextToInt32Test, AcceptedTexts)
         {"  $A", 10},
         {"$" + std::string(40, '0') + "ff", 255},
     };
-    for (const TCase &c : cases) {
+    for (const TCase& c : cases) {
         SCOPED_TRACE("text \"" + Shown(c.Text) + "\"");
         EXPECT_EQ(TextToInt32(c.Text), c.Expected);
     }
@@ -241,7 +242,7 @@ TEST(TextToInt32Test, RefusedTextsNameTheTextExactly)
         "-$5",       "+0x5",      "-x5",        "5 ",    "$5 ",        "\t5",         "- 5",
         "1.0",       "1e3",       "$G",         "0x0x5", "5a",         "00x5",        "0$5",
     };
-    for (const std::string &text : cases) {
+    for (const std::string& text : cases) {
         SCOPED_TRACE("text \"" + text + "\"");
         EXPECT_EQ(FailureOf([&] { TextToInt32(text); }), "'" + text + "' is not a valid integer value");
     }
@@ -260,7 +261,7 @@ TEST(Int32ToTextTest, DecimalWithMinusSign)
         {std::numeric_limits<std::int32_t>::max(), "2147483647"},
         {std::numeric_limits<std::int32_t>::min(), "-2147483648"},
     };
-    for (const TCase &c : cases)
+    for (const TCase& c : cases)
         EXPECT_EQ(Int32ToText(c.Value), c.Expected);
 }
 
@@ -301,7 +302,7 @@ TEST(SpeedTextTest, ThreeSignificantDigitsRoundedHalfAwayFromZero)
         {Max, "3.6E309 km/h"},
         {-Max, "-3.6E309 km/h"},
     };
-    for (const TCase &c : cases) {
+    for (const TCase& c : cases) {
         SCOPED_TRACE("speed " + std::to_string(c.Speed));
         EXPECT_EQ(SpeedText(c.Speed), c.Expected);
     }
@@ -320,7 +321,7 @@ struct TRoundCase {
     std::int32_t Expected;
 };
 
-const std::vector<TRoundCase> &RoundCases()
+const std::vector<TRoundCase>& RoundCases()
 {
     static const std::vector<TRoundCase> cases = {
         // Ties go to the even neighbour.
@@ -358,7 +359,7 @@ const std::vector<TRoundCase> &RoundCases()
 
 TEST(RoundToInt32Test, NearestTiesToEvenWrappedTo32Bits)
 {
-    for (const TRoundCase &c : RoundCases()) {
+    for (const TRoundCase& c : RoundCases()) {
         SCOPED_TRACE("value " + std::to_string(c.Value));
         EXPECT_EQ(RoundToInt32(c.Value), c.Expected);
     }
@@ -370,7 +371,7 @@ TEST(RoundToInt32Test, IndependentOfTheRoundingMode)
     for (const int mode : {FE_UPWARD, FE_DOWNWARD, FE_TOWARDZERO}) {
         if (std::fesetround(mode) != 0)
             continue;  // mode not offered here
-        for (const TRoundCase &c : RoundCases()) {
+        for (const TRoundCase& c : RoundCases()) {
             const std::int32_t rounded = RoundToInt32(c.Value);
             std::fesetround(saved);
             EXPECT_EQ(rounded, c.Expected) << "mode " << mode << " value " << c.Value;
@@ -400,7 +401,7 @@ TEST(ErrorBoxTextTest, FullStopAfterACharacterSortingAfterThePoint)
         {"trailing ", "trailing "},
         {"-", "-"},  // right before '.'
     };
-    for (const TCase &c : cases)
+    for (const TCase& c : cases)
         EXPECT_EQ(ErrorBoxText(c.Message), c.Expected) << "message \"" << c.Message << "\"";
 }
 

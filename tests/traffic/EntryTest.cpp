@@ -48,8 +48,7 @@ protected:
 
 double TurningShare(const std::vector<std::int32_t>& kinds)
 {
-    return static_cast<double>(std::count(kinds.begin(), kinds.end(), KindTurning)) /
-           static_cast<double>(kinds.size());
+    return static_cast<double>(std::count(kinds.begin(), kinds.end(), KindTurning)) / static_cast<double>(kinds.size());
 }
 
 TEST_F(Entry, ClosedEntryChangesNothing)
@@ -209,11 +208,8 @@ TEST(Flow, FigureIsThirtyCarsOverTheIntervalScaledToAnHour)
         std::int32_t figure;
     };
     const std::vector<Case> cases = {
-        {3600, 30000},
-        {1536, 70312},  // 70312.5 goes to the even neighbour
-        {1, 108000000},
-        {50, 2160000},
-        {216000001, 0},        // beyond 60 hours
+        {3600, 30000},    {1536, 70312},                  // 70312.5 goes to the even neighbour
+        {1, 108000000},   {50, 2160000}, {216000001, 0},  // beyond 60 hours
         {4294967295u, 0},
     };
     for (const Case c : cases)
@@ -320,11 +316,10 @@ TEST(LongRun, InvariantsHoldWithChangingSettings)
     SetUpTraffic(state, 500, 408, clock);
 
     const std::vector<std::pair<TBox, std::string>> edits = {
-        {TBox::Edit4, "160"}, {TBox::Edit3, "0"},    {TBox::Edit5, "60"},  {TBox::Edit7, "3"},
-        {TBox::Edit8, "1"},   {TBox::Edit7, "x"},    {TBox::Edit7, "40"},  {TBox::Edit4, "-20"},
-        {TBox::Edit4, "80"},  {TBox::Edit8, "0"},    {TBox::Edit5, "100"}, {TBox::Edit8, "5"},
-        {TBox::Edit3, ""},    {TBox::Edit3, "30"},   {TBox::Edit7, "-5"},  {TBox::Edit4, "1e5"},
-        {TBox::Edit4, "100"}, {TBox::Edit5, "15"},   {TBox::Edit7, "14"},  {TBox::Edit8, "3"},
+        {TBox::Edit4, "160"}, {TBox::Edit3, "0"},   {TBox::Edit5, "60"},  {TBox::Edit7, "3"},  {TBox::Edit8, "1"},
+        {TBox::Edit7, "x"},   {TBox::Edit7, "40"},  {TBox::Edit4, "-20"}, {TBox::Edit4, "80"}, {TBox::Edit8, "0"},
+        {TBox::Edit5, "100"}, {TBox::Edit8, "5"},   {TBox::Edit3, ""},    {TBox::Edit3, "30"}, {TBox::Edit7, "-5"},
+        {TBox::Edit4, "1e5"}, {TBox::Edit4, "100"}, {TBox::Edit5, "15"},  {TBox::Edit7, "14"}, {TBox::Edit8, "3"},
     };
     std::uint32_t random = 12345;
     int failures = 0;

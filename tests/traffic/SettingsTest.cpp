@@ -39,8 +39,7 @@ TSettingCheck ModelRead(const TSettingCase& c)
     clock.Now += 50;
     try {
         Simulate(state, boxes, clock);
-    }
-    catch (const ETrafficError& error) {
+    } catch (const ETrafficError& error) {
         return {std::nullopt, error.Message()};
     }
     EXPECT_NE(boxes[TBox::Edit2], DefaultText(TBox::Edit2)) << "no read at tick ReadEvery";

@@ -337,7 +337,7 @@ TEST_F(TrafficFixture, TurningCarsBrakeAlongTheProfileBeforeTheJunction)
     };
     const std::vector<Case> cases = {
         {KindTurning, 0.5, 200, 3.0, 10.2 - 8.0},
-        {KindTurning, 0.5, 200, 2.5, 2.5},    // at the threshold: kept
+        {KindTurning, 0.5, 200, 2.5, 2.5},  // at the threshold: kept
         {KindTurning, 0.5, 125, 6.0, 10.2 - 5.0},
         {KindTurning, 0.5, 124.9, 6.0, 6.0},  // before the zone
         {KindTurning, 0.5, 250, 1.0, 10.2 - 10.0},

@@ -214,8 +214,8 @@ bool SameCars(const TTrafficState& a, const TTrafficState& b)
     for (int i = 1; i <= CarSlots; ++i) {
         const TCar& x = a.Cars[i];
         const TCar& y = b.Cars[i];
-        if (x.X != y.X || x.Y != y.Y || x.Leader != y.Leader || x.Kind != y.Kind || x.Number != y.Number ||
-            std::memcmp(&x.Speed, &y.Speed, sizeof x.Speed) != 0 || std::memcmp(&x.Pos, &y.Pos, sizeof x.Pos) != 0)
+        if (x.X != y.X || x.Y != y.Y || x.Leader != y.Leader || x.Kind != y.Kind || x.Number != y.Number
+            || std::memcmp(&x.Speed, &y.Speed, sizeof x.Speed) != 0 || std::memcmp(&x.Pos, &y.Pos, sizeof x.Pos) != 0)
             return false;
     }
     return a.CarCount == b.CarCount;
@@ -240,8 +240,8 @@ std::optional<std::string> BrokenInvariant(const TTrafficState& state, const TTr
         if (car.Number != before.Cars[i].Number) {
             ++renumbered;
             if (car.Number != state.CarCount || entries != 1)
-                return "slot " + std::to_string(i) + " took number " + std::to_string(car.Number) +
-                       " with CarCount " + std::to_string(state.CarCount);
+                return "slot " + std::to_string(i) + " took number " + std::to_string(car.Number) + " with CarCount "
+                       + std::to_string(state.CarCount);
         }
         if (car.Number > 0)
             numbers[used++] = car.Number;
@@ -339,8 +339,8 @@ TEST(Soak, MillionTicksWithSettingsRewrittenAtRandom)
                 choice < 85 ? table[std::uniform_int_distribution<std::size_t>(0, table.size() - 1)(random)]
                             : MadeUpText(random, ReadBoxes[std::uniform_int_distribution<std::size_t>(0, 4)(random)]);
             boxes.SetText(rewrite.Box, rewrite.Text);
-            const auto slot = static_cast<std::size_t>(std::find(ReadBoxes.begin(), ReadBoxes.end(), rewrite.Box) -
-                                                       ReadBoxes.begin());
+            const auto slot = static_cast<std::size_t>(std::find(ReadBoxes.begin(), ReadBoxes.end(), rewrite.Box)
+                                                       - ReadBoxes.begin());
             current[slot] = rewrite;
         }
         clock.Now += 50u;

@@ -70,7 +70,8 @@ public:
             // X near Pos as the move leaves it, where Pos has an integer part.
             const bool ordinary = std::fabs(car.Pos) < 1e9;
             car.X = ordinary && Chance(0.9) ? static_cast<std::int32_t>(car.Pos) + Int(-1, 1) : Int(Int32Min, Int32Max);
-            car.Y = Chance(0.8) ? state.RoadY + Int(0, 3) : Pick<std::int32_t>({0, 40000, -40000, 46341, Int(-70000, 70000)});
+            car.Y = Chance(0.8) ? state.RoadY + Int(0, 3)
+                                : Pick<std::int32_t>({0, 40000, -40000, 46341, Int(-70000, 70000)});
         }
         // Squares near the holding square: a car at a distance of about
         // MinInterval from another.
@@ -94,8 +95,8 @@ public:
     // A speed (or position) from the values that need care.
     double Speed()
     {
-        return Pick<double>({NaN, -NaN, Inf, -Inf, 1.7e308, -1.7e308, 1e300, -1e300, 0x1p1000, 1e-310, -0.0, 0.0,
-                             5.0, 4.95, 5.0 - 0x1p-50, 4.999999999999999, 1e17, -3.0, 100.0, 0.05});
+        return Pick<double>({NaN,  -NaN, Inf, -Inf, 1.7e308,       -1.7e308,          1e300, -1e300, 0x1p1000, 1e-310,
+                             -0.0, 0.0,  5.0, 4.95, 5.0 - 0x1p-50, 4.999999999999999, 1e17,  -3.0,   100.0,    0.05});
     }
 
     // a + b, wrapping at 32 bits as the model's integers do.
@@ -127,7 +128,7 @@ bool SameBits(double a, double b) { return std::bit_cast<std::uint64_t>(a) == st
 bool SameCar(const TCar& a, const TCar& b)
 {
     return a.X == b.X && a.Y == b.Y && a.Leader == b.Leader && SameBits(a.Speed, b.Speed) && SameBits(a.Pos, b.Pos)
-        && a.Kind == b.Kind && a.Number == b.Number;
+           && a.Kind == b.Kind && a.Number == b.Number;
 }
 
 // The first difference between two states, or nothing.
@@ -137,7 +138,8 @@ std::optional<std::string> Difference(const TTrafficState& a, const TTrafficStat
         if (!SameCar(a.Cars[i], b.Cars[i]))
             return "slot " + std::to_string(i);
     }
-    if (!(SameBits(a.MinSpeed, b.MinSpeed) && SameBits(a.MaxSpeed, b.MaxSpeed) && SameBits(a.TurnPercent, b.TurnPercent)))
+    if (!(SameBits(a.MinSpeed, b.MinSpeed) && SameBits(a.MaxSpeed, b.MaxSpeed)
+          && SameBits(a.TurnPercent, b.TurnPercent)))
         return std::string("speed settings");
     TTrafficState restA = a;
     TTrafficState restB = b;
@@ -178,8 +180,8 @@ std::optional<std::string> Compare(const TOutcome& reference, const TOutcome& fa
         return std::string("EntryOpen");
     if (const auto difference = Difference(reference.State, fast.State))
         return *difference;
-    for (const TBox box : {TBox::Edit1, TBox::Edit2, TBox::Edit3, TBox::Edit4, TBox::Edit5, TBox::Edit7, TBox::Edit8,
-                           TBox::Edit9}) {
+    for (const TBox box :
+         {TBox::Edit1, TBox::Edit2, TBox::Edit3, TBox::Edit4, TBox::Edit5, TBox::Edit7, TBox::Edit8, TBox::Edit9}) {
         if (reference.Boxes[box] != fast.Boxes[box])
             return "box " + std::to_string(static_cast<int>(box));
     }

@@ -67,10 +67,12 @@ TEST_F(StepRecordTest, EachRuleThatSetsASpeed)
     const std::vector<Case> cases = {
         {"alone below the cap: free acceleration",
          [this] { Place(2, 3, KindThrough, 100, 3.0); },
-         {TSpeedRule::FreeAcceleration, true, 0, false}, 3.0 + 0.05},
+         {TSpeedRule::FreeAcceleration, true, 0, false},
+         3.0 + 0.05},
         {"alone at the cap: no rule",
          [this] { Place(2, 3, KindThrough, 100, 5.0); },
-         {TSpeedRule::None, true, 0, false}, 5.0},
+         {TSpeedRule::None, true, 0, false},
+         5.0},
         {"follows and is held back by a free slot's last place: follow blend",
          [this] {
              State.MinInterval = 1;
@@ -78,14 +80,16 @@ TEST_F(StepRecordTest, EachRuleThatSetsASpeed)
              Place(3, 2, KindThrough, 140, 3.0);
              Place(4, 1, KindFree, 100.4, 0.0);  // X 100, the same place
          },
-         {TSpeedRule::FollowBlend, true, 1, true}, blended},
+         {TSpeedRule::FollowBlend, true, 1, true},
+         blended},
         {"too close after the blend: held to the leader's speed",
          [this] {
              State.MinInterval = 14;
              Place(2, 3, KindThrough, 100, 5.0);
              Place(3, 2, KindThrough, 110, 3.0);
          },
-         {TSpeedRule::LeaderClamp, true, 1, true}, 3.0},
+         {TSpeedRule::LeaderClamp, true, 1, true},
+         3.0},
         {"a clamp, then a blend with a later slot: the blend was last",
          [this] {
              State.MinInterval = 14;
@@ -93,33 +97,36 @@ TEST_F(StepRecordTest, EachRuleThatSetsASpeed)
              Place(3, 2, KindThrough, 110, 3.0);
              Place(5, 3, KindThrough, 190, 4.0);
          },
-         {TSpeedRule::FollowBlend, true, 2, true}, (95 * 3.0 + 5 * 4.0) / 100},
+         {TSpeedRule::FollowBlend, true, 2, true},
+         (95 * 3.0 + 5 * 4.0) / 100},
         {"turning car before the junction: junction braking",
          [this] { Place(2, 3, KindTurning, 200, 5.0); },
-         {TSpeedRule::JunctionBraking, true, 0, false}, 10.2 - 10.0 * 200 / 250},
+         {TSpeedRule::JunctionBraking, true, 0, false},
+         10.2 - 10.0 * 200 / 250},
         {"min interval 99999: held back with no car near",
          [this] {
              State.MinInterval = 99999;
              Place(2, 3, KindThrough, 100, 3.0);
          },
-         {TSpeedRule::None, true, 0, true}, 3.0},
+         {TSpeedRule::None, true, 0, true},
+         3.0},
         {"its turning leader went onto the branch after its update: released",
          [this] {
              State.MinSpeed = 1e6;  // no braking
              Place(2, 3, KindThrough, 10, 5.0).Leader = 4;
              Place(4, 2, KindTurning, 249, 5.0);
          },
-         {TSpeedRule::TurnRelease, true, 0, false}, 5.0 + 1.0},
+         {TSpeedRule::TurnRelease, true, 0, false},
+         5.0 + 1.0},
         {"a free slot released alike, without an update",
          [this] {
              State.MinSpeed = 1e6;
              Place(2, 3, KindFree, 600, 1.0).Leader = 4;
              Place(4, 2, KindTurning, 249, 5.0);
          },
-         {TSpeedRule::TurnRelease, false, 0, false}, 2.0},
-        {"a free slot: nothing",
-         [this] { Place(2, 3, KindFree, 600, 1.0); },
-         {TSpeedRule::None, false, 0, false}, 1.0},
+         {TSpeedRule::TurnRelease, false, 0, false},
+         2.0},
+        {"a free slot: nothing", [this] { Place(2, 3, KindFree, 600, 1.0); }, {TSpeedRule::None, false, 0, false}, 1.0},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.What);
