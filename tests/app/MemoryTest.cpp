@@ -3,6 +3,7 @@
 // the settings boxes are changed now and then, bad texts included. The heap
 // in use must not grow once every text and glyph has been seen.
 
+#include "HeapInUse.h"
 #include "ShownForm.h"
 #include "TForm1.h"
 #include "TickClock.h"
@@ -16,35 +17,9 @@
 #include <cstddef>
 #include <vector>
 
-#if defined(__has_feature)
-#if __has_feature(address_sanitizer)
-#define JUNCTION_ASAN 1
-#endif
-#endif
-#if defined(__SANITIZE_ADDRESS__)
-#define JUNCTION_ASAN 1
-#endif
-
-#if defined(JUNCTION_ASAN)
-#include <sanitizer/allocator_interface.h>
-#else
-#include <malloc.h>
-#endif
-
 using namespace junction;
 
 namespace {
-
-// Bytes of the heap handed out and not yet freed.
-std::size_t HeapInUse()
-{
-#if defined(JUNCTION_ASAN)
-    return __sanitizer_get_current_allocated_bytes();
-#else
-    const struct mallinfo2 info = mallinfo2();
-    return info.uordblks + info.hblkhd;
-#endif
-}
 
 // One edit of a box: what a user might type into it.
 struct TEdit {

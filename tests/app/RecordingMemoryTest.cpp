@@ -4,6 +4,7 @@
 // up, for a GIF and for an MP4, but for an MP4's index: the muxer keeps one
 // entry per frame (about 65 bytes) until it writes the index at the end.
 
+#include "HeapInUse.h"
 #include "TForm1.h"
 #include "TickClock.h"
 
@@ -16,36 +17,9 @@
 
 #include <cstddef>
 
-#if defined(__has_feature)
-#if __has_feature(address_sanitizer)
-#define JUNCTION_ASAN 1
-#endif
-#endif
-#if defined(__SANITIZE_ADDRESS__)
-#define JUNCTION_ASAN 1
-#endif
-
-#if defined(JUNCTION_ASAN)
-#include <sanitizer/allocator_interface.h>
-#else
-#include <malloc.h>
-#endif
-
 using namespace junction;
 
 namespace {
-
-// Bytes of the heap handed out and not yet freed, on every thread: glibc
-// counts the main arena only, so initTestCase keeps every thread in it.
-std::size_t HeapInUse()
-{
-#if defined(JUNCTION_ASAN)
-    return __sanitizer_get_current_allocated_bytes();
-#else
-    const struct mallinfo2 info = mallinfo2();
-    return info.uordblks + info.hblkhd;
-#endif
-}
 
 class TRecordingForm final : public TForm1 {
 public:

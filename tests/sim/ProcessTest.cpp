@@ -4,6 +4,7 @@
 // limit, links and permission bits of the files it replaces, and control
 // characters in its messages.
 
+#include "HeapInUse.h"
 #include "MessageText.h"
 #include "SimTestSupport.h"
 
@@ -334,15 +335,6 @@ TEST(ProcessTest, ARunThatFailsLateNamesNoneOfItsFiles)
     EXPECT_EQ(result.Out, "");
     EXPECT_TRUE(Tree(dir.Path()).empty());
 }
-
-#if defined(__has_feature)
-#if __has_feature(address_sanitizer)
-#define JUNCTION_ASAN 1
-#endif
-#endif
-#if defined(__SANITIZE_ADDRESS__)
-#define JUNCTION_ASAN 1
-#endif
 
 TEST(ProcessTest, PicturesBeyondAMemoryLimitAreRefusedBeforeTheRun)
 {
