@@ -147,7 +147,7 @@ std::string BoxHelp(const char* label, TBox box)
     return std::string("initial text of the \"") + label + "\" box (default " + std::string(DefaultText(box)) + ")";
 }
 
-std::vector<TOptionSpec> MakeOptionTable()
+std::vector<TOptionRow> MakeOptionTable()
 {
     const TRunOptions defaults;
     return {
@@ -451,19 +451,19 @@ void CheckSweep(const TRunOptions& o, const std::vector<std::string_view>& given
                 throw EUsageError(std::string(name) + " would overwrite the runs file " + runs + " it reads");
 }
 
-const TOptionSpec* FindOption(std::string_view name)
+const TOptionRow* FindOption(std::string_view name)
 {
-    for (const TOptionSpec& spec : OptionTable())
-        if (spec.Name == name)
-            return &spec;
+    for (const TOptionRow& row : OptionTable())
+        if (row.Name == name)
+            return &row;
     return nullptr;
 }
 
 }  // namespace
 
-const std::vector<TOptionSpec>& OptionTable()
+const std::vector<TOptionRow>& OptionTable()
 {
-    static const std::vector<TOptionSpec> table = MakeOptionTable();
+    static const std::vector<TOptionRow> table = MakeOptionTable();
     return table;
 }
 
@@ -503,15 +503,15 @@ std::vector<std::string_view> ApplyArguments(TRunOptions& options, const std::ve
             inlineValue = name.substr(equals + 1);
             name = name.substr(0, equals);
         }
-        const TOptionSpec* spec = FindOption(name.substr(2));
-        if (!spec)
+        const TOptionRow* row = FindOption(name.substr(2));
+        if (!row)
             throw EUsageError("unknown option " + Quoted(name));
-        if (!spec->Repeatable && std::find(given.begin(), given.end(), spec->Name) != given.end())
+        if (!row->Repeatable && std::find(given.begin(), given.end(), row->Name) != given.end())
             throw EUsageError(std::string(name)
                               + " is given twice (only --set, --sweep, --from-runs and --detector may be repeated)");
 
         std::string_view value;
-        if (spec->Value.empty()) {
+        if (row->Value.empty()) {
             if (inlineValue)
                 throw EUsageError(std::string(name) + " takes no value");
         } else if (inlineValue)
@@ -521,9 +521,9 @@ std::vector<std::string_view> ApplyArguments(TRunOptions& options, const std::ve
         else
             throw EUsageError(std::string(name) + " needs a value");
 
-        spec->Apply(options, name, value);
-        given.push_back(spec->Name);
-        if (spec->EndsParse)
+        row->Apply(options, name, value);
+        given.push_back(row->Name);
+        if (row->EndsParse)
             break;
     }
     return given;
@@ -563,9 +563,9 @@ TRunOptions ParseOptions(const std::vector<std::string_view>& args)
     const auto wasGiven = [&given](std::string_view name) {
         return std::find(given.begin(), given.end(), name) != given.end();
     };
-    for (const TOptionSpec& spec : OptionTable())
-        if (!spec.Needs.empty() && wasGiven(spec.Name) && !wasGiven(spec.Needs))
-            throw EUsageError("--" + std::string(spec.Name) + " needs --" + std::string(spec.Needs));
+    for (const TOptionRow& row : OptionTable())
+        if (!row.Needs.empty() && wasGiven(row.Name) && !wasGiven(row.Needs))
+            throw EUsageError("--" + std::string(row.Name) + " needs --" + std::string(row.Needs));
     if (wasGiven("every") && !wasGiven("frames") && !wasGiven("timeseries"))
         throw EUsageError("--every needs --frames or --timeseries");
     // The detectors, from the command line or the scenario file, read and
@@ -615,12 +615,12 @@ std::string UsageText()
     constexpr std::size_t Column = 26;
     std::string text = "Usage: junction-sim [options]\n"
                        "Runs the junction traffic without a window and reports it as data.\n\n";
-    for (const TOptionSpec& spec : OptionTable()) {
-        std::string head = "  --" + std::string(spec.Name);
-        if (!spec.Value.empty())
-            head += " " + std::string(spec.Value);
+    for (const TOptionRow& row : OptionTable()) {
+        std::string head = "  --" + std::string(row.Name);
+        if (!row.Value.empty())
+            head += " " + std::string(row.Value);
         head.append(head.size() + 2 <= Column ? Column - head.size() : 2, ' ');
-        std::string_view help = spec.Help;
+        std::string_view help = row.Help;
         for (bool first = true; !help.empty() || first; first = false) {
             const auto end = help.find('\n');
             text += first ? head : std::string(Column, ' ');

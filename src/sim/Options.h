@@ -146,7 +146,7 @@ public:
 
 // One option of the command line. The table of them drives both the parse and
 // the usage text, so that the two cannot disagree.
-struct TOptionSpec {
+struct TOptionRow {
     std::string_view Name;   // without the leading "--"
     std::string_view Value;  // the value's name in the usage ("N", "FILE"); empty for a flag
     std::string Help;        // the usage's description; a '\n' starts a continuation line
@@ -160,7 +160,7 @@ struct TOptionSpec {
 };
 
 // The options in the order the usage lists them.
-const std::vector<TOptionSpec>& OptionTable();
+const std::vector<TOptionRow>& OptionTable();
 
 // Parses the arguments after the program name. Every option that takes a
 // value takes the next argument whatever it looks like (so "--min-speed -5"
