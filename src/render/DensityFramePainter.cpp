@@ -1,9 +1,7 @@
 #include "DensityFramePainter.h"
 
+#include "CarSprite.h"
 #include "FramePainter.h"
-
-#include <QPainter>
-#include <QPen>
 
 #include <algorithm>
 #include <cmath>
@@ -11,58 +9,14 @@
 
 namespace junction {
 
-namespace {
-
-// As the frame has them, in pixels.
-constexpr int PenWidth = 2;
-constexpr int CarRadius = 5;
-constexpr int CarDiameter = 2 * CarRadius;
-// A margin of a whole pen width around the circle's box holds its outline.
-constexpr int SpriteMargin = PenWidth;
-constexpr int SpriteSize = CarDiameter + 2 * SpriteMargin;
-
-// The circle of one colour at density, on a transparent square whose pixels
-// are either untouched (alpha 0) or opaque.
-QImage DensitySprite(const QColor& outline, qreal density)
-{
-    const int side = static_cast<int>(std::ceil(SpriteSize * density));
-    QImage sprite(side, side, QImage::Format_ARGB32_Premultiplied);
-    sprite.setDevicePixelRatio(density);
-    sprite.fill(Qt::transparent);
-    QPainter painter(&sprite);
-    painter.setBrush(FieldColour);
-    painter.setPen(QPen(outline, PenWidth));
-    painter.drawEllipse(QRect(SpriteMargin, SpriteMargin, CarDiameter, CarDiameter));
-    return sprite;
-}
-
-// Copies the opaque pixels of sprite onto target with the sprite's top left
-// corner at device pixel (left, top), clipped to target.
-void CopySprite(QImage& target, const QImage& sprite, std::int64_t left, std::int64_t top)
-{
-    const int x0 = static_cast<int>(std::max<std::int64_t>(0, -left));
-    const int x1 = static_cast<int>(std::min<std::int64_t>(sprite.width(), target.width() - left));
-    const int y0 = static_cast<int>(std::max<std::int64_t>(0, -top));
-    const int y1 = static_cast<int>(std::min<std::int64_t>(sprite.height(), target.height() - top));
-    for (int y = y0; y < y1; ++y) {
-        const auto* from = reinterpret_cast<const QRgb*>(sprite.constScanLine(y));
-        auto* to = reinterpret_cast<QRgb*>(target.scanLine(static_cast<int>(top + y)));
-        for (int x = x0; x < x1; ++x)
-            if (qAlpha(from[x]) != 0)
-                to[left + x] = from[x];
-    }
-}
-
-}  // namespace
-
 void TDensityFramePainter::Prepare(const TKey& key, const TTrafficState& state)
 {
     Road = QImage(key.Size, FrameFormat);
     Road.setDevicePixelRatio(key.Density);
     DrawRoadInto(Road, state);
     if (SpriteDensity != key.Density) {
-        Sprites = {DensitySprite(RedCarColour, key.Density), DensitySprite(ThroughCarColour, key.Density),
-                   DensitySprite(TurningCarColour, key.Density)};
+        Sprites = {CarSprite(RedCarColour, key.Density), CarSprite(ThroughCarColour, key.Density),
+                   CarSprite(TurningCarColour, key.Density)};
         SpriteDensity = key.Density;
     }
     Key = key;

@@ -1,5 +1,7 @@
 #include "FramePainter.h"
 
+#include "CarSprite.h"
+
 #include <QPainter>
 #include <QPen>
 
@@ -11,27 +13,8 @@ namespace junction {
 
 namespace {
 
-constexpr int PenWidth = 2;
-constexpr int CarRadius = 5;
-constexpr int CarDiameter = 2 * CarRadius;
-// The pen reaches half its width beyond the circle's box; a sprite keeps a
-// margin of a whole pen width around the box.
-constexpr int SpriteMargin = PenWidth;
-constexpr int SpriteSize = CarDiameter + 2 * SpriteMargin;
-
-// One look of a car: the circle that drawEllipse draws for a box at
-// (SpriteMargin, SpriteMargin), on a transparent square. Its pixels are
-// either untouched (alpha 0) or opaque.
-QImage CarSprite(const QColor& outline)
-{
-    QImage sprite(SpriteSize, SpriteSize, QImage::Format_ARGB32_Premultiplied);
-    sprite.fill(Qt::transparent);
-    QPainter painter(&sprite);
-    painter.setBrush(FieldColour);
-    painter.setPen(QPen(outline, PenWidth));
-    painter.drawEllipse(QRect(SpriteMargin, SpriteMargin, CarDiameter, CarDiameter));
-    return sprite;
-}
+// The roads are stroked as wide as the cars' outlines.
+constexpr int RoadPenWidth = CarPenWidth;
 
 // The three looks, drawn once. Stroking a circle costs some microseconds and
 // a few allocations; copying its square costs a fraction of that. The raster
@@ -51,24 +34,6 @@ const TCarSprites& CarSprites()
     return sprites;
 }
 
-// Copies the opaque pixels of sprite onto buffer, the sprite's top left
-// corner at (left, top), clipped to buffer: what drawImage does with a
-// sprite whose pixels are opaque or transparent. buffer is DirectlyWritable.
-void CopySprite(QImage& buffer, const QImage& sprite, std::int64_t left, std::int64_t top)
-{
-    const int x0 = static_cast<int>(std::max<std::int64_t>(0, -left));
-    const int x1 = static_cast<int>(std::min<std::int64_t>(SpriteSize, buffer.width() - left));
-    const int y0 = static_cast<int>(std::max<std::int64_t>(0, -top));
-    const int y1 = static_cast<int>(std::min<std::int64_t>(SpriteSize, buffer.height() - top));
-    for (int y = y0; y < y1; ++y) {
-        const QRgb* from = reinterpret_cast<const QRgb*>(sprite.constScanLine(y));
-        QRgb* to = reinterpret_cast<QRgb*>(buffer.scanLine(static_cast<int>(top + y)));
-        for (int x = x0; x < x1; ++x)
-            if (qAlpha(from[x]) != 0)
-                to[left + x] = from[x];
-    }
-}
-
 }  // namespace
 
 bool DirectlyWritable(const QImage& buffer)
@@ -80,7 +45,7 @@ void DrawRoadInto(QImage& buffer, const TTrafficState& state)
 {
     QPainter painter(&buffer);
     painter.fillRect(QRect(0, 0, buffer.width(), buffer.height()), FieldColour);
-    painter.setPen(QPen(RoadColour, PenWidth));
+    painter.setPen(QPen(RoadColour, RoadPenWidth));
     painter.drawLine(0, state.RoadY, state.FieldW, state.RoadY);
     painter.drawLine(state.JunctionX, state.RoadY, state.FieldW, state.FieldH);
 }
@@ -112,7 +77,7 @@ void DrawCarsInto(QImage& buffer, const TTrafficState& state)
             // that density: an enlarged sprite would show its pixels.
             const bool turning = car.Kind == KindTurning;
             const QColor& outline = i == 1 ? RedCarColour : turning ? TurningCarColour : ThroughCarColour;
-            painter->setPen(QPen(outline, PenWidth));
+            painter->setPen(QPen(outline, CarPenWidth));
             painter->setBrush(FieldColour);
             painter->drawEllipse(QRect(static_cast<int>(left) + SpriteMargin, static_cast<int>(top) + SpriteMargin,
                                        CarDiameter, CarDiameter));
