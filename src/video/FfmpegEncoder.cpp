@@ -109,6 +109,14 @@ void SetQuality(AVCodecContext* codec, const AVCodec* encoder)
         av_opt_set(codec->priv_data, "preset", "veryfast", 0);
         av_opt_set(codec->priv_data, "tune", "animation", 0);
         av_opt_set(codec->priv_data, "crf", "18", 0);
+        // The frame-type lookahead runs in the encoding call, not in a thread
+        // of its own. That thread hands frames back to the encoder's pool of
+        // unused frames without a lock while the encoding thread takes frames
+        // from it; on a busy machine frames were lost from the pool, the
+        // encoder allocated two more (about 1 MB) part-way through a
+        // recording and never freed them. The frame threads still share the
+        // work; the stream is the same, the encoding about 1.4 times slower.
+        av_opt_set(codec->priv_data, "x264-params", "sync-lookahead=0", 0);
     } else if (name == "libvpx-vp9") {
         codec->bit_rate = 0;
         av_opt_set(codec->priv_data, "deadline", "realtime", 0);
