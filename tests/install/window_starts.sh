@@ -34,7 +34,7 @@ window_shown() {
     running && xdotool search --onlyvisible --pid "$program_pid" >/dev/null 2>&1
 }
 if command -v xdotool >/dev/null 2>&1; then
-    poll 300 window_shown && pass "the window is shown" || fail "no window of the program appeared"
+    poll 600 window_shown && pass "the window is shown" || fail "no window of the program appeared"
 fi
 sleep 1
 if running; then

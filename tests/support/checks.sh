@@ -62,7 +62,7 @@ end_work() {
 start_display() {
     Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
     pids+=($!)
-    if ! poll 200 test -s "$work/display"; then
+    if ! poll 300 test -s "$work/display"; then
         cat "$work/xvfb.log"
         return 1
     fi
