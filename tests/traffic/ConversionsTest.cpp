@@ -247,8 +247,9 @@ TEST(TextForSeparatorTest, GivesATextThatReadsExactlyAlikeOrNone)
         SCOPED_TRACE("text \"" + c.Text + "\" from \"" + c.From + "\" to \"" + c.To + "\"");
         const std::optional<std::string> moved = TextForSeparator(c.Text, c.From, c.To);
         EXPECT_EQ(moved, c.Expected);
-        if (moved)
+        if (moved) {
             EXPECT_EQ(Outcome(*moved, c.To), Outcome(c.Text, c.From));
+        }
     }
 }
 
