@@ -17,6 +17,14 @@ constexpr std::size_t PassagesKept = 8192;
 
 }  // namespace
 
+std::vector<TDetectorOption> DetectorOptions(const TRunOptions& options)
+{
+    std::vector<TDetectorOption> detectors;
+    for (std::size_t i = 0; i < options.Detectors.size(); ++i)
+        detectors.push_back({options.DetectorNames[i], options.Detectors[i]});
+    return detectors;
+}
+
 TMeasurements::TMeasurements(const std::vector<TDetectorOption>& detectors)
 {
     for (const TDetectorOption& detector : detectors) {

@@ -2,6 +2,7 @@
 
 #include "Detector.h"
 #include "FundamentalPoints.h"
+#include "Options.h"
 #include "OutputBuffer.h"
 #include "Passages.h"
 #include "PngFile.h"
@@ -24,6 +25,9 @@ struct TDetectorOption {
     std::string Name;
     measure::TDetectorPlace Place;
 };
+
+// The options' detectors, their names as given beside their places.
+std::vector<TDetectorOption> DetectorOptions(const TRunOptions& options);
 
 // A passage of a tick, by the detector's index among the run's detectors.
 struct TDetectorPassage {
