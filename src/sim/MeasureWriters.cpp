@@ -25,7 +25,7 @@ std::vector<TDetectorOption> DetectorOptions(const TRunOptions& options)
     return detectors;
 }
 
-TMeasurements::TMeasurements(const std::vector<TDetectorOption>& detectors)
+TMeasurements::TMeasurements(const std::vector<TDetectorOption>& detectors, bool road) : TakesRoad(road)
 {
     for (const TDetectorOption& detector : detectors) {
         Names.push_back(detector.Name);
@@ -47,6 +47,8 @@ void TMeasurements::AfterTick(const TTickView& view)
             Passages.push_back({i, passage});
         }
     }
+    if (!TakesRoad)
+        return;
     Figures = measure::RoadFiguresOf(view.State, moves);
     Fundamental.AddTick(view.Tick, Figures, view.State.JunctionX);
 }

@@ -41,7 +41,11 @@ struct TDetectorPassage {
 // the outputs that read it.
 class TMeasurements final : public TTickObserver {
 public:
-    explicit TMeasurements(const std::vector<TDetectorOption>& detectors);
+    // road: whether the road's figures and the fundamental diagram's points
+    // are taken, for the outputs that read them (the time series and the
+    // fundamental diagram); without, Road() and FundamentalPoints() stay as
+    // they are before the first tick and only the detectors are measured.
+    explicit TMeasurements(const std::vector<TDetectorOption>& detectors, bool road = true);
 
     void BeforeTick(const TTrafficState& state) override { Watch.BeginTick(state); }
     void AfterTrafficStep(const TTrafficState& state) override { Watch.AfterTrafficStep(state); }
@@ -60,6 +64,7 @@ private:
     std::vector<std::string> Names;
     std::vector<measure::TDetectorLog> Logs;
     std::vector<TDetectorPassage> Passages;
+    bool TakesRoad;
     measure::TRoadFigures Figures;
     measure::TFundamentalPoints Fundamental;
 };

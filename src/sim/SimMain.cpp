@@ -53,7 +53,8 @@ TObserverList MakeObservers(const TRunOptions& options, const TProvenance& prove
     // What is measured is told each tick before the outputs that read it.
     TMeasurements* measurements = nullptr;
     if (Measures(options)) {
-        auto made = std::make_unique<TMeasurements>(DetectorOptions(options));
+        const bool road = !options.TimeSeriesPath.empty() || !options.FundamentalPath.empty();
+        auto made = std::make_unique<TMeasurements>(DetectorOptions(options), road);
         measurements = made.get();
         observers.push_back(std::move(made));
     }

@@ -72,10 +72,11 @@ experiment::TRunRow RunRow(const TRunOptions& base, const experiment::TGridRun& 
     const TRunOptions options = RunOptions(base, run);
     TRunner runner(options);
     // The detectors are measured as a single run measures them, told each
-    // tick before the counter.
+    // tick before the counter; the road's figures are for outputs that a
+    // sweep does not write.
     std::optional<TMeasurements> measurements;
     if (!options.Detectors.empty()) {
-        measurements.emplace(DetectorOptions(options));
+        measurements.emplace(DetectorOptions(options), false);
         runner.AddObserver(*measurements);
     }
     TSummaryCounter counter(options.TickMs);
