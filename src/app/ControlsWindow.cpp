@@ -107,6 +107,10 @@ TControlsWindow::TControlsWindow(TRunControl& run, QWidget* parent) : QWidget(pa
     CopyNote = new QLabel(this);
     CopyNote->setObjectName(QStringLiteral("CopyNote"));
     CopyNote->setWordWrap(true);
+    // Room for the longest note, so that the window need not grow when the
+    // note changes.
+    CopyNote->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    CopyNote->setMinimumHeight(3 * CopyNote->fontMetrics().lineSpacing());
 
     auto* layout = new QVBoxLayout(this);
     auto* transport = new QHBoxLayout;

@@ -4,47 +4,30 @@
 
 #include <cerrno>
 #include <cstring>
-#include <filesystem>
-#include <random>
-
-#include <sys/stat.h>
 
 namespace junction::sim {
 
 namespace {
-
-// Links followed at most, as the system does before it gives ELOOP.
-constexpr int MostLinks = 40;
 
 std::string Failure(const std::string& path, int error)
 {
     return "cannot write " + path + (error != 0 ? ": " + std::string(std::strerror(error)) : std::string());
 }
 
-std::string RandomSuffix(std::mt19937& generator)
+EOutputError Failure(const std::string& path, const files::EFileError& error)
 {
-    static constexpr char Digits[] = "0123456789abcdefghijklmnopqrstuvwxyz";
-    std::string suffix(8, '0');
-    for (char& c : suffix)
-        c = Digits[generator() % (sizeof Digits - 1)];
-    return suffix;
+    const std::string reason = error.what();
+    return EOutputError("cannot write " + path + (reason.empty() ? std::string() : ": " + reason));
 }
 
 }  // namespace
 
 std::string FollowLinks(const std::string& path)
 {
-    std::filesystem::path target = path;
-    for (int hop = 0;; ++hop) {
-        std::error_code ec;
-        if (!std::filesystem::is_symlink(std::filesystem::symlink_status(target, ec)))
-            return target.string();
-        if (hop == MostLinks)
-            throw EOutputError(Failure(path, ELOOP));
-        const std::filesystem::path link = std::filesystem::read_symlink(target, ec);
-        if (ec)
-            throw EOutputError(Failure(path, ec.value()));
-        target = link.is_absolute() ? link : target.parent_path() / link;
+    try {
+        return files::FollowLinks(path);
+    } catch (const files::EFileError& error) {
+        throw Failure(path, error);
     }
 }
 
@@ -69,32 +52,18 @@ TOutputFile::TOutputFile(std::string path, std::FILE* standardOutput, TCommitGro
         return;
     }
 
-    Target = FollowLinks(Path);
-    std::error_code ec;
-    const auto status = std::filesystem::status(Target, ec);
-    if (std::filesystem::is_directory(status))
-        throw EOutputError(Failure(Path, EISDIR));
-    if (std::filesystem::exists(status) && !std::filesystem::is_regular_file(status)) {
-        errno = 0;
-        Stream = std::fopen(Target.c_str(), "wb");
-        if (Stream == nullptr)
-            throw EOutputError(Failure(Path, errno));
-    } else {
-        std::mt19937 generator{std::random_device{}()};
-        for (int attempt = 0; Stream == nullptr; ++attempt) {
-            TempPath = Target + ".tmp-" + RandomSuffix(generator);
+    try {
+        File.emplace(Path);
+        if (File->InPlace()) {
             errno = 0;
-            Stream = std::fopen(TempPath.c_str(), "wbx");
-            if (Stream == nullptr && (errno != EEXIST || attempt == 100)) {
-                const int error = errno;
-                TempPath.clear();
-                throw EOutputError(Failure(Path, error));
-            }
+            Stream = std::fopen(File->Target().c_str(), "wb");
+            if (Stream == nullptr)
+                throw EOutputError(Failure(Path, errno));
+        } else {
+            Stream = File->CreateTemporary();
         }
-        // The file it replaces keeps its permission bits.
-        struct stat existing {};
-        if (::stat(Target.c_str(), &existing) == 0 && S_ISREG(existing.st_mode))
-            ::fchmod(::fileno(Stream), existing.st_mode & 07777);
+    } catch (const files::EFileError& error) {
+        throw Failure(Path, error);
     }
     Owned = true;
     StreamSink.emplace(Stream, Path);
@@ -116,7 +85,7 @@ void TOutputFile::Commit()
         Discard();
         throw EOutputError(Failure(Path, error));
     }
-    if (TempPath.empty())
+    if (File->Temporary().empty())
         return;
     if (Group)
         Group->Add(*this);
@@ -126,13 +95,11 @@ void TOutputFile::Commit()
 
 void TOutputFile::Rename()
 {
-    std::error_code ec;
-    std::filesystem::rename(TempPath, Target, ec);
-    if (ec) {
-        Discard();
-        throw EOutputError("cannot write " + Path + ": " + ec.message());
+    try {
+        File->Rename();
+    } catch (const files::EFileError& error) {
+        throw Failure(Path, error);
     }
-    TempPath.clear();
 }
 
 void TOutputFile::Discard() noexcept
@@ -141,10 +108,8 @@ void TOutputFile::Discard() noexcept
         std::fclose(Stream);
     Owned = false;
     Stream = nullptr;
-    if (!TempPath.empty()) {
-        std::remove(TempPath.c_str());
-        TempPath.clear();
-    }
+    if (File)
+        File->Discard();
 }
 
 }  // namespace junction::sim

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "OutputBuffer.h"
+#include "ReplacedFile.h"
 
 #include <cstdio>
 #include <functional>
@@ -35,26 +36,17 @@ public:
 private:
     friend class TOutputFile;
 
-    // path with the symbolic link at its end followed, through any chain of
-    // links, to the file the chain leads to (which need not exist); path itself
-    // when it is no link. Raises EOutputError naming path on a loop.
-    std::string FollowLinks(const std::string& path);
     void Add(TOutputFile& file) { Completed.push_back(&file); }
     std::vector<TOutputFile*> Completed;
     std::vector<std::function<void()>> Renames;
 };
 
-// One output file of a run. A regular file is written under a temporary name
-// beside it and renamed over it by Commit(), so a run that fails leaves no
-// file that looks complete; the temporary is removed when the file is
+// One output file of a run, replaced as files::TReplacedFile does: a
+// temporary beside it renamed over it by Commit(), so a run that fails leaves
+// no file that looks complete; the temporary is removed when the file is
 // destroyed uncommitted. "-" is standard output, and a target that exists and
 // is not a regular file (a device such as /dev/null, a pipe) is written
 // directly.
-//
-// A target that is a symbolic link is written through it: the file it leads
-// to (through any chain of links) is replaced and the link stays. A target
-// that exists keeps its permission bits; a new one gets the usual 0666 less
-// the umask.
 class TOutputFile {
 public:
     // Opens the file; "-" stands for standardOutput. With a group the rename
@@ -77,8 +69,7 @@ private:
     void Discard() noexcept;
 
     std::string Path;      // as given, for messages
-    std::string Target;    // the file replaced: Path with its links followed
-    std::string TempPath;  // empty when written directly
+    std::optional<files::TReplacedFile> File;  // none for standard output
     std::FILE* Stream = nullptr;
     bool Owned = false;  // Stream is ours to close
     TCommitGroup* Group = nullptr;

@@ -1,19 +1,15 @@
 #pragma once
 
+#include "ReplacedFile.h"
+
+#include <optional>
 #include <string>
 
 namespace junction::video {
 
-// The file that a recording fills. A regular file (or a name not yet taken)
-// is written under a temporary name beside it, path.tmp-XXXXXXXX, and renamed
-// over it by Commit, so a recording that fails or is abandoned leaves no file
-// that looks complete: the temporary is removed when the object is destroyed
-// uncommitted. A target that exists and is not a regular file (a device such
-// as /dev/null) is written directly.
-//
-// A target that is a symbolic link is written through it: the file it leads
-// to (through any chain of links) is replaced and the link stays. A file that
-// exists keeps its permission bits; a new one gets 0666 less the umask.
+// The file that a recording fills, replaced as files::TReplacedFile does: a
+// temporary beside it renamed over it by Commit, removed when the object is
+// destroyed uncommitted; a device such as /dev/null is written directly.
 class TVideoFile {
 public:
     // Creates the temporary file. Raises EVideoError naming path.
@@ -26,9 +22,9 @@ public:
     const std::string& Path() const { return Target; }
     // The file to write: the temporary, or the target itself when written
     // directly.
-    const std::string& WrittenPath() const { return Temp.empty() ? Resolved : Temp; }
+    const std::string& WrittenPath() const { return Regular() ? File->Temporary() : File->Target(); }
     // Whether WrittenPath is a regular file that can be read back.
-    bool Regular() const { return !Temp.empty(); }
+    bool Regular() const { return !File->Temporary().empty(); }
 
     // Gives the written file its name. Raises EVideoError.
     void Commit();
@@ -36,10 +32,8 @@ public:
     void Discard() noexcept;
 
 private:
-    std::string Target;    // as given, for messages
-    std::string Resolved;  // the file replaced: Target with its links followed
-    std::string Temp;      // empty when written directly, committed or discarded
-    bool Direct = false;
+    std::string Target;  // as given, for messages
+    std::optional<files::TReplacedFile> File;
     bool Committed = false;
 };
 

@@ -6,6 +6,7 @@
 
 #include "FramePainter.h"
 #include "ScreenFit.h"
+#include "ShownForm.h"
 #include "SpaceTimeWindow.h"
 #include "TForm1.h"
 #include "TickClock.h"
@@ -22,35 +23,6 @@
 using namespace junction;
 
 namespace {
-
-// A shown form with a fake clock and its timer stopped; its error box only
-// counts.
-class TQuietForm final : public TForm1 {
-public:
-    explicit TQuietForm(TTickClock& clock) : TForm1(clock) {}
-    int Boxes = 0;
-
-protected:
-    void ShowErrorBox(const QString&, const QString&) override { ++Boxes; }
-};
-
-struct TShownForm {
-    TManualClock Clock{1000};
-    TQuietForm Form{Clock};
-
-    TShownForm()
-    {
-        Form.Timer1->stop();
-        Form.show();
-    }
-    void Ticks(int count)
-    {
-        for (int i = 0; i < count; ++i) {
-            Clock.Now += 50;
-            Form.Timer1Timer();
-        }
-    }
-};
 
 const QColor Red{255, 0, 0};
 const QColor Black{0, 0, 0};
@@ -105,10 +77,10 @@ void DensityTest::initTestCase()
 void DensityTest::drawingAreaIsPaintedAtTheDensity()
 {
     TShownForm shown;
-    TQuietForm& form = shown.Form;
+    TRecordingForm& form = shown.Form;
     shown.Ticks(24);  // the red car is well inside; a settings read went well
     const TTrafficState& state = form.State;
-    QCOMPARE(form.Boxes, 0);
+    QCOMPARE(form.ErrorBoxCount, 0);
 
     const QImage& sharp = form.Image1->SharpPicture();
     QCOMPARE(sharp.size(), (QSizeF(500, 408) * Density).toSize());
@@ -180,7 +152,7 @@ void DensityTest::drawingAreaIsPaintedAtTheDensity()
 void DensityTest::savedFrameIsTheModels()
 {
     TShownForm shown;
-    TQuietForm& form = shown.Form;
+    TRecordingForm& form = shown.Form;
     shown.Ticks(12);
     const QImage& frame = form.Image1->Picture();
     QCOMPARE(frame.size(), QSize(500, 408));
@@ -200,10 +172,10 @@ void DensityTest::savedFrameIsTheModels()
 void DensityTest::failedTickShowsTheRoadsAlone()
 {
     TShownForm shown;
-    TQuietForm& form = shown.Form;
+    TRecordingForm& form = shown.Form;
     form.Edit7->setText("abc");
     shown.Ticks(5);
-    QCOMPARE(form.Boxes, 1);
+    QCOMPARE(form.ErrorBoxCount, 1);
     const QImage& sharp = form.Image1->SharpPicture();
     int cars = 0;
     for (int y = 0; y < sharp.height(); ++y)
@@ -224,7 +196,7 @@ void DensityTest::failedTickShowsTheRoadsAlone()
 void DensityTest::windowsOpenInsideTheScreen()
 {
     TShownForm shown;
-    TQuietForm& form = shown.Form;
+    TRecordingForm& form = shown.Form;
     const QRect available = form.screen()->availableGeometry();
     QVERIFY2(available.width() < 900, "the screen is smaller than the diagram's size");
     const QRect outer = form.geometry().marginsAdded(FrameOf(form));

@@ -12,6 +12,7 @@
 #include "ErrorReportPolicy.h"
 #include "ErrorReporting.h"
 #include "Settings.h"
+#include "ShownForm.h"
 #include "Simulate.h"
 #include "TForm1.h"
 #include "TickClock.h"
@@ -36,36 +37,6 @@
 using namespace junction;
 
 namespace {
-
-// A form whose error box only records the texts it would show.
-class TRecordingForm final : public TForm1 {
-public:
-    explicit TRecordingForm(TTickClock& clock) : TForm1(clock) {}
-    QStringList Shown;
-
-protected:
-    void ShowErrorBox(const QString& text, const QString&) override { Shown.push_back(text); }
-};
-
-// A shown form with a fake clock and its timer stopped.
-struct TShownForm {
-    TManualClock Clock{1000};
-    TRecordingForm Form{Clock};
-
-    TShownForm()
-    {
-        Form.Timer1->stop();
-        Form.show();
-    }
-    // Ticks of 50 ms each.
-    void Ticks(int count)
-    {
-        for (int i = 0; i < count; ++i) {
-            Clock.Now += 50;
-            Form.Timer1Timer();
-        }
-    }
-};
 
 // Pixels of the mark's colour along the box's outermost two pixels, and
 // anywhere inside them.
@@ -202,7 +173,7 @@ void ErrorReportTest::oneBoxPerFailingTextAndTheMark()
     // show none.
     form.Edit3->setText("");
     shown.Ticks(5);
-    QCOMPARE(form.Shown, QStringList{"'' is not a valid floating point value."});
+    QCOMPARE(form.ErrorTexts(), QStringList{"'' is not a valid floating point value."});
     QVERIFY(form.ErrorReports().IsMarked(TBox::Edit3));
     QVERIFY(form.Edit3->toolTip().startsWith("<p><b>'' is not a valid floating point value.</b></p>"));
     QVERIFY(form.Edit3->toolTip().endsWith(tip));
@@ -216,7 +187,7 @@ void ErrorReportTest::oneBoxPerFailingTextAndTheMark()
     shown.Ticks(1);
     QCOMPARE(form.State.Cars[1].Pos, positionBeforeRead);
     shown.Ticks(40);
-    QCOMPARE(form.Shown.size(), 1);
+    QCOMPARE(form.ErrorTexts().size(), 1);
     for (TBox other : {TBox::Edit4, TBox::Edit5, TBox::Edit7, TBox::Edit8})
         QVERIFY(!form.ErrorReports().IsMarked(other));
 
@@ -228,12 +199,12 @@ void ErrorReportTest::oneBoxPerFailingTextAndTheMark()
     form.Edit3->setText("1,");
     QVERIFY(!form.ErrorReports().IsMarked(TBox::Edit3));  // no read has failed on it yet
     shown.Ticks(5);
-    QCOMPARE(form.Shown.size(), 2);
-    QCOMPARE(form.Shown.back(), "'1,' is not a valid floating point value.");
+    QCOMPARE(form.ErrorTexts().size(), 2);
+    QCOMPARE(form.ErrorTexts().back(), "'1,' is not a valid floating point value.");
     form.Edit3->setText("1,5");  // still bad: the mark follows the text at once
     QVERIFY(form.Edit3->toolTip().startsWith("<p><b>'1,5' is not a valid floating point value.</b></p>"));
     shown.Ticks(10);
-    QCOMPARE(form.Shown.size(), 3);
+    QCOMPARE(form.ErrorTexts().size(), 3);
 
     // Mended: the mark goes, the traffic moves on every tick, no box opens.
     form.Edit3->setText("15");
@@ -241,15 +212,15 @@ void ErrorReportTest::oneBoxPerFailingTextAndTheMark()
     QCOMPARE(RedPixels(form.Edit3).Border, 0);
     QCOMPARE(form.Edit3->toolTip(), tip);
     shown.Ticks(20);
-    QCOMPARE(form.Shown.size(), 3);
+    QCOMPARE(form.ErrorTexts().size(), 3);
     QCOMPARE(form.State.MinSpeed, 0.75);
 
     // Another box that fails has a box of its own, even with the text that
     // was shown for the first one.
     form.Edit8->setText("1,5");
     shown.Ticks(5);
-    QCOMPARE(form.Shown.size(), 4);
-    QCOMPARE(form.Shown.back(), "'1,5' is not a valid integer value.");
+    QCOMPARE(form.ErrorTexts().size(), 4);
+    QCOMPARE(form.ErrorTexts().back(), "'1,5' is not a valid integer value.");
     QVERIFY(form.ErrorReports().IsMarked(TBox::Edit8));
     QVERIFY(!form.ErrorReports().IsMarked(TBox::Edit3));
 }
@@ -260,11 +231,11 @@ void ErrorReportTest::anotherFailureIsShownEveryTime()
     // zero interval; such a failure is no box's and is shown each time.
     TShownForm shown;
     TRecordingForm& form = shown.Form;
-    for (int i = 0; i < 400 && form.Shown.size() < 2; ++i)
+    for (int i = 0; i < 400 && form.ErrorTexts().size() < 2; ++i)
         form.Timer1Timer();
-    QCOMPARE(form.Shown.size(), 2);
-    QCOMPARE(form.Shown[0], QString::fromStdString(ErrorBoxText(ZeroDivideMessage)));
-    QCOMPARE(form.Shown[1], form.Shown[0]);
+    QCOMPARE(form.ErrorTexts().size(), 2);
+    QCOMPARE(form.ErrorTexts()[0], QString::fromStdString(ErrorBoxText(ZeroDivideMessage)));
+    QCOMPARE(form.ErrorTexts()[1], form.ErrorTexts()[0]);
     for (const TBox box : SettingBoxes)
         QVERIFY(!form.ErrorReports().IsMarked(box));
 }

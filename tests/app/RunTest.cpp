@@ -287,10 +287,13 @@ void RunTest::clockNeverGoesBackAndNeverRepeats()
     const TRunHistory& history = run.Run().History();
     QCOMPARE(history.At(100).ClockReading, run.Clock.Now);
     QVERIFY(!run.Run().SteadyFromStart());
+    // The copied command's note says which clock the run read.
+    QVERIFY(run.Run().SimCommandCaveat().startsWith("The run reads the system clock"));
 
     run.Run().SetSpeed(FastestSpeed);
     run.Form.Timer1Timer();  // the clock does not move during the event
     QVERIFY(run.Run().Clock().Steady());
+    QVERIFY(run.Run().SimCommandCaveat().startsWith("The run read the system clock before it went onto the steady"));
     QCOMPARE(run.Run().Clock().SteadySince(), 101u);
     const std::uint64_t last = run.Run().CurrentTick();
     QVERIFY(last > 200);

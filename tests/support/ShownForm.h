@@ -9,6 +9,7 @@
 #include "TickClock.h"
 
 #include <QString>
+#include <QStringList>
 #include <QTimer>
 
 #include <cstdint>
@@ -39,6 +40,15 @@ public:
     std::vector<TShownBox> AboutBoxes;
     int ErrorBoxCount = 0;
     bool KeepBoxes = true;
+
+    // The texts of the error boxes shown, in order.
+    QStringList ErrorTexts() const
+    {
+        QStringList texts;
+        for (const TShownBox& box : ErrorBoxes)
+            texts.push_back(box.Text);
+        return texts;
+    }
 
 protected:
     QString AskFrameFileName(const QString& suggested) override

@@ -1,0 +1,93 @@
+#include "ReplacedFile.h"
+
+#include <cerrno>
+#include <cstring>
+#include <filesystem>
+#include <random>
+
+#include <sys/stat.h>
+
+namespace junction::files {
+
+namespace {
+
+// Links followed at most, as the system does before it gives ELOOP.
+constexpr int MostLinks = 40;
+
+EFileError Failure(int error) { return EFileError(error != 0 ? std::strerror(error) : ""); }
+
+std::string RandomSuffix(std::mt19937& generator)
+{
+    static constexpr char Digits[] = "0123456789abcdefghijklmnopqrstuvwxyz";
+    std::string suffix(8, '0');
+    for (char& c : suffix)
+        c = Digits[generator() % (sizeof Digits - 1)];
+    return suffix;
+}
+
+}  // namespace
+
+std::string FollowLinks(const std::string& path)
+{
+    std::filesystem::path target = path;
+    for (int hop = 0;; ++hop) {
+        std::error_code ec;
+        if (!std::filesystem::is_symlink(std::filesystem::symlink_status(target, ec)))
+            return target.string();
+        if (hop == MostLinks)
+            throw Failure(ELOOP);
+        const std::filesystem::path link = std::filesystem::read_symlink(target, ec);
+        if (ec)
+            throw Failure(ec.value());
+        target = link.is_absolute() ? link : target.parent_path() / link;
+    }
+}
+
+TReplacedFile::TReplacedFile(const std::string& path) : Resolved(FollowLinks(path))
+{
+    std::error_code ec;
+    const auto status = std::filesystem::status(Resolved, ec);
+    if (std::filesystem::is_directory(status))
+        throw Failure(EISDIR);
+    Direct = std::filesystem::exists(status) && !std::filesystem::is_regular_file(status);
+}
+
+std::FILE* TReplacedFile::CreateTemporary()
+{
+    std::mt19937 generator{std::random_device{}()};
+    for (int attempt = 0;; ++attempt) {
+        std::string candidate = Resolved + ".tmp-" + RandomSuffix(generator);
+        errno = 0;
+        std::FILE* file = std::fopen(candidate.c_str(), "wbx");
+        if (file != nullptr) {
+            struct stat existing {};
+            if (::stat(Resolved.c_str(), &existing) == 0 && S_ISREG(existing.st_mode))
+                ::fchmod(::fileno(file), existing.st_mode & 07777);
+            Temp = std::move(candidate);
+            return file;
+        }
+        if (errno != EEXIST || attempt == 100)
+            throw Failure(errno);
+    }
+}
+
+void TReplacedFile::Rename()
+{
+    std::error_code ec;
+    std::filesystem::rename(Temp, Resolved, ec);
+    if (ec) {
+        Discard();
+        throw EFileError(ec.message());
+    }
+    Temp.clear();
+}
+
+void TReplacedFile::Discard() noexcept
+{
+    if (!Temp.empty()) {
+        std::remove(Temp.c_str());
+        Temp.clear();
+    }
+}
+
+}  // namespace junction::files
