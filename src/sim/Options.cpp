@@ -431,10 +431,17 @@ void CheckSweep(const TRunOptions& o, const std::vector<std::string_view>& given
         return;
     }
     const std::pair<const char*, bool> single[] = {
-        {"--trace", !o.TracePath.empty()},         {"--displays", !o.DisplaysPath.empty()},
-        {"--frame", !o.FramePath.empty()},         {"--frames", !o.FramesDir.empty()},
-        {"--spacetime", !o.SpaceTimePath.empty()}, {"--json", o.Json},
-        {"--video", !o.VideoPath.empty()},         {"--spacetime-video", !o.SpaceTimeVideoPath.empty()},
+        {"--trace", !o.TracePath.empty()},
+        {"--displays", !o.DisplaysPath.empty()},
+        {"--frame", !o.FramePath.empty()},
+        {"--frames", !o.FramesDir.empty()},
+        {"--spacetime", !o.SpaceTimePath.empty()},
+        {"--json", o.Json},
+        {"--video", !o.VideoPath.empty()},
+        {"--spacetime-video", !o.SpaceTimeVideoPath.empty()},
+        {"--detectors", !o.DetectorsPath.empty()},
+        {"--timeseries", !o.TimeSeriesPath.empty()},
+        {"--fundamental", !o.FundamentalPath.empty()},
     };
     for (const auto& [name, set] : single)
         if (set)
@@ -450,7 +457,7 @@ void CheckSweep(const TRunOptions& o, const std::vector<std::string_view>& given
         for (std::size_t j = 0; j < i; ++j)
             if (o.Detectors[i] == o.Detectors[j])
                 throw EUsageError("--detector: " + Quoted(o.DetectorNames[i]) + " is " + Quoted(o.DetectorNames[j])
-                                  + " again; a sweep keys each detector's figures by " + "its place ("
+                                  + " again; a sweep keys each detector's figures by its place ("
                                   + DetectorKeyStem(o.Detectors[i]) + "_...)");
     if (o.RunsPath == "-" && o.AggregatePath == "-")
         throw EUsageError("--runs and --aggregate cannot both go to standard output");
@@ -662,8 +669,8 @@ files only, and the pictures carry the provenance as PNG text chunks.
 A sweep (any of --sweep, --seeds, --seed-list, --shard, --runs, --aggregate,
 --plot, --from-runs) runs every settings point of the grid with every seed,
 each run as junction-sim alone would run it, its detectors measured, and
-writes the aggregate to stdout unless an output is named. Long work shows its progress on stderr
-while that is a terminal.
+writes the aggregate to stdout unless an output is named. Long work shows
+its progress on stderr while that is a terminal.
 
 Exit status: 0 done, 1 a file could not be written, a video not encoded or
 the pictures' memory cannot be had, 2 a refused command line, scenario file, runs file or initial

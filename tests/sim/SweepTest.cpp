@@ -279,6 +279,11 @@ INSTANTIATE_TEST_SUITE_P(
                       {"--sweep", "turn=0:1:1", "--plot", "p.png", "--metric", "cars_per_hour_text"},
                       "cars_per_hour_text"},
         TRefusedSweep{"OutputOfOneRun", {"--seeds", "2", "--trace", "t.csv"}, "--trace is an output of one run"},
+        TRefusedSweep{"PassagesOfOneRun",
+                      {"--seeds", "2", "--detector", "main:100", "--detectors", "d.csv"},
+                      "--detectors is an output of one run"},
+        TRefusedSweep{
+            "SeriesOfOneRun", {"--seeds", "2", "--timeseries", "t.csv"}, "--timeseries is an output of one run"},
         TRefusedSweep{"SeedsTwoWays", {"--seeds", "2", "--seed-list", "1"}, "--seeds and --seed-list"},
         TRefusedSweep{"SeedAndSeeds", {"--seed", "3", "--seeds", "2"}, "--seed and --seeds"},
         TRefusedSweep{"BadShard", {"--seeds", "2", "--shard", "3/2"}, "--shard"},
