@@ -332,6 +332,10 @@ int main(int argc, char* argv[])
                             one && time ? Format("%.1f × faster", *one / *time) : "n/a", goal ? "≥ 5 × faster" : "—",
                             goal ? Met(met) : "—"});
         }
+        const auto plain = runner.Nanoseconds("Sweep/32_runs/jobs:4/real_time");
+        const auto detectors = runner.Nanoseconds("Sweep/32_runs_2_detectors/jobs:4/real_time");
+        rows.push_back({"sweep of 32 runs of 10,000 ticks, 4 jobs, two detectors measured in every run",
+                        Time(detectors), Time(plain) + " (no detector)", Ratio(detectors, plain), "—", "—"});
         const auto shortRun = runner.Counter("Sweep/run_heap/ticks:2000/iterations:1", "run_bytes");
         const auto longRun = runner.Counter("Sweep/run_heap/ticks:200000/iterations:1", "run_bytes");
         const auto kb = [](std::optional<double> bytes) {

@@ -8,7 +8,8 @@
 //
 // Sweeps: a sweep of 32 runs on 1, 2, 4 and 8 jobs through the code of
 // junction-sim --sweep (wall-clock time; cores is the machine's hardware
-// threads), and the memory that one run of a sweep holds at its peak, for
+// threads), the same on 4 jobs with two detectors measured in every run,
+// and the memory that one run of a sweep holds at its peak, for
 // runs of 2,000 and 200,000 ticks: the heap above what was in use before it
 // (glibc's mallinfo2, all threads' arenas) and with it the run's objects.
 
@@ -136,6 +137,26 @@ BENCHMARK(BM_Sweep)
     ->Arg(2)
     ->Arg(4)
     ->Arg(8)
+    ->UseRealTime()
+    ->Unit(benchmark::kMillisecond);
+
+// The same sweep measuring two detectors in every run, against the plain
+// sweep on as many jobs: the detectors' cost.
+void BM_SweepDetectors(benchmark::State& state)
+{
+    const auto jobs = static_cast<unsigned>(state.range(0));
+    TRunOptions options = SweepOptions(10'000);
+    options.DetectorNames = {"main:400", "branch:300"};
+    options.Detectors = {{measure::TRoad::Main, 400.0}, {measure::TRoad::Branch, 300.0}};
+    const experiment::TGrid grid = OptionsGrid(options);
+    for (auto _ : state)
+        benchmark::DoNotOptimize(RunGrid(options, grid, {0, grid.RunCount()}, jobs));
+    state.SetItemsProcessed(state.iterations() * static_cast<std::int64_t>(grid.RunCount()));
+}
+BENCHMARK(BM_SweepDetectors)
+    ->Name("Sweep/32_runs_2_detectors")
+    ->ArgName("jobs")
+    ->Arg(4)
     ->UseRealTime()
     ->Unit(benchmark::kMillisecond);
 

@@ -4,6 +4,7 @@
 #include "ExperimentError.h"
 #include "Seeds.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <charconv>
 #include <cstring>
@@ -34,6 +35,24 @@ std::vector<std::string> HeaderColumns(const std::vector<std::string>& keys)
     columns.emplace_back("seed");
     columns.insert(columns.end(), keys.begin(), keys.end());
     return columns;
+}
+
+// Where keys first differ from those of the file other: "column 20 is 'b'
+// where FILE has 'a'", "column 20 'b' is not in FILE" or "it ends after
+// column 19 where FILE has 'a'".
+std::string KeysDifference(const std::vector<std::string>& keys, const std::vector<std::string>& others,
+                           const std::string& other)
+{
+    std::size_t i = 0;
+    while (i < keys.size() && i < others.size() && keys[i] == others[i])
+        ++i;
+    const std::string column = std::to_string(FirstKeyColumn + i + 1);
+    if (i == keys.size())
+        return "it ends after column " + std::to_string(FirstKeyColumn + i) + " where " + other + " has '" + others[i]
+               + "'";
+    if (i == others.size())
+        return "column " + column + " '" + keys[i] + "' is not in " + other;
+    return "column " + column + " is '" + keys[i] + "' where " + other + " has '" + others[i] + "'";
 }
 
 }  // namespace
@@ -96,6 +115,10 @@ TRunsTable ParseRunsCsv(std::string_view text, const std::string& name)
             texts.push_back(field.Text);
         if (texts == columns)
             continue;
+        // A header of other columns: a file of another sweep joined on.
+        if (texts.size() >= FirstKeyColumn
+            && std::equal(texts.begin(), texts.begin() + FirstKeyColumn, columns.begin()))
+            throw EExperimentError(where + "a header whose columns differ from those of line 1");
         if (record.Fields.size() != columns.size())
             throw EExperimentError(where + std::to_string(record.Fields.size()) + " fields where the header has "
                                    + std::to_string(columns.size()));
@@ -140,7 +163,8 @@ TRunsTable ReadRunsFiles(const std::vector<std::string>& paths)
         if (f == 0)
             all.Keys = table.Keys;
         else if (table.Keys != all.Keys)
-            throw EExperimentError(paths[f] + ": its columns differ from those of " + paths[0]);
+            throw EExperimentError(paths[f] + ": its columns differ from those of " + paths[0] + ": "
+                                   + KeysDifference(table.Keys, all.Keys, paths[0]));
         all.Rows.insert(all.Rows.end(), std::make_move_iterator(table.Rows.begin()),
                         std::make_move_iterator(table.Rows.end()));
     }

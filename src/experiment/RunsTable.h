@@ -9,7 +9,7 @@
 
 namespace junction::experiment {
 
-// One summary figure of a run as the runs file holds it.
+// One figure of a run as the runs file holds it.
 struct TRunValue {
     enum class TKind {
         Null,    // a figure that does not exist (JSON null): an empty field
@@ -22,8 +22,8 @@ struct TRunValue {
     bool operator==(const TRunValue&) const = default;
 };
 
-// One run: the five initial texts, the seed and the summary's figures in
-// the order of the table's keys.
+// One run: the five initial texts, the seed and its figures in the order of
+// the table's keys.
 struct TRunRow {
     TSettingTexts Settings;
     std::uint32_t Seed = 0;
@@ -34,7 +34,7 @@ struct TRunRow {
 
 // The runs of a sweep, in grid order.
 struct TRunsTable {
-    std::vector<std::string> Keys;  // the summary's keys, in its order
+    std::vector<std::string> Keys;  // the figures' keys, the summary's then the detectors', in order
     std::vector<TRunRow> Rows;
 };
 
@@ -45,11 +45,13 @@ std::string RunsCsvLine(const TRunRow& row);
 
 // The rows of one runs file's text; name names it in errors. Lines that
 // repeat the header after the first are skipped, so files of shards joined
-// with cat read as one. Raises EExperimentError ("FILE: line N: ...").
+// with cat read as one; a later header of other columns (a file of another
+// sweep joined on) is refused. Raises EExperimentError ("FILE: line N: ...").
 TRunsTable ParseRunsCsv(std::string_view text, const std::string& name);
 
 // The rows of several runs files, one after another; every file must have the
-// same columns. Raises EExperimentError naming the file.
+// same columns. Raises EExperimentError naming the file and the first column
+// that differs from the first file's.
 TRunsTable ReadRunsFiles(const std::vector<std::string>& paths);
 
 }  // namespace junction::experiment

@@ -17,7 +17,15 @@ constexpr std::size_t PassagesKept = 8192;
 
 }  // namespace
 
-TMeasurements::TMeasurements(const std::vector<TDetectorOption>& detectors)
+std::vector<TDetectorOption> DetectorOptions(const TRunOptions& options)
+{
+    std::vector<TDetectorOption> detectors;
+    for (std::size_t i = 0; i < options.Detectors.size(); ++i)
+        detectors.push_back({options.DetectorNames[i], options.Detectors[i]});
+    return detectors;
+}
+
+TMeasurements::TMeasurements(const std::vector<TDetectorOption>& detectors, bool road) : TakesRoad(road)
 {
     for (const TDetectorOption& detector : detectors) {
         Names.push_back(detector.Name);
@@ -39,6 +47,8 @@ void TMeasurements::AfterTick(const TTickView& view)
             Passages.push_back({i, passage});
         }
     }
+    if (!TakesRoad)
+        return;
     Figures = measure::RoadFiguresOf(view.State, moves);
     Fundamental.AddTick(view.Tick, Figures, view.State.JunctionX);
 }

@@ -2,6 +2,7 @@
 
 #include "Detector.h"
 #include "FundamentalPoints.h"
+#include "Options.h"
 #include "OutputBuffer.h"
 #include "Passages.h"
 #include "PngFile.h"
@@ -25,6 +26,9 @@ struct TDetectorOption {
     measure::TDetectorPlace Place;
 };
 
+// The options' detectors, their names as given beside their places.
+std::vector<TDetectorOption> DetectorOptions(const TRunOptions& options);
+
 // A passage of a tick, by the detector's index among the run's detectors.
 struct TDetectorPassage {
     std::size_t Detector = 0;
@@ -37,7 +41,11 @@ struct TDetectorPassage {
 // the outputs that read it.
 class TMeasurements final : public TTickObserver {
 public:
-    explicit TMeasurements(const std::vector<TDetectorOption>& detectors);
+    // road: whether the road's figures and the fundamental diagram's points
+    // are taken, for the outputs that read them (the time series and the
+    // fundamental diagram); without, Road() and FundamentalPoints() stay as
+    // they are before the first tick and only the detectors are measured.
+    explicit TMeasurements(const std::vector<TDetectorOption>& detectors, bool road = true);
 
     void BeforeTick(const TTrafficState& state) override { Watch.BeginTick(state); }
     void AfterTrafficStep(const TTrafficState& state) override { Watch.AfterTrafficStep(state); }
@@ -56,6 +64,7 @@ private:
     std::vector<std::string> Names;
     std::vector<measure::TDetectorLog> Logs;
     std::vector<TDetectorPassage> Passages;
+    bool TakesRoad;
     measure::TRoadFigures Figures;
     measure::TFundamentalPoints Fundamental;
 };

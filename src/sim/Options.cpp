@@ -4,6 +4,7 @@
 #include "DecimalSeparator.h"
 #include "ExperimentError.h"
 #include "OutputCollisions.h"
+#include "RunFields.h"
 #include "Scenario.h"
 #include "Seeds.h"
 #include "Settings.h"
@@ -354,7 +355,9 @@ std::vector<TOptionRow> MakeOptionTable()
          [](TRunOptions& o, std::string_view, std::string_view value) {
              Refusing([&] { o.Shard = experiment::ParseShard(value); });
          }},
-        {"runs", "FILE", "CSV of the sweep, one row per run (\"-\" for stdout)",
+        {"runs", "FILE",
+         "CSV of the sweep, one row per run: the summary's figures, then each\n"
+         "detector's (\"-\" for stdout)",
          [](TRunOptions& o, std::string_view name, std::string_view value) { o.RunsPath = CsvPath(name, value); }},
         {"aggregate", "FILE",
          "CSV of the sweep's mean, standard deviation and 95% confidence\n"
@@ -364,10 +367,12 @@ std::vector<TOptionRow> MakeOptionTable()
          "PNG of --metric against the one swept setting with its 95% band, or\n"
          "a heatmap over two",
          [](TRunOptions& o, std::string_view name, std::string_view value) { o.PlotPath = PicturePath(name, value); }},
-        {"metric", "KEY", "the summary key that --plot draws (default flow_per_hour)",
+        {"metric", "KEY",
+         "the key of the runs that --plot draws (default flow_per_hour; a\n"
+         "detector's too, as detector_main_400_flow_per_hour)",
          [](TRunOptions& o, std::string_view name, std::string_view value) {
              if (value.empty())
-                 throw EUsageError(std::string(name) + " needs a summary key");
+                 throw EUsageError(std::string(name) + " needs a key of the runs");
              o.Metric = value;
          },
          "plot"},
@@ -438,10 +443,17 @@ void CheckSweep(const TRunOptions& o, const std::vector<std::string_view>& given
         return;
     }
     const std::pair<const char*, bool> single[] = {
-        {"--trace", !o.TracePath.empty()},         {"--displays", !o.DisplaysPath.empty()},
-        {"--frame", !o.FramePath.empty()},         {"--frames", !o.FramesDir.empty()},
-        {"--spacetime", !o.SpaceTimePath.empty()}, {"--json", o.Json},
-        {"--video", !o.VideoPath.empty()},         {"--spacetime-video", !o.SpaceTimeVideoPath.empty()},
+        {"--trace", !o.TracePath.empty()},
+        {"--displays", !o.DisplaysPath.empty()},
+        {"--frame", !o.FramePath.empty()},
+        {"--frames", !o.FramesDir.empty()},
+        {"--spacetime", !o.SpaceTimePath.empty()},
+        {"--json", o.Json},
+        {"--video", !o.VideoPath.empty()},
+        {"--spacetime-video", !o.SpaceTimeVideoPath.empty()},
+        {"--detectors", !o.DetectorsPath.empty()},
+        {"--timeseries", !o.TimeSeriesPath.empty()},
+        {"--fundamental", !o.FundamentalPath.empty()},
     };
     for (const auto& [name, set] : single)
         if (set)
@@ -449,6 +461,16 @@ void CheckSweep(const TRunOptions& o, const std::vector<std::string_view>& given
                               + " is an output of one run; a sweep writes --runs, --aggregate and --plot");
     if (!o.FromRuns.empty() && (!o.Sweeps.empty() || o.Seeds || o.Shard))
         throw EUsageError("--from-runs runs nothing: it cannot be given with a sweep, seeds or --shard");
+    if (!o.FromRuns.empty() && !o.Detectors.empty())
+        throw EUsageError("--from-runs runs nothing and measures no detector: the runs files hold their detectors' "
+                          "figures");
+    // The runs file keys a detector's figures by its place.
+    for (std::size_t i = 0; i < o.Detectors.size(); ++i)
+        for (std::size_t j = 0; j < i; ++j)
+            if (o.Detectors[i] == o.Detectors[j])
+                throw EUsageError("--detector: " + Quoted(o.DetectorNames[i]) + " is " + Quoted(o.DetectorNames[j])
+                                  + " again; a sweep keys each detector's figures by its place ("
+                                  + DetectorKeyStem(o.Detectors[i]) + "_...)");
     if (o.RunsPath == "-" && o.AggregatePath == "-")
         throw EUsageError("--runs and --aggregate cannot both go to standard output");
     const std::pair<const char*, const std::string*> files[] = {
@@ -658,9 +680,9 @@ files only, and the pictures carry the provenance as PNG text chunks.
 
 A sweep (any of --sweep, --seeds, --seed-list, --shard, --runs, --aggregate,
 --plot, --from-runs) runs every settings point of the grid with every seed,
-each run as junction-sim alone would run it, and writes the aggregate to
-stdout unless an output is named. Long work shows its progress on stderr
-while that is a terminal.
+each run as junction-sim alone would run it, its detectors measured, and
+writes the aggregate to stdout unless an output is named. Long work shows
+its progress on stderr while that is a terminal.
 
 Exit status: 0 done, 1 a file could not be written, a video not encoded or
 the pictures' memory cannot be had, 2 a refused command line, scenario file, runs file or initial

@@ -85,7 +85,7 @@ struct TRunOptions {
     std::string RunsPath;                  // empty: none; "-": standard output
     std::string AggregatePath;             // empty: none; "-": standard output
     std::string PlotPath;                  // empty: none; a PNG file
-    std::string Metric = "flow_per_hour";  // the summary key that --plot draws
+    std::string Metric = "flow_per_hour";  // the key of the runs that --plot draws
     std::vector<std::string> FromRuns;     // runs files to aggregate and plot, without running
 
     // The arguments after the program's name, as given.

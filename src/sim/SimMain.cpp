@@ -53,10 +53,8 @@ TObserverList MakeObservers(const TRunOptions& options, const TProvenance& prove
     // What is measured is told each tick before the outputs that read it.
     TMeasurements* measurements = nullptr;
     if (Measures(options)) {
-        std::vector<TDetectorOption> detectors;
-        for (std::size_t i = 0; i < options.Detectors.size(); ++i)
-            detectors.push_back({options.DetectorNames[i], options.Detectors[i]});
-        auto made = std::make_unique<TMeasurements>(detectors);
+        const bool road = !options.TimeSeriesPath.empty() || !options.FundamentalPath.empty();
+        auto made = std::make_unique<TMeasurements>(DetectorOptions(options), road);
         measurements = made.get();
         observers.push_back(std::move(made));
     }

@@ -215,6 +215,15 @@ std::vector<TSummaryField> SummaryFields(const TSummary& s)
     };
 }
 
+std::array<TSummaryField, 3> DetectorSummaryFields(const TDetectorSummary& detector)
+{
+    return {{
+        {"passages", JsonCount(detector.Passages)},
+        {"flow_per_hour", JsonFigure(detector.FlowPerHour)},
+        {"mean_speed_kmh", JsonFigure(detector.MeanSpeedKmh)},
+    }};
+}
+
 std::string SummaryJson(const TSummary& s, const QJsonObject& provenance)
 {
     QJsonObject json;
@@ -225,9 +234,8 @@ std::string SummaryJson(const TSummary& s, const QJsonObject& provenance)
         for (const TDetectorSummary& detector : s.Detectors) {
             QJsonObject entry;
             entry.insert("detector", QString::fromStdString(detector.Name));
-            entry.insert("passages", JsonCount(detector.Passages));
-            entry.insert("flow_per_hour", JsonFigure(detector.FlowPerHour));
-            entry.insert("mean_speed_kmh", JsonFigure(detector.MeanSpeedKmh));
+            for (const TSummaryField& field : DetectorSummaryFields(detector))
+                entry.insert(QLatin1String(field.Key), field.Value);
             detectors.append(entry);
         }
         json.insert("detectors", detectors);

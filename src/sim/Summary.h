@@ -113,6 +113,10 @@ struct TSummaryField {
 // The summary's figures in the order the manual lists them.
 std::vector<TSummaryField> SummaryFields(const TSummary& summary);
 
+// A detector's figures as the JSON summary has them, in this order:
+// "passages", "flow_per_hour" and "mean_speed_kmh".
+std::array<TSummaryField, 3> DetectorSummaryFields(const TDetectorSummary& detector);
+
 // The summary as one JSON object on one line, with a final line break,
 // written by Qt's JSON writer: keys in alphabetical order, counts as
 // integers, figures as the shortest number that reads back to the same

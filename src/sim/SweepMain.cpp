@@ -9,7 +9,6 @@
 #include "Provenance.h"
 #include "RunsTable.h"
 #include "SimMain.h"
-#include "Summary.h"
 #include "SweepPlot.h"
 #include "SweepRuns.h"
 
@@ -26,16 +25,6 @@ void Message(std::FILE* err, std::string_view text)
 }
 
 void Write(TOutputFile& file, const std::string& text) { file.Sink().Write(text.data(), text.size()); }
-
-// The summary's keys that hold numbers, as the aggregate of its runs has them.
-std::vector<std::string> NumericKeys()
-{
-    std::vector<std::string> keys;
-    for (const TSummaryField& field : SummaryFields(TSummary()))
-        if (!field.Value.isString())
-            keys.emplace_back(field.Key);
-    return keys;
-}
 
 }  // namespace
 
@@ -59,7 +48,7 @@ int RunSweep(const TRunOptions& options, std::string_view version, std::FILE* ou
                 return ExitRefused;
             }
             range = experiment::ShardRange(grid->RunCount(), options.Shard.value_or(experiment::TShard{}));
-            table.Keys = RunKeys();
+            table.Keys = RunKeys(options);
         }
     } catch (const experiment::EExperimentError& error) {
         Message(err, error.what());
@@ -71,7 +60,7 @@ int RunSweep(const TRunOptions& options, std::string_view version, std::FILE* ou
         std::string error;
         if (grid) {
             // The keys the runs will have, and the settings the grid varies.
-            experiment::TAggregate shape{NumericKeys(), {}};
+            experiment::TAggregate shape{NumericRunKeys(options), {}};
             for (std::uint64_t p = 0; p < grid->PointCount(); ++p)
                 shape.Points.push_back({grid->PointTexts(p), 1, {}});
             error = PlotError(shape, options.Metric, options.InitialBoxes.Separator);

@@ -2,6 +2,7 @@
 
 #include "BandChart.h"
 #include "HeatmapChart.h"
+#include "RunFields.h"
 #include "SettingTexts.h"
 
 #include <algorithm>
@@ -49,6 +50,14 @@ QString MetricTitle(const std::string& metric)
         return QStringLiteral("flow (cars leaving per hour)");
     if (metric == "mean_speed_kmh")
         return QStringLiteral("mean speed (km/h)");
+    if (const auto detector = ParseDetectorKey(metric)) {
+        const QString name = QString::fromStdString(measure::DetectorName(detector->Place));
+        if (detector->Figure == "passages")
+            return QStringLiteral("passages at ") + name;
+        if (detector->Figure == "flow_per_hour")
+            return QStringLiteral("flow at ") + name + QStringLiteral(" (cars per hour)");
+        return QStringLiteral("mean speed at ") + name + QStringLiteral(" (km/h)");
+    }
     return QString::fromStdString(metric);
 }
 

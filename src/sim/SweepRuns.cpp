@@ -1,5 +1,7 @@
 #include "SweepRuns.h"
 
+#include "MeasureWriters.h"
+#include "RunFields.h"
 #include "RunPool.h"
 #include "Runner.h"
 #include "SettingTexts.h"
@@ -8,6 +10,7 @@
 #include <QVariant>
 
 #include <charconv>
+#include <optional>
 
 namespace junction::sim {
 
@@ -27,13 +30,31 @@ experiment::TRunValue RunValue(const QJsonValue& value)
     return {TKind::Number, std::string(buffer, end)};
 }
 
+// The summary of a run that counted nothing, with an entry for each of the
+// options' detectors: the shape of every run's row.
+TSummary BlankSummary(const TRunOptions& options)
+{
+    TSummary summary;
+    summary.Detectors.resize(options.Detectors.size());
+    return summary;
+}
+
 }  // namespace
 
-std::vector<std::string> RunKeys()
+std::vector<std::string> RunKeys(const TRunOptions& options)
 {
     std::vector<std::string> keys;
-    for (const TSummaryField& field : SummaryFields(TSummary()))
-        keys.emplace_back(field.Key);
+    for (const TRunField& field : RunFields(BlankSummary(options), options.Detectors))
+        keys.push_back(field.Key);
+    return keys;
+}
+
+std::vector<std::string> NumericRunKeys(const TRunOptions& options)
+{
+    std::vector<std::string> keys;
+    for (const TRunField& field : RunFields(BlankSummary(options), options.Detectors))
+        if (!field.Value.isString())
+            keys.push_back(field.Key);
     return keys;
 }
 
@@ -50,12 +71,23 @@ experiment::TRunRow RunRow(const TRunOptions& base, const experiment::TGridRun& 
 {
     const TRunOptions options = RunOptions(base, run);
     TRunner runner(options);
+    // The detectors are measured as a single run measures them, told each
+    // tick before the counter; the road's figures are for outputs that a
+    // sweep does not write.
+    std::optional<TMeasurements> measurements;
+    if (!options.Detectors.empty()) {
+        measurements.emplace(DetectorOptions(options), false);
+        runner.AddObserver(*measurements);
+    }
     TSummaryCounter counter(options.TickMs);
     runner.AddObserver(counter);
     runner.Run(options.Ticks);
     runner.Finish();
+    TSummary summary = counter.Summary(runner.Boxes());
+    if (measurements)
+        summary.Detectors = DetectorSummaries(*measurements, summary.Ticks);
     experiment::TRunRow row{run.Texts, run.Seed, {}};
-    for (const TSummaryField& field : SummaryFields(counter.Summary(runner.Boxes())))
+    for (const TRunField& field : RunFields(summary, options.Detectors))
         row.Values.push_back(RunValue(field.Value));
     return row;
 }

@@ -17,13 +17,18 @@ namespace junction::sim {
 // nothing else shared between runs but the options they copy.
 
 // The keys of the runs file after the settings and the seed: the summary's,
-// in the order of SummaryFields.
-std::vector<std::string> RunKeys();
+// in the order of SummaryFields, then those of the options' detectors, in
+// their order (see RunFields).
+std::vector<std::string> RunKeys(const TRunOptions& options);
+
+// Those of RunKeys that hold numbers: all but the texts.
+std::vector<std::string> NumericRunKeys(const TRunOptions& options);
 
 // base with the run's five texts and seed: the options of the single run.
 TRunOptions RunOptions(const TRunOptions& base, const experiment::TGridRun& run);
 
-// Runs one run of the grid and returns its row.
+// Runs one run of the grid, measuring the options' detectors as a single
+// run does, and returns its row.
 experiment::TRunRow RunRow(const TRunOptions& base, const experiment::TGridRun& run);
 
 // Runs the grid's runs [range.Begin, range.End) on jobs threads (0: one per

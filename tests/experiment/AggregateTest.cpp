@@ -159,6 +159,8 @@ TEST(RunsTableTest, ErrorsNameTheFileAndLine)
         {header + "10,100,15,14,3,0,5x\n", "f.csv: line 2: flow: '5x' is not a number (texts are quoted)"},
         {header + "10,100,15,14,3,0,\"5\n", "f.csv: line 2: not a well-formed CSV record"},
         {header + "10,100,15,14,3,0,5\"\n", "f.csv: line 2: not a well-formed CSV record"},
+        {header + "10,100,15,14,3,0,5\nmin_speed,max_speed,turn,min_interval,min_group,seed,flow,more\n",
+         "f.csv: line 3: a header whose columns differ from those of line 1"},
     };
     for (const auto& [text, message] : cases) {
         try {
@@ -172,8 +174,22 @@ TEST(RunsTableTest, ErrorsNameTheFileAndLine)
     const std::string a = dir.filePath("a.csv").toStdString();
     const std::string b = dir.filePath("b.csv").toStdString();
     std::ofstream(a) << header;
-    std::ofstream(b) << "min_speed,max_speed,turn,min_interval,min_group,seed,other\n";
-    EXPECT_THROW(ReadRunsFiles({a, b}), EExperimentError);
+    // A file of other columns is named with the first column that differs.
+    const std::pair<const char*, std::string> others[] = {
+        {"other", "column 7 is 'other' where " + a + " has 'flow'"},
+        {"flow,more", "column 8 'more' is not in " + a},
+        {"", "it ends after column 6 where " + a + " has 'flow'"},
+    };
+    for (const auto& [keys, difference] : others) {
+        std::ofstream(b) << "min_speed,max_speed,turn,min_interval,min_group,seed" << (*keys ? "," : "") << keys
+                         << "\n";
+        try {
+            ReadRunsFiles({a, b});
+            ADD_FAILURE() << keys << " was read";
+        } catch (const EExperimentError& error) {
+            EXPECT_EQ(error.what(), b + ": its columns differ from those of " + a + ": " + difference);
+        }
+    }
     EXPECT_THROW(ReadRunsFiles({dir.filePath("missing.csv").toStdString()}), EExperimentError);
     EXPECT_NO_THROW(ReadRunsFiles({a, a}));
 }

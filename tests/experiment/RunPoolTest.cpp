@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <chrono>
 #include <set>
 #include <stdexcept>
 #include <thread>
@@ -44,15 +45,27 @@ TEST(RunPoolTest, RunsEveryIndexOnceOnAsManyThreadsAsAsked)
 
 TEST(RunPoolTest, AFailingRunStopsThePoolAndIsRethrown)
 {
-    std::atomic<std::uint64_t> started{0};
-    EXPECT_THROW(RunPool(10000, 4,
-                         [&](std::uint64_t i) {
-                             started.fetch_add(1);
-                             if (i == 5)
-                                 throw std::runtime_error("run 5 failed");
-                         }),
-                 std::runtime_error);
-    EXPECT_LT(started.load(), 10000u);
+    // On one job the runs after the failing one never start. On four, the
+    // runs other than the failing one take a millisecond each, so that the
+    // others could not get through all of them in the moment between the
+    // failure and the pool's stop, however the threads are scheduled.
+    for (const unsigned jobs : {1u, 4u}) {
+        SCOPED_TRACE(jobs);
+        std::atomic<std::uint64_t> started{0};
+        EXPECT_THROW(RunPool(10000, jobs,
+                             [&](std::uint64_t i) {
+                                 started.fetch_add(1);
+                                 if (i == 5)
+                                     throw std::runtime_error("run 5 failed");
+                                 if (jobs > 1)
+                                     std::this_thread::sleep_for(std::chrono::milliseconds(1));
+                             }),
+                     std::runtime_error);
+        if (jobs == 1)
+            EXPECT_EQ(started.load(), 6u);
+        else
+            EXPECT_LT(started.load(), 10000u);
+    }
 }
 
 TEST(RunPoolTest, NoRunsIsDoneAtOnce)

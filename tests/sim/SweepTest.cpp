@@ -2,8 +2,10 @@
 
 #include "RunsTable.h"
 #include "SimTestSupport.h"
+#include "Summary.h"
 
 #include <QImage>
+#include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 
@@ -120,6 +122,123 @@ TEST(SweepTest, ShardsJoinedAggregateExactlyAsTheWholeSweep)
     EXPECT_EQ(RunProgram({"--from-runs", cat}).Out, whole.Out);
 }
 
+// The sweep above with three detectors: a branch-road one at a decimal
+// place, which no car passes at turn 0.
+const std::vector<std::string> DetectorArgs = {"--detector",   "main:150",   "--detector",
+                                               "branch:400.5", "--detector", "main:4e2"};
+const std::vector<std::string> DetectorStems = {"detector_main_150", "detector_branch_400p5", "detector_main_400"};
+
+TEST(SweepTest, EveryRowCarriesItsDetectorsAsTheSingleRunsSummaryHasThem)
+{
+    TScratchDir dir;
+    const std::string one = (dir.Path() / "one.csv").string();
+    const std::string four = (dir.Path() / "four.csv").string();
+    ASSERT_EQ(RunProgram(With(With(Sweep, DetectorArgs), {"--jobs", "1", "--runs", one})).Status, 0);
+    // The same sweep from a scenario file, on four jobs.
+    const std::string scenario = (dir.Path() / "s.json").string();
+    std::ofstream(scenario) << R"({"ticks": 400, "detectors": ["main:150", "branch:400.5", "main:4e2"],
+        "sweep": [{"box": "turn", "from": 0, "to": 60, "step": 30}, {"box": "min-group", "from": 1, "to": 2, "step": 1}],
+        "seeds": [0, 7]})";
+    ASSERT_EQ(RunProgram({"--scenario", scenario, "--jobs", "4", "--runs", four}).Status, 0);
+    const std::string runs = ReadFile(one);
+    EXPECT_EQ(ReadFile(four), runs);
+
+    const experiment::TRunsTable table = experiment::ParseRunsCsv(runs, one);
+    ASSERT_EQ(table.Rows.size(), 12u);
+    // The summary's keys, then three per detector in command-line order.
+    const std::size_t plain = SummaryFields(TSummary()).size();
+    ASSERT_EQ(table.Keys.size(), plain + 9);
+    for (std::size_t d = 0; d < DetectorStems.size(); ++d) {
+        EXPECT_EQ(table.Keys[plain + 3 * d], DetectorStems[d] + "_passages");
+        EXPECT_EQ(table.Keys[plain + 1 + 3 * d], DetectorStems[d] + "_flow_per_hour");
+        EXPECT_EQ(table.Keys[plain + 2 + 3 * d], DetectorStems[d] + "_mean_speed_kmh");
+    }
+    bool passed = false;
+    bool noneOnTheBranch = false;
+    for (const experiment::TRunRow& row : table.Rows) {
+        const auto single = RunProgram(With({"--ticks", "400", "--turn", row.Settings[2], "--min-group",
+                                             row.Settings[4], "--seed", std::to_string(row.Seed), "--json"},
+                                            DetectorArgs));
+        ASSERT_EQ(single.Status, 0);
+        const QJsonObject json = JsonOf(single.Out);
+        const QJsonArray detectors = json.value("detectors").toArray();
+        ASSERT_EQ(detectors.size(), 3);
+        // The summary's own keys are those of a run without detectors.
+        for (std::size_t k = 0; k < plain; ++k) {
+            const QJsonValue expected = json.value(QString::fromStdString(table.Keys[k]));
+            if (row.Values[k].Kind == experiment::TRunValue::TKind::Number) {
+                EXPECT_EQ(NumberOf(row.Values[k].Text), expected.toDouble()) << table.Keys[k];
+            }
+        }
+        for (std::size_t d = 0; d < 3; ++d) {
+            const QJsonObject detector = detectors[static_cast<qsizetype>(d)].toObject();
+            const std::string where = DetectorStems[d] + " of turn " + row.Settings[2] + ", min group "
+                                      + row.Settings[4] + ", seed " + std::to_string(row.Seed);
+            const experiment::TRunValue& passages = row.Values[plain + 3 * d];
+            const experiment::TRunValue& flow = row.Values[plain + 1 + 3 * d];
+            const experiment::TRunValue& speed = row.Values[plain + 2 + 3 * d];
+            ASSERT_EQ(passages.Kind, experiment::TRunValue::TKind::Number) << where;
+            EXPECT_EQ(passages.Text, std::to_string(detector.value("passages").toInteger())) << where;
+            ASSERT_EQ(flow.Kind, experiment::TRunValue::TKind::Number) << where;
+            EXPECT_EQ(NumberOf(flow.Text), detector.value("flow_per_hour").toDouble()) << where;
+            if (detector.value("mean_speed_kmh").isNull()) {
+                EXPECT_EQ(speed.Kind, experiment::TRunValue::TKind::Null) << where;
+                noneOnTheBranch = noneOnTheBranch || d == 1;
+            } else {
+                ASSERT_EQ(speed.Kind, experiment::TRunValue::TKind::Number) << where;
+                EXPECT_EQ(NumberOf(speed.Text), detector.value("mean_speed_kmh").toDouble()) << where;
+                passed = true;
+            }
+        }
+    }
+    EXPECT_TRUE(passed) << "no car passed a detector";
+    EXPECT_TRUE(noneOnTheBranch) << "every run had cars on the branch road";
+}
+
+TEST(SweepTest, DetectorKeysAggregatePlotAndJoinOnlyWithTheSameDetectors)
+{
+    TScratchDir dir;
+    const std::vector<std::string> sweep = With(Sweep, DetectorArgs);
+    const auto whole = RunProgram(With(sweep, {"--aggregate", "-"}));
+    ASSERT_EQ(whole.Status, 0) << whole.Err;
+    const std::string header = whole.Out.substr(0, whole.Out.find('\n'));
+    for (const char* column : {",detector_main_150_flow_per_hour_mean,", ",detector_branch_400p5_passages_ci95_high,",
+                               ",detector_main_400_mean_speed_kmh_sd,"})
+        EXPECT_NE(header.find(column), std::string::npos) << column << " in " << header;
+
+    // Shards of the sweep with its detectors aggregate to the whole.
+    std::vector<std::string> shards;
+    for (int k = 1; k <= 2; ++k) {
+        shards.push_back((dir.Path() / ("shard-" + std::to_string(k) + ".csv")).string());
+        ASSERT_EQ(RunProgram(With(sweep, {"--shard", std::to_string(k) + "/2", "--runs", shards.back()})).Status, 0);
+    }
+    const auto joined = RunProgram({"--aggregate", "-", "--from-runs", shards[0], shards[1]});
+    ASSERT_EQ(joined.Status, 0) << joined.Err;
+    EXPECT_EQ(joined.Out, whole.Out);
+
+    // A detector's key is a metric, drawn against the swept setting.
+    const std::string plot = (dir.Path() / "flow.png").string();
+    const auto plotted = RunProgram(
+        {"--from-runs", shards[0], shards[1], "--plot", plot, "--metric", "detector_main_150_flow_per_hour"});
+    ASSERT_EQ(plotted.Status, 0) << plotted.Err;
+    EXPECT_EQ(QImage(QString::fromStdString(plot)).size(), QSize(1000, 640));
+
+    // A shard of the sweep with another detector does not join, in files or in one.
+    const std::string other = (dir.Path() / "other.csv").string();
+    ASSERT_EQ(RunProgram(With(Sweep, {"--shard", "2/2", "--detector", "main:150", "--runs", other})).Status, 0);
+    const auto refused = RunProgram({"--from-runs", shards[0], other});
+    EXPECT_EQ(refused.Status, 2);
+    EXPECT_EQ(refused.Err, "junction-sim: " + other + ": its columns differ from those of " + shards[0]
+                               + ": it ends after column 25 where " + shards[0]
+                               + " has 'detector_branch_400p5_passages'\n");
+    const std::string cat = (dir.Path() / "cat.csv").string();
+    std::ofstream(cat, std::ios::binary) << ReadFile(shards[0]) + ReadFile(other);
+    const auto refusedCat = RunProgram({"--from-runs", cat});
+    EXPECT_EQ(refusedCat.Status, 2);
+    EXPECT_EQ(refusedCat.Err,
+              "junction-sim: " + cat + ": line 8: a header whose columns differ from those of line 1\n");
+}
+
 struct TRefusedSweep {
     const char* Name;
     std::vector<std::string> Args;
@@ -160,12 +279,25 @@ INSTANTIATE_TEST_SUITE_P(
                       {"--sweep", "turn=0:1:1", "--plot", "p.png", "--metric", "cars_per_hour_text"},
                       "cars_per_hour_text"},
         TRefusedSweep{"OutputOfOneRun", {"--seeds", "2", "--trace", "t.csv"}, "--trace is an output of one run"},
+        TRefusedSweep{"PassagesOfOneRun",
+                      {"--seeds", "2", "--detector", "main:100", "--detectors", "d.csv"},
+                      "--detectors is an output of one run"},
+        TRefusedSweep{
+            "SeriesOfOneRun", {"--seeds", "2", "--timeseries", "t.csv"}, "--timeseries is an output of one run"},
         TRefusedSweep{"SeedsTwoWays", {"--seeds", "2", "--seed-list", "1"}, "--seeds and --seed-list"},
         TRefusedSweep{"SeedAndSeeds", {"--seed", "3", "--seeds", "2"}, "--seed and --seeds"},
         TRefusedSweep{"BadShard", {"--seeds", "2", "--shard", "3/2"}, "--shard"},
         TRefusedSweep{"JobsZero", {"--seeds", "2", "--jobs", "0"}, "--jobs"},
         TRefusedSweep{"MissingRunsFile", {"--from-runs", "/nonexistent/runs.csv"}, "/nonexistent/runs.csv"},
-        TRefusedSweep{"FromRunsWithASweep", {"--from-runs", "a.csv", "--sweep", "turn=0:1:1"}, "--from-runs"}),
+        TRefusedSweep{"FromRunsWithASweep", {"--from-runs", "a.csv", "--sweep", "turn=0:1:1"}, "--from-runs"},
+        TRefusedSweep{"FromRunsWithADetector", {"--from-runs", "a.csv", "--detector", "main:400"}, "--from-runs"},
+        TRefusedSweep{"DetectorTwiceAtOnePlace",
+                      {"--seeds", "2", "--detector", "main:400", "--detector", "main:4e2"},
+                      "'main:4e2' is 'main:400' again"},
+        TRefusedSweep{"MetricOfAnAbsentDetector",
+                      {"--sweep", "turn=0:1:1", "--detector", "main:300", "--plot", "p.png", "--metric",
+                       "detector_main_400_flow_per_hour"},
+                      "'detector_main_400_flow_per_hour' is not a numeric key of the runs"}),
     [](const auto& info) { return std::string(info.param.Name); });
 
 TEST(SweepTest, ScenarioFileUnderTheCommandLine)
