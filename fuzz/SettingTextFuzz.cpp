@@ -8,6 +8,10 @@
 //   divisor, or "Floating point overflow" exactly when that lies beyond the
 //   range of a double;
 // - nothing else is ever thrown.
+// TextForSeparator, from each of the separators to each other one, against
+// the same reading of the grammar: a number is given a text that reads as
+// the same number, a text refused under both stays as it is, and one refused
+// only under the first has none.
 
 #include "Conversions.h"
 #include "FuzzCheck.h"
@@ -250,6 +254,27 @@ void Check(std::string_view text, std::string_view separator, double divisor)
     CheckAccepted(text, *plain, divisor, result, message);
 }
 
+void CheckMoved(std::string_view text, std::string_view from, std::string_view to)
+{
+    const std::optional<std::string> moved = junction::TextForSeparator(text, from, to);
+    const std::optional<TPlainNumber> before = ReadGrammar(text, from);
+    if (before) {
+        if (!moved)
+            Fail("a number gets no text for the other separator", text, std::string(to));
+        const std::optional<TPlainNumber> after = ReadGrammar(*moved, to);
+        if (!after || after->Text != before->Text || after->Negative != before->Negative)
+            Fail("the text for the other separator reads as another number", text, *moved);
+        return;
+    }
+    if (ReadGrammar(text, to)) {
+        if (moved)
+            Fail("a text refused only under the first separator gets a text", text, *moved);
+        return;
+    }
+    if (moved != std::optional<std::string>(text))
+        Fail("a text refused under both separators does not stay as it is", text, moved.value_or("<none>"));
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
@@ -258,5 +283,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     for (const std::string_view separator : Separators)
         for (const double divisor : Divisors)
             Check(text, separator, divisor);
+    for (const std::string_view from : Separators)
+        for (const std::string_view to : Separators)
+            if (from != to)
+                CheckMoved(text, from, to);
     return 0;
 }

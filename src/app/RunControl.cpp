@@ -303,6 +303,7 @@ TSimCommandRun TRunControl::CurrentRun() const
     run.FieldW = Form.State.FieldW;
     run.FieldH = Form.State.FieldH;
     run.Timeline = &Settings;
+    run.DecimalSeparator = RunBoxes.DecimalSeparator();
     return run;
 }
 

@@ -1,5 +1,7 @@
 #include "ScenarioFile.h"
 
+#include "DecimalSeparator.h"
+#include "ExperimentError.h"
 #include "SettingTexts.h"
 #include "Settings.h"
 
@@ -29,11 +31,13 @@ experiment::TScenario RunScenario(const TSimCommandRun& run)
     scenario.Height = run.FieldH;
     scenario.ClockStart = run.ClockStart;
     scenario.Ticks = run.Ticks;
+    if (run.DecimalSeparator != experiment::PlainSeparator)
+        scenario.DecimalSeparator = run.DecimalSeparator;
     const TSettingsTimeline& timeline = *run.Timeline;
     for (TBox box : SettingBoxes) {
         const std::size_t setting = ScenarioIndex(box);
         const std::string& text = timeline.StartText(box);
-        if (!experiment::SettingTextError(setting, text)) {
+        if (!experiment::SettingTextError(setting, text, run.DecimalSeparator)) {
             scenario.Texts[setting] = text;
             continue;
         }
@@ -49,16 +53,32 @@ experiment::TScenario RunScenario(const TSimCommandRun& run)
     return scenario;
 }
 
-TScenarioStart ScenarioStart(const experiment::TScenario& scenario)
+TScenarioStart ScenarioStart(const experiment::TScenario& scenario, const std::string& separator,
+                             const std::string& name)
 {
+    const std::string from = scenario.DecimalSeparator.value_or(std::string(experiment::PlainSeparator));
+    // The text as the window's boxes must hold it to read as the file's does.
+    const auto windowText = [&](TBox box, const std::string& text, const std::string& key) {
+        const auto moved = SettingTextForSeparator(box, text, from, separator);
+        if (!moved)
+            throw experiment::EExperimentError(name + ": " + key + ": '" + text
+                                               + "' does not read with this window's decimal separator '" + separator
+                                               + "' as it does with the file's '" + from + "'");
+        return *moved;
+    };
     TScenarioStart start;
     for (std::size_t i = 0; i < std::size(SettingBoxes); ++i) {
         const std::size_t setting = ScenarioIndex(SettingBoxes[i]);
-        start.Texts[i] = scenario.Texts[setting].value_or(std::string(DefaultText(SettingBoxes[i])));
+        const auto& text = scenario.Texts[setting];
+        start.Texts[i] = text ? windowText(SettingBoxes[i], *text, std::string(experiment::SettingKey(setting)))
+                              : std::string(DefaultText(SettingBoxes[i]));
     }
     start.Seed = scenario.Seed.value_or(0);
-    for (const experiment::TScenarioSet& set : scenario.Sets)
-        start.Timeline.push_back({set.Tick, experiment::SettingBoxes[set.Setting], set.Text});
+    for (std::size_t i = 0; i < scenario.Sets.size(); ++i) {
+        const experiment::TScenarioSet& set = scenario.Sets[i];
+        const TBox box = experiment::SettingBoxes[set.Setting];
+        start.Timeline.push_back({set.Tick, box, windowText(box, set.Text, "set[" + std::to_string(i) + "].text")});
+    }
     std::stable_sort(start.Timeline.begin(), start.Timeline.end(),
                      [](const auto& a, const auto& b) { return a.Tick < b.Tick; });
     return start;

@@ -19,7 +19,8 @@ namespace junction {
 // so that junction-sim --scenario replays it as the copied command does. A
 // start text that junction-sim would refuse stays out of the texts (the box
 // keeps its default, which no tick reads) and goes in as a change at the
-// first settings read, as the window's read saw it.
+// first settings read, as the window's read saw it. The file names the run's
+// decimal separator where it is not ".".
 experiment::TScenario RunScenario(const TSimCommandRun& run);
 
 // What the window starts from a scenario: the five texts (the form's
@@ -32,7 +33,17 @@ struct TScenarioStart {
     std::uint32_t Seed = 0;
     std::vector<TSettingChange> Timeline;
 };
-TScenarioStart ScenarioStart(const experiment::TScenario& scenario);
+
+// The start of scenario for a window whose boxes read with separator. A file
+// written with another separator has its texts written anew with the
+// window's, each only where that text converts exactly as the file's does
+// (the same value, or the same message); "12.5" of a "." file becomes "12,5"
+// under ",". A text for which there is none (a "1.5" that fails under the
+// file's "," but would convert under the window's ".") raises
+// EExperimentError naming the file (name), the key and the text, so that
+// nothing runs otherwise than the file says.
+TScenarioStart ScenarioStart(const experiment::TScenario& scenario, const std::string& separator,
+                             const std::string& name);
 
 // The folder of the scenarios that come with the program, beside it
 // (bin/../share/junction/scenarios) where it is installed or built; empty

@@ -22,8 +22,11 @@ const char* OptionName(TBox box)
 }
 
 // Whether junction-sim takes text as the box's initial option: it converts
-// as the first settings read would convert it (with "." as the separator).
-bool Converts(TBox box, const std::string& text) { return CheckSetting(box, text, ".").Value.has_value(); }
+// as the first settings read would convert it, with the run's separator.
+bool Converts(TBox box, const std::string& text, const std::string& separator)
+{
+    return CheckSetting(box, text, separator).Value.has_value();
+}
 
 QString Set(std::uint64_t tick, TBox box, const std::string& text)
 {
@@ -42,11 +45,13 @@ QStringList SimCommandArguments(const TSimCommandRun& run)
     if (run.FieldW != 500 || run.FieldH != 408)
         args << QStringLiteral("--width") << QString::number(run.FieldW) << QStringLiteral("--height")
              << QString::number(run.FieldH);
+    if (run.DecimalSeparator != ".")
+        args << QStringLiteral("--decimal-separator") << QString::fromStdString(run.DecimalSeparator);
     const TSettingsTimeline& timeline = *run.Timeline;
     QStringList sets;
     for (TBox box : SettingBoxes) {
         const std::string& text = timeline.StartText(box);
-        if (Converts(box, text)) {
+        if (Converts(box, text, run.DecimalSeparator)) {
             args << QStringLiteral("--%1").arg(QLatin1String(OptionName(box))) << QString::fromStdString(text);
             continue;
         }

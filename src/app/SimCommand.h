@@ -6,6 +6,7 @@
 #include <QStringList>
 
 #include <cstdint>
+#include <string>
 
 namespace junction {
 
@@ -17,14 +18,16 @@ struct TSimCommandRun {
     std::int32_t FieldW = 500;
     std::int32_t FieldH = 408;
     const TSettingsTimeline* Timeline = nullptr;  // the run's settings reads
+    std::string DecimalSeparator = ".";           // the one the run's reads converted with, UTF-8
 };
 
 // The arguments of junction-sim (without the program's name) that replay the
 // run's first Ticks ticks on the steady clock: --ticks, --seed, the clock's
-// start and the size where they are not the defaults, the five start texts,
-// and a --set TICK:BOX=TEXT for every change a settings read saw up to Ticks.
-// A start text that junction-sim would refuse as an option goes in as a
-// --set of the first settings read instead, as the window's read saw it.
+// start, the size and the decimal separator where they are not the defaults,
+// the five start texts, and a --set TICK:BOX=TEXT for every change a settings
+// read saw up to Ticks. A start text that junction-sim would refuse as an
+// option goes in as a --set of the first settings read instead, as the
+// window's read saw it.
 QStringList SimCommandArguments(const TSimCommandRun& run);
 
 // program followed by the arguments, each quoted for a POSIX shell where it

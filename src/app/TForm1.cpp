@@ -438,7 +438,7 @@ bool TForm1::OpenScenarioFile(const QString& path)
 {
     TScenarioStart start;
     try {
-        start = ScenarioStart(experiment::ReadScenarioFile(path));
+        start = ScenarioStart(experiment::ReadScenarioFile(path), Boxes().DecimalSeparator(), path.toStdString());
     } catch (const experiment::EExperimentError& error) {
         const QScopedValueRollback<bool> open(BoxOpen, true);
         ShowScenarioFailure(QString::fromStdString(error.what()), ApplicationTitle());

@@ -1,11 +1,13 @@
 #include "Grid.h"
 
+#include "DecimalSeparator.h"
 #include "ExperimentError.h"
 
 namespace junction::experiment {
 
-TGrid::TGrid(TSettingTexts base, std::vector<TSweepAxis> axes, std::vector<std::uint32_t> seeds)
-    : Base(std::move(base)), SweepAxes(std::move(axes)), Seeds(std::move(seeds))
+TGrid::TGrid(TSettingTexts base, std::vector<TSweepAxis> axes, std::vector<std::uint32_t> seeds,
+             std::string decimalSeparator)
+    : Base(std::move(base)), SweepAxes(std::move(axes)), Seeds(std::move(seeds)), Separator(std::move(decimalSeparator))
 {
     if (Seeds.empty())
         throw EExperimentError("a sweep needs at least one seed");
@@ -28,7 +30,7 @@ TSettingTexts TGrid::PointTexts(std::uint64_t point) const
     TSettingTexts texts = Base;
     for (std::size_t a = SweepAxes.size(); a-- > 0;) {
         const auto& values = SweepAxes[a].Values;
-        texts[SweepAxes[a].Setting] = values[point % values.size()];
+        texts[SweepAxes[a].Setting] = WithSeparator(values[point % values.size()], Separator);
         point /= values.size();
     }
     return texts;
@@ -44,7 +46,7 @@ std::optional<std::string> TGrid::ValueError() const
 {
     for (const TSweepAxis& axis : SweepAxes)
         for (const std::string& value : axis.Values)
-            if (const auto error = SettingTextError(axis.Setting, value))
+            if (const auto error = SettingTextError(axis.Setting, WithSeparator(value, Separator), Separator))
                 return "--sweep " + std::string(SettingOptionName(axis.Setting)) + ": " + *error;
     return std::nullopt;
 }

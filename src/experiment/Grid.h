@@ -27,9 +27,12 @@ inline constexpr std::uint64_t MaxGridRuns = 10000000;
 class TGrid {
 public:
     // base: the texts of the boxes no axis sweeps. An empty axes list is one
-    // point, base itself. Raises EExperimentError when a box is swept twice,
-    // when seeds is empty or when there are more than MaxGridRuns runs.
-    TGrid(TSettingTexts base, std::vector<TSweepAxis> axes, std::vector<std::uint32_t> seeds);
+    // point, base itself. The axes' values go into their boxes as typed with
+    // decimalSeparator in place of their '.'. Raises EExperimentError when a
+    // box is swept twice, when seeds is empty or when there are more than
+    // MaxGridRuns runs.
+    TGrid(TSettingTexts base, std::vector<TSweepAxis> axes, std::vector<std::uint32_t> seeds,
+          std::string decimalSeparator = ".");
 
     std::uint64_t PointCount() const { return Points; }
     std::uint64_t RunCount() const { return Points * Seeds.size(); }
@@ -41,15 +44,17 @@ public:
     // Run i; 0 <= i < RunCount().
     TGridRun Run(std::uint64_t i) const;
 
-    // The first value of an axis that its box does not take, as a line naming
-    // the option and the error box's text ("--sweep min-group: '1.5' is not a
-    // valid integer value."); nothing when all convert.
+    // The first value of an axis that its box does not take, typed with the
+    // grid's decimal separator, as a line naming the option and the error
+    // box's text ("--sweep min-group: '1.5' is not a valid integer value.");
+    // nothing when all convert.
     std::optional<std::string> ValueError() const;
 
 private:
     TSettingTexts Base;
     std::vector<TSweepAxis> SweepAxes;
     std::vector<std::uint32_t> Seeds;
+    std::string Separator;
     std::uint64_t Points = 1;
 };
 

@@ -1,5 +1,6 @@
 #include "Scenario.h"
 
+#include "DecimalSeparator.h"
 #include "ExperimentError.h"
 #include "Seeds.h"
 
@@ -60,13 +61,14 @@ public:
         return static_cast<std::uint64_t>(number);
     }
 
-    // A text: a string as it is, or a number as its shortest decimal text.
-    std::string Text(const QJsonValue& value, const std::string& key) const
+    // A text: a string as it is, or a number as its shortest decimal text,
+    // written with separator.
+    std::string Text(const QJsonValue& value, const std::string& key, std::string_view separator = ".") const
     {
         if (value.isString())
             return value.toString().toStdString();
         if (value.isDouble() && std::isfinite(value.toDouble()))
-            return ShortestDecimal(value.toDouble());
+            return WithSeparator(ShortestDecimal(value.toDouble()), separator);
         Fail(key, ValueText(value) + " is not a text or a number");
     }
 
@@ -160,6 +162,14 @@ TScenario ParseScenario(const QByteArray& json, const std::string& name)
     const TReader read(name);
     TScenario scenario;
     const QJsonObject top = document.object();
+    // The separator first: every text of the file is read with it.
+    std::string separator(PlainSeparator);
+    if (const QJsonValue v = top.value(QLatin1String("decimal_separator")); !v.isUndefined()) {
+        if (!v.isString() || !IsDecimalSeparator(v.toString().toStdString()))
+            read.Fail("decimal_separator", ValueText(v) + " is not " + std::string(DecimalSeparatorRule));
+        separator = v.toString().toStdString();
+        scenario.DecimalSeparator = separator;
+    }
     const std::map<std::string, std::function<void(const QJsonValue&, const std::string&)>> keys = {
         {"description",
          [&](const QJsonValue& v, const std::string& key) {
@@ -167,6 +177,7 @@ TScenario ParseScenario(const QByteArray& json, const std::string& name)
                  read.Fail(key, ValueText(v) + " is not a text");
              scenario.Description = v.toString().toStdString();
          }},
+        {"decimal_separator", [](const QJsonValue&, const std::string&) {}},  // read above
         {"seed",
          [&](const QJsonValue& v, const std::string& key) {
              scenario.Seed = static_cast<std::uint32_t>(read.Whole(v, key, 0, Max32, "a seed (0 to 4294967295)"));
@@ -204,7 +215,7 @@ TScenario ParseScenario(const QByteArray& json, const std::string& name)
                  TScenarioSet entry;
                  entry.Tick = read.Whole(set["tick"], at + ".tick", 1, MaxScenarioTicks, "a tick number (1 or more)");
                  entry.Setting = read.Box(set["box"], at + ".box");
-                 entry.Text = read.Text(set["text"], at + ".text");
+                 entry.Text = read.Text(set["text"], at + ".text", separator);
                  scenario.Sets.push_back(std::move(entry));
              }
          }},
@@ -235,7 +246,7 @@ TScenario ParseScenario(const QByteArray& json, const std::string& name)
                      MakeSweepAxis(setting, read.Text(sweep["from"], at + ".from"), read.Text(sweep["to"], at + ".to"),
                                    read.Text(sweep["step"], at + ".step"), name + ": " + at);
                  for (const std::string& value : axis.Values)
-                     if (const auto bad = SettingTextError(setting, value))
+                     if (const auto bad = SettingTextError(setting, WithSeparator(value, separator), separator))
                          read.Fail(at, *bad);
                  scenario.Sweeps.push_back(std::move(axis));
              }
@@ -270,8 +281,8 @@ TScenario ParseScenario(const QByteArray& json, const std::string& name)
         bool known = false;
         for (std::size_t s = 0; s < SettingCount; ++s)
             if (key == SettingKey(s)) {
-                const std::string text = read.Text(it.value(), key);
-                if (const auto bad = SettingTextError(s, text))
+                const std::string text = read.Text(it.value(), key, separator);
+                if (const auto bad = SettingTextError(s, text, separator))
                     read.Fail(key, *bad);
                 scenario.Texts[s] = text;
                 known = true;
@@ -303,6 +314,8 @@ QByteArray ScenarioJson(const TScenario& scenario)
     const auto text = [](const std::string& s) { return QString::fromStdString(s); };
     if (!scenario.Description.empty())
         top["description"] = text(scenario.Description);
+    if (scenario.DecimalSeparator)
+        top["decimal_separator"] = text(*scenario.DecimalSeparator);
     for (std::size_t s = 0; s < SettingCount; ++s)
         if (scenario.Texts[s])
             top[QString::fromUtf8(SettingKey(s))] = text(*scenario.Texts[s]);

@@ -27,7 +27,10 @@ struct TScenarioSet {
 // file leaves out keeps the program's default; what the command line gives
 // overrides the file.
 struct TScenario {
-    std::string Description;                                     // what to watch
+    std::string Description;  // what to watch
+    // The decimal separator that the box texts (initial, timeline and sweep
+    // values) are read with; "." when none is given.
+    std::optional<std::string> DecimalSeparator;
     std::array<std::optional<std::string>, SettingCount> Texts;  // initial box texts
     std::optional<std::uint32_t> Seed;
     std::optional<std::int32_t> Width;
@@ -53,7 +56,9 @@ inline constexpr std::uint64_t MaxScenarioTicks = 9007199254740992ULL;
 // Raises EExperimentError with one line: "NAME: line L, column C: ..." for
 // text that is not JSON, else "NAME: KEY: what is wrong" (for example
 // "x.json: turn: 'abc' is not a valid floating point value." or
-// "x.json: set[2].tick: 0 is not a tick number (1 or more)").
+// "x.json: set[2].tick: 0 is not a tick number (1 or more)"). The texts are
+// converted with the file's decimal separator, and a JSON number given for a
+// box's text is its shortest decimal text written with that separator.
 TScenario ParseScenario(const QByteArray& json, const std::string& name);
 
 // Reads a scenario file; a file that cannot be read raises EExperimentError

@@ -36,9 +36,10 @@ std::optional<std::size_t> SettingByOptionName(std::string_view name)
 
 std::string SettingOptionNames() { return "min-speed, max-speed, turn, min-interval or min-group"; }
 
-std::optional<std::string> SettingTextError(std::size_t setting, std::string_view text)
+std::optional<std::string> SettingTextError(std::size_t setting, std::string_view text,
+                                            std::string_view decimalSeparator)
 {
-    const TSettingCheck check = CheckSetting(SettingBoxes.at(setting), text, ".");
+    const TSettingCheck check = CheckSetting(SettingBoxes.at(setting), text, decimalSeparator);
     if (check.Value)
         return std::nullopt;
     return ErrorBoxText(check.Message);

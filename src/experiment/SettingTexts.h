@@ -35,9 +35,10 @@ std::optional<std::size_t> SettingByOptionName(std::string_view name);
 // "min-speed, max-speed, turn, min-interval or min-group", for messages.
 std::string SettingOptionNames();
 
-// Converts text as the model's settings read converts the setting's box ("."
-// as the decimal separator); returns the error box's text when it does not
+// Converts text as the model's settings read converts the setting's box, with
+// the given decimal separator; returns the error box's text when it does not
 // convert ("'x' is not a valid floating point value."), nothing when it does.
-std::optional<std::string> SettingTextError(std::size_t setting, std::string_view text);
+std::optional<std::string> SettingTextError(std::size_t setting, std::string_view text,
+                                            std::string_view decimalSeparator = ".");
 
 }  // namespace junction::experiment

@@ -1,6 +1,7 @@
 #include "Options.h"
 
 #include "Conversions.h"
+#include "DecimalSeparator.h"
 #include "ExperimentError.h"
 #include "OutputCollisions.h"
 #include "RunFields.h"
@@ -174,6 +175,15 @@ std::vector<TOptionRow> MakeOptionTable()
          {},
          false,
          true},
+        {"decimal-separator", "C",
+         "the decimal separator that every box text is read with (default \".\"):\n"
+         "one punctuation character, such as the \",\" of a German or French locale",
+         [](TRunOptions& o, std::string_view name, std::string_view value) {
+             if (!experiment::IsDecimalSeparator(value))
+                 throw EUsageError(std::string(name) + ": " + Quoted(value) + " is not "
+                                   + std::string(experiment::DecimalSeparatorRule));
+             o.InitialBoxes.Separator = value;
+         }},
         {"width", "W",
          "width of the drawing area (default " + std::to_string(defaults.Width) + "; " + std::to_string(MinFieldSize)
              + ".." + std::to_string(MaxFieldSize) + ")",
@@ -401,6 +411,8 @@ void ApplyScenario(TRunOptions& o, const experiment::TScenario& scenario)
     for (std::size_t i = 0; i < experiment::SettingCount; ++i)
         if (scenario.Texts[i])
             o.InitialBoxes.SetText(experiment::SettingBoxes[i], *scenario.Texts[i]);
+    if (scenario.DecimalSeparator)
+        o.InitialBoxes.Separator = *scenario.DecimalSeparator;
     o.Seed = scenario.Seed.value_or(o.Seed);
     o.Width = scenario.Width.value_or(o.Width);
     o.Height = scenario.Height.value_or(o.Height);

@@ -27,7 +27,9 @@ struct TRunOptions {
 
     // The boxes as they stand at show time: the model's default texts, and
     // for the five settings boxes the texts given (not checked here; see
-    // InitialTextError).
+    // InitialTextError). Its separator, "." unless --decimal-separator or a
+    // scenario file gives another, is the one every text of the run is read
+    // with: the initial texts, the --set texts and a sweep's values.
     TBoxTexts InitialBoxes;
 
     std::vector<TSetCommand> Sets;  // in command-line order

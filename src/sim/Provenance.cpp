@@ -40,6 +40,9 @@ TProvenance MakeProvenance(const TRunOptions& options, std::string_view version)
                 c = '_';
         p.Items.emplace_back(Text(key), Text(InitialText(options, box)));
     }
+    // The texts read as they do only with their separator, named where it is not ".".
+    if (options.InitialBoxes.Separator != ".")
+        p.Items.emplace_back("decimal_separator", Text(options.InitialBoxes.Separator));
     p.Items.emplace_back("width", static_cast<qint64>(options.Width));
     p.Items.emplace_back("height", static_cast<qint64>(options.Height));
     p.Items.emplace_back("tick_ms", static_cast<qint64>(options.TickMs));

@@ -13,8 +13,6 @@ TRunner::TRunner(const TRunOptions& options)
     : Texts(options.InitialBoxes), Clock(options.ClockStart, options.TickMs), FieldW(options.Width),
       FieldH(options.Height), Seed(options.Seed), Sets(options.Sets)
 {
-    // Numbers are read with "." as the decimal separator, whatever the locale.
-    Texts.Separator.assign(1, '.');
     std::stable_sort(Sets.begin(), Sets.end(),
                      [](const TSetCommand& a, const TSetCommand& b) { return a.Tick < b.Tick; });
 }

@@ -18,9 +18,9 @@ namespace junction::sim {
 // step of the model itself.
 class TRunner {
 public:
-    // Takes the initial texts, the --set commands, the geometry, the clock and
-    // the seed from options; the texts are not checked here (see
-    // InitialTextError).
+    // Takes the initial texts with their decimal separator, the --set
+    // commands, the geometry, the clock and the seed from options; the texts
+    // are not checked here (see InitialTextError).
     explicit TRunner(const TRunOptions& options);
 
     // Observers are told in the order they were added and must outlive the run.

@@ -63,10 +63,10 @@ int RunSweep(const TRunOptions& options, std::string_view version, std::FILE* ou
             experiment::TAggregate shape{NumericRunKeys(options), {}};
             for (std::uint64_t p = 0; p < grid->PointCount(); ++p)
                 shape.Points.push_back({grid->PointTexts(p), 1, {}});
-            error = PlotError(shape, options.Metric);
+            error = PlotError(shape, options.Metric, options.InitialBoxes.Separator);
         } else {
             try {
-                error = PlotError(experiment::Aggregate(table), options.Metric);
+                error = PlotError(experiment::Aggregate(table), options.Metric, options.InitialBoxes.Separator);
             } catch (const experiment::EExperimentError& failure) {
                 error = failure.what();
             }
@@ -111,7 +111,8 @@ int RunSweep(const TRunOptions& options, std::string_view version, std::FILE* ou
             Write(*aggregateFile, experiment::AggregateCsv(aggregate));
         std::optional<QImage> picture;
         if (plotFile && !aggregate.Points.empty())
-            picture = SweepPlot(aggregate, options.Metric, QSize(PlotWidth, PlotHeight));
+            picture =
+                SweepPlot(aggregate, options.Metric, QSize(PlotWidth, PlotHeight), options.InitialBoxes.Separator);
         // The files get their names together, once all are complete.
         if (runsFile)
             runsFile->Commit();

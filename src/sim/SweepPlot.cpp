@@ -18,12 +18,20 @@ namespace {
 
 using experiment::SettingCount;
 
-std::optional<double> Number(const std::string& text)
+// A setting's text as a number on an axis; its decimal point is separator.
+std::optional<double> Number(const std::string& text, std::string_view separator)
 {
+    std::string plain = text;
+    if (separator != ".") {
+        if (plain.find('.') != std::string::npos)
+            return std::nullopt;
+        if (const auto at = plain.find(separator); at != std::string::npos)
+            plain.replace(at, separator.size(), ".");
+    }
     double value = 0.0;
-    const char* end = text.data() + text.size();
-    const auto [ptr, ec] = std::from_chars(text.data(), end, value);
-    if (text.empty() || ec != std::errc() || ptr != end || !std::isfinite(value))
+    const char* end = plain.data() + plain.size();
+    const auto [ptr, ec] = std::from_chars(plain.data(), end, value);
+    if (plain.empty() || ec != std::errc() || ptr != end || !std::isfinite(value))
         return std::nullopt;
     return value;
 }
@@ -97,7 +105,8 @@ std::vector<std::size_t> VaryingSettings(const experiment::TAggregate& aggregate
     return varying;
 }
 
-std::string PlotError(const experiment::TAggregate& aggregate, const std::string& metric)
+std::string PlotError(const experiment::TAggregate& aggregate, const std::string& metric,
+                      std::string_view decimalSeparator)
 {
     if (KeyIndex(aggregate, metric) == aggregate.Keys.size()) {
         std::string keys;
@@ -111,13 +120,14 @@ std::string PlotError(const experiment::TAggregate& aggregate, const std::string
                + (varying.empty() ? std::string("none") : std::to_string(varying.size()));
     for (std::size_t s : varying)
         for (const auto& point : aggregate.Points)
-            if (!Number(point.Settings[s]))
+            if (!Number(point.Settings[s], decimalSeparator))
                 return "--plot: the " + std::string(experiment::SettingKey(s)) + " text '" + point.Settings[s]
                        + "' is not a number to put on an axis";
     return {};
 }
 
-QImage SweepPlot(const experiment::TAggregate& aggregate, const std::string& metric, QSize size)
+QImage SweepPlot(const experiment::TAggregate& aggregate, const std::string& metric, QSize size,
+                 std::string_view decimalSeparator)
 {
     const std::size_t key = KeyIndex(aggregate, metric);
     const std::vector<std::size_t> varying = VaryingSettings(aggregate);
@@ -128,7 +138,7 @@ QImage SweepPlot(const experiment::TAggregate& aggregate, const std::string& met
         for (const auto& point : aggregate.Points) {
             const experiment::TStatistic& s = point.Figures[key];
             if (s.Count > 0)
-                points.push_back({*Number(point.Settings[varying[0]]), s.Mean, s.Low, s.High});
+                points.push_back({*Number(point.Settings[varying[0]], decimalSeparator), s.Mean, s.Low, s.High});
         }
         std::sort(points.begin(), points.end(), [](const auto& a, const auto& b) { return a.X < b.X; });
         return plot::BandChart(points, labels, size);
@@ -139,8 +149,10 @@ QImage SweepPlot(const experiment::TAggregate& aggregate, const std::string& met
     std::map<double, QString> xs;
     std::map<double, QString> ys;
     for (const auto& point : aggregate.Points) {
-        xs.emplace(*Number(point.Settings[varying[0]]), QString::fromStdString(point.Settings[varying[0]]));
-        ys.emplace(*Number(point.Settings[varying[1]]), QString::fromStdString(point.Settings[varying[1]]));
+        xs.emplace(*Number(point.Settings[varying[0]], decimalSeparator),
+                   QString::fromStdString(point.Settings[varying[0]]));
+        ys.emplace(*Number(point.Settings[varying[1]], decimalSeparator),
+                   QString::fromStdString(point.Settings[varying[1]]));
     }
     plot::THeatmap map;
     for (const auto& [value, text] : xs) {
@@ -153,10 +165,10 @@ QImage SweepPlot(const experiment::TAggregate& aggregate, const std::string& met
     }
     map.Values.assign(map.Xs.size() * map.Ys.size(), std::nan(""));
     for (const auto& point : aggregate.Points) {
-        const auto x =
-            static_cast<std::size_t>(std::distance(xs.begin(), xs.find(*Number(point.Settings[varying[0]]))));
-        const auto y =
-            static_cast<std::size_t>(std::distance(ys.begin(), ys.find(*Number(point.Settings[varying[1]]))));
+        const auto x = static_cast<std::size_t>(
+            std::distance(xs.begin(), xs.find(*Number(point.Settings[varying[0]], decimalSeparator))));
+        const auto y = static_cast<std::size_t>(
+            std::distance(ys.begin(), ys.find(*Number(point.Settings[varying[1]], decimalSeparator))));
         const experiment::TStatistic& s = point.Figures[key];
         if (s.Count > 0)
             map.Values[y * map.Xs.size() + x] = s.Mean;

@@ -109,7 +109,8 @@ experiment::TGrid OptionsGrid(const TRunOptions& options)
     experiment::TSettingTexts base;
     for (std::size_t i = 0; i < experiment::SettingCount; ++i)
         base[i] = InitialText(options, experiment::SettingBoxes[i]);
-    return experiment::TGrid(base, options.Sweeps, options.Seeds.value_or(std::vector<std::uint32_t>{options.Seed}));
+    return experiment::TGrid(base, options.Sweeps, options.Seeds.value_or(std::vector<std::uint32_t>{options.Seed}),
+                             options.InitialBoxes.Separator);
 }
 
 }  // namespace junction::sim

@@ -39,7 +39,8 @@ std::vector<experiment::TRunRow> RunGrid(const TRunOptions& base, const experime
                                          const std::function<void(std::uint64_t)>& progress = {});
 
 // The grid that the options describe: the boxes' texts as the base, the
-// sweeps, and the seeds (Seed alone when none are listed).
+// sweeps, and the seeds (Seed alone when none are listed), with the boxes'
+// decimal separator.
 experiment::TGrid OptionsGrid(const TRunOptions& options);
 
 }  // namespace junction::sim

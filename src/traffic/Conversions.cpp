@@ -44,6 +44,14 @@ struct TDecimal {
     bool Negative = false;
     std::string Digits;
     std::int64_t Exponent = 0;
+    // Where the text's decimal separator starts; npos for a text without one.
+    std::size_t SeparatorAt = std::string_view::npos;
+
+    // The same number: what the conversion makes of it depends on nothing else.
+    bool SameNumber(const TDecimal& other) const
+    {
+        return Negative == other.Negative && Digits == other.Digits && Exponent == other.Exponent;
+    }
 };
 
 // Exponents in the text beyond this size are held at it. Any value whose
@@ -79,6 +87,7 @@ std::optional<TDecimal> ReadDecimal(std::string_view text, std::string_view sepa
             ++i;
         } else if (integerDigits < 0 && !separator.empty() && text.substr(i, separator.size()) == separator) {
             integerDigits = digitCount;
+            number.SeparatorAt = i;
             i += separator.size();
         } else {
             break;
@@ -271,6 +280,25 @@ double TextToSetting(std::string_view text, std::string_view decimalSeparator, d
     if (!std::isfinite(result))
         ThrowOverflow();
     return result;
+}
+
+std::optional<std::string> TextForSeparator(std::string_view text, std::string_view from, std::string_view to)
+{
+    const std::optional<TDecimal> number = ReadDecimal(text, from);
+    if (!number) {
+        // Refused with from: the message names the text, so only the text
+        // itself fails alike, and only when to refuses it too.
+        if (ReadDecimal(text, to))
+            return std::nullopt;
+        return std::string(text);
+    }
+    std::string moved(text);
+    if (number->SeparatorAt != std::string_view::npos)
+        moved.replace(number->SeparatorAt, from.size(), to);
+    const std::optional<TDecimal> again = ReadDecimal(moved, to);
+    if (!again || !again->SameNumber(*number))
+        return std::nullopt;
+    return moved;
 }
 
 std::int32_t TextToInt32(std::string_view text)

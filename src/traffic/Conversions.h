@@ -3,6 +3,7 @@
 #include "Rounding.h"
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -23,6 +24,15 @@ namespace junction {
 // "Floating point overflow"; underflow quietly gives 0 or a subnormal, with
 // the sign of the text.
 double TextToSetting(std::string_view text, std::string_view decimalSeparator, double divisor);
+
+// The text that TextToSetting reads with the separator to exactly as it reads
+// text with the separator from: the same value, or the same failure with the
+// same message. A text of the accepted form gets to in place of its from, so
+// that its sign, digits and exponent stay the same; a text that from refuses
+// stays as it is when to refuses it too. Nothing when no text does it: a text
+// that from refuses and to accepts ("1.5" from "," to "."), or a to that
+// cannot stand where from stood.
+std::optional<std::string> TextForSeparator(std::string_view text, std::string_view from, std::string_view to);
 
 // Decimal or hexadecimal text to a 32-bit signed integer. Accepts optional
 // leading blanks followed either by an optional sign and decimal digits, or by

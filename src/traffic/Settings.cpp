@@ -24,4 +24,18 @@ TSettingCheck CheckSetting(TBox box, std::string_view text, std::string_view dec
     throw std::invalid_argument("CheckSetting: not a settings box");
 }
 
+std::optional<std::string> SettingTextForSeparator(TBox box, std::string_view text, std::string_view from,
+                                                   std::string_view to)
+{
+    switch (box) {
+    case TBox::Edit3:
+    case TBox::Edit4:
+    case TBox::Edit5: return TextForSeparator(text, from, to);
+    case TBox::Edit7:
+    case TBox::Edit8: return std::string(text);
+    default: break;
+    }
+    throw std::invalid_argument("SettingTextForSeparator: not a settings box");
+}
+
 }  // namespace junction

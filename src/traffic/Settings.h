@@ -40,4 +40,12 @@ struct TSettingCheck {
 // raises std::invalid_argument.
 TSettingCheck CheckSetting(TBox box, std::string_view text, std::string_view decimalSeparator);
 
+// The text that a settings read of box converts with the separator to
+// exactly as it converts text with the separator from (the same value or the
+// same message), or nothing when there is none. The integer boxes read no
+// separator and keep their texts; the others as TextForSeparator. box must be
+// one of SettingBoxes; any other box raises std::invalid_argument.
+std::optional<std::string> SettingTextForSeparator(TBox box, std::string_view text, std::string_view from,
+                                                   std::string_view to);
+
 }  // namespace junction

@@ -22,11 +22,14 @@
 
 #include <QClipboard>
 #include <QComboBox>
+#include <QFile>
 #include <QLabel>
 #include <QLineEdit>
+#include <QLocale>
 #include <QMenu>
 #include <QProcess>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QSlider>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -81,6 +84,7 @@ std::unique_ptr<sim::TRunner> Replay(const TRunControl& run)
     command.Ticks = run.CurrentTick();
     command.Seed = run.Seed();
     command.Timeline = &run.Timeline();
+    command.DecimalSeparator = run.CurrentRun().DecimalSeparator;
     const QStringList words = SimCommandArguments(command);
     std::vector<std::string> strings;
     for (const QString& word : words)
@@ -120,6 +124,7 @@ class RunTest : public QObject {
 private slots:
     void stepsAndRewindsShowTheRunnersTicks();
     void branchesAtEverySpeedEqualTheCopiedCommand();
+    void aCommaLocaleRunReplaysFromTheCopiedCommand();
     void aPastTickShowsItsFrameAndTexts();
     void restartEqualsAFreshProgram();
     void clockNeverGoesBackAndNeverRepeats();
@@ -203,6 +208,56 @@ void RunTest::branchesAtEverySpeedEqualTheCopiedCommand()
     QVERIFY(shell.waitForFinished(60000));
     QCOMPARE(shell.exitCode(), 0);
     QCOMPARE(QImage(frame).convertToFormat(FrameFormat), run.Form.Image1->Picture());
+}
+
+void RunTest::aCommaLocaleRunReplaysFromTheCopiedCommand()
+{
+    // A German locale writes decimals with a comma: the window reads "7,5"
+    // and refuses "1.5", and the copied command reads every text alike.
+    const QLocale before;
+    QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
+    const auto restore = qScopeGuard([&before] { QLocale::setDefault(before); });
+    TRun run;
+    run.Type(run.Form.Edit3, "7,5");
+    run.Type(run.Form.Edit5, "22,5");
+    run.Run().RestartWithSeed(31);
+    run.Events(40, NormalSpeed);
+    run.Type(run.Form.Edit4, "1.5");
+    run.Events(20, NormalSpeed);
+    QVERIFY(!run.Form.ErrorBoxes.empty());
+    QCOMPARE(run.Form.ErrorBoxes.back().Text, QStringLiteral("'1.5' is not a valid floating point value."));
+    run.Type(run.Form.Edit4, "120,5");
+    run.Events(30, 4);  // 5x
+    run.Type(run.Form.Edit5, "4,5e1");
+    run.Events(20, 4);
+    CheckAgainstRunner(run);
+
+    const QString command = run.Run().SimCommand();
+    QVERIFY2(command.contains(QStringLiteral(" --decimal-separator , ")), qPrintable(command));
+    QVERIFY2(command.contains(QStringLiteral(" --min-speed 7,5 ")), qPrintable(command));
+    // The command as copied, run by a shell: the frame and the figures the window shows.
+    QTemporaryDir dir;
+    const QString frame = dir.filePath(QStringLiteral("frame.png"));
+    const QString displays = dir.filePath(QStringLiteral("displays.csv"));
+    QProcess shell;
+    shell.start(QStringLiteral("/bin/sh"), {QStringLiteral("-c"), command + QStringLiteral(" --frame ") + frame
+                                                                      + QStringLiteral(" --displays ") + displays});
+    QVERIFY(shell.waitForFinished(60000));
+    QCOMPARE(shell.exitCode(), 0);
+    QCOMPARE(QImage(frame).convertToFormat(FrameFormat), run.Form.Image1->Picture());
+    QFile file(displays);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    const QList<QByteArray> lines = file.readAll().trimmed().split('\n');
+    const QList<QByteArray> last = lines.back().split(',');
+    QCOMPARE(last.at(0).toULongLong(), run.Run().CurrentTick());
+    QCOMPARE(QString::fromUtf8(last.at(1)), run.Form.Edit1->text());
+    QCOMPARE(QString::fromUtf8(last.at(2)), run.Form.Edit2->text());
+    QCOMPARE(QString::fromUtf8(last.at(3)), run.Form.Edit9->text());
+    // A failed read in the window fails in the runner too.
+    int failed = 0;
+    for (const QByteArray& line : lines)
+        failed += line.contains("'1.5' is not a valid floating point value.") ? 1 : 0;
+    QVERIFY(failed > 0);
 }
 
 void RunTest::aPastTickShowsItsFrameAndTexts()

@@ -13,7 +13,9 @@
 
 #include <QAction>
 #include <QFile>
+#include <QLocale>
 #include <QMenu>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -96,6 +98,7 @@ private slots:
     void badScenarioShowsOneBoxAndChangesNothing_data();
     void badScenarioShowsOneBoxAndChangesNothing();
     void savedRunReplaysInJunctionSim();
+    void aCommaLocaleSavesItsSeparatorAndOpensFilesOfOthers();
 };
 
 void ScenarioMenuTest::menuHasBothEntries()
@@ -211,6 +214,60 @@ void ScenarioMenuTest::savedRunReplaysInJunctionSim()
     run.Form.SaveScenario();
     QCOMPARE(run.Form.ScenarioFailures.size(), 1);
     QVERIFY(run.Form.ScenarioFailures.front().startsWith(QStringLiteral("Could not save the scenario to ")));
+}
+
+void ScenarioMenuTest::aCommaLocaleSavesItsSeparatorAndOpensFilesOfOthers()
+{
+    const QLocale before;
+    QLocale::setDefault(QLocale(QLocale::French, QLocale::France));
+    const auto restore = qScopeGuard([&before] { QLocale::setDefault(before); });
+    QTemporaryDir dir;
+    const QString saved = dir.filePath(QStringLiteral("saved.json"));
+
+    // Saved: the texts as typed, with the window's separator named, so that
+    // junction-sim reads them as the window did ("1.5" fails in both).
+    TRun run;
+    run.Form.Edit3->setText(QStringLiteral("7,5"));
+    run.Form.Run().RestartWithSeed(12);
+    run.Ticks(40);
+    run.Form.Edit4->setText(QStringLiteral("1.5"));
+    run.Ticks(20);
+    QVERIFY(!run.Form.ErrorBoxes.isEmpty());
+    run.Form.Edit4->setText(QStringLiteral("90,5"));
+    run.Ticks(40);
+    run.Form.Answer = saved;
+    run.Form.SaveScenario();
+    QVERIFY(run.Form.ScenarioFailures.isEmpty());
+    const experiment::TScenario scenario = experiment::ReadScenarioFile(saved);
+    QCOMPARE(scenario.DecimalSeparator, std::optional<std::string>(","));
+    QCOMPARE(scenario.Texts[0], std::optional<std::string>("7,5"));
+    QVERIFY(run.Form.State == Replay(saved).State());
+
+    // A file written with ".": its numbers go into the boxes with ",", and
+    // the window runs the traffic that junction-sim runs of the file.
+    const QString point = dir.filePath(QStringLiteral("point.json"));
+    Write(point, R"({"turn": "22.5", "min_speed": 8.25, "seed": 4,
+                     "set": [{"tick": 30, "box": "max-speed", "text": " -8.05e1"}, {"tick": 60, "box": "turn", "text": "x"}]})");
+    QVERIFY(run.Form.OpenScenarioFile(point));
+    QCOMPARE(run.Form.Edit5->text(), QStringLiteral("22,5"));
+    QCOMPARE(run.Form.Edit3->text(), QStringLiteral("8,25"));
+    run.Ticks(100);
+    QCOMPARE(run.Form.Edit4->text(), QStringLiteral(" -8,05e1"));
+    QVERIFY(run.Form.State == Replay(point, "100").State());
+
+    // A text that the file's "." refuses but "," would take cannot be carried
+    // over: one box, and the run goes on as it was.
+    const QString unsure = dir.filePath(QStringLiteral("unsure.json"));
+    Write(unsure, R"({"set": [{"tick": 5, "box": "turn", "text": "10"}, {"tick": 9, "box": "turn", "text": "1,5"}]})");
+    const TTrafficState shown = run.Form.State;
+    QVERIFY(!run.Form.OpenScenarioFile(unsure));
+    QCOMPARE(run.Form.ScenarioFailures.size(), 1);
+    QCOMPARE(run.Form.ScenarioFailures.front(),
+             unsure
+                 + QStringLiteral(": set[1].text: '1,5' does not read with this window's decimal separator ',' as "
+                                  "it does with the file's '.'"));
+    QVERIFY(run.Form.State == shown);
+    QCOMPARE(run.Form.Run().CurrentTick(), 100u);
 }
 
 QTEST_MAIN(ScenarioMenuTest)

@@ -55,5 +55,16 @@ TEST(GridTest, ValueErrorNamesTheFirstValueTheBoxRefuses)
     EXPECT_EQ(bad.ValueError(), "--sweep min-group: '1.5' is not a valid integer value.");
 }
 
+TEST(GridTest, ValuesAreTypedWithTheGridsDecimalSeparator)
+{
+    const std::vector<TSweepAxis> axes = {ParseSweep("max-speed=0:10:2.5"), ParseSweep("min-group=1:2:0.5")};
+    const TGrid comma(DefaultSettingTexts(), {axes[0]}, {0}, ",");
+    EXPECT_EQ(comma.Run(1).Texts[1], "2,5");
+    EXPECT_EQ(comma.Run(2).Texts[1], "5");
+    EXPECT_EQ(comma.ValueError(), std::nullopt);
+    EXPECT_EQ(TGrid(DefaultSettingTexts(), axes, {0}, ",").ValueError(),
+              "--sweep min-group: '1,5' is not a valid integer value.");
+}
+
 }  // namespace
 }  // namespace junction::experiment

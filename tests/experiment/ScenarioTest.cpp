@@ -50,6 +50,33 @@ TEST(ScenarioTest, ReadsEveryKey)
     EXPECT_EQ(ParseScenario(ScenarioJson(TScenario()), "again.json"), TScenario());
 }
 
+TEST(ScenarioTest, TheDecimalSeparatorReadsEveryTextOfTheFile)
+{
+    const QByteArray json = R"({
+        "decimal_separator": ",", "turn": "12,5", "max_speed": 80.5, "min_group": 2,
+        "set": [{"tick": 5, "box": "turn", "text": 2.5}, {"tick": 9, "box": "min-speed", "text": "1.5"}],
+        "sweep": [{"box": "min-speed", "from": "0", "to": "1", "step": 0.5}]
+    })";
+    const TScenario s = ParseScenario(json, "s.json");
+    EXPECT_EQ(s.DecimalSeparator, ",");
+    EXPECT_EQ(s.Texts[2], "12,5");
+    EXPECT_EQ(s.Texts[1], "80,5");  // a number is typed with the file's separator
+    EXPECT_EQ(s.Texts[4], "2");
+    EXPECT_EQ(s.Sets[0].Text, "2,5");
+    EXPECT_EQ(s.Sets[1].Text, "1.5");  // a timeline text as it is, not checked
+    // A sweep's range is plain decimal; its values are typed with the separator when they go into the box.
+    EXPECT_EQ(s.Sweeps[0].Values, (std::vector<std::string>{"0", "0.5", "1"}));
+    EXPECT_EQ(ParseScenario(ScenarioJson(s), "again.json"), s);
+    EXPECT_EQ(ParseScenario(R"({"decimal_separator": "\u066b", "turn": "1\u066b5"})", "a.json").Texts[2], "1\xD9\xAB"
+                                                                                                          "5");
+    // A file without the key has none, and a file that names "." keeps it.
+    EXPECT_FALSE(ParseScenario(R"({"turn": "1.5"})", "p.json").DecimalSeparator);
+    const TScenario point = ParseScenario(R"({"decimal_separator": "."})", "p.json");
+    EXPECT_EQ(point.DecimalSeparator, ".");
+    EXPECT_NE(ScenarioJson(point).indexOf("\"decimal_separator\": \".\""), -1);
+    EXPECT_EQ(ScenarioJson(TScenario()).indexOf("decimal_separator"), -1);
+}
+
 TEST(ScenarioTest, ErrorsNameTheFileTheKeyAndWhatIsWrong)
 {
     const std::pair<const char*, const char*> cases[] = {
@@ -88,6 +115,14 @@ TEST(ScenarioTest, ErrorsNameTheFileTheKeyAndWhatIsWrong)
          "f.json: sweep[0]: '1.5' is not a valid integer value."},
         {R"({"sweep": [{"box": "turn", "from": 0, "to": 1, "step": 1}, {"box": "turn", "from": 0, "to": 1, "step": 1}]})",
          "f.json: sweep[1].box: the box turn is swept twice"},
+        {R"({"decimal_separator": ",", "turn": "12.5"})", "f.json: turn: '12.5' is not a valid floating point value."},
+        {R"({"decimal_separator": ",", "sweep": [{"box": "min-group", "from": 1, "to": 2, "step": 0.5}]})",
+         "f.json: sweep[0]: '1,5' is not a valid integer value."},
+        {R"({"decimal_separator": ""})",
+         "f.json: decimal_separator: \"\" is not one punctuation character such as '.' or ','"},
+        {R"({"decimal_separator": ", "})", "f.json: decimal_separator: \", \" is not one punctuation character"},
+        {R"({"decimal_separator": "e"})", "f.json: decimal_separator: \"e\" is not one punctuation character"},
+        {R"({"decimal_separator": 1})", "f.json: decimal_separator: 1 is not one punctuation character"},
         {R"({"seeds": 0})", "f.json: seeds: 0 is not a number of seeds"},
         {R"({"seeds": []})", "f.json: seeds: an empty list of seeds"},
         {R"({"seeds": [1, 2, 1]})", "f.json: seeds[2]: seed 1 is given twice"},

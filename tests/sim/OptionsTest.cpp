@@ -108,6 +108,27 @@ TEST(OptionsTest, SetSplitsAtTheFirstColonAndTheFirstEqualsAfterIt)
     EXPECT_EQ(options.Sets[3].Box, TBox::Edit4);
 }
 
+TEST(OptionsTest, TheDecimalSeparatorIsOnePunctuationCharacter)
+{
+    EXPECT_EQ(Options({}).InitialBoxes.DecimalSeparator(), ".");
+    // What locales use, U+066B ARABIC DECIMAL SEPARATOR and U+00B7 MIDDLE DOT among them.
+    for (const std::string_view accepted : {".", ",", "\xD9\xAB", "\xC2\xB7", "'"})
+        EXPECT_EQ(Options({"--decimal-separator", accepted}).InitialBoxes.DecimalSeparator(), accepted);
+    // What the conversion reads as a digit, a blank, a sign or an exponent,
+    // a letter, a no-break space, a broken or a replaced UTF-8 sequence, and
+    // anything but one character.
+    for (const std::string_view refused :
+         {"", "5", " ", "\t", "+", "-", "e", "E", "x", "\xC2\xA0", "\xD9", "\xEF\xBF\xBD", ",,", ".,", "\xD9\xAB."}) {
+        try {
+            Options({"--decimal-separator", refused});
+            ADD_FAILURE() << "'" << refused << "' was accepted";
+        } catch (const EUsageError& error) {
+            EXPECT_EQ(error.what(), "--decimal-separator: '" + std::string(refused)
+                                        + "' is not one punctuation character such as '.' or ','");
+        }
+    }
+}
+
 TEST(OptionsTest, HelpAndVersionEndTheParse)
 {
     EXPECT_TRUE(Options({"--help", "--no-such-option"}).Help);
@@ -267,6 +288,12 @@ INSTANTIATE_TEST_SUITE_P(
         // The runner reads "." as the decimal separator.
         TInitialTexts{
             "CommaSeparator", {"--min-speed", "1,5"}, "--min-speed: '1,5' is not a valid floating point value."},
+        TInitialTexts{"CommaWithItsSeparator",
+                      {"--decimal-separator", ",", "--min-speed", "1,5", "--max-speed", "-2,5e1", "--turn", "7"},
+                      std::nullopt},
+        TInitialTexts{"PointUnderAComma",
+                      {"--decimal-separator", ",", "--max-speed", "1.5"},
+                      "--max-speed: '1.5' is not a valid floating point value."},
         // Overflow is checked after the division by 20.
         TInitialTexts{"OverflowAfterDivision", {"--max-speed", "1e400"}, "--max-speed: Floating point overflow."},
         TInitialTexts{"LargeButFinite", {"--max-speed", "1.7e308"}, std::nullopt},

@@ -202,6 +202,27 @@ TEST(RunnerTest, SetCommandsForOneTickApplyInCommandLineOrder)
     EXPECT_EQ(ParseCsv(failing.Displays).at(5)[4], "'bad' is not a valid integer value.");
 }
 
+TEST(RunnerTest, TheDecimalSeparatorReadsEveryTextOfTheRun)
+{
+    // The same numbers typed with "," under --decimal-separator , and with "."
+    // without it make the same traffic; a "." text under "," fails its reads
+    // as a text that "." refuses fails them under ".".
+    const auto comma = RunInMemory(
+        Options({"--ticks", "300", "--decimal-separator", ",", "--min-speed", "7,5", "--max-speed", "120,25", "--set",
+                 "52:turn=37,5", "--set", "103:max-speed=1.5", "--set", "148:max-speed=9,95e1"}));
+    const auto point =
+        RunInMemory(Options({"--ticks", "300", "--min-speed", "7.5", "--max-speed", "120.25", "--set", "52:turn=37.5",
+                             "--set", "103:max-speed=1,5", "--set", "148:max-speed=9.95e1"}));
+    EXPECT_EQ(comma.Trace, point.Trace);
+    // Every failed read names the text as typed.
+    ASSERT_FALSE(point.Errors.empty());
+    std::string expected = point.Errors;
+    for (auto at = expected.find("'1,5'"); at != std::string::npos; at = expected.find("'1,5'", at))
+        expected.replace(at, 5, "'1.5'");
+    EXPECT_EQ(comma.Errors, expected);
+    EXPECT_NE(comma.Trace, RunInMemory(Options({"--ticks", "300"})).Trace);
+}
+
 TEST(RunnerTest, FlowFigureMeasuresTheIntervalAcrossTheClocksWrap)
 {
     // With a 450-pixel road the first car leaves so that a new car first

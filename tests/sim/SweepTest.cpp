@@ -337,6 +337,63 @@ TEST(SweepTest, ScenarioFileUnderTheCommandLine)
     EXPECT_NE(missing.Err.find(path + ".missing"), std::string::npos);
 }
 
+TEST(SweepTest, TheDecimalSeparatorTypesASweepsValuesAndReadsAScenariosTexts)
+{
+    TScratchDir dir;
+    const std::string commaRuns = (dir.Path() / "comma.csv").string();
+    const std::string pointRuns = (dir.Path() / "point.csv").string();
+    const std::string plot = (dir.Path() / "p.png").string();
+    const std::vector<std::string> sweep = {"--sweep", "turn=0:15:7.5", "--seed-list", "0,7", "--ticks", "300"};
+    const auto comma = RunProgram(
+        With(sweep, {"--decimal-separator", ",", "--max-speed", "90,5", "--runs", commaRuns, "--plot", plot}));
+    ASSERT_EQ(comma.Status, 0) << comma.Err;
+    ASSERT_EQ(RunProgram(With(sweep, {"--max-speed", "90.5", "--runs", pointRuns})).Status, 0);
+    // The values go into the box as typed with the separator, and each run is
+    // the run of the same numbers typed with ".".
+    experiment::TRunsTable typed = experiment::ParseRunsCsv(ReadFile(commaRuns), commaRuns);
+    const experiment::TRunsTable plain = experiment::ParseRunsCsv(ReadFile(pointRuns), pointRuns);
+    ASSERT_EQ(typed.Rows.size(), 6u);
+    EXPECT_EQ(typed.Rows[2].Settings[2], "7,5");
+    EXPECT_EQ(typed.Rows[2].Settings[1], "90,5");
+    for (experiment::TRunRow& row : typed.Rows)
+        for (std::string& text : row.Settings)
+            if (const auto at = text.find(','); at != std::string::npos)
+                text[at] = '.';
+    EXPECT_EQ(typed.Rows, plain.Rows);
+    EXPECT_EQ(QImage(QString::fromStdString(plot)).text("decimal_separator"), ",");
+    // The runs file's texts are numbers on the plot's axis with their separator only.
+    EXPECT_EQ(RunProgram({"--decimal-separator", ",", "--from-runs", commaRuns, "--plot", plot}).Status, 0);
+    const auto unread = RunProgram({"--from-runs", commaRuns, "--plot", plot});
+    EXPECT_EQ(unread.Status, 2);
+    EXPECT_NE(unread.Err.find("'7,5' is not a number"), std::string::npos) << unread.Err;
+
+    // A scenario's texts, strings and numbers alike, are read with its separator.
+    const std::string path = (dir.Path() / "s.json").string();
+    std::ofstream(path) << R"({"decimal_separator": ",", "min_speed": "7,5", "turn": 22.5, "ticks": 300,
+                               "set": [{"tick": 100, "box": "max-speed", "text": "80,5"}]})";
+    const auto fromFile = RunProgram({"--scenario", path, "--json"});
+    ASSERT_EQ(fromFile.Status, 0) << fromFile.Err;
+    const auto byHand = RunProgram({"--decimal-separator", ",", "--min-speed", "7,5", "--turn", "22,5", "--ticks",
+                                    "300", "--set", "100:max-speed=80,5", "--json"});
+    const auto withPoints =
+        RunProgram({"--min-speed", "7.5", "--turn", "22.5", "--ticks", "300", "--set", "100:max-speed=80.5", "--json"});
+    QJsonObject a = JsonOf(fromFile.Out);
+    QJsonObject b = JsonOf(byHand.Out);
+    QJsonObject c = JsonOf(withPoints.Out);
+    EXPECT_EQ(a.value("provenance").toObject().value("decimal_separator").toString(), ",");
+    EXPECT_EQ(a.value("provenance").toObject().value("turn").toString(), "22,5");
+    EXPECT_FALSE(c.value("provenance").toObject().contains("decimal_separator"));
+    a.remove("provenance");
+    b.remove("provenance");
+    c.remove("provenance");
+    EXPECT_EQ(a, b);
+    EXPECT_EQ(a, c);
+    // The command line's separator wins over the file's.
+    const auto over = RunProgram({"--scenario", path, "--decimal-separator", "."});
+    EXPECT_EQ(over.Status, 2);
+    EXPECT_EQ(over.Err, "junction-sim: --min-speed: '7,5' is not a valid floating point value.\n");
+}
+
 TEST(SweepTest, ShippedSweepScenarioRunsAndPlots)
 {
     TScratchDir dir;

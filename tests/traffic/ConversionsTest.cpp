@@ -2,10 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <bit>
 #include <cfenv>
 #include <cmath>
 #include <cstdint>
 #include <limits>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -199,6 +201,55 @@ TEST(TextToSettingTest, ValuesBeyondTheRangeAfterTheDivisionOverflow)
     for (const TCase& c : cases) {
         SCOPED_TRACE("text \"" + Shown(c.Text) + "\" divisor " + std::to_string(c.Divisor));
         EXPECT_EQ(FailureOf([&] { TextToSetting(c.Text, ".", c.Divisor); }), OverflowMessage);
+    }
+}
+
+// The outcome of TextToSetting as one text: the value's bits or the message.
+std::string Outcome(std::string_view text, std::string_view separator)
+{
+    try {
+        return std::to_string(std::bit_cast<std::uint64_t>(TextToSetting(text, separator, 20.0)));
+    } catch (const ETrafficError& error) {
+        return error.Message();
+    }
+}
+
+TEST(TextForSeparatorTest, GivesATextThatReadsExactlyAlikeOrNone)
+{
+    struct TCase {
+        std::string Text, From, To;
+        std::optional<std::string> Expected;
+    };
+    const std::vector<TCase> cases = {
+        // A number: its separator is exchanged and nothing else.
+        {"1,5", ",", ".", "1.5"},
+        {" -12,25e-1 ", ",", ".", " -12.25e-1 "},
+        {",5", ",", ".", ".5"},
+        {"5,", ",", ".", "5."},
+        {"12.5", ".", ",", "12,5"},
+        {"2" + ArabicSeparator + "5", ArabicSeparator, ",", "2,5"},
+        {"2.5", ".", ArabicSeparator, "2" + ArabicSeparator + "5"},
+        {"1,5e400", ",", ".", "1.5e400"},  // the same overflow
+        {"15", ",", ".", "15"},
+        {"1,5", ",", ",", "1,5"},
+        // Refused alike under both: the same text gives the same message.
+        {"abc", ",", ".", "abc"},
+        {"", ",", ".", ""},
+        {"1,5,3", ",", ".", "1,5,3"},
+        {"1,5", ".", ArabicSeparator, "1,5"},
+        // Refused under the first, a number under the second: no text does it.
+        {"1.5", ",", ".", std::nullopt},
+        {"3,25", ".", ",", std::nullopt},
+        // A separator that the reading takes for a digit cannot stand in for one.
+        {"1,5", ",", "7", std::nullopt},
+    };
+    for (const TCase& c : cases) {
+        SCOPED_TRACE("text \"" + c.Text + "\" from \"" + c.From + "\" to \"" + c.To + "\"");
+        const std::optional<std::string> moved = TextForSeparator(c.Text, c.From, c.To);
+        EXPECT_EQ(moved, c.Expected);
+        if (moved) {
+            EXPECT_EQ(Outcome(*moved, c.To), Outcome(c.Text, c.From));
+        }
     }
 }
 
