@@ -5,6 +5,7 @@
 // entry per frame (about 65 bytes) until it writes the index at the end.
 
 #include "HeapInUse.h"
+#include "ShownForm.h"
 #include "TForm1.h"
 #include "TickClock.h"
 
@@ -18,25 +19,6 @@
 #include <cstddef>
 
 using namespace junction;
-
-namespace {
-
-class TRecordingForm final : public TForm1 {
-public:
-    explicit TRecordingForm(TTickClock& clock) : TForm1(clock) {}
-    QString Path;
-    int Failures = 0;
-
-protected:
-    QString AskRecordingFileName(const QString&) override { return Path; }
-    void ShowRecordingFailure(const QString& text, const QString&) override
-    {
-        ++Failures;
-        qWarning() << text;
-    }
-};
-
-}  // namespace
 
 class RecordingMemoryTest : public QObject {
     Q_OBJECT
@@ -78,7 +60,7 @@ void RecordingMemoryTest::tenMinutesKeepTheHeapFlat()
     form.Timer1->stop();
     form.show();
     QVERIFY(QTest::qWaitForWindowExposed(&form));
-    form.Path = dir.filePath(name);
+    form.RecordingPath = dir.filePath(name);
     form.ImageMenu()->actions().at(1)->trigger();
     QVERIFY(form.Recording().Recording());
 
@@ -99,14 +81,15 @@ void RecordingMemoryTest::tenMinutesKeepTheHeapFlat()
     }
     QCOMPARE(form.Recording().Frames(), std::uint64_t{Ticks});
     form.ImageMenu()->actions().at(1)->trigger();
-    QCOMPARE(form.Failures, 0);
-    QVERIFY(QFileInfo::exists(form.Path));
+    QVERIFY2(form.RecordingFailures.empty(),
+             qPrintable(form.RecordingFailures.empty() ? QString() : form.RecordingFailures[0].Text));
+    QVERIFY(QFileInfo::exists(form.RecordingPath));
 
     const QString trace = QStringLiteral("heap in use after %1 frames: %2; then %3; file %4 bytes")
                               .arg(WarmUp)
                               .arg(static_cast<qlonglong>(baseline))
                               .arg(samples.join(QStringLiteral(", ")))
-                              .arg(QFileInfo(form.Path).size());
+                              .arg(QFileInfo(form.RecordingPath).size());
     qInfo().noquote() << trace;
     QVERIFY2(highest <= baseline + allowance, qPrintable(trace));
 }

@@ -6,6 +6,7 @@
 
 #include "ApplicationTitle.h"
 #include "RunControl.h"
+#include "ShownForm.h"
 #include "TForm1.h"
 #include "TickClock.h"
 
@@ -29,41 +30,14 @@ using namespace junction;
 
 namespace {
 
-struct TShownBox {
-    QString Text;
-    QString Caption;
-};
-
-// A form whose recording dialog answers Path and whose boxes only record
-// what they would show.
-class TRecordingForm final : public TForm1 {
-public:
-    explicit TRecordingForm(TTickClock& clock) : TForm1(clock) {}
-
-    QString Path;       // the dialog's answer; a null string opens the real dialog
-    QString Suggested;  // what the dialog was last offered
-    std::vector<TShownBox> Failures;
-    std::vector<QString> ErrorBoxes;
-
-protected:
-    QString AskRecordingFileName(const QString& suggested) override
-    {
-        Suggested = suggested;
-        return Path.isNull() ? TForm1::AskRecordingFileName(suggested) : Path;
-    }
-    void ShowRecordingFailure(const QString& text, const QString& caption) override
-    {
-        Failures.push_back({text, caption});
-    }
-    void ShowErrorBox(const QString& text, const QString&) override { ErrorBoxes.push_back(text); }
-};
-
-struct TShownForm {
+// A shown form, its timer stopped, that keeps Image1's picture after every
+// tick it runs; the form can be destroyed before the fixture.
+struct TRecordingRun {
     TManualClock Clock{1000};
     std::unique_ptr<TRecordingForm> Form = std::make_unique<TRecordingForm>(Clock);
     std::vector<QImage> Shown;  // Image1's picture after every tick run by Ticks
 
-    TShownForm()
+    TRecordingRun()
     {
         Form->Timer1->stop();
         Form->show();
@@ -114,14 +88,14 @@ private slots:
 void RecordingTest::recordsEveryFrameShownAndNothingWhilePaused()
 {
     QTemporaryDir dir;
-    TShownForm shown;
+    TRecordingRun shown;
     TRecordingForm& form = *shown.Form;
     shown.Ticks(30);
-    form.Path = dir.filePath("run.gif");
+    form.RecordingPath = dir.filePath("run.gif");
     shown.RecordEntry()->trigger();
     QVERIFY(form.Recording().Recording());
     QCOMPARE(shown.RecordEntry()->text(), QStringLiteral("Stop recording"));
-    QVERIFY(form.Suggested.endsWith("junction-recording.gif"));
+    QVERIFY(form.RecordingSuggested.endsWith("junction-recording.gif"));
     shown.Shown.clear();
 
     shown.Ticks(40);
@@ -139,33 +113,33 @@ void RecordingTest::recordsEveryFrameShownAndNothingWhilePaused()
     QCOMPARE(form.ErrorBoxes.size(), std::size_t{1});
     form.Edit3->setText("10");
     shown.Ticks(20);
-    QVERIFY(!QFileInfo::exists(form.Path));
+    QVERIFY(!QFileInfo::exists(form.RecordingPath));
 
     shown.RecordEntry()->trigger();
     QVERIFY(!form.Recording().Recording());
     QCOMPARE(shown.RecordEntry()->text(), QStringLiteral("Record\u2026"));
-    QVERIFY(form.Failures.empty());
+    QVERIFY(form.RecordingFailures.empty());
     QCOMPARE(Entries(dir), QStringList{"run.gif"});
 
-    const std::vector<QImage> frames = GifFrames(form.Path);
+    const std::vector<QImage> frames = GifFrames(form.RecordingPath);
     QCOMPARE(frames.size(), shown.Shown.size());
     for (std::size_t i = 0; i < frames.size(); ++i)
         QVERIFY2(frames[i] == shown.Shown[i], qPrintable(QStringLiteral("frame %1").arg(i)));
 
     // The dialog offers the last file again.
-    form.Path = QStringLiteral("");  // cancelled
+    form.RecordingPath = QStringLiteral("");  // cancelled
     shown.RecordEntry()->trigger();
-    QCOMPARE(form.Suggested, dir.filePath("run.gif"));
+    QCOMPARE(form.RecordingSuggested, dir.filePath("run.gif"));
     QVERIFY(!form.Recording().Recording());
 }
 
 void RecordingTest::stepsAndRewindsRecordWhatIsShown()
 {
     QTemporaryDir dir;
-    TShownForm shown;
+    TRecordingRun shown;
     TRecordingForm& form = *shown.Form;
     shown.Ticks(20);
-    form.Path = dir.filePath("steps.gif");
+    form.RecordingPath = dir.filePath("steps.gif");
     shown.RecordEntry()->trigger();
     shown.Shown.clear();
     const auto showing = [&] { shown.Shown.push_back(form.Image1->Picture().copy()); };
@@ -180,7 +154,7 @@ void RecordingTest::stepsAndRewindsRecordWhatIsShown()
     shown.Ticks(2);
     shown.RecordEntry()->trigger();
 
-    const std::vector<QImage> frames = GifFrames(form.Path);
+    const std::vector<QImage> frames = GifFrames(form.RecordingPath);
     QCOMPARE(frames.size(), std::size_t{9});
     for (std::size_t i = 0; i < frames.size(); ++i)
         QVERIFY2(frames[i] == shown.Shown[i], qPrintable(QStringLiteral("frame %1").arg(i)));
@@ -191,7 +165,7 @@ void RecordingTest::stepsAndRewindsRecordWhatIsShown()
 void RecordingTest::markIsOverTheFrameNotInIt()
 {
     QTemporaryDir dir;
-    TShownForm shown;
+    TRecordingRun shown;
     TRecordingForm& form = *shown.Form;
     shown.Ticks(5);
     const QRect mark = form.Image1->RecordingMarkRect();
@@ -202,7 +176,7 @@ void RecordingTest::markIsOverTheFrameNotInIt()
     };
     QVERIFY(!redAtMark());
 
-    form.Path = dir.filePath("run.gif");
+    form.RecordingPath = dir.filePath("run.gif");
     shown.RecordEntry()->trigger();
     QVERIFY(form.Image1->RecordingMarkShown());
     shown.Ticks(5);
@@ -211,7 +185,7 @@ void RecordingTest::markIsOverTheFrameNotInIt()
     shown.RecordEntry()->trigger();
     QVERIFY(!form.Image1->RecordingMarkShown());
     QVERIFY(!redAtMark());
-    const std::vector<QImage> frames = GifFrames(form.Path);
+    const std::vector<QImage> frames = GifFrames(form.RecordingPath);
     QCOMPARE(frames.size(), std::size_t{5});
     QCOMPARE(frames.back().pixel(mark.center()), qRgb(255, 255, 255));
 }
@@ -219,7 +193,7 @@ void RecordingTest::markIsOverTheFrameNotInIt()
 void RecordingTest::fileDialogOffersTheFormatsAndAddsTheChosenExtension()
 {
     QTemporaryDir dir;
-    TShownForm shown;
+    TRecordingRun shown;
     TRecordingForm& form = *shown.Form;
     shown.Ticks(3);
     QStringList filters;
@@ -245,7 +219,7 @@ void RecordingTest::fileDialogOffersTheFormatsAndAddsTheChosenExtension()
     shown.Ticks(5);
     shown.RecordEntry()->trigger();
     QVERIFY(QFileInfo(dir.filePath("chosen.mp4")).size() > 0);
-    QVERIFY(form.Failures.empty());
+    QVERIFY(form.RecordingFailures.empty());
 }
 
 void RecordingTest::recordingThatCannotStartLeavesNothing_data()
@@ -265,18 +239,18 @@ void RecordingTest::recordingThatCannotStartLeavesNothing()
     QFETCH(QString, name);
     QFETCH(QString, reason);
     QTemporaryDir dir;
-    TShownForm shown;
+    TRecordingRun shown;
     TRecordingForm& form = *shown.Form;
     shown.Ticks(3);
-    form.Path = dir.filePath(name);
+    form.RecordingPath = dir.filePath(name);
     if (name == "folder.gif")
         QVERIFY(QDir(dir.path()).mkdir(name));
     shown.RecordEntry()->trigger();
     QVERIFY(!form.Recording().Recording());
-    QCOMPARE(form.Failures.size(), std::size_t{1});
-    QCOMPARE(form.Failures[0].Text,
-             QStringLiteral("Could not record to %1: %2").arg(QDir::toNativeSeparators(form.Path), reason));
-    QCOMPARE(form.Failures[0].Caption, ApplicationTitle());
+    QCOMPARE(form.RecordingFailures.size(), std::size_t{1});
+    QCOMPARE(form.RecordingFailures[0].Text,
+             QStringLiteral("Could not record to %1: %2").arg(QDir::toNativeSeparators(form.RecordingPath), reason));
+    QCOMPARE(form.RecordingFailures[0].Caption, ApplicationTitle());
     QCOMPARE(shown.RecordEntry()->text(), QStringLiteral("Record\u2026"));
     QVERIFY(!form.Image1->RecordingMarkShown());
     QCOMPARE(Entries(dir), name == "folder.gif" ? QStringList{name} : QStringList());
@@ -288,13 +262,13 @@ void RecordingTest::recordingThatCannotStartLeavesNothing()
 void RecordingTest::failureWhileRecordingEndsIt()
 {
     QTemporaryDir dir;
-    TShownForm shown;
+    TRecordingRun shown;
     TRecordingForm& form = *shown.Form;
     shown.Ticks(3);
     // A device that takes no bytes: the encoder fails once its buffered
     // writes reach it, a few frames in.
-    form.Path = dir.filePath("full.gif");
-    QVERIFY(QFile::link("/dev/full", form.Path));
+    form.RecordingPath = dir.filePath("full.gif");
+    QVERIFY(QFile::link("/dev/full", form.RecordingPath));
     shown.RecordEntry()->trigger();
     QVERIFY(form.Recording().Recording());
     QVERIFY(form.Image1->RecordingMarkShown());
@@ -303,10 +277,10 @@ void RecordingTest::failureWhileRecordingEndsIt()
     if (form.Recording().Recording())
         shown.RecordEntry()->trigger();
     QVERIFY(!form.Recording().Recording());
-    QCOMPARE(form.Failures.size(), std::size_t{1});
-    const QString prefix = "Could not record to " + form.Path + ": ";
-    QVERIFY2(form.Failures[0].Text.startsWith(prefix) && form.Failures[0].Text.size() > prefix.size() + 5,
-             qPrintable(form.Failures[0].Text));
+    QCOMPARE(form.RecordingFailures.size(), std::size_t{1});
+    const QString prefix = "Could not record to " + form.RecordingPath + ": ";
+    QVERIFY2(form.RecordingFailures[0].Text.startsWith(prefix) && form.RecordingFailures[0].Text.size() > prefix.size() + 5,
+             qPrintable(form.RecordingFailures[0].Text));
     QCOMPARE(shown.RecordEntry()->text(), QStringLiteral("Record\u2026"));
     QVERIFY(!form.Image1->RecordingMarkShown());
 }
@@ -322,8 +296,8 @@ void RecordingTest::closingTheWindowFinishesTheFile()
 {
     QFETCH(QString, name);
     QTemporaryDir dir;
-    TShownForm shown;
-    shown.Form->Path = dir.filePath(name);
+    TRecordingRun shown;
+    shown.Form->RecordingPath = dir.filePath(name);
     shown.RecordEntry()->trigger();
     shown.Ticks(25);
     shown.Form->close();

@@ -34,6 +34,12 @@ public:
     explicit TRecordingForm(TTickClock& clock) : TForm1(clock) {}
 
     std::function<QString(const QString& suggested)> Ask;
+    // The recording dialog's answer (the real dialog when it is a null
+    // string), what that dialog was last offered, and the recording's
+    // failure boxes.
+    QString RecordingPath;
+    QString RecordingSuggested;
+    std::vector<TShownBox> RecordingFailures;
     std::function<void()> WhileOpen;
     std::vector<TShownBox> ErrorBoxes;
     std::vector<TShownBox> SaveFailures;
@@ -61,6 +67,15 @@ protected:
         Record(ErrorBoxes, text, caption);
     }
     void ShowSaveFailure(const QString& text, const QString& caption) override { Record(SaveFailures, text, caption); }
+    QString AskRecordingFileName(const QString& suggested) override
+    {
+        RecordingSuggested = suggested;
+        return RecordingPath.isNull() ? TForm1::AskRecordingFileName(suggested) : RecordingPath;
+    }
+    void ShowRecordingFailure(const QString& text, const QString& caption) override
+    {
+        Record(RecordingFailures, text, caption);
+    }
     void ShowAboutBox(const QString& text, const QString& caption) override { Record(AboutBoxes, text, caption); }
 
 private:
