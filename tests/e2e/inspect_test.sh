@@ -15,14 +15,9 @@ clipboard=${3:?usage: inspect_test.sh JUNCTION JUNCTION_SIM CLIPBOARD}
 need_tools Xvfb xdotool import convert
 
 start_work
-if ! start_display; then
+if ! start_desktop; then
     echo "FAIL: Xvfb did not start"
     exit 1
-fi
-if command -v openbox >/dev/null 2>&1; then
-    openbox >"$work/openbox.log" 2>&1 &
-    pids+=($!)
-    sleep 0.5
 fi
 
 # On the steady clock the window reads what the runner's default clock reads.

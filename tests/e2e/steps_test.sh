@@ -36,14 +36,9 @@ else
     fail "--help or --version failed"
 fi
 
-if ! start_display; then
+if ! start_desktop; then
     echo "FAIL: Xvfb did not start"
     exit 1
-fi
-if command -v openbox >/dev/null 2>&1; then
-    openbox >"$work/openbox.log" 2>&1 &
-    pids+=($!)
-    sleep 0.5
 fi
 
 "$program" --paused --steady-clock >"$work/junction.log" 2>&1 &

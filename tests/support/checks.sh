@@ -70,3 +70,13 @@ start_display() {
     unset WAYLAND_DISPLAY
     export QT_QPA_PLATFORM=xcb
 }
+
+# start_display, then openbox as the window manager where it is installed.
+start_desktop() {
+    start_display || return 1
+    if command -v openbox >/dev/null 2>&1; then
+        openbox >"$work/openbox.log" 2>&1 &
+        pids+=($!)
+        sleep 0.5
+    fi
+}
