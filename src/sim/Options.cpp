@@ -386,6 +386,33 @@ std::vector<TOptionRow> MakeOptionTable()
          {},
          false,
          true},
+        {"from-runs-list", "FILE",
+         "aggregate the runs files that FILE lists, one a line (\"-\": stdin)",
+         [](TRunOptions& o, std::string_view name, std::string_view value) {
+             o.FromRunsLists.push_back(CsvPath(name, value));
+         },
+         {},
+         false,
+         true},
+        {"allow-partial",
+         {},
+         "aggregate runs files that lack some of the sweep's runs (said in\n"
+         "a line on stderr and in the plot's provenance)",
+         [](TRunOptions& o, std::string_view, std::string_view) { o.AllowPartial = true; }},
+        {"aggregate-long", "FILE",
+         "the aggregate as a tidy long CSV, one row per point and metric\n"
+         "(\"-\" for stdout)",
+         [](TRunOptions& o, std::string_view name, std::string_view value) {
+             o.AggregateLongPath = CsvPath(name, value);
+         }},
+        {"resume", "FILE",
+         "run only the runs that the runs file FILE (or FILE.incomplete, left\n"
+         "by an interrupted sweep) lacks, and write the whole to FILE",
+         [](TRunOptions& o, std::string_view name, std::string_view value) {
+             if (value.empty() || value == "-")
+                 throw EUsageError(std::string(name) + " needs the name of a runs file");
+             o.ResumePath = value;
+         }},
         {"json",
          {},
          "the summary as one JSON object on stdout",
@@ -459,11 +486,20 @@ void CheckSweep(const TRunOptions& o, const std::vector<std::string_view>& given
         if (set)
             throw EUsageError(std::string(name)
                               + " is an output of one run; a sweep writes --runs, --aggregate and --plot");
-    if (!o.FromRuns.empty() && (!o.Sweeps.empty() || o.Seeds || o.Shard))
-        throw EUsageError("--from-runs runs nothing: it cannot be given with a sweep, seeds or --shard");
-    if (!o.FromRuns.empty() && !o.Detectors.empty())
-        throw EUsageError("--from-runs runs nothing and measures no detector: the runs files hold their detectors' "
-                          "figures");
+    if (IsMerge(o)) {
+        // A merge takes its runs as the files hold them: an option that
+        // would shape a run is one it would ignore.
+        constexpr std::string_view merging[] = {"from-runs", "from-runs-list", "aggregate", "aggregate-long",
+                                                "plot",      "metric",         "allow-partial"};
+        for (const std::string_view name : given)
+            if (std::find(std::begin(merging), std::end(merging), name) == std::end(merging))
+                throw EUsageError("--" + std::string(name)
+                                  + " is an option of a run, and --from-runs runs nothing: the runs files say how "
+                                    "their runs were made");
+    } else if (o.AllowPartial)
+        throw EUsageError("--allow-partial needs --from-runs or --from-runs-list");
+    if (!o.ResumePath.empty() && !o.RunsPath.empty() && o.RunsPath != o.ResumePath)
+        throw EUsageError("--resume writes the runs file it completes; --runs names another");
     // The runs file keys a detector's figures by its place.
     for (std::size_t i = 0; i < o.Detectors.size(); ++i)
         for (std::size_t j = 0; j < i; ++j)
@@ -473,15 +509,18 @@ void CheckSweep(const TRunOptions& o, const std::vector<std::string_view>& given
                                   + DetectorKeyStem(o.Detectors[i]) + "_...)");
     if (o.RunsPath == "-" && o.AggregatePath == "-")
         throw EUsageError("--runs and --aggregate cannot both go to standard output");
-    const std::pair<const char*, const std::string*> files[] = {
-        {"--runs", &o.RunsPath}, {"--aggregate", &o.AggregatePath}, {"--plot", &o.PlotPath}};
-    for (std::size_t i = 0; i < std::size(files); ++i)
-        for (std::size_t j = i + 1; j < std::size(files); ++j)
-            if (!files[i].second->empty() && *files[i].second != "-" && *files[i].second == *files[j].second)
-                throw EUsageError(std::string(files[i].first) + " and " + files[j].first + " name the same file");
+    if ((o.RunsPath == "-" || o.AggregatePath == "-") && o.AggregateLongPath == "-")
+        throw EUsageError(std::string(o.RunsPath == "-" ? "--runs" : "--aggregate")
+                          + " and --aggregate-long cannot both go to standard output");
+    const std::pair<const char*, const std::string*> files[] = {{"--runs", &o.RunsPath},
+                                                                {"--aggregate", &o.AggregatePath},
+                                                                {"--aggregate-long", &o.AggregateLongPath},
+                                                                {"--plot", &o.PlotPath}};
+    // Two outputs at one file are OutputCollision's to refuse (a device such
+    // as /dev/null may take several).
     for (const std::string& runs : o.FromRuns)
         for (const auto& [name, path] : files)
-            if (runs == *path)
+            if (runs == *path && runs != "-")
                 throw EUsageError(std::string(name) + " would overwrite the runs file " + runs + " it reads");
 }
 

@@ -86,7 +86,11 @@ struct TRunOptions {
     std::string AggregatePath;             // empty: none; "-": standard output
     std::string PlotPath;                  // empty: none; a PNG file
     std::string Metric = "flow_per_hour";  // the key of the runs that --plot draws
-    std::vector<std::string> FromRuns;     // runs files to aggregate and plot, without running
+    std::vector<std::string> FromRuns;     // runs files (or folders, "-") to aggregate and plot, without running
+    std::vector<std::string> FromRunsLists;  // files that list runs files, one a line
+    bool AllowPartial = false;               // a merge of a sweep whose runs are not all there
+    std::string AggregateLongPath;           // empty: none; "-": standard output; the tidy aggregate
+    std::string ResumePath;                  // empty: none; the runs file whose missing runs to run
 
     // The arguments after the program's name, as given.
     std::vector<std::string> CommandLine;
@@ -100,7 +104,14 @@ inline constexpr unsigned MaxJobs = 1024;
 inline bool IsSweep(const TRunOptions& options)
 {
     return !options.Sweeps.empty() || options.Seeds || options.Shard || !options.RunsPath.empty()
-           || !options.AggregatePath.empty() || !options.PlotPath.empty() || !options.FromRuns.empty();
+           || !options.AggregatePath.empty() || !options.PlotPath.empty() || !options.FromRuns.empty()
+           || !options.FromRunsLists.empty() || !options.AggregateLongPath.empty() || !options.ResumePath.empty();
+}
+
+// Whether the options merge runs files rather than run.
+inline bool IsMerge(const TRunOptions& options)
+{
+    return !options.FromRuns.empty() || !options.FromRunsLists.empty();
 }
 
 // Bounds of --width and --height.
