@@ -116,8 +116,6 @@ TRunsReader::TRunsReader(std::istream& input, std::string name) : Input(input), 
     std::string text;
     if (!ReadRecord(fields, text))
         throw EExperimentError(FileName + ": empty, not a runs file");
-    if (!fields.empty() && fields.front().starts_with(ByteOrderMark))
-        fields.front().erase(0, ByteOrderMark.size());
     Columns = fields;
     // The fixed columns, then SETTING_text columns, seed and start, the keys,
     // and the identity's columns at the end.
@@ -160,6 +158,9 @@ bool TRunsReader::ReadRecord(std::vector<std::string>& fields, std::string& text
         throw EExperimentError("cannot read " + FileName + ": " + std::strerror(errno));
     if (text.empty())
         return false;
+    // A byte-order mark that an editor or a spreadsheet put before the header.
+    if (RecordLine == 1 && text.starts_with(ByteOrderMark))
+        text.erase(0, ByteOrderMark.size());
     std::vector<TCsvRecord> records;
     std::size_t errorLine = 0;
     if (!ParseCsv(text, records, errorLine) || records.size() != 1)
