@@ -70,6 +70,9 @@ TProvenance SweepProvenance(const TRunOptions& options, std::string_view version
     for (const auto& [name, value] : experiment::IdentityItems(identity))
         if (name != "sweep_runs" && name != "sweep_seeds" && name != "version")
             p.Items.emplace_back(Text(name), static_cast<qint64>(std::stoll(value)));
+    // The typed texts of the sweep read as they do only with their separator.
+    if (!IsMerge(options) && options.InitialBoxes.Separator != ".")
+        p.Items.emplace_back("decimal_separator", Text(options.InitialBoxes.Separator));
     std::vector<std::string> words{"junction-sim"};
     words.insert(words.end(), options.CommandLine.begin(), options.CommandLine.end());
     p.Items.emplace_back("command_line", Text(ShellLine(words)));
