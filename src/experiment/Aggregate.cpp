@@ -89,7 +89,8 @@ double StudentT975(std::size_t degrees)
     return boost::math::quantile(distribution, 0.975);
 }
 
-TAggregator::TAggregator(TRunsLayout layout, std::uint64_t seeds) : Layout(std::move(layout)), Seeds(seeds)
+TAggregator::TAggregator(TRunsLayout layout, std::uint64_t seeds, TEmit emit, TExpected expected, std::uint64_t first)
+    : Layout(std::move(layout)), Seeds(seeds), Emit(std::move(emit)), Expected(std::move(expected)), NextPoint(first)
 {
     if (Seeds == 0)
         throw EExperimentError("a sweep needs at least one seed");
@@ -110,9 +111,21 @@ void TAggregator::Add(const TRunRow& row)
     for (std::size_t k = 0; k < keys && k < row.Values.size(); ++k)
         if (row.Values[k].Kind == TRunValue::TKind::Number)
             pending.Values[place * keys + k] = NumberOf(row.Values[k].Text);
-    if (++pending.Count == Seeds) {
+    if (++pending.Count == (Expected ? Expected(point) : Seeds)) {
         Done.emplace(point, Statistics(point, pending));
         Pending.erase(it);
+        Flush();
+    }
+}
+
+void TAggregator::Flush()
+{
+    if (!Emit)
+        return;
+    while (!Done.empty() && Done.begin()->first == NextPoint) {
+        Emit(std::move(Done.begin()->second));
+        Done.erase(Done.begin());
+        ++NextPoint;
     }
 }
 
@@ -137,11 +150,14 @@ TAggregate TAggregator::Finish(bool partial)
     if (partial)
         for (const auto& [point, pending] : Pending)
             Done.emplace(point, Statistics(point, pending));
-    aggregate.Points.reserve(Done.size());
-    for (auto& [point, statistics] : Done)
-        aggregate.Points.push_back(std::move(statistics));
-    Done.clear();
     Pending.clear();
+    for (auto& [point, statistics] : Done) {
+        if (Emit)
+            Emit(std::move(statistics));
+        else
+            aggregate.Points.push_back(std::move(statistics));
+    }
+    Done.clear();
     return aggregate;
 }
 
@@ -153,20 +169,48 @@ TAggregate Aggregate(const TRunsTable& runs, std::uint64_t seeds, bool partial)
     return aggregator.Finish(partial);
 }
 
-std::string AggregateCsv(const TAggregate& aggregate)
+std::string AggregateCsvHeader(const TRunsLayout& layout)
 {
-    std::string csv = SettingsHeader(aggregate.Layout) + ",runs";
-    for (const std::string& key : aggregate.Layout.Keys)
+    std::string csv = SettingsHeader(layout) + ",runs";
+    for (const std::string& key : layout.Keys)
         for (const char* suffix : {"_n", "_mean", "_sd", "_ci95_low", "_ci95_high"})
             csv += ',' + CsvField(key + suffix);
-    csv += '\n';
-    for (const TPointStatistics& point : aggregate.Points) {
-        csv += SettingsFields(aggregate.Layout, point) + ',' + std::to_string(point.Runs);
-        for (const TStatistic& s : point.Figures) {
-            csv += ',' + std::to_string(s.Count);
-            for (double value : {s.Mean, s.Sd, s.Low, s.High})
-                csv += ',' + NumberText(value);
-        }
+    return csv + '\n';
+}
+
+std::string AggregateCsvLine(const TRunsLayout& layout, const TPointStatistics& point)
+{
+    std::string csv = SettingsFields(layout, point) + ',' + std::to_string(point.Runs);
+    for (const TStatistic& s : point.Figures) {
+        csv += ',' + std::to_string(s.Count);
+        for (double value : {s.Mean, s.Sd, s.Low, s.High})
+            csv += ',' + NumberText(value);
+    }
+    return csv + '\n';
+}
+
+std::string AggregateCsv(const TAggregate& aggregate)
+{
+    std::string csv = AggregateCsvHeader(aggregate.Layout);
+    for (const TPointStatistics& point : aggregate.Points)
+        csv += AggregateCsvLine(aggregate.Layout, point);
+    return csv;
+}
+
+std::string AggregateLongCsvHeader(const TRunsLayout& layout)
+{
+    return SettingsHeader(layout) + ",metric,n,mean,sd,ci95_low,ci95_high\n";
+}
+
+std::string AggregateLongCsvLines(const TRunsLayout& layout, const TPointStatistics& point)
+{
+    std::string csv;
+    const std::string settings = SettingsFields(layout, point);
+    for (std::size_t k = 0; k < point.Figures.size(); ++k) {
+        const TStatistic& s = point.Figures[k];
+        csv += settings + ',' + CsvField(layout.Keys[k]) + ',' + std::to_string(s.Count);
+        for (double value : {s.Mean, s.Sd, s.Low, s.High})
+            csv += ',' + NumberText(value);
         csv += '\n';
     }
     return csv;
@@ -174,17 +218,9 @@ std::string AggregateCsv(const TAggregate& aggregate)
 
 std::string AggregateLongCsv(const TAggregate& aggregate)
 {
-    std::string csv = SettingsHeader(aggregate.Layout) + ",metric,n,mean,sd,ci95_low,ci95_high\n";
-    for (const TPointStatistics& point : aggregate.Points) {
-        const std::string settings = SettingsFields(aggregate.Layout, point);
-        for (std::size_t k = 0; k < point.Figures.size(); ++k) {
-            const TStatistic& s = point.Figures[k];
-            csv += settings + ',' + CsvField(aggregate.Layout.Keys[k]) + ',' + std::to_string(s.Count);
-            for (double value : {s.Mean, s.Sd, s.Low, s.High})
-                csv += ',' + NumberText(value);
-            csv += '\n';
-        }
-    }
+    std::string csv = AggregateLongCsvHeader(aggregate.Layout);
+    for (const TPointStatistics& point : aggregate.Points)
+        csv += AggregateLongCsvLines(aggregate.Layout, point);
     return csv;
 }
 

@@ -5,6 +5,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <string>
 #include <unordered_map>
@@ -45,13 +46,23 @@ struct TAggregate {
 // sweep, in any order, give the same figures, bit for bit, as the whole.
 class TAggregator {
 public:
-    // seeds: the seeds of every point (the sweep_seeds of the runs).
-    TAggregator(TRunsLayout layout, std::uint64_t seeds);
+    // A point's figures as they are done, in grid order.
+    using TEmit = std::function<void(TPointStatistics&& point)>;
+    // How many runs point holds (those of a shard at its ends); none: seeds.
+    using TExpected = std::function<std::uint64_t(std::uint64_t point)>;
+
+    // seeds: the seeds of every point (the sweep_seeds of the runs). With
+    // emit, each point goes there as soon as it and every point before it
+    // (from first on) are done, and is then forgotten, so that runs that come
+    // in grid order take the memory of a point or two; without, Finish
+    // returns them all.
+    TAggregator(TRunsLayout layout, std::uint64_t seeds, TEmit emit = {}, TExpected expected = {},
+                std::uint64_t first = 0);
 
     // Adds a run, which must not have been added before.
     void Add(const TRunRow& row);
-    // The aggregate of the points whose runs are all in, and with partial
-    // also of those that lack some.
+    // The points whose runs are all in, and with partial also those that lack
+    // some, that have not gone to emit.
     TAggregate Finish(bool partial = false);
 
 private:
@@ -62,9 +73,13 @@ private:
         std::vector<double> Values;  // seeds x keys, NaN for none
     };
     TPointStatistics Statistics(std::uint64_t point, const TPending& pending) const;
+    void Flush();
 
     TRunsLayout Layout;
     std::uint64_t Seeds;
+    TEmit Emit;
+    TExpected Expected;
+    std::uint64_t NextPoint;
     std::unordered_map<std::uint64_t, TPending> Pending;
     std::map<std::uint64_t, TPointStatistics> Done;
 };
@@ -79,11 +94,15 @@ TAggregate Aggregate(const TRunsTable& runs, std::uint64_t seeds, bool partial =
 // back to the same double, a figure that does not exist as an empty field.
 // Lines end in "\n".
 std::string AggregateCsv(const TAggregate& aggregate);
+std::string AggregateCsvHeader(const TRunsLayout& layout);
+std::string AggregateCsvLine(const TRunsLayout& layout, const TPointStatistics& point);
 
 // The same as a tidy long table, one row per point and key: "point", the
 // settings (and their texts) as above, "metric", "n", "mean", "sd",
 // "ci95_low", "ci95_high".
 std::string AggregateLongCsv(const TAggregate& aggregate);
+std::string AggregateLongCsvHeader(const TRunsLayout& layout);
+std::string AggregateLongCsvLines(const TRunsLayout& layout, const TPointStatistics& point);
 
 // The 0.975 quantile of Student's t distribution with degrees (1 or more)
 // degrees of freedom: 12.706... for 1, 1.959... for many.

@@ -68,7 +68,7 @@ std::string RunStretches(const std::vector<std::uint64_t>& sorted, std::size_t m
     return text;
 }
 
-TMergedRuns MergeRunsFiles(const std::vector<std::string>& sources, bool partial)
+TMergedRuns MergeRunsFiles(const std::vector<std::string>& sources, bool partial, const TMergeSink& sink)
 {
     TMergedRuns merged;
     std::optional<TRunsLayout> layout;
@@ -94,6 +94,8 @@ TMergedRuns MergeRunsFiles(const std::vector<std::string>& sources, bool partial
         if (!layout) {
             layout = reader.Layout();
             layoutName = name;
+            if (sink.Start)
+                sink.Start(*layout);
         } else if (reader.Layout() != *layout)
             throw EExperimentError("the runs files differ in their columns: "
                                    + ColumnsDifference(*layout, layoutName, reader.Layout(), name));
@@ -103,7 +105,7 @@ TMergedRuns MergeRunsFiles(const std::vector<std::string>& sources, bool partial
             if (!identity) {
                 identity = rowIdentity;
                 identityName = name;
-                aggregator = std::make_unique<TAggregator>(*layout, identity->Seeds);
+                aggregator = std::make_unique<TAggregator>(*layout, identity->Seeds, sink.Point);
                 from.assign(static_cast<std::size_t>(identity->Runs), 0);
             } else if (!(rowIdentity == *identity))
                 throw EExperimentError("runs of two sweeps: " + name + ": line " + std::to_string(reader.Line())

@@ -4,6 +4,7 @@
 #include "RunsTable.h"
 
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -27,7 +28,15 @@ struct TMergedRuns {
 // them) unless partial is set, when the points present are aggregated over
 // the runs they have and Missing says what lacks. A source without rows
 // (a header-only shard) adds no run and changes no column.
-TMergedRuns MergeRunsFiles(const std::vector<std::string>& sources, bool partial);
+//
+// With a sink, Start gets the columns once the first file's header is read,
+// and every point goes to Point as soon as it is done (see TAggregator)
+// rather than into the result's aggregate.
+struct TMergeSink {
+    std::function<void(const TRunsLayout& layout)> Start;
+    TAggregator::TEmit Point;
+};
+TMergedRuns MergeRunsFiles(const std::vector<std::string>& sources, bool partial, const TMergeSink& sink = {});
 
 // "runs 30..39, 52 and 70..79" of the sorted indices, the first few
 // stretches, then "and N more".

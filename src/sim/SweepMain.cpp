@@ -82,10 +82,11 @@ TProvenance SweepProvenance(const TRunOptions& options, std::string_view version
 }
 
 // The aggregate's outputs: the wide CSV (to standard output when nothing
-// else is asked for), the long one and the plot, opened before the work.
+// else is asked for), the long one and the plot, opened before the work and
+// written point by point as the points are done.
 class TAggregateOutputs {
 public:
-    TAggregateOutputs(const TRunOptions& options, std::FILE* out, bool runsFile)
+    TAggregateOutputs(const TRunOptions& options, std::FILE* out, bool runsFile) : Metric(options.Metric)
     {
         const bool wide = !options.AggregatePath.empty()
                           || (!runsFile && options.PlotPath.empty() && options.AggregateLongPath.empty());
@@ -95,27 +96,46 @@ public:
                                                  out);
         if (!options.AggregateLongPath.empty())
             Long = std::make_unique<TOutputFile>(options.AggregateLongPath, out);
-        if (!options.PlotPath.empty())
-            PlotPath = options.PlotPath;
+        PlotPath = options.PlotPath;
     }
 
-    // Writes and names them; returns the plot's refusal, empty when drawn.
-    std::string Write(const TRunOptions& options, const experiment::TAggregate& aggregate,
-                      const TProvenance& provenance)
+    // The columns, before the first point; refuses a metric that is not one.
+    void Start(const experiment::TRunsLayout& layout)
+    {
+        Plotted.Layout = layout;
+        if (!PlotPath.empty() && std::find(layout.Keys.begin(), layout.Keys.end(), Metric) == layout.Keys.end())
+            throw experiment::EExperimentError(PlotError(Plotted, Metric));
+        if (Wide)
+            Write(*Wide, experiment::AggregateCsvHeader(layout));
+        if (Long)
+            Write(*Long, experiment::AggregateLongCsvHeader(layout));
+    }
+
+    void Add(experiment::TPointStatistics&& point)
     {
         if (Wide)
-            sim::Write(*Wide, experiment::AggregateCsv(aggregate));
+            Write(*Wide, experiment::AggregateCsvLine(Plotted.Layout, point));
         if (Long)
-            sim::Write(*Long, experiment::AggregateLongCsv(aggregate));
-        std::string refusal;
+            Write(*Long, experiment::AggregateLongCsvLines(Plotted.Layout, point));
+        if (!PlotPath.empty())
+            Plotted.Points.push_back(std::move(point));
+        ++Points;
+    }
+
+    // Draws the plot, then names the files; a plot that cannot be drawn
+    // leaves them all unwritten and is returned as one line.
+    std::string Finish(const TProvenance& provenance)
+    {
         std::optional<QImage> picture;
         if (!PlotPath.empty()) {
-            refusal = aggregate.Points.empty() ? "--plot: no settings point to draw"
-                                               : PlotError(aggregate, options.Metric);
-            if (refusal.empty())
-                picture = SweepPlot(aggregate, options.Metric, QSize(PlotWidth, PlotHeight));
+            const std::string refusal =
+                Plotted.Points.empty() ? "--plot: no settings point to draw" : PlotError(Plotted, Metric);
+            if (!refusal.empty())
+                return refusal;
+            picture = SweepPlot(Plotted, Metric, QSize(PlotWidth, PlotHeight));
         }
         const TSignalsHeld held;
+        ThrowIfInterrupted();
         if (Wide)
             Wide->Commit();
         if (Long)
@@ -124,17 +144,26 @@ public:
             TPngFile plot(PlotPath, ProvenancePngTexts(provenance));
             plot.Write(*picture);
         }
-        return refusal;
+        return {};
     }
 
+    const experiment::TAggregate& Plot() const { return Plotted; }
+
 private:
+    std::string Metric;
     std::unique_ptr<TOutputFile> Wide;
     std::unique_ptr<TOutputFile> Long;
     std::string PlotPath;
+    experiment::TAggregate Plotted;  // the points, kept for the plot alone
+    std::uint64_t Points = 0;
 };
 
 int RunMerge(const TRunOptions& options, std::string_view version, std::FILE* out, std::FILE* err)
 {
+    std::optional<TPictureApplication> application;
+    if (!options.PlotPath.empty())
+        application.emplace(true);
+    const TInterruptGuard interruptGuard;
     experiment::TMergedRuns merged;
     try {
         std::vector<std::string> names = options.FromRuns;
@@ -148,31 +177,23 @@ int RunMerge(const TRunOptions& options, std::string_view version, std::FILE* ou
         if (stdinReaders > 1)
             throw experiment::EExperimentError("standard input ('-') can be read once, and is named "
                                                + std::to_string(stdinReaders) + " times");
-        merged = experiment::MergeRunsFiles(sources, options.AllowPartial);
+        TAggregateOutputs outputs(options, out, false);
+        experiment::TMergeSink sink;
+        sink.Start = [&outputs](const experiment::TRunsLayout& layout) { outputs.Start(layout); };
+        sink.Point = [&outputs](experiment::TPointStatistics&& point) {
+            ThrowIfInterrupted();
+            outputs.Add(std::move(point));
+        };
+        merged = experiment::MergeRunsFiles(sources, options.AllowPartial, sink);
+        const std::string refusal = outputs.Finish(
+            SweepProvenance(options, version, merged.Identity, outputs.Plot(), merged.Present, merged.Missing));
+        if (!refusal.empty()) {
+            Message(err, refusal);
+            return ExitRefused;
+        }
     } catch (const experiment::EExperimentError& error) {
         Message(err, error.what());
         return ExitRefused;
-    } catch (const std::bad_alloc&) {
-        Message(err, "out of memory; nothing was written");
-        return ExitOutputFailed;
-    }
-    if (!options.PlotPath.empty()) {
-        const std::string error = merged.Aggregate.Points.empty() ? "--plot: no settings point to draw"
-                                                                  : PlotError(merged.Aggregate, options.Metric);
-        if (!error.empty()) {
-            Message(err, error);
-            return ExitRefused;
-        }
-    }
-    std::optional<TPictureApplication> application;
-    if (!options.PlotPath.empty())
-        application.emplace(true);
-    const TInterruptGuard interruptGuard;
-    try {
-        TAggregateOutputs outputs(options, out, false);
-        outputs.Write(options, merged.Aggregate,
-                      SweepProvenance(options, version, merged.Identity, merged.Aggregate, merged.Present,
-                                      merged.Missing));
     } catch (const EInterrupted& interruption) {
         Message(err, std::string(interruption.what()) + "; nothing was written");
         return ExitInterrupted(interruption.Signal());
@@ -180,6 +201,9 @@ int RunMerge(const TRunOptions& options, std::string_view version, std::FILE* ou
         return ExitBrokenPipe;
     } catch (const EOutputError& error) {
         Message(err, error.what());
+        return ExitOutputFailed;
+    } catch (const std::bad_alloc&) {
+        Message(err, "out of memory; nothing was written");
         return ExitOutputFailed;
     }
     if (!merged.Missing.empty())
@@ -388,8 +412,17 @@ int RunSweep(const TRunOptions& options, std::string_view version, std::FILE* ou
         } else if (!runsPath.empty())
             runsFile = std::make_unique<TOutputFile>(runsPath, out);
         TAggregateOutputs outputs(options, out, static_cast<bool>(runsFile));
-
-        experiment::TAggregator aggregator(layout, identity.Seeds);
+        outputs.Start(layout);
+        // The shard's points, the first and the last of which it may hold in part.
+        const std::uint64_t seeds = identity.Seeds;
+        const auto expected = [&range, seeds](std::uint64_t point) {
+            const std::uint64_t begin = std::max(range.Begin, point * seeds);
+            const std::uint64_t end = std::min(range.End, (point + 1) * seeds);
+            return end - begin;
+        };
+        experiment::TAggregator aggregator(
+            layout, seeds, [&outputs](experiment::TPointStatistics&& point) { outputs.Add(std::move(point)); },
+            expected, range.Begin / seeds);
         if (runsFile)
             Write(*runsFile, experiment::RunsCsvHeader(layout));
         const auto take = [&](const experiment::TRunRow& row, const std::string* line) {
@@ -399,6 +432,13 @@ int RunSweep(const TRunOptions& options, std::string_view version, std::FILE* ou
             ++kept;
         };
         const auto takeEarlier = [&](const experiment::TRunRow& row, const std::string& line) { take(row, &line); };
+        // What every run copies: the options without the grid's axes and
+        // seeds, which the grid holds, so a run costs the same however large
+        // the grid.
+        TRunOptions runBase = options;
+        runBase.Sweeps.clear();
+        runBase.Seeds.reset();
+        runBase.CommandLine.clear();
         const unsigned jobs = options.Jobs == 0 ? experiment::DefaultJobs() : options.Jobs;
         // Enough for every job to run ahead of a slow run for a while; few
         // enough that the rows waiting take no memory to speak of.
@@ -408,7 +448,7 @@ int RunSweep(const TRunOptions& options, std::string_view version, std::FILE* ou
             experiment::TProgressLine progress(err, experiment::IsTerminal(err), todo.size(), "runs");
             experiment::OrderedRunPool(
                 todo.size(), jobs, pending.size(),
-                [&](std::uint64_t i, std::size_t slot) { pending[slot] = RunRow(options, *grid, todo[i]); },
+                [&](std::uint64_t i, std::size_t slot) { pending[slot] = RunRow(runBase, *grid, todo[i]); },
                 [&](std::uint64_t, std::size_t slot) {
                     if (earlier)
                         earlier->CopyBefore(pending[slot].Run, takeEarlier);
@@ -429,7 +469,7 @@ int RunSweep(const TRunOptions& options, std::string_view version, std::FILE* ou
         }
         if (earlier)
             earlier->CopyBefore(std::numeric_limits<std::uint64_t>::max(), takeEarlier);
-        const experiment::TAggregate aggregate = aggregator.Finish(true);
+        aggregator.Finish(true);
         if (runsFile) {
             const TSignalsHeld held;
             ThrowIfInterrupted();
@@ -440,7 +480,7 @@ int RunSweep(const TRunOptions& options, std::string_view version, std::FILE* ou
         }
         earlier.reset();
         const std::string refusal =
-            outputs.Write(options, aggregate, SweepProvenance(options, version, identity, aggregate, kept, {}));
+            outputs.Finish(SweepProvenance(options, version, identity, outputs.Plot(), kept, {}));
         if (!refusal.empty()) {
             Message(err, refusal + (runsPath.empty() ? "" : "; the runs file is written"));
             return ExitRefused;
