@@ -208,7 +208,8 @@ std::vector<TOptionRow> MakeOptionTable()
          }},
         {"seed", "N",
          "the turning generator's starting value, 0.." + std::to_string(Max32) + " (default "
-             + std::to_string(defaults.Seed) + ": the window's)",
+             + std::to_string(defaults.Seed) + ": the window's;\n"
+             "a sweep's one seed, started as --seeds starts its seeds)",
          [](TRunOptions& o, std::string_view name, std::string_view value) {
              o.Seed = static_cast<std::uint32_t>(
                  Unsigned(name, value, 0, Max32, "a seed from 0 to " + std::to_string(Max32)));
@@ -335,7 +336,8 @@ std::vector<TOptionRow> MakeOptionTable()
          {},
          false,
          true},
-        {"seeds", "N", "run every settings point with the seeds 0..N-1",
+        {"seeds", "N", "run every settings point with the seeds 0..N-1, each an independent\n"
+         "stream of the turning generator (the runs file's start column)",
          [](TRunOptions& o, std::string_view, std::string_view value) {
              Refusing([&] { o.Seeds = experiment::SeedRange(value); });
          }},
@@ -356,12 +358,14 @@ std::vector<TOptionRow> MakeOptionTable()
              Refusing([&] { o.Shard = experiment::ParseShard(value); });
          }},
         {"runs", "FILE",
-         "CSV of the sweep, one row per run: the summary's figures, then each\n"
-         "detector's (\"-\" for stdout)",
+         "CSV of the sweep, one row per run, written in grid order as the runs\n"
+         "finish: the run, its settings, seed and start, the summary's figures,\n"
+         "each detector's, the sweep's identity (\"-\" for stdout)",
          [](TRunOptions& o, std::string_view name, std::string_view value) { o.RunsPath = CsvPath(name, value); }},
         {"aggregate", "FILE",
          "CSV of the sweep's mean, standard deviation and 95% confidence\n"
-         "bounds per settings point (\"-\" for stdout; the default output of a sweep)",
+         "bounds per settings point, and the runs each used (\"-\" for stdout;\n"
+         "the default output of a sweep)",
          [](TRunOptions& o, std::string_view name, std::string_view value) { o.AggregatePath = CsvPath(name, value); }},
         {"plot", "FILE",
          "PNG of --metric against the one swept setting with its 95% band, or\n"
@@ -378,8 +382,9 @@ std::vector<TOptionRow> MakeOptionTable()
          "plot"},
         {"from-runs",
          "FILE...",
-         "aggregate and plot runs files (of shards, say) without running; the\n"
-         "arguments after it that are not options are runs files too",
+         "aggregate and plot runs files (of shards, in any order), folders of\n"
+         "them or \"-\" (stdin) without running; the arguments after it that are\n"
+         "not options are runs files too",
          [](TRunOptions& o, std::string_view name, std::string_view value) {
              o.FromRuns.push_back(CsvPath(name, value));
          },
@@ -718,10 +723,14 @@ the run is complete (frames each when complete); pictures and videos go to
 files only, and the pictures carry the provenance as PNG text chunks.
 
 A sweep (any of --sweep, --seeds, --seed-list, --shard, --runs, --aggregate,
---plot, --from-runs) runs every settings point of the grid with every seed,
-each run as junction-sim alone would run it, its detectors measured, and
-writes the aggregate to stdout unless an output is named. Long work shows
-its progress on stderr while that is a terminal.
+--aggregate-long, --plot, --resume) runs every settings point of the grid with
+every seed, each run as `junction-sim --seed START` alone would run it (START
+the runs file's start of the seed), its detectors measured, and writes the
+aggregate to stdout unless an output is named. A merge (--from-runs,
+--from-runs-list) takes only the outputs and --metric and --allow-partial,
+and refuses runs of two sweeps, a run twice and a missing run. Long work
+shows its progress on stderr while that is a terminal; an interrupted sweep
+keeps its runs in FILE.incomplete for --resume.
 
 Exit status: 0 done, 1 a file could not be written, a video not encoded or
 the pictures' memory cannot be had, 2 a refused command line, scenario file, runs file or initial
