@@ -418,6 +418,21 @@ std::vector<TOptionRow> MakeOptionTable()
                  throw EUsageError(std::string(name) + " needs the name of a runs file");
              o.ResumePath = value;
          }},
+        {"runs-series", "DIR",
+         "a sweep's --timeseries of every run, DIR/run-INDEX.csv (INDEX its\n"
+         "run in grid order; DIR is created when missing)",
+         [](TRunOptions& o, std::string_view name, std::string_view value) {
+             if (value.empty() || value == "-")
+                 throw EUsageError(std::string(name) + " needs a folder");
+             o.RunsSeriesDir = value;
+         }},
+        {"runs-passages", "DIR",
+         "a sweep's --detectors of every run, DIR/run-INDEX.csv",
+         [](TRunOptions& o, std::string_view name, std::string_view value) {
+             if (value.empty() || value == "-")
+                 throw EUsageError(std::string(name) + " needs a folder");
+             o.RunsPassagesDir = value;
+         }},
         {"json",
          {},
          "the summary as one JSON object on stdout",
@@ -644,8 +659,8 @@ TRunOptions ParseOptions(const std::vector<std::string_view>& args)
     for (const TOptionRow& row : OptionTable())
         if (!row.Needs.empty() && wasGiven(row.Name) && !wasGiven(row.Needs))
             throw EUsageError("--" + std::string(row.Name) + " needs --" + std::string(row.Needs));
-    if (wasGiven("every") && !wasGiven("frames") && !wasGiven("timeseries"))
-        throw EUsageError("--every needs --frames or --timeseries");
+    if (wasGiven("every") && !wasGiven("frames") && !wasGiven("timeseries") && !wasGiven("runs-series"))
+        throw EUsageError("--every needs --frames, --timeseries or --runs-series");
     // The detectors, from the command line or the scenario file, read and
     // placed on the road of the drawing area's width.
     options.Detectors.clear();
@@ -659,6 +674,10 @@ TRunOptions ParseOptions(const std::vector<std::string_view>& args)
     }
     if (!options.DetectorsPath.empty() && options.Detectors.empty())
         throw EUsageError("--detectors needs --detector (or a scenario file's detectors)");
+    if (!options.RunsPassagesDir.empty() && options.Detectors.empty())
+        throw EUsageError("--runs-passages needs --detector (or a scenario file's detectors)");
+    if (!options.RunsPassagesDir.empty() && options.RunsPassagesDir == options.RunsSeriesDir)
+        throw EUsageError("--runs-series and --runs-passages name the same folder");
     // Options shared by two outputs need one of them.
     if (wasGiven("spacetime-size") && !wasGiven("spacetime") && !wasGiven("spacetime-video"))
         throw EUsageError("--spacetime-size needs --spacetime or --spacetime-video");

@@ -91,6 +91,8 @@ struct TRunOptions {
     bool AllowPartial = false;               // a merge of a sweep whose runs are not all there
     std::string AggregateLongPath;           // empty: none; "-": standard output; the tidy aggregate
     std::string ResumePath;                  // empty: none; the runs file whose missing runs to run
+    std::string RunsSeriesDir;    // empty: none; each run's --timeseries, one file per run index
+    std::string RunsPassagesDir;  // empty: none; each run's --detectors, one file per run index
 
     // The arguments after the program's name, as given.
     std::vector<std::string> CommandLine;
@@ -105,7 +107,8 @@ inline bool IsSweep(const TRunOptions& options)
 {
     return !options.Sweeps.empty() || options.Seeds || options.Shard || !options.RunsPath.empty()
            || !options.AggregatePath.empty() || !options.PlotPath.empty() || !options.FromRuns.empty()
-           || !options.FromRunsLists.empty() || !options.AggregateLongPath.empty() || !options.ResumePath.empty();
+           || !options.FromRunsLists.empty() || !options.AggregateLongPath.empty() || !options.ResumePath.empty()
+           || !options.RunsSeriesDir.empty() || !options.RunsPassagesDir.empty();
 }
 
 // Whether the options merge runs files rather than run.

@@ -22,6 +22,7 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
+#include <filesystem>
 #include <fstream>
 #include <limits>
 #include <memory>
@@ -374,6 +375,15 @@ int RunSweep(const TRunOptions& options, std::string_view version, std::FILE* ou
         if (!error.empty()) {
             Message(err, error);
             return ExitRefused;
+        }
+    }
+
+    for (const std::string* dir : {&options.RunsSeriesDir, &options.RunsPassagesDir}) {
+        std::error_code error;
+        if (!dir->empty() && !std::filesystem::is_directory(*dir, error)
+            && !std::filesystem::create_directories(*dir, error)) {
+            Message(err, "cannot create the folder " + *dir + ": " + error.message());
+            return ExitOutputFailed;
         }
     }
 

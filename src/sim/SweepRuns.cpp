@@ -1,8 +1,11 @@
 #include "SweepRuns.h"
 
 #include "DecimalSeparator.h"
+#include "CsvWriters.h"
 #include "MeasureWriters.h"
+#include "OutputFile.h"
 #include "RunFields.h"
+#include "RunPool.h"
 #include "Runner.h"
 #include "Seeds.h"
 #include "SettingTexts.h"
@@ -12,7 +15,9 @@
 #include <QVariant>
 
 #include <charconv>
+#include <memory>
 #include <optional>
+#include <utility>
 
 namespace junction::sim {
 
@@ -162,10 +167,40 @@ experiment::TRunRow RunRow(const TRunOptions& base, const experiment::TGrid& gri
         measurements.emplace(DetectorOptions(options), false);
         runner.AddObserver(*measurements);
     }
+    // The run's own series and passages, where asked, told after the
+    // measurements they read; they get their names as the run ends.
+    const bool series = !options.RunsSeriesDir.empty();
+    const bool passages = !options.RunsPassagesDir.empty();
+    std::optional<TMeasurements> ownMeasurements;
+    TMeasurements* measured = measurements ? &*measurements : nullptr;
+    if (series) {
+        // The series need the road's figures as well.
+        ownMeasurements.emplace(DetectorOptions(options), true);
+        runner.AddObserver(*ownMeasurements);
+        measured = &*ownMeasurements;
+    }
+    TCommitGroup group;
+    std::vector<std::unique_ptr<TTickObserver>> files;
+    const auto name = [&grid, i](const std::string& dir) {
+        const std::size_t digits = std::to_string(grid.RunCount() - 1).size();
+        std::string index = std::to_string(i);
+        index.insert(0, digits - index.size(), '0');
+        return dir + "/run-" + index + ".csv";
+    };
+    if (series)
+        files.push_back(std::make_unique<TCsvFile<TTimeSeriesWriter>>(name(options.RunsSeriesDir), nullptr, &group,
+                                                                      std::as_const(*measured), options.Every));
+    if (passages)
+        files.push_back(std::make_unique<TCsvFile<TDetectorsWriter>>(name(options.RunsPassagesDir), nullptr, &group,
+                                                                     std::as_const(*measured)));
+    for (const auto& file : files)
+        runner.AddObserver(*file);
     TSummaryCounter counter(options.TickMs);
     runner.AddObserver(counter);
     runner.Run(options.Ticks);
     runner.Finish();
+    if (!files.empty())
+        group.CommitAll();
     TSummary summary = counter.Summary(runner.Boxes());
     if (measurements)
         summary.Detectors = DetectorSummaries(*measurements, summary.Ticks);
@@ -179,6 +214,18 @@ experiment::TRunRow RunRow(const TRunOptions& base, const experiment::TGrid& gri
     for (const TRunField& field : RunsFileFields(summary, options.Detectors))
         row.Values.push_back(RunValue(field.Value));
     return row;
+}
+
+std::vector<experiment::TRunRow> RunGrid(const TRunOptions& base, const experiment::TGrid& grid,
+                                         experiment::TRunRange range, unsigned jobs)
+{
+    std::vector<experiment::TRunRow> rows(range.End - range.Begin);
+    // Each run writes its own row and nothing else.
+    experiment::OrderedRunPool(
+        rows.size(), jobs == 0 ? experiment::DefaultJobs() : jobs, static_cast<std::size_t>(rows.size()),
+        [&](std::uint64_t i, std::size_t) { rows[i] = RunRow(base, grid, range.Begin + i); },
+        [](std::uint64_t, std::size_t) {});
+    return rows;
 }
 
 experiment::TGrid OptionsGrid(const TRunOptions& options)

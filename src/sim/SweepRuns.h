@@ -44,6 +44,13 @@ TRunOptions RunOptions(const TRunOptions& base, const experiment::TGridRun& run)
 // does, and returns its row.
 experiment::TRunRow RunRow(const TRunOptions& base, const experiment::TGrid& grid, std::uint64_t i);
 
+// Runs the grid's runs [range.Begin, range.End) on jobs threads (0: one per
+// hardware thread) and returns their rows in grid order, whatever the number
+// of jobs: all in memory, for the benchmarks and small sweeps; junction-sim
+// streams them instead.
+std::vector<experiment::TRunRow> RunGrid(const TRunOptions& base, const experiment::TGrid& grid,
+                                         experiment::TRunRange range, unsigned jobs);
+
 // The grid that the options describe: the boxes' texts as the base, the
 // sweeps, and the seeds (Seed alone when none are listed), with the boxes'
 // decimal separator.

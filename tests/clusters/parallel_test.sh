@@ -5,8 +5,8 @@
 # the single process's aggregate, byte for byte, and a plot.
 # Usage: parallel_test.sh BIN_DIR DOC
 set -euo pipefail
-bin=$1
-doc=$2
+bin=$(realpath "$1")
+doc=$(realpath "$2")
 here=$(cd "$(dirname "$0")" && pwd)
 . "$here/doc_blocks.sh"
 command -v parallel >/dev/null || { echo "parallel_test: GNU parallel is not installed (script/bootstrap)" >&2; exit 1; }

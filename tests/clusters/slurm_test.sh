@@ -9,8 +9,8 @@
 # without running. Everything waits by polling, never by sleeping a guess.
 # Usage: slurm_test.sh BIN_DIR DOC
 set -euo pipefail
-bin=$1
-doc=$2
+bin=$(realpath "$1")
+doc=$(realpath "$2")
 here=$(cd "$(dirname "$0")" && pwd)
 . "$here/doc_blocks.sh"
 fail() {

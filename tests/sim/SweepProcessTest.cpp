@@ -357,3 +357,38 @@ TEST(SweepProcessTest, APlotsAxisSpansTheSweepAndItsProvenanceIsTheSweeps)
 
 }  // namespace
 }  // namespace junction::sim
+
+namespace junction::sim {
+namespace {
+
+TEST(SweepProcessTest, EveryRunsSeriesAndPassagesAreTheSingleRunsOwn)
+{
+    TScratchDir dir;
+    const fs::path runs = dir.Path() / "runs.csv";
+    const fs::path series = dir.Path() / "out" / "series";
+    const fs::path passages = dir.Path() / "out" / "passages";
+    const std::vector<std::string> common = {"--ticks", "300", "--detector", "main:300"};
+    ASSERT_EQ(RunProgram(With(common, {"--sweep", "turn=0:20:10", "--seeds", "4", "--every", "50", "--runs",
+                                       runs.string(), "--runs-series", series.string(), "--runs-passages",
+                                       passages.string()}))
+                  .Status,
+              0);
+    const experiment::TRunsTable table = experiment::ParseRunsCsv(ReadFile(runs), runs.string());
+    ASSERT_EQ(table.Rows.size(), 12u);
+    ASSERT_EQ(Names(series).size(), 12u);
+    ASSERT_EQ(Names(passages).front(), "run-00.csv");
+    for (const experiment::TRunRow& row : table.Rows) {
+        std::string index = std::to_string(row.Run);
+        index.insert(0, 2 - index.size(), '0');
+        const std::vector<std::string> single =
+            With(common, {"--turn", row.Settings[2], "--seed", std::to_string(row.Start)});
+        EXPECT_EQ(ReadFile(series / ("run-" + index + ".csv")),
+                  RunProgram(With(single, {"--timeseries", "-", "--every", "50"})).Out)
+            << row.Run;
+        EXPECT_EQ(ReadFile(passages / ("run-" + index + ".csv")), RunProgram(With(single, {"--detectors", "-"})).Out)
+            << row.Run;
+    }
+}
+
+}  // namespace
+}  // namespace junction::sim
