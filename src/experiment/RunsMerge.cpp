@@ -8,6 +8,8 @@
 #include <iostream>
 #include <memory>
 #include <optional>
+#include <algorithm>
+#include <limits>
 
 namespace junction::experiment {
 
@@ -81,7 +83,31 @@ TMergedRuns MergeRunsFiles(const std::vector<std::string>& sources, bool partial
     std::uint64_t duplicates = 0;
     std::vector<std::string> duplicateExamples;
 
+    // The files in the order of their first runs, so that the shards of a
+    // sweep, named in any order, are read in grid order and each point is
+    // done and written as soon as it is read (standard input stays where it
+    // is named). A file that cannot be read is left for the loop to report.
+    std::vector<std::pair<std::uint64_t, std::size_t>> order;
     for (std::size_t f = 0; f < sources.size(); ++f) {
+        std::uint64_t first = std::numeric_limits<std::uint64_t>::max();
+        if (sources[f] != "-")
+            try {
+                std::ifstream file(sources[f], std::ios::binary);
+                if (file) {
+                    TRunsReader reader(file, sources[f]);
+                    TRunRow row;
+                    TSweepIdentity rowIdentity;
+                    if (reader.Next(row, rowIdentity))
+                        first = row.Run;
+                }
+            } catch (const EExperimentError&) {
+            }
+        order.emplace_back(first, f);
+    }
+    if (std::find(sources.begin(), sources.end(), "-") == sources.end())
+        std::stable_sort(order.begin(), order.end());
+
+    for (const auto& [first, f] : order) {
         const std::string& source = sources[f];
         const std::string name = source == "-" ? std::string("standard input") : source;
         std::ifstream file;
