@@ -2,10 +2,9 @@
 
 #include "Inspection.h"
 #include "RunSpeed.h"
-#include "SimCommand.h"
-#include "Simulate.h"
-#include "SimulatePhases.h"
+#include "SimCommandText.h"
 #include "TForm1.h"
+#include "run/TickHooks.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -13,14 +12,41 @@
 #include <QScopedValueRollback>
 
 #include <algorithm>
-
 #include <chrono>
+#include <exception>
+#include <optional>
 
 namespace junction {
 
 namespace {
 
 constexpr std::array<TBox, DisplayCount> DisplayBoxes = {TBox::Edit1, TBox::Edit2, TBox::Edit9};
+
+// The window's part within a tick: the roads drawn first when the tick is
+// drawn, and the closer look, which sees the cars before the step and
+// between its two phases and may have the traffic step record its rules.
+class TWindowTickHooks final : public TTickHooks {
+public:
+    TWindowTickHooks(TForm1& form, bool drawn) : Form(form), Drawn(drawn) {}
+    void BeforeTick(const TTrafficState&) override { Form.BeginTick(Drawn); }
+    TStepRecord* StepRecordToWrite() override { return Form.Inspection().StepRecordToWrite(); }
+    void AfterTrafficStep(const TTrafficState& state) override { Form.Inspection().AfterTrafficStep(state); }
+
+private:
+    TForm1& Form;
+    bool Drawn;
+};
+
+// The closer look alone, for a step that no tick of the run frames.
+class TInspectionHooks final : public TTickHooks {
+public:
+    explicit TInspectionHooks(TForm1& form) : Form(form) {}
+    TStepRecord* StepRecordToWrite() override { return Form.Inspection().StepRecordToWrite(); }
+    void AfterTrafficStep(const TTrafficState& state) override { Form.Inspection().AfterTrafficStep(state); }
+
+private:
+    TForm1& Form;
+};
 
 }  // namespace
 
@@ -46,12 +72,10 @@ void TRunControl::Configure(const TWindowOptions& options)
 
 void TRunControl::Simulate()
 {
+    TInspectionHooks inspection(Form);
+    TTickHooks* const hooks[] = {&inspection};
     try {
-        // Simulate's two phases, with the cars' moves taken between them
-        // for the closer look, while a car that left still holds its slot.
-        const bool entryOpen = SimulateTrafficStep(Form.State, RunBoxes, Form.Inspection().StepRecordToWrite());
-        Form.Inspection().AfterTrafficStep(Form.State);
-        EntryStep(Form.State, RunBoxes, RunClock, entryOpen);
+        TTickDriver::Step({Form.State, RunBoxes, RunClock}, hooks);
     } catch (...) {
         RunBoxes.Flush();
         throw;
@@ -113,13 +137,32 @@ bool TRunControl::RunOne(bool drawn)
         Settings.DiscardAfter(Tick);
     }
     const std::uint64_t tick = Tick + 1;
-    while (NextPlanned < Planned.size() && Planned[NextPlanned].Tick <= tick) {
-        Form.Boxes().SetText(Planned[NextPlanned].Box, Planned[NextPlanned].Text);
-        ++NextPlanned;
-    }
-    RunClock.BeginTick(tick);
     RunBoxes.SetTick(tick);
-    const bool completed = Form.RunTick(drawn);
+    TWindowTickHooks window(Form, drawn);
+    TTickHooks* const hooks[] = {&window};
+    // Nothing may leave a slot through Qt's event loop: a failure ends the
+    // tick where it arose, after whatever steps it completed, and is shown.
+    std::optional<std::string> failure;
+    try {
+        TTickOutcome outcome;
+        try {
+            outcome = Driver.Tick(tick, {Form.State, RunBoxes, RunClock}, hooks);
+        } catch (...) {
+            RunBoxes.Flush();
+            throw;
+        }
+        if (outcome.Failed) {
+            RunBoxes.Flush();
+            failure = std::move(outcome.Message);
+        } else {
+            Form.TickCompleted(drawn);
+        }
+    } catch (const std::exception& error) {
+        failure = error.what();
+    }
+    if (failure)
+        Form.TickFailed(drawn, *failure);
+    const bool completed = !failure;
     Tick = tick;
     Record(tick, !completed);
     Form.Inspection().AddTick(tick, Form.State);
@@ -256,8 +299,7 @@ void TRunControl::RestartWithSeed(std::uint32_t seed)
 {
     if (!Ready())
         return;
-    Planned.clear();
-    NextPlanned = 0;
+    Driver.ClearPlan();
     RunSeed = seed;
     if (ChooseSteady)
         RunClock.StartSteady();
@@ -279,8 +321,7 @@ bool TRunControl::StartScenario(const std::array<std::string, 5>& texts, std::ui
     for (std::size_t i = 0; i < std::size(SettingBoxes); ++i)
         Form.Boxes().SetText(SettingBoxes[i], texts[i]);
     RestartWithSeed(seed);
-    std::stable_sort(timeline.begin(), timeline.end(), [](const auto& a, const auto& b) { return a.Tick < b.Tick; });
-    Planned = std::move(timeline);
+    Driver.Plan(std::move(timeline));
     return true;
 }
 
@@ -316,7 +357,7 @@ QString TRunControl::SimCommand() const
     const QString sibling = QDir(QCoreApplication::applicationDirPath()).filePath(program);
     if (QFileInfo(sibling).isExecutable())
         program = sibling;
-    return ShellCommand(program, SimCommandArguments(run));
+    return ShellCommandText(program, run);
 }
 
 QString TRunControl::SimCommandCaveat() const

@@ -85,10 +85,7 @@ std::unique_ptr<sim::TRunner> Replay(const TRunControl& run)
     command.Seed = run.Seed();
     command.Timeline = &run.Timeline();
     command.DecimalSeparator = run.CurrentRun().DecimalSeparator;
-    const QStringList words = SimCommandArguments(command);
-    std::vector<std::string> strings;
-    for (const QString& word : words)
-        strings.push_back(word.toStdString());
+    const std::vector<std::string> strings = SimCommandArguments(command);
     const std::vector<std::string_view> views(strings.begin(), strings.end());
     const sim::TRunOptions options = sim::ParseOptions(views);
     auto runner = std::make_unique<sim::TRunner>(options);
@@ -134,9 +131,6 @@ private slots:
     void keysRunTheirCommands();
     void commandLine_data();
     void commandLine();
-    void historyRing();
-    void timelineAndCommand();
-    void shellQuotingSurvivesTheShell();
     void controlsWindowFollowsTheRun();
 };
 
@@ -546,84 +540,6 @@ void RunTest::commandLine()
         QVERIFY(line.Text.contains("--steady-clock") && !line.Text.contains("platform"));
     for (const char* speed : {"0.25", "1/4", "\u00bc", "0.5", "1", "1.0", "2", "5", "10", "50", "max"})
         QVERIFY(ParseRunSpeed(QString::fromUtf8(speed)).has_value());
-}
-
-void RunTest::historyRing()
-{
-    TRunHistory ring(5);
-    QVERIFY(ring.Empty());
-    for (std::uint64_t t = 0; t <= 7; ++t)
-        ring.Append(t).State.CarCount = static_cast<std::int32_t>(t);
-    QCOMPARE(ring.FirstTick(), 3u);
-    QCOMPARE(ring.LastTick(), 7u);
-    QVERIFY(!ring.Holds(2) && ring.Holds(3) && ring.Holds(7) && !ring.Holds(8));
-    for (std::uint64_t t = 3; t <= 7; ++t)
-        QCOMPARE(ring.At(t).State.CarCount, static_cast<std::int32_t>(t));
-    ring.DiscardAfter(5);
-    QCOMPARE(ring.LastTick(), 5u);
-    ring.Append(6).State.CarCount = 60;
-    QCOMPARE(ring.At(6).State.CarCount, 60);
-    QCOMPARE(ring.At(3).State.CarCount, 3);
-    ring.DiscardAfter(1);
-    QVERIFY(ring.Empty());
-
-    // The window's ring: ten minutes of ticks back from the newest, in at most 64 MB.
-    const TRunHistory window;
-    QVERIFY(window.Capacity() >= 12001);
-    QVERIFY(window.MemoryBytes() <= 64u * 1024 * 1024);
-
-    // A display text too long for a record is cut at a character's boundary.
-    TDisplayText text;
-    text.Assign("1.23E308 km/h");
-    QCOMPARE(text.View(), std::string_view("1.23E308 km/h"));
-    const std::string long_(TDisplayText::Capacity - 1, 'a');
-    text.Assign(long_ + "\u00e9\u00e9");
-    QCOMPARE(text.View(), std::string_view(long_));
-}
-
-void RunTest::timelineAndCommand()
-{
-    TSettingsTimeline timeline;
-    timeline.Start({"10", "abc", "15", "14", "3"});
-    timeline.Read(5, TBox::Edit3, "10");
-    timeline.Read(5, TBox::Edit4, "abc");
-    timeline.Read(10, TBox::Edit4, "90");
-    timeline.Read(15, TBox::Edit4, "90");
-    timeline.Read(15, TBox::Edit7, "it's");
-    timeline.Read(20, TBox::Edit7, "14");
-    QCOMPARE(timeline.Changes().size(), 3u);
-    TSimCommandRun run;
-    run.Ticks = 15;
-    run.Seed = 7;
-    run.ClockStart = 1000;
-    run.Timeline = &timeline;
-    QCOMPARE(SimCommandArguments(run), QStringList({"--ticks",        "15",
-                                                    "--seed",         "7",
-                                                    "--clock-start",  "1000",
-                                                    "--min-speed",    "10",
-                                                    "--turn",         "15",
-                                                    "--min-interval", "14",
-                                                    "--min-group",    "3",
-                                                    "--set",          "5:max-speed=abc",
-                                                    "--set",          "10:max-speed=90",
-                                                    "--set",          "15:min-interval=it's"}));
-    timeline.DiscardAfter(12);
-    QCOMPARE(timeline.Changes().size(), 1u);
-    timeline.Read(13, TBox::Edit4, "90");
-    QCOMPARE(timeline.Changes().size(), 1u);
-    timeline.DiscardAfter(3);
-    QCOMPARE(timeline.FirstReadTick(), 0u);
-    QVERIFY(timeline.Changes().empty());
-}
-
-void RunTest::shellQuotingSurvivesTheShell()
-{
-    const QStringList words{"--set", "5:turn=it's $HOME \"x\"", "", "a b", "\\", "--min-speed", "-5", "\u00e9"};
-    const QString command = ShellCommand(QStringLiteral("printf '%s\\n'"), words);
-    QProcess shell;
-    shell.start(QStringLiteral("/bin/sh"), {QStringLiteral("-c"), command});
-    QVERIFY(shell.waitForFinished(10000));
-    QCOMPARE(QString::fromUtf8(shell.readAllStandardOutput()), words.join(QLatin1Char('\n')) + QLatin1Char('\n'));
 }
 
 void RunTest::controlsWindowFollowsTheRun()

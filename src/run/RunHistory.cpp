@@ -1,4 +1,4 @@
-#include "RunHistory.h"
+#include "run/RunHistory.h"
 
 #include <algorithm>
 #include <cassert>
@@ -17,10 +17,7 @@ void TDisplayText::Assign(std::string_view text)
     Size = static_cast<std::uint8_t>(size);
 }
 
-TRunHistory::TRunHistory(std::size_t capacity)
-    : Size(std::max<std::size_t>(1, capacity)), Records(new TTickRecord[Size])
-{
-}
+TRunHistory::TRunHistory(std::size_t capacity) : Size(std::max<std::size_t>(1, capacity)), Records(Size) {}
 
 void TRunHistory::Clear()
 {
