@@ -348,6 +348,32 @@ TSimCommandRun TRunControl::CurrentRun() const
     return run;
 }
 
+TModelRun TRunControl::Twin() const
+{
+    TModelRunSetup setup;
+    setup.Width = Form.State.FieldW;
+    setup.Height = Form.State.FieldH;
+    setup.Seed = RunSeed;
+    setup.ClockStart = ShowTimeReading;
+    TRunPoint point;
+    point.State = Form.State;
+    for (std::size_t i = 0; i < BoxCount; ++i) {
+        const TBox box = static_cast<TBox>(i);
+        point.Boxes.SetText(box, Form.Boxes().Text(box));
+    }
+    for (std::size_t i = 0; i < DisplayCount; ++i)
+        point.Boxes.SetText(DisplayBoxes[i], RunBoxes.DisplayText(static_cast<TDisplay>(i)));
+    point.Boxes.Separator = RunBoxes.DecimalSeparator();
+    point.Clock = RunClock;
+    point.Driver = Driver;
+    point.Timeline = Settings;
+    point.History = &Records;
+    point.Tick = Tick;
+    point.Completed = Form.CompletedTickCount();
+    point.Failed = Records.Holds(Tick) && Records.At(Tick).Failed;
+    return TModelRun::Resume(setup, point);
+}
+
 QString TRunControl::SimCommand() const
 {
     const TSimCommandRun run = CurrentRun();

@@ -3,6 +3,7 @@
 #include "RunBoxes.h"
 #include "Ticker.h"
 #include "WindowOptions.h"
+#include "run/ModelRun.h"
 #include "run/RunClock.h"
 #include "run/RunHistory.h"
 #include "run/SettingsTimeline.h"
@@ -79,6 +80,11 @@ public:
 
     // The run up to the current tick, as junction-sim would replay it.
     TSimCommandRun CurrentRun() const;
+    // An independent run of the model that goes on from the current tick
+    // as the window's would with the texts the boxes hold now: the state,
+    // the texts, the clock, what is left of a scenario's timeline, the
+    // settings reads and the history, copied (a twin to compare with).
+    TModelRun Twin() const;
     // The junction-sim command line that replays the run up to the current
     // tick.
     QString SimCommand() const;

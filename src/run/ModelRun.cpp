@@ -1,6 +1,5 @@
 #include "run/ModelRun.h"
 
-#include "run/SteadyTickClock.h"
 #include "traffic/Settings.h"
 #include "traffic/Simulate.h"
 
@@ -44,6 +43,24 @@ TModelRun::TModelRun(const TModelRunSetup& setup)
       ClockStart(setup.ClockStart)
 {
     Ticks.Plan(setup.Texts);
+}
+
+TModelRun TModelRun::Resume(const TModelRunSetup& setup, const TRunPoint& point)
+{
+    TModelRun run(setup);
+    run.Traffic = point.State;
+    run.Texts = point.Boxes;
+    run.Clock = point.Clock;
+    run.Ticks = point.Driver;
+    run.Reads = point.Timeline;
+    if (point.History) {
+        run.Records = *point.History;
+        run.Keeping = true;
+    }
+    run.Current = point.Tick;
+    run.Completed = point.Completed;
+    run.LastFailed = point.Failed;
+    return run;
 }
 
 void TModelRun::Plan(const std::vector<TTypedText>& texts)

@@ -3,6 +3,7 @@
 #include "run/RunClock.h"
 #include "run/RunHistory.h"
 #include "run/SettingsTimeline.h"
+#include "run/SteadyTickClock.h"
 #include "run/SimCommand.h"
 #include "run/TickDriver.h"
 #include "run/TickObserver.h"
@@ -34,6 +35,20 @@ struct TModelRunSetup {
     std::size_t HistoryTicks = 0;
 };
 
+// Where a run stands, as a face that runs it itself (the window) holds it:
+// what TModelRun::Resume goes on from.
+struct TRunPoint {
+    TTrafficState State{};
+    TBoxTexts Boxes;  // all eight texts as they stand, and the separator
+    TRunClock Clock{SystemTickClock()};
+    TTickDriver Driver;                    // with what is left of the plan
+    TSettingsTimeline Timeline;            // what the settings reads saw
+    const TRunHistory* History = nullptr;  // copied when given
+    std::uint64_t Tick = 0;                // the current tick
+    std::uint64_t Completed = 0;           // ticks completed from show time to it
+    bool Failed = false;                   // the current tick failed
+};
+
 // One run of the model without a window, on the steady clock: the state,
 // the box texts, the clock, the plan of typed texts, the record of what the
 // settings reads saw, and optionally the history of the last ticks.
@@ -48,6 +63,10 @@ struct TModelRunSetup {
 class TModelRun {
 public:
     explicit TModelRun(const TModelRunSetup& setup);
+    // A run that goes on from point, after show time (no ShowTime then);
+    // setup gives the field, the seed and the clock's start for the
+    // command line, and the history's size when point brings none.
+    static TModelRun Resume(const TModelRunSetup& setup, const TRunPoint& point);
 
     // Observers are told in the order they were added and must outlive the
     // run's ticks.

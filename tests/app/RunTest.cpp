@@ -15,7 +15,7 @@
 #include "SettingsTimeline.h"
 #include "ShortcutFilter.h"
 #include "ShownForm.h"
-#include "SimCommand.h"
+#include "SimCommandText.h"
 #include "TForm1.h"
 #include "TickClock.h"
 #include "WindowOptions.h"
@@ -34,6 +34,7 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
@@ -125,6 +126,7 @@ private slots:
     void aPastTickShowsItsFrameAndTexts();
     void restartEqualsAFreshProgram();
     void clockNeverGoesBackAndNeverRepeats();
+    void twinGoesOnAsTheWindowDoes();
     void clockStartsOnTheChosenClock();
     void keysNeverLeaveAnEditBox_data();
     void keysNeverLeaveAnEditBox();
@@ -322,6 +324,48 @@ void RunTest::restartEqualsAFreshProgram()
     }
 }
 
+void RunTest::twinGoesOnAsTheWindowDoes()
+{
+    // A scenario with texts still to come, a text typed and a bad one: the
+    // twin taken at tick 60 goes on tick for tick as the window does.
+    TRun run;
+    QVERIFY(run.Run().StartScenario(
+        {"10", "100", "35", "14", "2"}, 77,
+        {{30, TBox::Edit7, "9"}, {150, TBox::Edit4, "70"}, {180, TBox::Edit8, "z"}, {200, TBox::Edit8, "4"}}));
+    run.Events(40, NormalSpeed);
+    run.Type(run.Form.Edit5, "60");
+    run.Events(10, 3);  // 2x
+    QCOMPARE(run.Run().CurrentTick(), 60u);
+    TModelRun twin = run.Run().Twin();
+    QCOMPARE(twin.CurrentTick(), 60u);
+    QVERIFY(twin.State() == run.Form.State);
+    QVERIFY(twin.History().Holds(0) && twin.History().At(30).State == run.Run().History().At(30).State);
+    for (std::uint64_t t = 61; t <= 260; ++t) {
+        run.Run().StepForward();
+        twin.Tick();
+        QVERIFY2(twin.State() == run.Form.State, qPrintable(QString::number(t)));
+        QCOMPARE(QString::fromStdString(twin.Boxes()[TBox::Edit9]), run.Form.Edit9->text());
+        QCOMPARE(QString::fromStdString(twin.Boxes()[TBox::Edit2]), run.Form.Edit2->text());
+        QCOMPARE(twin.Failed(), run.Run().History().At(t).Failed);
+    }
+    QVERIFY(!run.Form.ErrorBoxes.empty());  // "z" failed its reads
+    QCOMPARE(twin.Boxes()[TBox::Edit4], std::string("70"));
+    // Its reads equal the window's: the same copied command.
+    const QStringList words = SimCommandWords(run.Run().CurrentRun());
+    const std::vector<std::string> twinWords = twin.SimCommandArguments();
+    QCOMPARE(static_cast<std::size_t>(words.size()), twinWords.size());
+    for (std::size_t i = 0; i < twinWords.size(); ++i)
+        QCOMPARE(words[static_cast<qsizetype>(i)].toStdString(), twinWords[i]);
+    // Typed into the twin only, a text changes the twin alone.
+    twin.Type(TBox::Edit4, "30");
+    for (int i = 0; i < 100; ++i) {
+        run.Run().StepForward();
+        twin.Tick();
+    }
+    QVERIFY(!(twin.State() == run.Form.State));
+    QCOMPARE(run.Form.Edit4->text(), QStringLiteral("70"));
+}
+
 void RunTest::clockNeverGoesBackAndNeverRepeats()
 {
     // The system clock stands still, as it does for the many ticks of one
@@ -346,15 +390,20 @@ void RunTest::clockNeverGoesBackAndNeverRepeats()
     QCOMPARE(run.Run().Clock().SteadySince(), 101u);
     const std::uint64_t last = run.Run().CurrentTick();
     QVERIFY(last > 200);
-    for (std::uint64_t t = 101; t <= last; ++t)
+    // An idle machine runs more ticks in the event than the history keeps:
+    // every pair of ticks still kept.
+    for (std::uint64_t t = std::max<std::uint64_t>(101, history.FirstTick() + 1); t <= last; ++t)
         QCOMPARE(history.At(t).ClockReading, static_cast<std::uint32_t>(history.At(t - 1).ClockReading + 50));
     QVERIFY(run.Form.ErrorBoxes.empty());
 
-    run.Run().Seek(50);
+    // Back to tick 50, or to the oldest tick kept when that is later.
+    const std::uint64_t back = std::max<std::uint64_t>(50, history.FirstTick());
+    run.Run().Seek(back);
+    QCOMPARE(run.Run().CurrentTick(), back);
     run.Run().StepForward();
-    QCOMPARE(history.At(51).ClockReading, static_cast<std::uint32_t>(history.At(50).ClockReading + 50));
+    QCOMPARE(history.At(back + 1).ClockReading, static_cast<std::uint32_t>(history.At(back).ClockReading + 50));
     run.Events(30, 6);
-    for (std::uint64_t t = 51; t <= run.Run().CurrentTick(); ++t)
+    for (std::uint64_t t = std::max(back, history.FirstTick()) + 1; t <= run.Run().CurrentTick(); ++t)
         QCOMPARE(history.At(t).ClockReading, static_cast<std::uint32_t>(history.At(t - 1).ClockReading + 50));
     QVERIFY(run.Form.ErrorBoxes.empty());
     QVERIFY(!run.Run().SimCommandCaveat().isEmpty());
