@@ -1,6 +1,8 @@
 #include "run/RunHistory.h"
 #include "run/SettingsTimeline.h"
 
+#include "SampleTimeline.h"
+
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -63,14 +65,7 @@ TEST(HistoryTest, DisplayTextIsCutAtACharacterBoundary)
 
 TEST(HistoryTest, TimelineKeepsChangesThatReadsSawAndForgetsABranch)
 {
-    TSettingsTimeline timeline;
-    timeline.Start({"10", "abc", "15", "14", "3"});
-    timeline.Read(5, TBox::Edit3, "10");
-    timeline.Read(5, TBox::Edit4, "abc");
-    timeline.Read(10, TBox::Edit4, "90");
-    timeline.Read(15, TBox::Edit4, "90");
-    timeline.Read(15, TBox::Edit7, "it's");
-    timeline.Read(20, TBox::Edit7, "14");
+    TSettingsTimeline timeline = SampleTimeline();
     ASSERT_EQ(timeline.Changes().size(), 3u);
     EXPECT_EQ(timeline.Changes()[0], (TSettingChange{10, TBox::Edit4, "90"}));
     EXPECT_EQ(timeline.FirstReadTick(), 5u);

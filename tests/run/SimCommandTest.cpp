@@ -2,6 +2,8 @@
 #include "run/SimCommand.h"
 #include "traffic/Settings.h"
 
+#include "SampleTimeline.h"
+
 #include <gtest/gtest.h>
 
 #include <cstdio>
@@ -15,14 +17,7 @@ using TWords = std::vector<std::string>;
 
 TEST(SimCommandTest, ArgumentsReplayTheReadsOfTheRun)
 {
-    TSettingsTimeline timeline;
-    timeline.Start({"10", "abc", "15", "14", "3"});
-    timeline.Read(5, TBox::Edit3, "10");
-    timeline.Read(5, TBox::Edit4, "abc");
-    timeline.Read(10, TBox::Edit4, "90");
-    timeline.Read(15, TBox::Edit4, "90");
-    timeline.Read(15, TBox::Edit7, "it's");
-    timeline.Read(20, TBox::Edit7, "14");
+    TSettingsTimeline timeline = SampleTimeline();
     TSimCommandRun run;
     run.Ticks = 15;
     run.Seed = 7;
