@@ -75,6 +75,10 @@ public:
         Watchers.Observers.push_back(&observer);
         Watchers.Hooks.push_back(&observer);
     }
+    // Hooks of the ticks alone (what changes the run at a tick from outside,
+    // through TextsTyped), told with the observers in the order added; they
+    // must outlive the run's ticks and are not copied with it either.
+    void AddHooks(TTickHooks& hooks) { Watchers.Hooks.push_back(&hooks); }
 
     // Show time: sets up the traffic at the clock's start reading, then gives
     // the turning generator the seed; tick 0 is current.

@@ -136,6 +136,38 @@ TEST(ModelRunTest, SeekShowsAKeptTickAndTickingOnFromItBranches)
     EXPECT_TRUE(run.History().Holds(300) && run.History().At(300).State == states[300]);
 }
 
+// What an intervention does at a tick: here a text typed through the scene,
+// which must equal the same text planned for that tick.
+class TTypeAt final : public TTickHooks {
+public:
+    void TextsTyped(std::uint64_t tick, const TTickScene& scene) override
+    {
+        if (tick == 50)
+            scene.Boxes.SetText(TBox::Edit5, "90");
+    }
+};
+
+TEST(ModelRunTest, HooksChangeTheRunAfterTheTextsAndBeforeTheStep)
+{
+    TModelRunSetup planned = VariedSetup();
+    planned.Texts.push_back({50, TBox::Edit5, "90"});
+    TModelRun a(planned);
+    TModelRun b(VariedSetup());
+    TTypeAt typing;
+    b.AddHooks(typing);
+    a.ShowTime();
+    b.ShowTime();
+    for (std::uint64_t t = 1; t <= 800; ++t) {
+        a.Tick();
+        b.Tick();
+        ExpectSame(a, b, t);
+    }
+    EXPECT_EQ(b.Timeline().Changes(), a.Timeline().Changes()) << "its reads are recorded as the planned text's";
+    TModelRun plain(VariedSetup());
+    plain.Run(800);
+    EXPECT_NE(plain.State(), b.State());
+}
+
 TEST(ModelRunTest, ArgumentsReplayTheRunsReads)
 {
     TModelRun run(VariedSetup());
