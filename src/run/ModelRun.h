@@ -121,7 +121,7 @@ private:
     // The observers of one run; a copy of a run starts without any.
     struct TObserverList {
         std::vector<TTickObserver*> Observers;
-        std::vector<TTickHooks*> Hooks;  // the same, as the driver takes them
+        std::vector<TTickHooks*> Hooks;  // the observers and the other hooks, as the driver takes them
         TObserverList() = default;
         TObserverList(const TObserverList&) {}
         TObserverList& operator=(const TObserverList&) { return *this; }
