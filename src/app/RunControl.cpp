@@ -101,14 +101,13 @@ void TRunControl::StartRecords()
     Records.Clear();
     Tick = 0;
     ShowTimeReading = Form.State.LastEntryTime;
-    TTickRecord& record = Records.Append(0);
-    record.State = Form.State;
-    for (std::size_t i = 0; i < DisplayCount; ++i)
-        record.Displays[i].Assign(RunBoxes.DisplayText(static_cast<TDisplay>(i)));
-    record.ClockReading = ShowTimeReading;
-    record.Failed = false;
-    record.SteadyFromStart = true;
-    record.CompletedTicks = Form.CompletedTickCount();
+    Records.Append(0).Keep(Form.State, DisplayTexts(), ShowTimeReading, false, true, Form.CompletedTickCount());
+}
+
+std::array<std::string_view, DisplayCount> TRunControl::DisplayTexts() const
+{
+    return {RunBoxes.DisplayText(TDisplay::CarNumber), RunBoxes.DisplayText(TDisplay::RedCarSpeed),
+            RunBoxes.DisplayText(TDisplay::CarsPerHour)};
 }
 
 bool TRunControl::Ready() const { return Form.Shown() && !Form.MessageBoxOpen() && !Busy; }
@@ -120,14 +119,8 @@ bool TRunControl::SteadyFromStart() const { return Records.Holds(Tick) && Record
 void TRunControl::Record(std::uint64_t tick, bool failed)
 {
     const bool steadyBefore = Records.Holds(tick - 1) && Records.At(tick - 1).SteadyFromStart;
-    TTickRecord& record = Records.Append(tick);
-    record.State = Form.State;
-    for (std::size_t i = 0; i < DisplayCount; ++i)
-        record.Displays[i].Assign(RunBoxes.DisplayText(static_cast<TDisplay>(i)));
-    record.ClockReading = RunClock.EndTick();
-    record.Failed = failed;
-    record.SteadyFromStart = steadyBefore && RunClock.Steady();
-    record.CompletedTicks = Form.CompletedTickCount();
+    Records.Append(tick).Keep(Form.State, DisplayTexts(), RunClock.EndTick(), failed, steadyBefore && RunClock.Steady(),
+                              Form.CompletedTickCount());
 }
 
 bool TRunControl::RunOne(bool drawn)

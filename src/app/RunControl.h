@@ -133,6 +133,8 @@ private:
     // Runs the next tick; false when its step failed.
     bool RunOne(bool drawn);
     void Record(std::uint64_t tick, bool failed);
+    // The display boxes' texts, in TDisplay order.
+    std::array<std::string_view, DisplayCount> DisplayTexts() const;
     void StartRecords();
 
     TForm1& Form;

@@ -80,14 +80,8 @@ void TModelRun::Record()
 {
     if (!Keeping)
         return;
-    TTickRecord& record = Records.Append(Current);
-    record.State = Traffic;
-    for (std::size_t i = 0; i < DisplayCount; ++i)
-        record.Displays[i].Assign(Texts[DisplayBoxes[i]]);
-    record.ClockReading = Clock.EndTick();
-    record.Failed = LastFailed;
-    record.SteadyFromStart = true;
-    record.CompletedTicks = Completed;
+    Records.Append(Current).Keep(Traffic, {Texts[TBox::Edit1], Texts[TBox::Edit2], Texts[TBox::Edit9]}, Clock.EndTick(),
+                                 LastFailed, true, Completed);
 }
 
 void TModelRun::ShowTime()

@@ -54,6 +54,10 @@ struct TTickRecord {
     std::uint64_t CompletedTicks = 0;
 
     const TDisplayText& Display(TDisplay display) const { return Displays[static_cast<std::size_t>(display)]; }
+    // Fills every field: the state, the display texts in TDisplay order, the
+    // clock's reading, and how the run went up to the tick.
+    void Keep(const TTrafficState& state, const std::array<std::string_view, DisplayCount>& displays,
+              std::uint32_t reading, bool failed, bool steadyFromStart, std::uint64_t completed);
 };
 
 // The history of a run: the records of the last Capacity() ticks, tick 0
