@@ -71,10 +71,10 @@ public slots:
     void FormShow();
     // "Pause": stops the timer when it runs and starts it when it is stopped.
     void Button1Click();
-    // One timer event: one tick (RunTick) at the form's speed of 20 ticks a
-    // second; at a higher speed of the Controls window more, the last drawn.
-    // Does nothing before FormShow has run or while a message box of the
-    // window is open.
+    // One timer event, handed to the ticker (the run): one tick at the
+    // form's speed of 20 ticks a second; at a higher speed of the Controls
+    // window more, the last drawn. Does nothing before FormShow has run or
+    // while a message box of the window is open.
     void Timer1Timer();
 
     // "Save frame as PNG…": asks for a file name and saves the frame that
