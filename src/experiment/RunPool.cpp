@@ -91,7 +91,8 @@ std::uint64_t OrderedRunPool(std::uint64_t count, unsigned jobs, std::size_t win
                              std::chrono::milliseconds interval)
 {
     window = std::max<std::size_t>(window, 1);
-    const auto threads = static_cast<unsigned>(std::min<std::uint64_t>(std::max(1u, jobs), std::max<std::uint64_t>(count, 1)));
+    const auto threads =
+        static_cast<unsigned>(std::min<std::uint64_t>(std::max(1u, jobs), std::max<std::uint64_t>(count, 1)));
 
     std::mutex mutex;
     std::condition_variable workAvailable;  // a slot came free, or the pool stops

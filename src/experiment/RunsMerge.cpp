@@ -17,8 +17,8 @@ namespace {
 
 // The first item in which two identities differ, as "ITEM A in FILE_A, B in
 // FILE_B".
-std::string IdentityDifference(const TSweepIdentity& first, const std::string& firstName,
-                               const TSweepIdentity& other, const std::string& otherName)
+std::string IdentityDifference(const TSweepIdentity& first, const std::string& firstName, const TSweepIdentity& other,
+                               const std::string& otherName)
 {
     const auto a = IdentityItems(first);
     const auto b = IdentityItems(other);
@@ -134,13 +134,13 @@ TMergedRuns MergeRunsFiles(const std::vector<std::string>& sources, bool partial
                 aggregator = std::make_unique<TAggregator>(*layout, identity->Seeds, sink.Point);
                 from.assign(static_cast<std::size_t>(identity->Runs), 0);
             } else if (!(rowIdentity == *identity))
-                throw EExperimentError("runs of two sweeps: " + name + ": line " + std::to_string(reader.Line())
-                                       + ": " + IdentityDifference(*identity, identityName, rowIdentity, name));
+                throw EExperimentError("runs of two sweeps: " + name + ": line " + std::to_string(reader.Line()) + ": "
+                                       + IdentityDifference(*identity, identityName, rowIdentity, name));
             std::uint32_t& seen = from[static_cast<std::size_t>(row.Run)];
             if (seen != 0) {
                 if (++duplicates <= 3)
-                    duplicateExamples.push_back("run " + std::to_string(row.Run) + " in " + sources[seen - 1]
-                                                + " and " + name);
+                    duplicateExamples.push_back("run " + std::to_string(row.Run) + " in " + sources[seen - 1] + " and "
+                                                + name);
                 continue;
             }
             seen = static_cast<std::uint32_t>(f + 1);

@@ -14,9 +14,9 @@ namespace junction::experiment {
 // order whatever the order of the files and of the rows in them.
 struct TMergedRuns {
     TAggregate Aggregate;
-    TSweepIdentity Identity;      // the sweep's, as its rows carry it
-    std::uint64_t Present = 0;    // runs read
-    std::string Missing;          // empty when every run is there; else what lacks, for messages
+    TSweepIdentity Identity;    // the sweep's, as its rows carry it
+    std::uint64_t Present = 0;  // runs read
+    std::string Missing;        // empty when every run is there; else what lacks, for messages
 };
 
 // Reads the sources (files, "-" for standard input) one record at a time.

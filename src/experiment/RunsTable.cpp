@@ -22,7 +22,7 @@ namespace {
 constexpr std::string_view ByteOrderMark = "\xEF\xBB\xBF";
 
 // The columns after the figures, in order.
-constexpr std::array<const char*, 7> IdentityColumns = {"tick_ms",     "width",      "height",     "clock_start",
+constexpr std::array<const char*, 7> IdentityColumns = {"tick_ms",    "width",       "height", "clock_start",
                                                         "sweep_runs", "sweep_seeds", "version"};
 
 // Beyond this a number is no figure of a run, and its square would not sum
@@ -57,9 +57,12 @@ std::string TextColumn(std::size_t setting) { return std::string(SettingKey(sett
 
 std::vector<std::pair<std::string, std::string>> IdentityItems(const TSweepIdentity& identity)
 {
-    return {{"tick_ms", std::to_string(identity.TickMs)},         {"width", std::to_string(identity.Width)},
-            {"height", std::to_string(identity.Height)},          {"clock_start", std::to_string(identity.ClockStart)},
-            {"sweep_runs", std::to_string(identity.Runs)},        {"sweep_seeds", std::to_string(identity.Seeds)},
+    return {{"tick_ms", std::to_string(identity.TickMs)},
+            {"width", std::to_string(identity.Width)},
+            {"height", std::to_string(identity.Height)},
+            {"clock_start", std::to_string(identity.ClockStart)},
+            {"sweep_runs", std::to_string(identity.Runs)},
+            {"sweep_seeds", std::to_string(identity.Seeds)},
             {"version", identity.Version}};
 }
 
@@ -242,8 +245,8 @@ bool TRunsReader::Next(TRunRow& row, TSweepIdentity& identity, std::string* line
     integer(identity.Seeds, "a number of seeds");
     identity.Version = fields[c];
     if (identity.Runs == 0 || identity.Seeds == 0 || identity.Runs % identity.Seeds != 0)
-        throw EExperimentError(where + "sweep_runs " + std::to_string(identity.Runs) + " is not a multiple of sweep_seeds "
-                               + std::to_string(identity.Seeds));
+        throw EExperimentError(where + "sweep_runs " + std::to_string(identity.Runs)
+                               + " is not a multiple of sweep_seeds " + std::to_string(identity.Seeds));
     if (row.Run >= identity.Runs)
         fail(1, "a run of a sweep of " + std::to_string(identity.Runs) + " runs");
     if (line)

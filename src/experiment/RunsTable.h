@@ -32,11 +32,11 @@ struct TRunValue {
 // timeline, the detectors and the program's version, see SweepIdentityText),
 // the others are the items that a person or a merge may want to read back.
 struct TSweepIdentity {
-    std::string Sweep;           // 16 hexadecimal digits
-    std::uint64_t Runs = 0;      // runs of the whole sweep, all shards
-    std::uint64_t Seeds = 0;     // seeds of every settings point
-    std::uint32_t TickMs = 50;   // virtual milliseconds a tick
-    std::int32_t Width = 500;    // field, pixels
+    std::string Sweep;          // 16 hexadecimal digits
+    std::uint64_t Runs = 0;     // runs of the whole sweep, all shards
+    std::uint64_t Seeds = 0;    // seeds of every settings point
+    std::uint32_t TickMs = 50;  // virtual milliseconds a tick
+    std::int32_t Width = 500;   // field, pixels
     std::int32_t Height = 408;
     std::uint32_t ClockStart = 0;
     std::string Version;
@@ -60,11 +60,11 @@ struct TRunsLayout {
 
 // One run.
 struct TRunRow {
-    std::uint64_t Run = 0;   // its index in grid order, 0..Runs - 1
-    TSettingTexts Numbers;   // the five settings as plain numbers ("12.5")
-    TSettingTexts Settings;  // the five initial texts as typed ("12,5")
-    std::uint32_t Seed = 0;  // the sweep's seed
-    std::uint32_t Start = 0; // the turning generator's start, SeedStart(Seed)
+    std::uint64_t Run = 0;          // its index in grid order, 0..Runs - 1
+    TSettingTexts Numbers;          // the five settings as plain numbers ("12.5")
+    TSettingTexts Settings;         // the five initial texts as typed ("12,5")
+    std::uint32_t Seed = 0;         // the sweep's seed
+    std::uint32_t Start = 0;        // the turning generator's start, SeedStart(Seed)
     std::vector<TRunValue> Values;  // in the order of the layout's keys
 
     bool operator==(const TRunRow&) const = default;

@@ -204,8 +204,9 @@ std::vector<TOptionRow> MakeOptionTable()
          }},
         {"seed", "N",
          "the turning generator's starting value, 0.." + std::to_string(Max32) + " (default "
-             + std::to_string(defaults.Seed) + ": the window's;\n"
-             "a sweep's one seed, started as --seeds starts its seeds)",
+             + std::to_string(defaults.Seed)
+             + ": the window's;\n"
+               "a sweep's one seed, started as --seeds starts its seeds)",
          [](TRunOptions& o, std::string_view name, std::string_view value) {
              o.Seed = static_cast<std::uint32_t>(
                  Unsigned(name, value, 0, Max32, "a seed from 0 to " + std::to_string(Max32)));
@@ -332,7 +333,8 @@ std::vector<TOptionRow> MakeOptionTable()
          {},
          false,
          true},
-        {"seeds", "N", "run every settings point with the seeds 0..N-1, each an independent\n"
+        {"seeds", "N",
+         "run every settings point with the seeds 0..N-1, each an independent\n"
          "stream of the turning generator (the runs file's start column)",
          [](TRunOptions& o, std::string_view, std::string_view value) {
              Refusing([&] { o.Seeds = experiment::SeedRange(value); });
@@ -387,7 +389,8 @@ std::vector<TOptionRow> MakeOptionTable()
          {},
          false,
          true},
-        {"from-runs-list", "FILE",
+        {"from-runs-list",
+         "FILE",
          "aggregate the runs files that FILE lists, one a line (\"-\": stdin)",
          [](TRunOptions& o, std::string_view name, std::string_view value) {
              o.FromRunsLists.push_back(CsvPath(name, value));
@@ -422,8 +425,7 @@ std::vector<TOptionRow> MakeOptionTable()
                  throw EUsageError(std::string(name) + " needs a folder");
              o.RunsSeriesDir = value;
          }},
-        {"runs-passages", "DIR",
-         "a sweep's --detectors of every run, DIR/run-INDEX.csv",
+        {"runs-passages", "DIR", "a sweep's --detectors of every run, DIR/run-INDEX.csv",
          [](TRunOptions& o, std::string_view name, std::string_view value) {
              if (value.empty() || value == "-")
                  throw EUsageError(std::string(name) + " needs a folder");
@@ -505,7 +507,7 @@ void CheckSweep(const TRunOptions& o, const std::vector<std::string_view>& given
     if (IsMerge(o)) {
         // A merge takes its runs as the files hold them: an option that
         // would shape a run is one it would ignore.
-        constexpr std::string_view merging[] = {"from-runs", "from-runs-list", "aggregate", "aggregate-long",
+        constexpr std::string_view merging[] = {"from-runs", "from-runs-list", "aggregate",    "aggregate-long",
                                                 "plot",      "metric",         "allow-partial"};
         for (const std::string_view name : given)
             if (std::find(std::begin(merging), std::end(merging), name) == std::end(merging))

@@ -92,9 +92,8 @@ public:
         const bool wide = !options.AggregatePath.empty()
                           || (!runsFile && options.PlotPath.empty() && options.AggregateLongPath.empty());
         if (wide)
-            Wide = std::make_unique<TOutputFile>(options.AggregatePath.empty() ? std::string("-")
-                                                                               : options.AggregatePath,
-                                                 out);
+            Wide = std::make_unique<TOutputFile>(
+                options.AggregatePath.empty() ? std::string("-") : options.AggregatePath, out);
         if (!options.AggregateLongPath.empty())
             Long = std::make_unique<TOutputFile>(options.AggregateLongPath, out);
         PlotPath = options.PlotPath;
@@ -255,12 +254,11 @@ public:
             }
             if (row.Run < range.Begin || row.Run >= range.End)
                 throw experiment::EExperimentError(where + "run " + std::to_string(row.Run)
-                                                   + " is not one of this shard's runs "
-                                                   + std::to_string(range.Begin) + ".."
-                                                   + std::to_string(range.End - 1));
+                                                   + " is not one of this shard's runs " + std::to_string(range.Begin)
+                                                   + ".." + std::to_string(range.End - 1));
             if (!first && row.Run <= last)
-                throw experiment::EExperimentError(where + "run " + std::to_string(row.Run)
-                                                   + " comes after run " + std::to_string(last)
+                throw experiment::EExperimentError(where + "run " + std::to_string(row.Run) + " comes after run "
+                                                   + std::to_string(last)
                                                    + ", not in grid order as a sweep writes them");
             first = false;
             last = row.Run;

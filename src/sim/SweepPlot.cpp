@@ -125,8 +125,7 @@ std::string PlotError(const experiment::TAggregate& aggregate, const std::string
     return {};
 }
 
-QImage SweepPlot(const experiment::TAggregate& aggregate, const std::string& metric, QSize size,
-                 std::string_view)
+QImage SweepPlot(const experiment::TAggregate& aggregate, const std::string& metric, QSize size, std::string_view)
 {
     const std::size_t key = KeyIndex(aggregate, metric);
     const std::vector<std::size_t> varying = VaryingSettings(aggregate);
@@ -152,10 +151,8 @@ QImage SweepPlot(const experiment::TAggregate& aggregate, const std::string& met
     std::map<double, QString> xs;
     std::map<double, QString> ys;
     for (const auto& point : aggregate.Points) {
-        xs.emplace(*Number(point.Numbers[varying[0]]),
-                   QString::fromStdString(point.Settings[varying[0]]));
-        ys.emplace(*Number(point.Numbers[varying[1]]),
-                   QString::fromStdString(point.Settings[varying[1]]));
+        xs.emplace(*Number(point.Numbers[varying[0]]), QString::fromStdString(point.Settings[varying[0]]));
+        ys.emplace(*Number(point.Numbers[varying[1]]), QString::fromStdString(point.Settings[varying[1]]));
     }
     plot::THeatmap map;
     for (const auto& [value, text] : xs) {
@@ -168,10 +165,8 @@ QImage SweepPlot(const experiment::TAggregate& aggregate, const std::string& met
     }
     map.Values.assign(map.Xs.size() * map.Ys.size(), std::nan(""));
     for (const auto& point : aggregate.Points) {
-        const auto x = static_cast<std::size_t>(
-            std::distance(xs.begin(), xs.find(*Number(point.Numbers[varying[0]]))));
-        const auto y = static_cast<std::size_t>(
-            std::distance(ys.begin(), ys.find(*Number(point.Numbers[varying[1]]))));
+        const auto x = static_cast<std::size_t>(std::distance(xs.begin(), xs.find(*Number(point.Numbers[varying[0]]))));
+        const auto y = static_cast<std::size_t>(std::distance(ys.begin(), ys.find(*Number(point.Numbers[varying[1]]))));
         const experiment::TStatistic& s = point.Figures[key];
         if (s.Count > 0)
             map.Values[y * map.Xs.size() + x] = s.Mean;

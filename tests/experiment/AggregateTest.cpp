@@ -45,7 +45,8 @@ TEST(AggregateTest, MeanSdBoundsAndCountsOfKnownNumbers)
 {
     TRunsTable runs{{{}, {"flow", "maybe"}}, {}, {}};
     for (std::uint32_t seed = 0; seed < 4; ++seed)
-        runs.Rows.push_back(Row(seed, "10", seed, {Number(std::to_string(seed + 1)), seed == 2 ? Null() : Number("7")}));
+        runs.Rows.push_back(
+            Row(seed, "10", seed, {Number(std::to_string(seed + 1)), seed == 2 ? Null() : Number("7")}));
     // Point 1 has one run of its four.
     runs.Rows.push_back(Row(4, "20", 0, {Number("-3.5"), Null()}));
 
@@ -165,7 +166,8 @@ TEST(AggregateTest, ShardsInAnyOrderOfFilesAndRowsAggregateExactlyAsTheWhole)
     EXPECT_EQ(AggregateCsv(MergeRunsFiles({files.Write("shuffled.csv", Csv(shuffled, 0, 24)), empty}, false).Aggregate),
               expected);
     // The typed text of turn goes beside its number.
-    EXPECT_EQ(expected.substr(0, expected.find(",runs")), "point,min_speed,max_speed,turn,min_interval,min_group,turn_text");
+    EXPECT_EQ(expected.substr(0, expected.find(",runs")),
+              "point,min_speed,max_speed,turn,min_interval,min_group,turn_text");
     EXPECT_NE(expected.find("\n1,10,100,12.5,14,3,12.5 %,8,"), std::string::npos) << expected;
 }
 
@@ -209,12 +211,14 @@ TEST(RunsTableTest, ErrorsNameTheFileLineAndColumn)
         {header + row + "1e308" + tail, "f.csv: line 2, column 10 (flow): '1e308' is not a finite number"},
         {header + "00112233aabbccdd,1,10,x,15,14,3,1,3,5" + tail,
          "f.csv: line 2, column 4 (max_speed): 'x' is not a finite number"},
-        {header + "00112233aabbccdd,1,10,100,15,14,3,-1,3,5" + tail, "f.csv: line 2, column 8 (seed): '-1' is not a seed"},
+        {header + "00112233aabbccdd,1,10,100,15,14,3,-1,3,5" + tail,
+         "f.csv: line 2, column 8 (seed): '-1' is not a seed"},
         {header + "00112233aabbccdd,9,10,100,15,14,3,1,3,5" + tail,
          "f.csv: line 2, column 2 (run): '9' is not a run of a sweep of 8 runs"},
         {header + row + "\"5\n", "f.csv: line 2: not a well-formed CSV record"},
         {header + row + "5\"" + tail, "f.csv: line 2: not a well-formed CSV record"},
-        {header + row + "5" + tail + "sweep,run,more\n", "f.csv: line 3: a header whose columns differ from those of line 1"},
+        {header + row + "5" + tail + "sweep,run,more\n",
+         "f.csv: line 3: a header whose columns differ from those of line 1"},
     };
     for (const auto& [text, message] : cases) {
         try {
@@ -252,13 +256,14 @@ TEST(RunsMergeTest, MissingDuplicatedAndForeignRunsAreNamed)
     EXPECT_EQ(partial.Present, 16u);
     EXPECT_EQ(partial.Aggregate.Points.size(), 2u);
     EXPECT_EQ(partial.Aggregate.Points[1].Point, 2u);
-    EXPECT_EQ(MergeError({a, b, c, b}),
-              "8 runs are there twice (run 8 in " + b + " and " + b + "; run 9 in " + b + " and " + b + "; run 10 in " + b
-                  + " and " + b + "; ...): a runs file given twice, or shards that overlap");
+    EXPECT_EQ(MergeError({a, b, c, b}), "8 runs are there twice (run 8 in " + b + " and " + b + "; run 9 in " + b
+                                            + " and " + b + "; run 10 in " + b + " and " + b
+                                            + "; ...): a runs file given twice, or shards that overlap");
     TSweepIdentity other = Identity(24, 8);
     other.TickMs = 100;
     const std::string d = files.Write("d.csv", Csv(whole, 8, 16, other));
-    EXPECT_EQ(MergeError({a, d, c}), "runs of two sweeps: " + d + ": line 2: tick_ms is 50 in " + a + " and 100 in " + d);
+    EXPECT_EQ(MergeError({a, d, c}),
+              "runs of two sweeps: " + d + ": line 2: tick_ms is 50 in " + a + " and 100 in " + d);
     other = Identity(24, 8);
     other.Sweep = "ffffffffffffffff";
     const std::string e = files.Write("e.csv", Csv(whole, 8, 16, other));
@@ -269,8 +274,8 @@ TEST(RunsMergeTest, MissingDuplicatedAndForeignRunsAreNamed)
     for (TRunRow& row : wider.Rows)
         row.Values.push_back(Number("1"));
     const std::string f = files.Write("f.csv", Csv(wider, 8, 16));
-    EXPECT_EQ(MergeError({a, f, c}), "the runs files differ in their columns: column 13 is 'tick_ms' in " + a
-                                         + " and 'more' in " + f);
+    EXPECT_EQ(MergeError({a, f, c}),
+              "the runs files differ in their columns: column 13 is 'tick_ms' in " + a + " and 'more' in " + f);
     EXPECT_EQ(RunStretches({1, 2, 3, 7, 9, 10}), "1..3, 7 and 9..10");
     EXPECT_EQ(RunStretches({1, 3, 5, 7, 9, 11, 13}, 3), "1, 3, 5 and 4 more stretches");
 }

@@ -53,16 +53,17 @@ std::vector<std::string> Names(const fs::path& dir)
 TEST(SweepProcessTest, ShardsInTheShellsOrderMergeToTheSingleProcessesBytes)
 {
     TScratchDir dir;
-    const std::vector<std::string> sweep = {"--sweep", "turn=0:30:10", "--sweep", "min-group=1:3:1",
-                                            "--seeds", "3",           "--ticks", "300"};
+    const std::vector<std::string> sweep = {"--sweep", "turn=0:30:10", "--sweep", "min-group=1:3:1", "--seeds",
+                                            "3",       "--ticks",      "300"};
     const auto whole = RunProgram(With(sweep, {"--aggregate", "-"}));
     ASSERT_EQ(whole.Status, 0) << whole.Err;
     const auto wholeLong = RunProgram(With(sweep, {"--aggregate-long", "-"}));
     ASSERT_EQ(wholeLong.Status, 0) << wholeLong.Err;
     fs::create_directory(dir.Path() / "shards");
     for (int k = 1; k <= 16; ++k) {
-        const auto shard = RunProgram(With(sweep, {"--jobs", "1", "--shard", std::to_string(k) + "/16", "--runs",
-                                                   (dir.Path() / "shards" / ("shard-" + std::to_string(k) + ".csv")).string()}));
+        const auto shard =
+            RunProgram(With(sweep, {"--jobs", "1", "--shard", std::to_string(k) + "/16", "--runs",
+                                    (dir.Path() / "shards" / ("shard-" + std::to_string(k) + ".csv")).string()}));
         ASSERT_EQ(shard.Status, 0) << shard.Err;
     }
     // shard-*.csv as a shell expands it: shard-1, shard-10, ..., shard-2.
@@ -217,8 +218,8 @@ TEST_P(SweepEndTest, KeepsTheRowsDoneForResume)
     for (std::size_t i = 0; i < kept.Rows.size(); ++i)
         ASSERT_EQ(kept.Rows[i].Run, i) << "the rows done, in grid order";
     EXPECT_EQ(ReadFile(errors), "junction-sim: interrupted by " + std::string(GetParam().Name) + "; "
-                                    + std::to_string(kept.Rows.size()) + " of 3000 runs kept in "
-                                    + incomplete.string() + " (--resume " + runs.string() + " runs the rest)\n");
+                                    + std::to_string(kept.Rows.size()) + " of 3000 runs kept in " + incomplete.string()
+                                    + " (--resume " + runs.string() + " runs the rest)\n");
     // A merge of the rows kept says what is missing.
     const auto merged = RunProgram({"--from-runs", incomplete.string()});
     EXPECT_EQ(merged.Status, 2);
@@ -235,15 +236,15 @@ TEST_P(SweepEndTest, KeepsTheRowsDoneForResume)
     EXPECT_FALSE(fs::exists(incomplete));
     const fs::path whole = dir.Path() / "whole.csv";
     const fs::path wholeAggregate = dir.Path() / "whole-aggregate.csv";
-    ASSERT_EQ(RunProgram(With(LongSweep, {"--jobs", "3", "--runs", whole.string(), "--aggregate",
-                                          wholeAggregate.string()}))
-                  .Status,
-              0);
+    ASSERT_EQ(
+        RunProgram(With(LongSweep, {"--jobs", "3", "--runs", whole.string(), "--aggregate", wholeAggregate.string()}))
+            .Status,
+        0);
     EXPECT_EQ(ReadFile(runs), ReadFile(whole));
     EXPECT_EQ(ReadFile(aggregate), ReadFile(wholeAggregate));
     // A runs file of another sweep is not resumed.
-    const auto other = RunProgram({"--sweep", "turn=0:99:1", "--seeds", "30", "--ticks", "2001", "--resume",
-                                   runs.string()});
+    const auto other =
+        RunProgram({"--sweep", "turn=0:99:1", "--seeds", "30", "--ticks", "2001", "--resume", runs.string()});
     EXPECT_EQ(other.Status, 2);
     EXPECT_NE(other.Err.find("a run of another sweep"), std::string::npos) << other.Err;
 }
@@ -276,7 +277,7 @@ TEST(SweepProcessTest, AReaderThatGoesAwayEndsTheSweepQuietly)
 struct TMergeRefusal {
     const char* Name;
     std::vector<std::string> Args;  // "{runs}" stands for a runs file
-    std::string Line;                // the whole of standard error's first line
+    std::string Line;               // the whole of standard error's first line
 };
 
 void PrintTo(const TMergeRefusal& c, std::ostream* os) { *os << c.Name; }
@@ -304,7 +305,8 @@ TEST_P(MergeRefusalTest, SaysWhatIsWrongInOneLine)
     const auto result = RunProgram(args);
     EXPECT_EQ(result.Status, 2);
     std::string expected = GetParam().Line;
-    for (const auto& [mark, value] : {std::pair<std::string, std::string>{"{runs}", runs}, {"{d}", dir.Path().string()}})
+    for (const auto& [mark, value] :
+         {std::pair<std::string, std::string>{"{runs}", runs}, {"{d}", dir.Path().string()}})
         if (const auto at = expected.find(mark); at != std::string::npos)
             expected.replace(at, mark.size(), value);
     EXPECT_EQ(result.Err.substr(0, result.Err.find('\n')), "junction-sim: " + expected);
@@ -319,21 +321,36 @@ INSTANTIATE_TEST_SUITE_P(
                       {"--from-runs", "{runs}", "--turn", "40"},
                       "--turn is an option of a run, and --from-runs runs nothing: the runs files say how their runs "
                       "were made"},
-        TMergeRefusal{"Seed", {"--seed", "3", "--from-runs", "{runs}"}, "--seed is an option of a run, and --from-runs runs nothing: the runs files say how their runs were made"},
-        TMergeRefusal{"Jobs", {"--from-runs", "{runs}", "--jobs", "2"}, "--jobs is an option of a run, and --from-runs runs nothing: the runs files say how their runs were made"},
-        TMergeRefusal{"Ticks", {"--from-runs", "{runs}", "--ticks", "9"}, "--ticks is an option of a run, and --from-runs runs nothing: the runs files say how their runs were made"},
+        TMergeRefusal{
+            "Seed",
+            {"--seed", "3", "--from-runs", "{runs}"},
+            "--seed is an option of a run, and --from-runs runs nothing: the runs files say how their runs were made"},
+        TMergeRefusal{
+            "Jobs",
+            {"--from-runs", "{runs}", "--jobs", "2"},
+            "--jobs is an option of a run, and --from-runs runs nothing: the runs files say how their runs were made"},
+        TMergeRefusal{
+            "Ticks",
+            {"--from-runs", "{runs}", "--ticks", "9"},
+            "--ticks is an option of a run, and --from-runs runs nothing: the runs files say how their runs were made"},
         TMergeRefusal{"Scenario",
                       {"--from-runs", "{runs}", "--scenario", "{d}/s.json"},
                       "--scenario is an option of a run, and --from-runs runs nothing: the runs files say how their "
                       "runs were made"},
-        TMergeRefusal{"EmptyFolder", {"--from-runs", "{d}/none"}, "{d}/none is a folder without runs files (names ending in .csv)"},
-        TMergeRefusal{"MetricEmptyEverywhere",
-                      {"--from-runs", "{runs}", "--plot", "{d}/p.png", "--metric",
-                       "detector_branch_400_mean_speed_kmh"},
-                      "--plot: detector_branch_400_mean_speed_kmh has no value in any run (every run's field is "
-                      "empty), nothing to draw"},
-        TMergeRefusal{"ControlCharacters", {"--from-runs", "{d}/a\x1b[2Jb.csv"}, "cannot read {d}/a\\e[2Jb.csv: No such file or directory"},
-        TMergeRefusal{"StandardInputTwice", {"--from-runs", "-", "-"}, "standard input ('-') can be read once, and is named 2 times"}),
+        TMergeRefusal{"EmptyFolder",
+                      {"--from-runs", "{d}/none"},
+                      "{d}/none is a folder without runs files (names ending in .csv)"},
+        TMergeRefusal{
+            "MetricEmptyEverywhere",
+            {"--from-runs", "{runs}", "--plot", "{d}/p.png", "--metric", "detector_branch_400_mean_speed_kmh"},
+            "--plot: detector_branch_400_mean_speed_kmh has no value in any run (every run's field is "
+            "empty), nothing to draw"},
+        TMergeRefusal{"ControlCharacters",
+                      {"--from-runs", "{d}/a\x1b[2Jb.csv"},
+                      "cannot read {d}/a\\e[2Jb.csv: No such file or directory"},
+        TMergeRefusal{"StandardInputTwice",
+                      {"--from-runs", "-", "-"},
+                      "standard input ('-') can be read once, and is named 2 times"}),
     [](const auto& info) { return std::string(info.param.Name); });
 
 TEST(SweepProcessTest, APlotsAxisSpansTheSweepAndItsProvenanceIsTheSweeps)
@@ -341,10 +358,10 @@ TEST(SweepProcessTest, APlotsAxisSpansTheSweepAndItsProvenanceIsTheSweeps)
     TScratchDir dir;
     const std::string runs = (dir.Path() / "runs.csv").string();
     const std::string plot = (dir.Path() / "p.png").string();
-    ASSERT_EQ(RunProgram({"--sweep", "turn=0:10:5", "--seeds", "2", "--ticks", "200", "--tick-ms", "40", "--runs",
-                          runs})
-                  .Status,
-              0);
+    ASSERT_EQ(
+        RunProgram({"--sweep", "turn=0:10:5", "--seeds", "2", "--ticks", "200", "--tick-ms", "40", "--runs", runs})
+            .Status,
+        0);
     const auto merged = RunProgram({"--from-runs", runs, "--plot", plot});
     ASSERT_EQ(merged.Status, 0) << merged.Err;
     const QImage image(QString::fromStdString(plot));
@@ -368,11 +385,11 @@ TEST(SweepProcessTest, EveryRunsSeriesAndPassagesAreTheSingleRunsOwn)
     const fs::path series = dir.Path() / "out" / "series";
     const fs::path passages = dir.Path() / "out" / "passages";
     const std::vector<std::string> common = {"--ticks", "300", "--detector", "main:300"};
-    ASSERT_EQ(RunProgram(With(common, {"--sweep", "turn=0:20:10", "--seeds", "4", "--every", "50", "--runs",
-                                       runs.string(), "--runs-series", series.string(), "--runs-passages",
-                                       passages.string()}))
-                  .Status,
-              0);
+    ASSERT_EQ(
+        RunProgram(With(common, {"--sweep", "turn=0:20:10", "--seeds", "4", "--every", "50", "--runs", runs.string(),
+                                 "--runs-series", series.string(), "--runs-passages", passages.string()}))
+            .Status,
+        0);
     const experiment::TRunsTable table = experiment::ParseRunsCsv(ReadFile(runs), runs.string());
     ASSERT_EQ(table.Rows.size(), 12u);
     ASSERT_EQ(Names(series).size(), 12u);

@@ -78,8 +78,8 @@ TEST(SweepTest, EveryRowIsTheSingleRunAndNoJobCountChangesTheFile)
             if (table.Layout.Keys[k] == "turning_percent")
                 expected = json.value("turning_share").toDouble() * 100.0;
             const experiment::TRunValue& value = row.Values[k];
-            const std::string where = table.Layout.Keys[k] + " of turn " + row.Settings[2] + ", min group " + row.Settings[4]
-                                      + ", seed " + std::to_string(row.Seed);
+            const std::string where = table.Layout.Keys[k] + " of turn " + row.Settings[2] + ", min group "
+                                      + row.Settings[4] + ", seed " + std::to_string(row.Seed);
             switch (value.Kind) {
             case experiment::TRunValue::TKind::Text:
                 EXPECT_EQ(value.Text, expected.toString().toStdString()) << where;
@@ -179,7 +179,8 @@ TEST(SweepTest, EveryRowCarriesItsDetectorsAsTheSingleRunsSummaryHasThem)
         // The summary's own keys are those of a run without detectors.
         for (std::size_t k = 0; k < plain; ++k) {
             const QJsonValue expected = json.value(QString::fromStdString(table.Layout.Keys[k]));
-            if (row.Values[k].Kind == experiment::TRunValue::TKind::Number && table.Layout.Keys[k] != "turning_percent") {
+            if (row.Values[k].Kind == experiment::TRunValue::TKind::Number
+                && table.Layout.Keys[k] != "turning_percent") {
                 EXPECT_EQ(NumberOf(row.Values[k].Text), expected.toDouble()) << table.Layout.Keys[k];
             }
         }
