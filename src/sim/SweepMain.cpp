@@ -434,10 +434,11 @@ int RunSweep(const TRunOptions& options, std::string_view version, std::FILE* ou
         if (runsFile)
             Write(*runsFile, experiment::RunsCsvHeader(layout));
         const auto take = [&](const experiment::TRunRow& row, const std::string* line) {
-            if (runsFile)
+            if (runsFile) {
                 Write(*runsFile, line ? *line : experiment::RunsCsvLine(layout, identity, row));
+                ++kept;
+            }
             aggregator.Add(row);
-            ++kept;
         };
         const auto takeEarlier = [&](const experiment::TRunRow& row, const std::string& line) { take(row, &line); };
         // What every run copies: the options without the grid's axes and
@@ -488,7 +489,7 @@ int RunSweep(const TRunOptions& options, std::string_view version, std::FILE* ou
         }
         earlier.reset();
         const std::string refusal =
-            outputs.Finish(SweepProvenance(options, version, identity, outputs.Plot(), kept, {}));
+            outputs.Finish(SweepProvenance(options, version, identity, outputs.Plot(), range.End - range.Begin, {}));
         if (!refusal.empty()) {
             Message(err, refusal + (runsPath.empty() ? "" : "; the runs file is written"));
             return ExitRefused;

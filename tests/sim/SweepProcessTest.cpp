@@ -409,3 +409,40 @@ TEST(SweepProcessTest, EveryRunsSeriesAndPassagesAreTheSingleRunsOwn)
 
 }  // namespace
 }  // namespace junction::sim
+
+namespace junction::sim {
+namespace {
+
+// A point of a million seeds and ninety detectors' figures needs more than
+// the limit leaves: the sweep ends as a run does out of memory, exit 1 and
+// one line, keeping the rows it wrote for --resume and no temporary.
+TEST(SweepProcessTest, OutOfMemoryKeepsTheRowsDone)
+{
+#ifdef JUNCTION_ASAN
+    GTEST_SKIP() << "AddressSanitizer needs an address space without a limit";
+#else
+    TScratchDir dir;
+    const fs::path err = dir.Path() / "err.txt";
+    const fs::path runs = dir.Path() / "runs.csv";
+    std::string detectors;
+    for (int d = 100; d < 400; d += 10)
+        detectors += " --detector main:" + std::to_string(d);
+    const std::string command = "ulimit -v 1000000 && exec '" + std::string(JUNCTION_SIM_PATH)
+                                + "' --seeds 1000000 --sweep turn=0:1:1 --ticks 1 --jobs 2" + detectors + " --runs '"
+                                + runs.string() + "' >/dev/null 2>'" + err.string() + "'";
+    const int status = std::system(command.c_str());
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), 1);
+    const std::string text = ReadFile(err);
+    EXPECT_EQ(text.rfind("junction-sim: out of memory; ", 0), 0u) << text;
+    EXPECT_NE(text.find("of 2000000 runs kept in " + runs.string() + ".incomplete (--resume " + runs.string()),
+              std::string::npos)
+        << text;
+    EXPECT_EQ(std::count(text.begin(), text.end(), '\n'), 1);
+    EXPECT_FALSE(AnyTemporary(dir.Path()));
+    EXPECT_TRUE(fs::exists(runs.string() + ".incomplete"));
+#endif
+}
+
+}  // namespace
+}  // namespace junction::sim
