@@ -2,6 +2,7 @@
 // the shell's order, a sweep ended by a signal or a closed pipe and resumed,
 // merges that refuse what they would ignore, and plots of empty metrics.
 
+#include "HeapInUse.h"
 #include "RunsTable.h"
 #include "SimTestSupport.h"
 
