@@ -48,7 +48,13 @@ public:
     explicit TMeasurements(const std::vector<TDetectorOption>& detectors, bool road = true);
 
     void BeforeTick(const TTrafficState& state) override { Watch.BeginTick(state); }
-    void AfterTrafficStep(const TTrafficState& state) override { Watch.AfterTrafficStep(state); }
+    // The detectors report the speed each car moved with, which the step's
+    // record holds.
+    void AfterTrafficStep(const TTrafficState& state, const TStepRecord* step) override
+    {
+        Watch.AfterTrafficStep(state, step);
+    }
+    bool WantsStepRecord() const override { return !Logs.empty(); }
     void AfterTick(const TTickView& view) override;
 
     std::size_t DetectorCount() const { return Logs.size(); }

@@ -41,9 +41,10 @@ bool TRunner::Tick()
     try {
         // Simulate's two phases, so that the observers see the cars between
         // them, while a car that left still holds its slot.
-        const bool entryOpen = SimulateTrafficStep(Traffic, Texts);
+        TStepRecord* const step = Recording ? &Step : nullptr;
+        const bool entryOpen = SimulateTrafficStep(Traffic, Texts, step);
         for (TTickObserver* observer : Observers)
-            observer->AfterTrafficStep(Traffic);
+            observer->AfterTrafficStep(Traffic, step);
         EntryStep(Traffic, Texts, Clock, entryOpen);
     } catch (const ETrafficError& error) {
         Error = ErrorBoxText(error.Message());

@@ -2,6 +2,7 @@
 
 #include "Boxes.h"
 #include "Options.h"
+#include "StepRecord.h"
 #include "TickObserver.h"
 #include "TrafficState.h"
 #include "VirtualClock.h"
@@ -24,7 +25,11 @@ public:
     explicit TRunner(const TRunOptions& options);
 
     // Observers are told in the order they were added and must outlive the run.
-    void AddObserver(TTickObserver& observer) { Observers.push_back(&observer); }
+    void AddObserver(TTickObserver& observer)
+    {
+        Observers.push_back(&observer);
+        Recording = Recording || observer.WantsStepRecord();
+    }
 
     // Show time: sets up the traffic at the clock's start reading, then gives
     // the turning generator the seed.
@@ -58,6 +63,8 @@ private:
     bool Failed = false;  // the last tick failed
     std::string Error;    // the failed tick's error box text
     std::vector<TTickObserver*> Observers;
+    bool Recording = false;  // an observer wants the traffic step's record
+    TStepRecord Step;
 };
 
 }  // namespace junction::sim

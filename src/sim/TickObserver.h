@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Boxes.h"
+#include "StepRecord.h"
 #include "TrafficState.h"
 
 #include <cstdint>
@@ -30,8 +31,14 @@ public:
     virtual void BeforeTick(const TTrafficState&) {}
     // Within every tick, between the traffic step and the entry step: a car
     // that left in this tick still holds its slot, with its last Pos and
-    // Speed. Not told when the traffic step failed.
-    virtual void AfterTrafficStep(const TTrafficState&) {}
+    // Speed. Not told when the traffic step failed. step is the step's
+    // record when an observer of the run wants one (WantsStepRecord), else
+    // nullptr.
+    virtual void AfterTrafficStep(const TTrafficState&, const TStepRecord* /*step*/) {}
+    // Whether the traffic step is to be recorded for AfterTrafficStep; asked
+    // once, when the observer is added. Recording changes nothing in the
+    // traffic.
+    virtual bool WantsStepRecord() const { return false; }
     // After every tick.
     virtual void AfterTick(const TTickView& view) = 0;
     // Once, after the last tick, with the view of that tick (of show time
