@@ -464,13 +464,18 @@ void CheckSweep(const TRunOptions& o, const std::vector<std::string_view>& given
     if (!o.FromRuns.empty() && !o.Detectors.empty())
         throw EUsageError("--from-runs runs nothing and measures no detector: the runs files hold their detectors' "
                           "figures");
-    // The runs file keys a detector's figures by its place.
+    // The runs file keys a detector's figures by its place. One that the
+    // scenario file lists is named by the file and its key.
     for (std::size_t i = 0; i < o.Detectors.size(); ++i)
         for (std::size_t j = 0; j < i; ++j)
-            if (o.Detectors[i] == o.Detectors[j])
-                throw EUsageError("--detector: " + Quoted(o.DetectorNames[i]) + " is " + Quoted(o.DetectorNames[j])
-                                  + " again; a sweep keys each detector's figures by its place ("
-                                  + DetectorKeyStem(o.Detectors[i]) + "_...)");
+            if (o.Detectors[i] == o.Detectors[j]) {
+                const std::string what = Quoted(o.DetectorNames[i]) + " is " + Quoted(o.DetectorNames[j])
+                                         + " again; a sweep keys each detector's figures by its place ("
+                                         + DetectorKeyStem(o.Detectors[i]) + "_...)";
+                if (!o.ScenarioPath.empty() && !wasGiven("detector"))
+                    throw EScenarioError(o.ScenarioPath + ": detectors[" + std::to_string(i) + "]: " + what);
+                throw EUsageError("--detector: " + what);
+            }
     if (o.RunsPath == "-" && o.AggregatePath == "-")
         throw EUsageError("--runs and --aggregate cannot both go to standard output");
     const std::pair<const char*, const std::string*> files[] = {

@@ -67,17 +67,25 @@ INSTANTIATE_TEST_SUITE_P(
                       TRefused{"DetectorOffTheRoad", {"--width", "300", "--detector", "main:400"}, "--detector: "}),
     [](const auto& info) { return std::string(info.param.Name); });
 
-// A detector that a scenario file lists off the road is refused naming the
-// file and the key, in one line.
+// A detector that a scenario file lists and the runner refuses (off the
+// road, or at one place twice in a sweep) is named by the file and its key,
+// in one line.
 TEST(ProgramTest, ADetectorOfAScenarioFileIsNamedByItsKey)
 {
-    TScratchDir dir;
-    const std::string scenario = (dir.Path() / "my.json").string();
-    std::ofstream(scenario) << R"({"width": 300, "detectors": ["main:250", "main:400"]})";
-    const auto result = RunProgram({"--scenario", scenario});
-    EXPECT_EQ(result.Status, 2);
-    EXPECT_EQ(result.Err.rfind("junction-sim: " + scenario + ": detectors[1]: main:400 ", 0), 0u) << result.Err;
-    EXPECT_EQ(result.Err.find('\n'), result.Err.size() - 1) << result.Err;
+    const std::pair<const char*, const char*> cases[] = {
+        {R"({"width": 300, "detectors": ["main:250", "main:400"]})", "detectors[1]: main:400 is off the main road"},
+        {R"({"seeds": 2, "detectors": ["main:250", "branch:400", "main:2.5e2"]})",
+         "detectors[2]: 'main:2.5e2' is 'main:250' again"},
+    };
+    for (const auto& [json, message] : cases) {
+        TScratchDir dir;
+        const std::string scenario = (dir.Path() / "my.json").string();
+        std::ofstream(scenario) << json;
+        const auto result = RunProgram({"--scenario", scenario, "--ticks", "10"});
+        EXPECT_EQ(result.Status, 2) << json;
+        EXPECT_EQ(result.Err.rfind("junction-sim: " + scenario + ": " + message, 0), 0u) << result.Err;
+        EXPECT_EQ(result.Err.find('\n'), result.Err.size() - 1) << result.Err;
+    }
 }
 
 // A video gets a frame after every tick that is a multiple of --video-every:
