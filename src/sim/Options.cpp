@@ -389,15 +389,10 @@ std::vector<TOptionRow> MakeOptionTable()
          {},
          false,
          true},
-        {"from-runs-list",
-         "FILE",
-         "aggregate the runs files that FILE lists, one a line (\"-\": stdin)",
+        {"from-runs-list", "FILE", "aggregate the runs files that FILE lists, one a line (\"-\": stdin)",
          [](TRunOptions& o, std::string_view name, std::string_view value) {
              o.FromRunsLists.push_back(CsvPath(name, value));
-         },
-         {},
-         false,
-         true},
+         }},
         {"allow-partial",
          {},
          "aggregate runs files that lack some of the sweep's runs (said in\n"
