@@ -4,6 +4,7 @@
 
 #include "HeapInUse.h"
 #include "RunsTable.h"
+#include "SimProcess.h"
 #include "SimTestSupport.h"
 
 #include <gtest/gtest.h>
@@ -25,14 +26,14 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
-extern char** environ;
-
 namespace junction::sim {
 namespace {
 
 namespace fs = std::filesystem;
+using test::OpenForOutput;
 using test::ReadFile;
 using test::RunProgram;
+using test::TProcess;
 using test::TScratchDir;
 
 std::vector<std::string> With(std::vector<std::string> args, const std::vector<std::string>& more)
@@ -89,70 +90,6 @@ TEST(SweepProcessTest, ShardsInTheShellsOrderMergeToTheSingleProcessesBytes)
     EXPECT_EQ(RunProgram(With(sweep, {"--runs", "/dev/null", "--aggregate", "/dev/null"})).Status, 0);
 }
 
-// The program started directly, with the stopping signals at their defaults
-// (a shell's background job would ignore SIGINT).
-class TProcess {
-public:
-    TProcess(const std::vector<std::string>& args, int out, int err)
-    {
-        posix_spawn_file_actions_t actions;
-        posix_spawn_file_actions_init(&actions);
-        posix_spawn_file_actions_addopen(&actions, 0, "/dev/null", O_RDONLY, 0);
-        posix_spawn_file_actions_adddup2(&actions, out, 1);
-        posix_spawn_file_actions_adddup2(&actions, err, 2);
-        posix_spawnattr_t attributes;
-        posix_spawnattr_init(&attributes);
-        sigset_t defaults;
-        sigemptyset(&defaults);
-        for (int signal : {SIGINT, SIGTERM, SIGHUP, SIGPIPE})
-            sigaddset(&defaults, signal);
-        sigset_t none;
-        sigemptyset(&none);
-        posix_spawnattr_setsigdefault(&attributes, &defaults);
-        posix_spawnattr_setsigmask(&attributes, &none);
-        posix_spawnattr_setflags(&attributes, POSIX_SPAWN_SETSIGDEF | POSIX_SPAWN_SETSIGMASK);
-        std::vector<std::string> argv{JUNCTION_SIM_PATH};
-        argv.insert(argv.end(), args.begin(), args.end());
-        std::vector<char*> pointers;
-        for (std::string& arg : argv)
-            pointers.push_back(arg.data());
-        pointers.push_back(nullptr);
-        if (posix_spawn(&Pid, JUNCTION_SIM_PATH, &actions, &attributes, pointers.data(), environ) != 0)
-            Pid = -1;
-        posix_spawn_file_actions_destroy(&actions);
-        posix_spawnattr_destroy(&attributes);
-    }
-    ~TProcess()
-    {
-        if (Pid > 0 && !Status) {
-            kill(Pid, SIGKILL);
-            waitpid(Pid, nullptr, 0);
-        }
-    }
-    TProcess(const TProcess&) = delete;
-    TProcess& operator=(const TProcess&) = delete;
-
-    std::optional<int> Wait()
-    {
-        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(300);
-        while (!Status && std::chrono::steady_clock::now() < deadline) {
-            int status = 0;
-            if (waitpid(Pid, &status, WNOHANG) == Pid)
-                Status = status;
-            else
-                std::this_thread::sleep_for(std::chrono::milliseconds(10));
-        }
-        return Status;
-    }
-
-    pid_t Pid = -1;
-
-private:
-    std::optional<int> Status;
-};
-
-int OpenForOutput(const fs::path& path) { return open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644); }
-
 // Lines of the runs file being written under dir (its temporary), 0 while none.
 std::size_t RowsUnderWay(const fs::path& dir)
 {
@@ -204,7 +141,7 @@ TEST_P(SweepEndTest, KeepsTheRowsDoneForResume)
             std::this_thread::sleep_for(std::chrono::milliseconds(5));
         ASSERT_GE(before, 20u) << "the sweep wrote no rows";
         kill(sweep.Pid, GetParam().Signal);
-        const auto status = sweep.Wait();
+        const auto status = sweep.Wait(std::chrono::seconds(300));
         ASSERT_TRUE(status);
         ASSERT_TRUE(WIFEXITED(*status)) << "ended by signal " << WTERMSIG(*status);
         EXPECT_EQ(WEXITSTATUS(*status), 128 + GetParam().Signal);
@@ -267,7 +204,7 @@ TEST(SweepProcessTest, AReaderThatGoesAwayEndsTheSweepQuietly)
     char buffer[4096];
     ASSERT_GT(read(pipeEnds[0], buffer, sizeof buffer), 0);
     close(pipeEnds[0]);
-    const auto status = sweep.Wait();
+    const auto status = sweep.Wait(std::chrono::seconds(300));
     ASSERT_TRUE(status);
     ASSERT_TRUE(WIFEXITED(*status)) << "ended by signal " << WTERMSIG(*status);
     EXPECT_EQ(WEXITSTATUS(*status), 141);
