@@ -308,6 +308,20 @@ TEST(SweepProcessTest, APlotsAxisSpansTheSweepAndItsProvenanceIsTheSweeps)
     EXPECT_EQ(image.text("sweep_runs"), "6");
     EXPECT_EQ(image.text("sweep"), QString::fromStdString(ReadFile(runs).substr(ReadFile(runs).find('\n') + 1, 16)));
     EXPECT_EQ(image.text("partial"), "");
+
+    // Without its first shard, the merge refuses; with --allow-partial it
+    // draws what is there and says what is not, on stderr and in the plot.
+    const std::string second = (dir.Path() / "second.csv").string();
+    ASSERT_EQ(RunProgram({"--sweep", "turn=0:10:5", "--seeds", "2", "--ticks", "200", "--tick-ms", "40", "--shard",
+                          "2/2", "--runs", second})
+                  .Status,
+              0);
+    EXPECT_EQ(RunProgram({"--from-runs", second, "--plot", plot}).Status, 2);
+    const auto partial = RunProgram({"--from-runs", second, "--plot", plot, "--allow-partial"});
+    ASSERT_EQ(partial.Status, 0) << partial.Err;
+    EXPECT_EQ(partial.Err, "junction-sim: a partial aggregate (--allow-partial): 3 of 6 runs missing (runs 0..2)\n");
+    EXPECT_EQ(QImage(QString::fromStdString(plot)).text("partial"), "3 of 6 runs missing (runs 0..2)");
+    EXPECT_EQ(QImage(QString::fromStdString(plot)).text("runs"), "3");
 }
 
 }  // namespace
