@@ -4,6 +4,8 @@
 #include "OutputFile.h"
 #include "TickObserver.h"
 
+#include <array>
+#include <cstdint>
 #include <cstdio>
 #include <string>
 #include <string_view>
@@ -20,14 +22,40 @@ void PutCsvField(TOutputBuffer& out, std::string_view text);
 // then after every tick one row for every occupied slot (Kind > 0) in slot
 // order 1..30. Pos and Speed are written in the shortest form that reads back
 // to the same double. A failed tick shows the slots as they stand after it.
+//
+// A row is formatted in place into the buffer, with no check per field; the
+// texts that a slot repeats from tick to tick (its number and kind, a speed
+// or a position that did not change) are copied from the slot's last row
+// rather than formatted again, which is where a row's time goes.
 class TTraceWriter final : public TTickObserver {
 public:
     // Writes the header.
     explicit TTraceWriter(TOutputBuffer& out);
     void AfterTick(const TTickView& view) override;
 
+    // The longest row: a 20-digit tick, the slot, two 11-character integers
+    // and kind, x and y, two doubles of at most 24 characters, and the leader.
+    static constexpr std::size_t MaxRow = 21 + 3 + 12 + 12 + 12 + 12 + 25 + 25 + 12;
+
 private:
+    // A double's shortest text, kept with the bits it was formatted from.
+    struct TDoubleText {
+        std::uint64_t Bits = 0;
+        std::uint8_t Size = 0;  // 0: nothing formatted yet
+        char Text[24];
+    };
+    // What a slot's last row had, to be copied while it stays the same.
+    struct TSlotTexts {
+        std::int32_t Number = 0;
+        std::int32_t Kind = 0;  // KindFree: nothing formatted yet
+        std::uint8_t Size = 0;
+        char Text[3 + 12 + 12];  // "slot,number,kind,"
+        TDoubleText Pos;
+        TDoubleText Speed;
+    };
+
     TOutputBuffer& Out;
+    std::array<TSlotTexts, CarSlots + 1> Slots{};
 };
 
 // The displays CSV: the header "tick,car_number,red_car_speed,cars_per_hour,error",
