@@ -3,6 +3,7 @@
 #include <bit>
 #include <charconv>
 #include <cstring>
+#include <utility>
 
 namespace junction::sim {
 
@@ -20,8 +21,6 @@ void PutCsvField(TOutputBuffer& out, std::string_view text)
     }
     out.Put('"');
 }
-
-TTraceWriter::TTraceWriter(TOutputBuffer& out) : Out(out) { Out.Put("tick,slot,number,kind,x,y,pos,speed,leader\n"); }
 
 namespace {
 
@@ -48,12 +47,86 @@ char* PutDouble(char* at, double value, TDoubleText& cache)
 
 }  // namespace
 
+TTraceWriter::TTraceWriter(TOutputBuffer& out) : Out(out)
+{
+    Out.Put("tick,slot,number,kind,x,y,pos,speed,leader\n");
+    Filling.reserve(BatchTicks);
+    Handed.reserve(BatchTicks);
+    Worker = std::thread([this] { Work(); });
+}
+
+TTraceWriter::~TTraceWriter()
+{
+    {
+        const std::lock_guard lock(Mutex);
+        Stopping = true;
+    }
+    Changed.notify_all();
+    Worker.join();
+}
+
 void TTraceWriter::AfterTick(const TTickView& view)
 {
-    char tick[24]{};
-    const auto tickSize = static_cast<std::size_t>(PutInteger(tick, view.Tick) - tick);
+    Filling.push_back(TTickCopy{view.Tick, view.State.Cars});
+    if (Filling.size() == BatchTicks)
+        HandOver();
+}
+
+void TTraceWriter::HandOver()
+{
+    std::unique_lock lock(Mutex);
+    Changed.wait(lock, [this] { return !HandedFull; });
+    if (Failure) {
+        const std::exception_ptr failure = std::exchange(Failure, nullptr);
+        Filling.clear();
+        std::rethrow_exception(failure);
+    }
+    std::swap(Filling, Handed);
+    HandedFull = true;
+    lock.unlock();
+    Changed.notify_all();
+}
+
+void TTraceWriter::Complete()
+{
+    if (!Filling.empty())
+        HandOver();
+    std::unique_lock lock(Mutex);
+    Changed.wait(lock, [this] { return !HandedFull; });
+    if (Failure)
+        std::rethrow_exception(std::exchange(Failure, nullptr));
+}
+
+void TTraceWriter::Work()
+{
+    std::unique_lock lock(Mutex);
+    for (;;) {
+        Changed.wait(lock, [this] { return HandedFull || Stopping; });
+        if (Stopping)
+            return;
+        lock.unlock();
+        std::exception_ptr failure;
+        try {
+            for (const TTickCopy& tick : Handed)
+                Format(tick);
+        } catch (...) {
+            failure = std::current_exception();
+        }
+        Handed.clear();
+        lock.lock();
+        if (failure && !Failure)
+            Failure = failure;
+        HandedFull = false;
+        Changed.notify_all();
+    }
+}
+
+void TTraceWriter::Format(const TTickCopy& tick)
+{
+    char tickText[24]{};
+    const auto tickSize = static_cast<std::size_t>(PutInteger(tickText, tick.Tick) - tickText);
     for (int slot = 1; slot <= CarSlots; ++slot) {
-        const TCar& car = view.State.Cars[static_cast<std::size_t>(slot)];
+        const TCar& car = tick.Cars[static_cast<std::size_t>(slot)];
         if (car.Kind <= KindFree)
             continue;
         TSlotTexts& texts = Slots[static_cast<std::size_t>(slot)];
@@ -70,9 +143,9 @@ void TTraceWriter::AfterTick(const TTickView& view)
         }
         // Every field is written whole into room for the longest row; the
         // fixed-size copies may write past a field's end into that room.
-        char* at = Out.Room(MaxRow + sizeof texts.Text + sizeof texts.Pos.Text);
+        char* at = Out.Room(MaxRow + sizeof tickText + sizeof texts.Text + sizeof texts.Pos.Text);
         char* const start = at;
-        std::memcpy(at, tick, sizeof tick);
+        std::memcpy(at, tickText, sizeof tickText);
         at += tickSize;
         *at++ = ',';
         std::memcpy(at, texts.Text, sizeof texts.Text);
