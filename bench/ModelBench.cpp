@@ -128,11 +128,6 @@ void BM_Step_Defaults(benchmark::State& state, fast::TStepFunction step, bool re
 BENCHMARK_CAPTURE(BM_Step_Defaults, reference, ReferenceStep, false)->Name("Step/defaults/reference");
 BENCHMARK_CAPTURE(BM_Step_Defaults, portable, fast::PortableStep, false)->Name("Step/defaults/portable");
 BENCHMARK_CAPTURE(BM_Step_Defaults, avx2, fast::Avx2Step(), false)->Name("Step/defaults/avx2");
-// The same builds updating one car after the other, without the overlap.
-BENCHMARK_CAPTURE(BM_Step_Defaults, portable_one_by_one, fast::PortableStepOneByOne, false)
-    ->Name("Step/defaults/portable_one_by_one");
-BENCHMARK_CAPTURE(BM_Step_Defaults, avx2_one_by_one, fast::Avx2StepOneByOne(), false)
-    ->Name("Step/defaults/avx2_one_by_one");
 // The fast step, chosen as TrafficStep chooses it, without and with a record.
 BENCHMARK_CAPTURE(BM_Step_Defaults, plain, ChosenStep, false)->Name("Step/defaults/plain");
 BENCHMARK_CAPTURE(BM_Step_Defaults, recorded, ChosenStep, true)->Name("Step/defaults/recorded");

@@ -275,59 +275,7 @@ double FollowBound(double fastest)
 #define JUNCTION_ALWAYS_INLINE inline
 #endif
 
-// One car's follow loop in progress: its speed and leader so far, the slots
-// still to test, and what the step record is to show of it.
-struct TFollowing {
-    double Speed = 0.0;
-    std::int32_t Leader = 0;
-    std::uint32_t Tested = 0;  // none for the second car of a single
-    double Pos = 0.0;
-    std::uint8_t Blends = 0;
-    bool Clamped = false;  // the last blend was clamped
-};
-
-// One turn of FollowEarlierCars' loop, on the next slot of f.Tested.
-JUNCTION_ALWAYS_INLINE void FollowOne(TFollowing& f, const TCar* cars, double minInterval)
-{
-    const int j = std::countr_zero(f.Tested) + 1;
-    f.Tested &= f.Tested - 1;
-    const TCar& other = cars[j];
-    const double gap = other.Pos - f.Pos;
-    if (!(f.Speed - other.Speed + FollowRange > gap))
-        return;
-    f.Speed = Blend(f.Speed, other.Speed);
-    // A branch, not a select: a select would put the comparison on the
-    // chain of blends.
-    bool clamped = false;
-    if (f.Speed - other.Speed + minInterval > gap) {
-        f.Speed = other.Speed;
-        clamped = true;
-    }
-    f.Leader = j;
-    f.Clamped = clamped;
-    ++f.Blends;
-}
-
-// Whether the car of lane second (after first in slot order, both to be
-// updated) can have its update computed before the car of lane first has
-// finished its own, with the same results: when first is not an earlier car
-// of second (a larger Number), the follow loop of second never reads the
-// slot of first, nor does its free acceleration, and the bound of the
-// speeds that its loop can reach holds without the speed of first; and when
-// first releases no follower (not turning, or none follows it), its update
-// changes no other slot. The update of second is then written after that of
-// first, which reads the slot of second as it was (second is an earlier car
-// of first), so that a step that raises leaves what the reference leaves.
-template <class Tests>
-JUNCTION_ALWAYS_INLINE bool Independent(const TLanes& lanes, const TCar* cars, int first, int second)
-{
-    const TCar& a = cars[first + 1];
-    const TCar& b = cars[second + 1];
-    return a.Number > b.Number && (a.Kind != KindTurning || Tests::Followers(lanes, first + 1, a.Kind) == 0);
-}
-
-// Overlap: whether two independent cars are updated side by side.
-template <class Tests, bool Recording, bool Overlap = true>
+template <class Tests, bool Recording>
 JUNCTION_ALWAYS_INLINE bool Step(TTrafficState& state, TBoxes& boxes, TStepRecord* record)
 {
     if constexpr (Recording)
@@ -372,122 +320,109 @@ JUNCTION_ALWAYS_INLINE bool Step(TTrafficState& state, TBoxes& boxes, TStepRecor
 
     bool entryOpen = true;
     while (pending != 0) {
-        // Two cars side by side: the next car in slot order, and the one
-        // after it when that one does not depend on the first (see
-        // Independent), so that their chains of blends overlap.
-        int lanes2[2];
-        lanes2[0] = std::countr_zero(pending);
+        const int lane = std::countr_zero(pending);
         pending &= pending - 1;
-        int count = 1;
-        if (Overlap && pending != 0) {
-            const int next = std::countr_zero(pending);
-            if (Independent<Tests>(lanes, cars, lanes2[0], next)) {
-                lanes2[1] = next;
-                pending &= pending - 1;
-                count = 2;
-            }
-        }
+        const int i = lane + 1;
+        TCar& car = cars[i];
+        if constexpr (Recording)
+            record->Slots[i].Updated = true;
 
         // FollowEarlierCars: the same tests in the same slot order, on the
-        // slots that pass the tests independent of the speed; the loops of
-        // the two cars take turns, each on its own copies.
-        const double bound = FollowBound(fastest);
-        TFollowing follow[2];
-        for (int c = 0; c < count; ++c) {
-            const TCar& car = cars[lanes2[c] + 1];
-            follow[c].Speed = car.Speed;
-            follow[c].Leader = car.Leader;
-            follow[c].Pos = car.Pos;
+        // slots that pass the tests independent of the speed.
+        double speed = car.Speed;
+        std::int32_t leader = car.Leader;
+        {
+            const double pos = car.Pos;
+            const double bound = FollowBound(fastest);
             // The slots that pass the follow test at the bound, tested
             // without a branch: this does not wait for the blends, and the
             // test of the loop below then nearly always passes, so that its
             // branch is well predicted.
-            follow[c].Tested = Tests::Followed(lanes, car.Number, car.Kind, car.X <= reach, bound, car.Pos);
+            std::uint32_t tested = Tests::Followed(lanes, car.Number, car.Kind, car.X <= reach, bound, pos);
+            while (tested != 0) {
+                const int j = std::countr_zero(tested) + 1;
+                tested &= tested - 1;
+                const TCar& other = cars[j];
+                const double gap = other.Pos - pos;
+                if (!(speed - other.Speed + FollowRange > gap))
+                    continue;
+                speed = Blend(speed, other.Speed);
+                // A branch, not a select: a select would put the comparison on
+                // the chain of blends.
+                bool clamped = false;
+                if (speed - other.Speed + minInterval > gap) {
+                    speed = other.Speed;
+                    clamped = true;
+                }
+                leader = j;
+                if constexpr (Recording) {
+                    record->Slots[i].Rule = clamped ? TSpeedRule::LeaderClamp : TSpeedRule::FollowBlend;
+                    ++record->Slots[i].Blends;
+                } else {
+                    (void)clamped;
+                }
+            }
         }
-        while ((follow[0].Tested | follow[1].Tested) != 0) {
-            if (follow[0].Tested != 0)
-                FollowOne(follow[0], cars, minInterval);
-            if (follow[1].Tested != 0)
-                FollowOne(follow[1], cars, minInterval);
+
+        // AccelerateFreely; no scan at or above the speed cap (or at NaN),
+        // where its result is never needed.
+        if (speed < SpeedCap) {
+            const bool free = alwaysFree || (!neverFree && !Tests::Held(lanes, car.Number, car.X, car.Y, holding));
+            if (free) {
+                speed = speed + SpeedStep;
+                if constexpr (Recording)
+                    record->Slots[i].Rule = TSpeedRule::FreeAcceleration;
+            } else if constexpr (Recording) {
+                record->Slots[i].HeldBelowCap = true;
+            }
+        }
+        car.Speed = speed;
+        car.Leader = leader;
+
+        // BrakeForJunction; the speed and leader are stored before it, since
+        // its error ends the step with them kept.
+        if (car.Kind == KindTurning && brakeFrom <= car.Pos && car.Pos <= junctionX) {
+            if (state.JunctionX == 0)
+                throw ETrafficError(InvalidOpMessage);
+            const double r = (BrakeScale * car.Pos) / state.JunctionX;
+            if (car.Speed > brakeBase - r) {
+                car.Speed = BrakeTarget - r;
+                if constexpr (Recording)
+                    record->Slots[i].Rule = TSpeedRule::JunctionBraking;
+            }
         }
 
-        // The rest of each car's update, in slot order.
-        for (int c = 0; c < count; ++c) {
-            const int lane = lanes2[c];
-            const int i = lane + 1;
-            TCar& car = cars[i];
-            double speed = follow[c].Speed;
-            if constexpr (Recording) {
-                record->Slots[i].Updated = true;
-                if (follow[c].Blends != 0) {
-                    record->Slots[i].Rule = follow[c].Clamped ? TSpeedRule::LeaderClamp : TSpeedRule::FollowBlend;
-                    record->Slots[i].Blends = follow[c].Blends;
-                }
+        // The move, as MoveCar.
+        car.X = RoundToInt32(car.Pos);
+        car.Y = state.RoadY;
+        car.Pos = car.Pos + car.Speed;
+        if (car.Pos < EntryZone)
+            entryOpen = false;
+        if (car.Pos > state.FieldW)
+            car.Kind = KindFree;
+        if (car.Pos < LeftEnd)
+            car.Kind = KindFree;
+        if (car.Kind == KindTurning && car.Pos > state.JunctionX) {
+            car.Y = RoundToInt32((car.Pos - state.JunctionX) / BranchRun + state.RoadY);
+            // The order of the releases does not matter: each changes its
+            // own follower only. The car's own Leader is in its lane already.
+            lanes.Leader[lane] = car.Leader;
+            std::uint32_t followers = Tests::Followers(lanes, i, car.Kind);
+            while (followers != 0) {
+                const int followerLane = std::countr_zero(followers);
+                followers &= followers - 1;
+                TCar& follower = cars[followerLane + 1];
+                follower.Speed = follower.Speed + ReleaseBoost;
+                follower.Leader = -1;
+                lanes.Speed[followerLane] = follower.Speed;
+                lanes.Leader[followerLane] = -1;
+                fastest = Faster(fastest, follower.Speed);
+                if constexpr (Recording)
+                    record->Slots[followerLane + 1].Rule = TSpeedRule::TurnRelease;
             }
-
-            // AccelerateFreely; no scan at or above the speed cap (or at NaN),
-            // where its result is never needed.
-            if (speed < SpeedCap) {
-                const bool free = alwaysFree || (!neverFree && !Tests::Held(lanes, car.Number, car.X, car.Y, holding));
-                if (free) {
-                    speed = speed + SpeedStep;
-                    if constexpr (Recording)
-                        record->Slots[i].Rule = TSpeedRule::FreeAcceleration;
-                } else if constexpr (Recording) {
-                    record->Slots[i].HeldBelowCap = true;
-                }
-            }
-            car.Speed = speed;
-            car.Leader = follow[c].Leader;
-
-            // BrakeForJunction; the speed and leader are stored before it, since
-            // its error ends the step with them kept.
-            if (car.Kind == KindTurning && brakeFrom <= car.Pos && car.Pos <= junctionX) {
-                if (state.JunctionX == 0)
-                    throw ETrafficError(InvalidOpMessage);
-                const double r = (BrakeScale * car.Pos) / state.JunctionX;
-                if (car.Speed > brakeBase - r) {
-                    car.Speed = BrakeTarget - r;
-                    if constexpr (Recording)
-                        record->Slots[i].Rule = TSpeedRule::JunctionBraking;
-                }
-            }
-
-            // The move, as MoveCar.
-            car.X = RoundToInt32(car.Pos);
-            car.Y = state.RoadY;
-            // Pos + Speed, with Pos's NaN when both are NaN, as the reference
-            // computes it: processors give the first operand's NaN, and the
-            // compiler may swap the operands of an addition.
-            car.Pos = std::isnan(car.Pos) ? car.Pos + 0.0 : car.Pos + car.Speed;
-            if (car.Pos < EntryZone)
-                entryOpen = false;
-            if (car.Pos > state.FieldW)
-                car.Kind = KindFree;
-            if (car.Pos < LeftEnd)
-                car.Kind = KindFree;
-            if (car.Kind == KindTurning && car.Pos > state.JunctionX) {
-                car.Y = RoundToInt32((car.Pos - state.JunctionX) / BranchRun + state.RoadY);
-                // The order of the releases does not matter: each changes its
-                // own follower only. The car's own Leader is in its lane already.
-                lanes.Leader[lane] = car.Leader;
-                std::uint32_t followers = Tests::Followers(lanes, i, car.Kind);
-                while (followers != 0) {
-                    const int followerLane = std::countr_zero(followers);
-                    followers &= followers - 1;
-                    TCar& follower = cars[followerLane + 1];
-                    follower.Speed = follower.Speed + ReleaseBoost;
-                    follower.Leader = -1;
-                    lanes.Speed[followerLane] = follower.Speed;
-                    lanes.Leader[followerLane] = -1;
-                    fastest = Faster(fastest, follower.Speed);
-                    if constexpr (Recording)
-                        record->Slots[followerLane + 1].Rule = TSpeedRule::TurnRelease;
-                }
-            }
-            lanes.Store(lane, car);
-            fastest = Faster(fastest, car.Speed);
         }
+        lanes.Store(lane, car);
+        fastest = Faster(fastest, car.Speed);
     }
     return entryOpen;
 }
@@ -497,30 +432,9 @@ JUNCTION_AVX2 bool StepAvx2(TTrafficState& state, TBoxes& boxes, TStepRecord* re
 {
     return record ? Step<TAvx2Tests, true>(state, boxes, record) : Step<TAvx2Tests, false>(state, boxes, nullptr);
 }
-
-JUNCTION_AVX2 bool StepAvx2OneByOne(TTrafficState& state, TBoxes& boxes, TStepRecord* record)
-{
-    return record ? Step<TAvx2Tests, true, false>(state, boxes, record)
-                  : Step<TAvx2Tests, false, false>(state, boxes, nullptr);
-}
 #endif
 
 }  // namespace
-
-TStepFunction Avx2StepOneByOne()
-{
-#ifdef JUNCTION_STEP_AVX2
-    if (Avx2Step())
-        return StepAvx2OneByOne;
-#endif
-    return nullptr;
-}
-
-bool PortableStepOneByOne(TTrafficState& state, TBoxes& boxes, TStepRecord* record)
-{
-    return record ? Step<TPortableTests, true, false>(state, boxes, record)
-                  : Step<TPortableTests, false, false>(state, boxes, nullptr);
-}
 
 bool PortableStep(TTrafficState& state, TBoxes& boxes, TStepRecord* record)
 {

@@ -18,10 +18,4 @@ bool PortableStep(TTrafficState& state, TBoxes& boxes, TStepRecord* record);
 // this build or this processor has none.
 TStepFunction Avx2Step();
 
-// Both builds updating one car after the other, without overlapping the
-// chains of independent cars: for the benchmarks that measure what the
-// overlap gains.
-bool PortableStepOneByOne(TTrafficState& state, TBoxes& boxes, TStepRecord* record);
-TStepFunction Avx2StepOneByOne();
-
 }  // namespace junction::fast
