@@ -48,8 +48,8 @@ public:
         for (const QJsonValue& value : benchmarks) {
             const QJsonObject entry = value.toObject();
             if (entry.value("run_type").toString() == "iteration" && entry.contains("repetition_index"))
-                Repetitions[entry.value("run_name").toString().toStdString()]
-                           [entry.value("repetition_index").toInt()] = RealNanoseconds(entry);
+                Repetitions[entry.value("run_name").toString().toStdString()][entry.value("repetition_index").toInt()] =
+                    RealNanoseconds(entry);
             const QString aggregate = entry.value("aggregate_name").toString();
             // Without repetitions there are no aggregates: the run itself.
             if (!aggregate.isEmpty() && aggregate != "median")
@@ -270,8 +270,12 @@ int main(int argc, char* argv[])
         const auto floor = chainLimit(pathBlends, modelBlend);
         const std::string floorText = Time(floor) + " (a path of " + (pathBlends ? Format("%.1f", *pathBlends) : "n/a")
                                       + " blends × " + (modelBlend ? Format("%.2f ns", *modelBlend) : "n/a") + ")";
-        rows.push_back({"dataflow floor of a step, defaults (longest dependency path of its blends; "
-                            + Count(model.Counter("Simulate/defaults", "dataflow_unchecked")) + " ticks unchecked)",
+        rows.push_back({"dataflow floor of a step, defaults (longest dependency path of its blends; " +
+                            [&model] {
+                                const auto unchecked = model.Counter("Simulate/defaults", "dataflow_unchecked");
+                                return unchecked ? Format("%.0f", *unchecked) : std::string("n/a");
+                            }()
+                            + " ticks unchecked)",
                         Time(floor), limitText, Ratio(floor, limit), "—", "—"});
         // The traffic steps side by side on the same ticks, each with the
         // entry step; the speed-up is the reference's time over the step's,
@@ -290,7 +294,7 @@ int main(int argc, char* argv[])
         for (const auto& step : steps) {
             const auto time = model.Nanoseconds(step.Name);
             const std::vector<double> paired = model.PairedRatios("Step/defaults/reference", step.Name);
-            const std::string speedUp = !paired.empty() ? PairedText(paired) + " the reference"
+            const std::string speedUp = !paired.empty()     ? PairedText(paired) + " the reference"
                                         : time && reference ? Format("%.2f", *reference / *time) + " × the reference"
                                                             : "n/a";
             rows.push_back({std::string(step.Figure) + " (" + speedUp + ")", Time(time),
@@ -478,13 +482,14 @@ int main(int argc, char* argv[])
         for (const auto& run : runs) {
             const std::vector<double> times = measurement((std::string(run.Key) + "_ms").c_str());
             const auto time = Median(times);
-            rows.push_back({std::string(run.Figure) + ": start to exit (median of " + std::to_string(times.size()) + ")",
-                            time ? Format("%.1f ms", *time) : "n/a",
-                            (floor ? Format("%.0f ms", *floor) : "n/a") + " (the empty Qt window's first frame)",
-                            Ratio(time, floor), "—", "—"});
+            rows.push_back(
+                {std::string(run.Figure) + ": start to exit (median of " + std::to_string(times.size()) + ")",
+                 time ? Format("%.1f ms", *time) : "n/a",
+                 (floor ? Format("%.0f ms", *floor) : "n/a") + " (the empty Qt window's first frame)",
+                 Ratio(time, floor), "—", "—"});
             const auto kib = Median(measurement((std::string(run.Key) + "_kib").c_str()));
-            rows.push_back({std::string(run.Figure) + ": peak memory", mib(kib), floorMib, Ratio(kib, floorKib), "—",
-                            "—"});
+            rows.push_back(
+                {std::string(run.Figure) + ": peak memory", mib(kib), floorMib, Ratio(kib, floorKib), "—", "—"});
         }
         const auto cpu = Median(measurement("cpu_percent"));
         const auto seconds = Median(measurement("cpu_seconds"));
