@@ -45,6 +45,20 @@
 namespace junction {
 namespace {
 
+// The IEEE 754 bit pattern of a double. Through memcpy where the library has
+// no std::bit_cast (the libc++ of an older emscripten).
+std::uint64_t BitsOf(double value)
+{
+#if defined(__cpp_lib_bit_cast)
+    return std::bit_cast<std::uint64_t>(value);
+#else
+    std::uint64_t bits = 0;
+    static_assert(sizeof bits == sizeof value);
+    std::memcpy(&bits, &value, sizeof bits);
+    return bits;
+#endif
+}
+
 // 64-bit FNV-1a, fed field by field in a fixed byte order.
 class TStateHash {
 public:
@@ -62,7 +76,7 @@ public:
     void I32(std::int32_t value) { U32(static_cast<std::uint32_t>(value)); }
     void Double(double value)
     {
-        const std::uint64_t bits = std::isnan(value) ? CanonicalNaN : std::bit_cast<std::uint64_t>(value);
+        const std::uint64_t bits = std::isnan(value) ? CanonicalNaN : BitsOf(value);
         for (int shift = 0; shift < 64; shift += 8)
             Byte(static_cast<std::uint8_t>(bits >> shift));
     }
