@@ -57,7 +57,7 @@ export function drawPlots(canvas: HTMLCanvasElement, run: PageRun): void {
   c.fillText(`${Math.round(maxKmh)} km/h`, 2, top + 8);
   c.fillText(`${maxCars}`, right + 4, top + 8);
   c.fillText(`${(from / 20).toFixed(0)} s`, left, height - 4);
-  c.fillText(`${(to / 20).toFixed(1)} s`, right - 30, height - 4);
+  c.fillText(`${((from + SeriesSpan - 1) / 20).toFixed(0)} s`, right - 24, height - 4);
   for (const s of series) {
     const max = s.look.axis === "kmh" ? maxKmh : maxCars;
     c.strokeStyle = s.look.colour;

@@ -8,7 +8,8 @@ import { join } from "node:path";
 import puppeteer from "puppeteer-core";
 import { startServer } from "../serve.mjs";
 
-export const PageDir = process.env.JUNCTION_WEB_PAGE ?? new URL("../../build-web/page", import.meta.url).pathname;
+export { PageDir } from "./paths.mjs";
+import { PageDir } from "./paths.mjs";
 const Chromium = process.env.JUNCTION_CHROMIUM ?? "/usr/bin/chromium";
 
 export async function openBrowser() {
