@@ -10,8 +10,11 @@ include(/usr/share/emscripten/cmake/Modules/Platform/Emscripten.cmake)
 # fetches the .wasm file with fetch() when the JavaScript engine has it, as a
 # recent node does, and fails on a file path; compiling the module
 # synchronously makes it read the file from disk instead. NODERAWFS gives the
-# programs the host's files.
-set(CMAKE_CXX_FLAGS_INIT "-fexceptions")
+# programs the host's files. -msimd128 lets the compiler use WebAssembly's
+# 128-bit vectors (every browser of the last years and node have them); it
+# reorders no arithmetic, so the traffic stays the same, as the golden test
+# checks.
+set(CMAKE_CXX_FLAGS_INIT "-fexceptions -msimd128")
 set(CMAKE_EXE_LINKER_FLAGS_INIT
     "-fexceptions -sENVIRONMENT=node -sWASM_ASYNC_COMPILATION=0 -sALLOW_MEMORY_GROWTH=1 -sNODERAWFS=1")
 set(CMAKE_EXECUTABLE_SUFFIX ".js")

@@ -31,8 +31,8 @@ export function prepareCanvas(canvas: HTMLCanvasElement, width: number, height: 
     canvas.width = w;
     canvas.height = h;
   }
-  canvas.style.width = `${width}px`;
-  canvas.style.height = `${height}px`;
+  if (canvas.style.width !== `${width}px`) canvas.style.width = `${width}px`;
+  if (canvas.style.height !== `${height}px`) canvas.style.height = `${height}px`;
   const context = canvas.getContext("2d")!;
   context.setTransform(density, 0, 0, density, 0, 0);
   return context;

@@ -53,6 +53,8 @@ class Page {
   private readonly canvas = $<HTMLCanvasElement>("Image1");
   // Frames drawn, for the tests and the first-frame measurement.
   framesDrawn = 0;
+  // Time spent in the timer's events, script and drawing commands.
+  busyMs = 0;
   firstFrameAt: number | undefined;
 
   constructor(engine: Engine) {
@@ -145,6 +147,7 @@ class Page {
   }
 
   private timerEvent(): void {
+    const began = performance.now();
     if (this.running) {
       const speed = RunSpeeds[this.speed];
       if (speed.ticksPerEvent === 1) {
@@ -156,6 +159,7 @@ class Page {
         this.afterTick(this.run.failure(), true);
       }
     }
+    this.busyMs += performance.now() - began;
     this.schedule();
   }
 
@@ -309,21 +313,25 @@ class Page {
     if (this.firstFrameAt === undefined) this.firstFrameAt = performance.now();
     this.updateStatus();
     const now = performance.now();
-    if (force || now - this.lastPlots > 200) {
+    if (force || now - this.lastPlots > 500) {
       this.lastPlots = now;
       this.updatePanels();
     }
   }
 
   private updateStatus(): void {
+    const set = (element: HTMLElement, key: "textContent" | "min" | "max" | "value", value: string) => {
+      const e = element as HTMLInputElement;
+      if (e[key] !== value) e[key] = value;
+    };
     const rewind = $<HTMLInputElement>("rewind");
-    rewind.min = String(this.run.firstTick());
-    rewind.max = String(this.run.lastTick());
-    rewind.value = String(this.run.shownTick());
+    set(rewind, "min", String(this.run.firstTick()));
+    set(rewind, "max", String(this.run.lastTick()));
+    set(rewind, "value", String(this.run.shownTick()));
     const tick = this.run.shownTick();
-    $("tickText").textContent = `tick ${tick} (${(tick / 20).toFixed(2)} s)`;
-    $("status").textContent = this.running ? "running" : "paused";
-    $("separator").textContent = `decimal separator "${this.run.decimalSeparator()}"`;
+    set($("tickText"), "textContent", `tick ${tick} (${(tick / 20).toFixed(2)} s)`);
+    set($("status"), "textContent", this.running ? "running" : "paused");
+    set($("separator"), "textContent", `decimal separator "${this.run.decimalSeparator()}"`);
   }
 
   private updatePanels(): void {
