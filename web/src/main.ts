@@ -167,14 +167,15 @@ class Page {
   // boxes written, the texts typed by a scenario's timeline shown.
   private afterTick(failure: string, draw: boolean): void {
     if (failure) this.reportFailure(failure);
-    if (this.run.plannedTyped())
-      for (const { box } of SettingBoxes) {
-        const text = this.run.text(box);
-        if (this.inputs.get(box)!.value !== text) {
-          this.inputs.get(box)!.value = text;
-          this.run.textChanged(box);
-        }
+    // Typing goes into the engine at once; only a scenario's timeline can
+    // have changed a box's text since.
+    for (const { box } of SettingBoxes) {
+      const text = this.run.text(box);
+      if (this.inputs.get(box)!.value !== text) {
+        this.inputs.get(box)!.value = text;
+        this.run.textChanged(box);
       }
+    }
     if (draw) this.draw(false);
   }
 

@@ -174,3 +174,136 @@ test("the page runs at 20 ticks a second and makes no request beyond its own fil
   assert.deepEqual(page.errors, []);
   await page.close();
 });
+
+test("the form: its components, texts, places and tab order", async () => {
+  const page = await browser.open();
+  const form = await page.evaluate(() => {
+    const origin = document.getElementById("TForm1").getBoundingClientRect();
+    const place = (id) => {
+      const r = document.getElementById(id).getBoundingClientRect();
+      return [r.left - origin.left, r.top - origin.top, r.width, r.height];
+    };
+    const ids = ["Button1", "Label9", "Edit9", "Label5", "Edit1", "Label4", "Edit2", "Label1", "Edit3", "Label2",
+                 "Edit4", "Label3", "Edit5", "Label6", "Edit6", "Label7", "Edit7", "Label8", "Edit8", "Image1"];
+    return Object.fromEntries(ids.map((id) => {
+      const e = document.getElementById(id);
+      return [id, { place: place(id), text: e.tagName === "INPUT" ? e.value : e.textContent, disabled: !!e.disabled, colour: getComputedStyle(e).color }];
+    }));
+  });
+  const expected = {
+    Button1: [[16, 8, 49, 25], "Pause"], Label9: [[8, 33, 57, 13], "car per hour"], Edit9: [[8, 50, 65, 21], "0"],
+    Label5: [[8, 69, 53, 13], "car number"], Edit1: [[8, 83, 65, 21], "0"], Label4: [[8, 107, 65, 13], "red car speed"],
+    Edit2: [[8, 126, 65, 21], "0"], Label1: [[8, 156, 51, 13], "Min Speed"], Edit3: [[8, 172, 65, 21], "10"],
+    Label2: [[8, 204, 54, 13], "Max Speed"], Edit4: [[8, 220, 65, 21], "100"], Label3: [[6, 244, 71, 13], "turn > (0-100%)"],
+    Edit5: [[8, 260, 65, 21], "15"], Label6: [[6, 284, 65, 13], "car on screen"], Edit6: [[8, 300, 65, 21], "30"],
+    Label7: [[14, 327, 53, 13], "min interval"], Edit7: [[8, 343, 65, 21], "14"], Label8: [[14, 372, 46, 13], "min group"],
+    Edit8: [[8, 388, 65, 21], "3"], Image1: [[80, 0, 500, 408], ""],
+  };
+  for (const [id, [place, text]] of Object.entries(expected)) {
+    assert.deepEqual(form[id].place, place, id);
+    if (id !== "Image1") assert.equal(form[id].text, text, id);
+  }
+  assert.equal(form.Edit6.disabled, true);
+  assert.equal(form.Label4.colour, "rgb(255, 0, 0)");
+  assert.equal(form.Edit2.colour, "rgb(255, 0, 0)");
+  // Tab order: the button, then the boxes 1 to 9; the disabled Edit6 takes no focus.
+  await page.evaluate(() => document.activeElement.blur());
+  const order = [];
+  for (let i = 0; i < 9; i++) {
+    await page.keyboard.press("Tab");
+    order.push(await page.evaluate(() => document.activeElement.id));
+  }
+  assert.deepEqual(order, ["Button1", "Edit1", "Edit2", "Edit3", "Edit4", "Edit5", "Edit7", "Edit8", "Edit9"]);
+  // The frame: white, black roads along y = 204 and to the corner, the red car.
+  await press(page, ".", 3);
+  const pixels = await page.evaluate(() => {
+    const c = document.getElementById("Image1").getContext("2d");
+    const at = (x, y) => [...c.getImageData(x, y, 1, 1).data.slice(0, 3)];
+    const car = window.junctionPage.run.cars();
+    return { white: at(100, 100), road: at(400, 204), branch: at(375, 306), red: at(car[0] + 4, car[1]) };
+  });
+  assert.deepEqual(pixels, { white: [255, 255, 255], road: [0, 0, 0], branch: [0, 0, 0], red: [255, 0, 0] });
+  await page.close();
+});
+
+test("keys as in the window, and a car's panel with the rule that set its speed", async () => {
+  const page = await browser.open();
+  await press(page, ".", 120);
+  await press(page, ",", 20);
+  assert.equal(await page.evaluate(() => window.junctionPage.run.shownTick()), 100);
+  await press(page, "+");
+  assert.equal(await page.$eval("#speed", (e) => e.selectedOptions[0].textContent), "2\u00d7");
+  await press(page, "-", 2);
+  assert.equal(await page.$eval("#speed", (e) => e.selectedOptions[0].textContent), "\u00bd\u00d7");
+  await press(page, "p");
+  assert.equal(await page.$eval("#status", (e) => e.textContent), "running");
+  await press(page, "p");
+  assert.equal(await page.$eval("#status", (e) => e.textContent), "paused");
+  const tick = await page.evaluate(() => window.junctionPage.run.shownTick());
+  // A click on a car selects it: its panel names it and the rule of its speed.
+  const car = await page.evaluate(() => {
+    const v = window.junctionPage.run.cars();
+    for (let i = 1; i < 30; i++) if (v[i * 7 + 2] > 0) return { X: v[i * 7], Y: v[i * 7 + 1], Number: v[i * 7 + 3] };
+    return null;
+  });
+  const box = await (await page.$("#Image1")).boundingBox();
+  await page.mouse.click(box.x + car.X + 0.5, box.y + car.Y + 0.5);
+  const panel = await page.$$eval("#carTable tr", (rows) => Object.fromEntries(rows.map((r) => [r.cells[0].textContent, r.cells[1].textContent])));
+  assert.match(panel.car, new RegExp(`^${car.Number} in slot `));
+  assert.match(panel["speed set by"], /^(free acceleration|follow blend|held to the leader's speed|junction braking|released by a turning leader|none in this tick)$/);
+  if (Shots) await page.screenshot({ path: `${Shots}/web-car-panel.png` });
+  await press(page, "r");
+  assert.equal(await page.evaluate(() => window.junctionPage.run.shownTick()), 0);
+  assert.ok(tick > 0);
+  await page.close();
+});
+
+test("a scenario file opens as the window opens it, and replays in junction-sim", async () => {
+  const { mkdtempSync, writeFileSync, rmSync } = await import("node:fs");
+  const { tmpdir } = await import("node:os");
+  const { join } = await import("node:path");
+  const dir = mkdtempSync(join(tmpdir(), "junction-page-"));
+  try {
+    const file = join(dir, "run.json");
+    const scenario = { seed: 5, turn: 40, min_interval: "10", set: [{ tick: 300, box: "min-group", text: "5" }], detectors: ["main:150"] };
+    writeFileSync(file, JSON.stringify(scenario));
+    const page = await browser.open();
+    const input = await page.$("#openFile");
+    await input.uploadFile(file);
+    await page.waitForFunction(() => document.getElementById("copied").textContent.startsWith("Opened"));
+    await page.evaluate(() => window.junctionPage.run.runTicks(600, 0));
+    await press(page, ",");
+    await press(page, ".");
+    assert.equal(await page.$eval("#Edit8", (e) => e.value), "5");
+    assertSame(await shown(page), runSim(["--scenario", file, "--ticks", "600"]), 600, "the scenario");
+    const detectors = await page.$$eval("#detectorTable tr", (rows) => rows.map((r) => r.cells[0].textContent));
+    assert.deepEqual(detectors, ["main:150"]);
+    await page.close();
+  } finally {
+    rmSync(dir, { recursive: true, force: true });
+  }
+});
+
+test("the drawing area records as WebM where the browser has a recorder", async () => {
+  const page = await browser.open("", { paused: false });
+  const supported = await page.evaluate(() => typeof MediaRecorder !== "undefined" && MediaRecorder.isTypeSupported("video/webm"));
+  if (!supported) return;
+  await page.evaluate(() => {
+    window.recorded = [];
+    const create = URL.createObjectURL;
+    URL.createObjectURL = (blob) => {
+      window.recorded.push({ type: blob.type, size: blob.size });
+      return create(blob);
+    };
+    HTMLAnchorElement.prototype.click = function () {};
+  });
+  await page.click("#record");
+  await page.waitForFunction(() => window.junctionPage.run.shownTick() > 40, { timeout: 60000 });
+  await new Promise((r) => setTimeout(r, 1500));
+  await page.click("#record");
+  await page.waitForFunction(() => window.recorded.length > 0, { timeout: 30000 });
+  const [video] = await page.evaluate(() => window.recorded);
+  assert.equal(video.type, "video/webm");
+  assert.ok(video.size > 1000, JSON.stringify(video));
+  await page.close();
+});
