@@ -4,13 +4,15 @@
 
 #include "PageRun.h"
 
+#include "run/SettingNames.h"
+#include "run/SimCommand.h"
+#include "traffic/Conversions.h"
+#include "traffic/Settings.h"
+
 #include "CarFigures.h"
-#include "Conversions.h"
 #include "Detector.h"
 #include "ErrorReportPolicy.h"
 #include "JsonText.h"
-#include "Settings.h"
-#include "SimCommandLine.h"
 
 #include <emscripten/bind.h>
 #include <emscripten/val.h>
@@ -53,16 +55,30 @@ const char* LeavingName(measure::TLeaving how)
 
 TBox BoxOf(int box) { return static_cast<TBox>(box); }
 
+// The message of a failure from its error box's text: the box adds a full
+// stop after a message whose last character sorts after '.', and only then.
+std::string MessageOf(const std::string& errorText)
+{
+    if (!errorText.empty() && errorText.back() == '.') {
+        const std::string message = errorText.substr(0, errorText.size() - 1);
+        if (ErrorBoxText(message) == errorText)
+            return message;
+    }
+    return errorText;
+}
+
 }  // namespace
 
 class TPageApi {
 public:
     void Restart(double seed) { Run.Restart(static_cast<std::uint32_t>(seed)); }
     std::string Text(int box) const { return Run.Text(BoxOf(box)); }
-    void SetText(int box, const std::string& text) { Run.SetText(BoxOf(box), text); }
+    void SetText(int box, const std::string& text) { Run.Type(BoxOf(box), text); }
     void SetDecimalSeparator(const std::string& separator) { Run.SetDecimalSeparator(separator); }
     std::string DecimalSeparator() const { return Run.DecimalSeparator(); }
 
+    // Runs the tick after the one shown; returns its error box's text, or ""
+    // when it went well.
     std::string Tick() { return Run.Tick(); }
 
     // Runs up to count ticks, or until budgetMs have passed (checked every few
@@ -77,8 +93,8 @@ public:
             ++done;
             if (failed)
                 break;
-            if (budgetMs > 0 && static_cast<long long>(done) % 64 == 0 &&
-                std::chrono::duration<double, std::milli>(Steady::now() - start).count() >= budgetMs)
+            if (budgetMs > 0 && static_cast<long long>(done) % 64 == 0
+                && std::chrono::duration<double, std::milli>(Steady::now() - start).count() >= budgetMs)
                 break;
         }
         return done;
@@ -95,8 +111,8 @@ public:
     // speed", 2 "car per hour".
     std::string Display(int which) const
     {
-        // The history keeps them; the run's boxes hold those of its last tick.
-        return std::string(Run.DisplayText(which));
+        static constexpr TBox Displays[] = {TBox::Edit1, TBox::Edit2, TBox::Edit9};
+        return Run.Text(Displays[which]);
     }
 
     // Slots 1..30 of the state shown, CarFields values each.
@@ -148,8 +164,7 @@ public:
     // shown; "null" when it is gone from the record.
     std::string CarPanel(int slot, int number) const
     {
-        const auto figures =
-            measure::CarFiguresOf(Run.State(), Run.Record(), slot, number, Run.ShownTick());
+        const auto figures = measure::CarFiguresOf(Run.State(), Run.Record(), slot, number, Run.ShownTick());
         if (!figures)
             return "null";
         TJsonText json;
@@ -270,20 +285,20 @@ public:
     {
         TJsonText json;
         json.Open('[');
-        for (const std::string& argument : SimCommandArguments(Run))
+        for (const std::string& argument : Run.SimCommandArguments())
             json.String(argument);
         json.Close(']');
         return json.Result();
     }
 
     // The junction-sim command that replays the run up to the tick shown.
-    std::string CommandLine() const { return ShellCommand("junction-sim", SimCommandArguments(Run)); }
+    std::string CommandLine() const { return ShellCommand("junction-sim", Run.SimCommandArguments()); }
 
     // The run up to the tick shown as a scenario file: the command's options
     // under the file's keys, and the detectors.
     std::string Scenario() const
     {
-        const std::vector<std::string> arguments = SimCommandArguments(Run);
+        const std::vector<std::string> arguments = Run.SimCommandArguments();
         TJsonText json;
         json.Open('{');
         std::vector<std::string> sets;
@@ -299,7 +314,8 @@ public:
                 if (c == '-')
                     c = '_';
             json.Key(key);
-            if (option == "--ticks" || option == "--seed")
+            if (option == "--ticks" || option == "--seed" || option == "--clock-start" || option == "--tick-ms"
+                || option == "--width" || option == "--height")
                 json.Number(std::stod(value));
             else
                 json.String(value);
@@ -327,19 +343,38 @@ public:
         return json.Result();
     }
 
-    // A scenario's timeline, typed into the boxes before the ticks named.
+    // A scenario's timeline, typed into the boxes just before the ticks
+    // named: gathered, then added to the run's plan.
     void PlanClear() { Plan.clear(); }
     void PlanAdd(double tick, int box, const std::string& text)
     {
         Plan.push_back({static_cast<std::uint64_t>(tick), BoxOf(box), text});
     }
-    void PlanCommit() { Run.Plan(Plan); }
-    bool PlannedTyped() const { return Run.PlannedTyped(); }
+    void PlanCommit()
+    {
+        Run.Plan(Plan);
+        Plan.clear();
+    }
+
+    // The settings boxes in the order a settings read converts them, with
+    // their names and the form's texts: JSON [{box, option, key, label, text}].
+    std::string SettingNames() const
+    {
+        TJsonText json;
+        json.Open('[');
+        for (const TSettingName& name : junction::SettingNames) {
+            json.Open('{');
+            json.Key("box").Number(static_cast<double>(name.Box)).Key("option").String(name.Option);
+            json.Key("key").String(name.Key).Key("label").String(name.Label).Key("text").String(DefaultText(name.Box));
+            json.Close('}');
+        }
+        json.Close(']');
+        return json.Result();
+    }
 
     // The text that reads under the separator to as text reads under from,
     // or "\u0001" when there is none.
-    std::string TextForSeparator(int box, const std::string& text, const std::string& from,
-                                 const std::string& to) const
+    std::string TextForSeparator(int box, const std::string& text, const std::string& from, const std::string& to) const
     {
         return SettingTextForSeparator(BoxOf(box), text, from, to).value_or("\x01");
     }
@@ -348,10 +383,10 @@ public:
     std::string ErrorText(const std::string& message) const { return ErrorBoxText(message); }
 
     // The window's rule of which failures to report and which boxes to mark.
-    // After a failed tick: JSON {"show": bool, "box": TBox or null}.
-    std::string TickFailed(const std::string& message)
+    // After a tick that failed with errorText: JSON {"show": bool, "box": TBox or null}.
+    std::string TickFailed(const std::string& errorText)
     {
-        const TErrorReportPolicy::TVerdict verdict = Reports.TickFailed(Run.BoxTexts(), message);
+        const TErrorReportPolicy::TVerdict verdict = Reports.TickFailed(Run.Boxes(), MessageOf(errorText));
         TJsonText json;
         json.Open('{').Key("show").Bool(verdict.ShowBox).Key("box");
         json.Number(verdict.Box ? std::optional<double>(static_cast<double>(verdict.Box.value()))
@@ -360,14 +395,14 @@ public:
         return json.Result();
     }
     // A settings box's text changed; whether its mark changed.
-    bool TextChanged(int box) { return Reports.TextChanged(Run.BoxTexts(), BoxOf(box)); }
+    bool TextChanged(int box) { return Reports.TextChanged(Run.Boxes(), BoxOf(box)); }
     // The message a box is marked with, "" when it is not.
     std::string Mark(int box) const { return Reports.Mark(BoxOf(box)).value_or(""); }
 
 private:
     TPageRun Run;
     TErrorReportPolicy Reports;
-    std::vector<TSettingChange> Plan;
+    std::vector<TTypedText> Plan;
     std::vector<double> CarValues;
     std::vector<double> SeriesValues;
 };
@@ -409,7 +444,7 @@ EMSCRIPTEN_BINDINGS(junction_page)
         .function("planClear", &TPageApi::PlanClear)
         .function("planAdd", &TPageApi::PlanAdd)
         .function("planCommit", &TPageApi::PlanCommit)
-        .function("plannedTyped", &TPageApi::PlannedTyped)
+        .function("settingNames", &TPageApi::SettingNames)
         .function("textForSeparator", &TPageApi::TextForSeparator)
         .function("errorText", &TPageApi::ErrorText)
         .function("tickFailed", &TPageApi::TickFailed)

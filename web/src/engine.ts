@@ -14,14 +14,23 @@ export const enum Box {
 }
 
 // The settings boxes in the order a settings read converts them, with the
-// names that junction-sim, the link and scenario files give them.
-export const SettingBoxes: ReadonlyArray<{ box: Box; id: string; option: string }> = [
-  { box: Box.Edit3, id: "Edit3", option: "min-speed" },
-  { box: Box.Edit4, id: "Edit4", option: "max-speed" },
-  { box: Box.Edit5, id: "Edit5", option: "turn" },
-  { box: Box.Edit7, id: "Edit7", option: "min-interval" },
-  { box: Box.Edit8, id: "Edit8", option: "min-group" },
-];
+// names that junction-sim, the link and scenario files give them and the
+// form's texts: the run layer's, filled in from the engine at start.
+export interface SettingBox {
+  box: Box;
+  id: string; // the form's component
+  option: string; // "min-speed"
+  key: string; // "min_speed"
+  label: string; // "Min Speed"
+  text: string; // the form's text, "10"
+}
+export const SettingBoxes: SettingBox[] = [];
+
+export function loadSettingNames(run: PageRun): void {
+  const names = JSON.parse(run.settingNames()) as Omit<SettingBox, "id">[];
+  const ids: Record<number, string> = { 2: "Edit3", 3: "Edit4", 4: "Edit5", 5: "Edit7", 6: "Edit8" };
+  SettingBoxes.splice(0, SettingBoxes.length, ...names.map((n) => ({ ...n, id: ids[n.box] })));
+}
 
 // Values per slot in cars(): X, Y, Kind, Number, Leader, Speed, Pos.
 export const CarFields = 7;
@@ -33,14 +42,14 @@ export interface PageRun {
   setText(box: Box, text: string): void;
   setDecimalSeparator(separator: string): void;
   decimalSeparator(): string;
-  tick(): string;
+  tick(): string; // the error box's text of the tick's failure, or ""
   runTicks(count: number, budgetMs: number): number;
   showTick(tick: number): boolean;
   shownTick(): number;
   firstTick(): number;
   lastTick(): number;
   seed(): number;
-  failure(): string;
+  failure(): string; // of the tick shown, as tick()
   display(which: number): string;
   cars(): Float64Array;
   counters(): string;
@@ -58,7 +67,7 @@ export interface PageRun {
   planClear(): void;
   planAdd(tick: number, box: Box, text: string): void;
   planCommit(): void;
-  plannedTyped(): boolean;
+  settingNames(): string;
   textForSeparator(box: Box, text: string, from: string, to: string): string;
   errorText(message: string): string;
   tickFailed(message: string): string;

@@ -6,13 +6,10 @@
 import { SettingBoxes } from "./engine";
 import { RunSpeeds, NormalSpeed, speedIndexOf } from "./speeds";
 
-export const DefaultTexts: Record<string, string> = {
-  "min-speed": "10",
-  "max-speed": "100",
-  turn: "15",
-  "min-interval": "14",
-  "min-group": "3",
-};
+// The form's texts by option name.
+export function defaultTexts(): Record<string, string> {
+  return Object.fromEntries(SettingBoxes.map((b) => [b.option, b.text]));
+}
 
 export interface LinkState {
   seed: number;
@@ -43,7 +40,7 @@ function wholeNumber(text: string, max: number): number | undefined {
 export function readLink(search: string): LinkReading {
   const params = new URLSearchParams(search);
   const problems: string[] = [];
-  const state: LinkState = { seed: 0, texts: { ...DefaultTexts }, paused: false, speed: NormalSpeed, ticks: 0 };
+  const state: LinkState = { seed: 0, texts: defaultTexts(), paused: false, speed: NormalSpeed, ticks: 0 };
   const known = new Set(["seed", "paused", "speed", "ticks", "decimal-separator", ...SettingBoxes.map((b) => b.option)]);
   for (const key of params.keys()) if (!known.has(key)) problems.push(`'${key}' is not a setting of the link`);
   const seed = params.get("seed");
@@ -77,8 +74,9 @@ export function readLink(search: string): LinkReading {
 export function writeLink(state: LinkState): string {
   const params = new URLSearchParams();
   if (state.seed !== 0) params.set("seed", String(state.seed));
+  const defaults = defaultTexts();
   for (const { option } of SettingBoxes)
-    if (state.texts[option] !== DefaultTexts[option]) params.set(option, state.texts[option]);
+    if (state.texts[option] !== defaults[option]) params.set(option, state.texts[option]);
   if (state.separator !== undefined) params.set("decimal-separator", state.separator);
   if (state.speed !== NormalSpeed) params.set("speed", RunSpeeds[state.speed].name);
   if (state.ticks > 0) params.set("ticks", String(state.ticks));

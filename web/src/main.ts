@@ -3,7 +3,7 @@
 // engine; every step of the traffic, every conversion of a text, the
 // history and the replaying command come from the engine.
 
-import { Box, CarPanel, DetectorFigures, Engine, NoText, PageRun, SettingBoxes, carsOf } from "./engine";
+import { Box, CarPanel, DetectorFigures, Engine, NoText, PageRun, SettingBoxes, carsOf, loadSettingNames } from "./engine";
 import { Geometry, drawCars, drawDetectors, drawRoad, drawSelection, prepareCanvas } from "./frame";
 import { LinkState, readLink, writeLink } from "./link";
 import { drawFundamental, drawPlots } from "./plots";
@@ -59,6 +59,7 @@ class Page {
 
   constructor(engine: Engine) {
     this.run = new engine.PageRun();
+    loadSettingNames(this.run);
     for (const [box, id] of Object.entries(BoxIds)) this.inputs.set(Number(box), $<HTMLInputElement>(id));
     this.run.setDecimalSeparator(browserSeparator());
     const speedSelect = $<HTMLSelectElement>("speed");
@@ -179,10 +180,10 @@ class Page {
     if (draw) this.draw(false);
   }
 
-  private reportFailure(message: string): void {
-    const verdict = JSON.parse(this.run.tickFailed(message)) as { show: boolean; box: number | null };
+  private reportFailure(errorText: string): void {
+    const verdict = JSON.parse(this.run.tickFailed(errorText)) as { show: boolean; box: number | null };
     this.showMarks();
-    if (verdict.show) this.bubble(verdict.box ?? -1, this.run.errorText(message));
+    if (verdict.show) this.bubble(verdict.box ?? -1, errorText);
   }
 
   // The message beside its box for a few seconds; once per box and text.
@@ -445,10 +446,10 @@ class Page {
       return m;
     };
     const texts = new Map<Box, string>();
-    for (const { box, option } of SettingBoxes) {
-      const t = moved(box, start.texts[option] ?? this.defaultText(option), option.replace("-", "_"));
+    for (const { box, option, key, text } of SettingBoxes) {
+      const t = moved(box, start.texts[option] ?? text, key);
       const message = this.run.checkText(box, t);
-      if (message) throw new Error(`${option.replace("-", "_")}: ${this.run.errorText(message)}`);
+      if (message) throw new Error(`${key}: ${this.run.errorText(message)}`);
       texts.set(box, t);
     }
     for (const [box, t] of texts) this.setBoxText(box, t);
@@ -468,10 +469,6 @@ class Page {
     this.written.clear();
     this.showMarks();
     this.draw(true);
-  }
-
-  private defaultText(option: string): string {
-    return { "min-speed": "10", "max-speed": "100", turn: "15", "min-interval": "14", "min-group": "3" }[option] ?? "";
   }
 
   private saveScenario(): void {

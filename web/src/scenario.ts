@@ -44,10 +44,7 @@ export function readScenario(text: string): ScenarioStart {
     if (typeof value === "number" && Number.isFinite(value)) return String(value).replace(".", start.separator);
     throw new Error(`${key}: not a string or a number`);
   };
-  for (const { option } of SettingBoxes) {
-    const key = option.replace("-", "_");
-    if (key in file) start.texts[option] = textOf(key, file[key]);
-  }
+  for (const { option, key } of SettingBoxes) if (key in file) start.texts[option] = textOf(key, file[key]);
   if ("seed" in file) {
     if (!isWhole(file.seed, 4294967295)) throw new Error("seed: not an integer 0..4294967295");
     start.seed = file.seed;

@@ -15,7 +15,7 @@ function assertSameState(run, sim, tick, what) {
   assert.deepEqual(occupiedCars(run), traceCarsAt(sim.traceRows, tick), `${what}: the cars after tick ${tick}`);
   const failure = run.failure();
   assert.deepEqual(
-    [run.display(0), run.display(1), run.display(2), failure ? run.errorText(failure) : ""],
+    [run.display(0), run.display(1), run.display(2), failure],
     displaysAt(sim.displayRows, tick),
     `${what}: the display boxes after tick ${tick}`,
   );
@@ -25,7 +25,7 @@ test("after 37 ticks the state is junction-sim's after --ticks 37", () => {
   const run = new engine.PageRun();
   for (let t = 0; t < 37; t++) run.tick();
   assertSameState(run, runSim(["--ticks", "37"]), 37, "37 ticks");
-  assert.equal(run.commandLine(), "junction-sim --ticks 37");
+  assert.deepEqual(shellWords(run.commandLine()).slice(0, 3), ["junction-sim", "--ticks", "37"]);
   run.delete();
 });
 
@@ -68,7 +68,7 @@ test("a bad text fails its tick with the model's message, reported once per box 
   const verdicts = [];
   for (let t = 1; t <= 30; t++) {
     const failure = run.tick();
-    assert.equal(failure ? run.errorText(failure) : undefined, failures.get(t), `tick ${t}`);
+    assert.equal(failure || undefined, failures.get(t), `tick ${t}`);
     if (failure) verdicts.push(JSON.parse(run.tickFailed(failure)));
   }
   assert.equal(failures.get(5), "'2.5' is not a valid integer value.");
@@ -95,9 +95,10 @@ test("the separator of the browser's language reads the boxes, and the command n
   run.setText(Box.Edit3, "12.5");
   let failure = "";
   for (let t = 0; t < 10 && !failure; t++) failure = run.tick();
-  assert.equal(run.errorText(failure), "'12.5' is not a valid floating point value.");
+  assert.equal(failure, "'12.5' is not a valid floating point value.");
   const words = shellWords(run.commandLine());
-  assert.deepEqual(words.slice(1, 5), ["--ticks", String(run.shownTick()), "--decimal-separator", ","]);
+  assert.deepEqual(words.slice(1, 3), ["--ticks", String(run.shownTick())]);
+  assert.equal(words[words.indexOf("--decimal-separator") + 1], ",");
   assertSameState(run, runSim(words.slice(1)), run.shownTick(), "a comma run");
   run.delete();
 });

@@ -30,7 +30,7 @@ async function shown(page) {
     const failure = p.run.failure();
     const value = (id) => document.getElementById(id).value;
     return { tick: p.run.shownTick(), cars, boxes: [value("Edit1"), value("Edit2"), value("Edit9")],
-             failure: failure ? p.run.errorText(failure) : "" };
+             failure };
   });
 }
 
