@@ -26,6 +26,7 @@
 // With --print it prints the hashes it computed, as the beginnings of the
 // lines of the table below.
 
+#include "BitPattern.h"
 #include "Boxes.h"
 #include "Simulate.h"
 #include "TickClock.h"
@@ -44,20 +45,6 @@
 
 namespace junction {
 namespace {
-
-// The IEEE 754 bit pattern of a double. Through memcpy where the library has
-// no std::bit_cast (the libc++ of an older emscripten).
-std::uint64_t BitsOf(double value)
-{
-#if defined(__cpp_lib_bit_cast)
-    return std::bit_cast<std::uint64_t>(value);
-#else
-    std::uint64_t bits = 0;
-    static_assert(sizeof bits == sizeof value);
-    std::memcpy(&bits, &value, sizeof bits);
-    return bits;
-#endif
-}
 
 // 64-bit FNV-1a, fed field by field in a fixed byte order.
 class TStateHash {
