@@ -171,6 +171,8 @@ struct TOptionRow {
 
 // The options in the order the usage lists them.
 const std::vector<TOptionRow>& OptionTable();
+// The row of the option named name (without its dashes); nothing when none is.
+const TOptionRow* FindOption(std::string_view name);
 
 // Parses the arguments after the program name. Every option that takes a
 // value takes the next argument whatever it looks like (so "--min-speed -5"
