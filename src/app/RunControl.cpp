@@ -111,14 +111,23 @@ bool TRunControl::RunOne(bool drawn)
     if (Records.LastTick() > Tick) {
         Records.DiscardAfter(Tick);
         Settings.DiscardAfter(Tick);
+        const std::size_t before = Plan.List().size();
+        Plan.DiscardAfter(Tick);
+        if (Plan.List().size() != before)
+            emit InterventionsChanged();
     }
     const std::uint64_t tick = Tick + 1;
     while (NextPlanned < Planned.size() && Planned[NextPlanned].Tick <= tick) {
         Form.Boxes().SetText(Planned[NextPlanned].Box, Planned[NextPlanned].Text);
         ++NextPlanned;
     }
+    // The interventions of the tick, after its texts and before its step.
+    Notes.clear();
+    if (!Plan.Empty())
+        Plan.Apply(Form.State, tick, Notes);
     RunClock.BeginTick(tick);
     RunBoxes.SetTick(tick);
+    StepTick = tick;
     const bool completed = Form.RunTick(drawn);
     Tick = tick;
     Record(tick, !completed);
@@ -258,6 +267,9 @@ void TRunControl::RestartWithSeed(std::uint32_t seed)
         return;
     Planned.clear();
     NextPlanned = 0;
+    const bool hadInterventions = !Plan.Empty();
+    Plan.Clear();
+    Notes.clear();
     RunSeed = seed;
     if (ChooseSteady)
         RunClock.StartSteady();
@@ -269,6 +281,22 @@ void TRunControl::RestartWithSeed(std::uint32_t seed)
     StartRecords();
     emit Restarted();
     emit ControlsChanged();
+    if (hadInterventions)
+        emit InterventionsChanged();
+}
+
+void TRunControl::Intervene(std::int32_t car, double kmh, std::uint64_t ticks)
+{
+    Plan.Add({Tick + 1, car, kmh, ticks});
+    emit InterventionsChanged();
+}
+
+void TRunControl::PlanInterventions(const std::vector<TIntervention>& interventions)
+{
+    for (const TIntervention& intervention : interventions)
+        Plan.Add(intervention);
+    if (!interventions.empty())
+        emit InterventionsChanged();
 }
 
 bool TRunControl::StartScenario(const std::array<std::string, 5>& texts, std::uint32_t seed,
@@ -303,6 +331,7 @@ TSimCommandRun TRunControl::CurrentRun() const
     run.FieldW = Form.State.FieldW;
     run.FieldH = Form.State.FieldH;
     run.Timeline = &Settings;
+    run.Interventions = &Plan;
     run.DecimalSeparator = RunBoxes.DecimalSeparator();
     return run;
 }

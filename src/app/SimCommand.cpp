@@ -65,6 +65,10 @@ QStringList SimCommandArguments(const TSimCommandRun& run)
     for (const TSettingChange& change : timeline.Changes())
         if (change.Tick <= run.Ticks)
             args << QStringLiteral("--set") << Set(change.Tick, change.Box, change.Text);
+    if (run.Interventions != nullptr)
+        for (const TIntervention& intervention : run.Interventions->List())
+            if (intervention.Tick <= run.Ticks)
+                args << QStringLiteral("--intervene") << QString::fromStdString(InterventionText(intervention));
     return args;
 }
 

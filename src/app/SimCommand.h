@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Intervention.h"
 #include "SettingsTimeline.h"
 
 #include <QString>
@@ -19,6 +20,8 @@ struct TSimCommandRun {
     std::int32_t FieldH = 408;
     const TSettingsTimeline* Timeline = nullptr;  // the run's settings reads
     std::string DecimalSeparator = ".";           // the one the run's reads converted with, UTF-8
+    // The run's interventions; those that begin within Ticks replay. None when null.
+    const TInterventionPlan* Interventions = nullptr;
 };
 
 // The arguments of junction-sim (without the program's name) that replay the
@@ -27,7 +30,8 @@ struct TSimCommandRun {
 // the five start texts, and a --set TICK:BOX=TEXT for every change a settings
 // read saw up to Ticks. A start text that junction-sim would refuse as an
 // option goes in as a --set of the first settings read instead, as the
-// window's read saw it.
+// window's read saw it. Then an --intervene TICK:CAR=KMH[:TICKS] for every
+// intervention that begins within Ticks, in the order of their ticks.
 QStringList SimCommandArguments(const TSimCommandRun& run);
 
 // program followed by the arguments, each quoted for a POSIX shell where it

@@ -12,6 +12,8 @@
 #include "FramePainter.h"
 #include "HelpWindow.h"
 #include "Inspection.h"
+#include "InterventionMenu.h"
+#include "PresentationWindow.h"
 #include "RunControl.h"
 #include "ScenarioFile.h"
 #include "ScreenFit.h"
@@ -30,6 +32,7 @@
 #include <QFileInfo>
 #include <QMessageBox>
 #include <QSaveFile>
+#include <QScreen>
 #include <QScopedValueRollback>
 #include <QShowEvent>
 #include <QStandardPaths>
@@ -92,6 +95,16 @@ TForm1::TForm1(TTickClock& clock, QWidget* parent) : QWidget(parent), Timer1(new
     QAction* about = Menu->addAction(QStringLiteral("About Junction traffic\u2026"), this, &TForm1::ShowAbout);
     Inspect = std::make_unique<TInspection>(*Image1, SpaceTimeView, *this);
     Inspect->AddMenuEntries(*Menu, about);
+    // A car made to brake on purpose, from the next tick on.
+    Interventions = new TInterventionMenu(*Menu, about, *this, [this](std::int32_t car, double kmh, std::uint64_t ticks) {
+        RunControl->Intervene(car, kmh, ticks);
+    });
+    Interventions->SetAsker([this](std::int32_t car) {
+        // The animation waits while the dialog is open, so the car is
+        // still where it was chosen.
+        const QScopedValueRollback<bool> open(BoxOpen, true);
+        return Interventions->AskHold(car);
+    });
     Image1->setContextMenuPolicy(Qt::CustomContextMenu);
     connect(Image1, &QWidget::customContextMenuRequested, this, &TForm1::PopUpImageMenu);
 
@@ -103,6 +116,12 @@ TForm1::TForm1(TTickClock& clock, QWidget* parent) : QWidget(parent), Timer1(new
     connect(RunControl, &TRunControl::ViewChanged, Inspect.get(),
             [this](quint64 tick) { Inspect->ShowTick(tick, State, true); });
     connect(RunControl, &TRunControl::Restarted, Inspect.get(), [this] { Inspect->ShowTime(State); });
+    Inspect->SetInterventions(&RunControl->Interventions());
+    connect(RunControl, &TRunControl::InterventionsChanged, Inspect.get(), [this] { Inspect->InterventionsChanged(); });
+    connect(RunControl, &TRunControl::TickShown, this, &TForm1::RefreshPresentation);
+    connect(RunControl, &TRunControl::ViewChanged, this, &TForm1::RefreshPresentation);
+    connect(RunControl, &TRunControl::Restarted, this, &TForm1::RefreshPresentation);
+    connect(RunControl, &TRunControl::ControlsChanged, this, &TForm1::RefreshPresentation);
     Menu->addSeparator();
     // The keys are shown beside the entries; the shortcut filter runs them.
     const auto shown = [](QAction* action, const QKeySequence& keys) {
@@ -112,6 +131,8 @@ TForm1::TForm1(TTickClock& clock, QWidget* parent) : QWidget(parent), Timer1(new
     shown(SaveFrameAction, QKeySequence(Qt::CTRL | Qt::Key_S));
     shown(Menu->addAction(QStringLiteral("Controls\u2026"), this, [this] { OpenControls(); }), QKeySequence(Qt::Key_C));
     shown(Menu->addAction(QStringLiteral("Help"), this, [this] { OpenHelp(); }), QKeySequence(Qt::Key_F1));
+    shown(Menu->addAction(QStringLiteral("Presentation view"), this, [this] { TogglePresentation(); }),
+          QKeySequence(Qt::Key_F11));
     Menu->addSeparator();
     Menu->addAction(QStringLiteral("Open scenario\u2026"), this, &TForm1::OpenScenario);
     Menu->addAction(QStringLiteral("Save scenario\u2026"), this, &TForm1::SaveScenario);
@@ -125,6 +146,7 @@ TForm1::TForm1(TTickClock& clock, QWidget* parent) : QWidget(parent), Timer1(new
 TForm1::~TForm1()
 {
     // The companion windows go before the run they show.
+    Presentation.reset();
     Controls.reset();
     Help.reset();
     if (Form1 == this)
@@ -185,13 +207,14 @@ bool TForm1::RunTick(bool drawn)
         if (drawn) {
             DrawCarsInto(Buffer, State);
             Image1->CopyFrom(Buffer, State, true);
+            FrameShown(true);
             RecordShownFrame();
         }
         // Fixed memory, no allocation: the view paints the tick's segments
         // into its ring once the window has shown it, and only keeps the
         // cars' positions before that.
         ++CompletedTicks;
-        SpaceTimeView.AddTick(CompletedTicks, State);
+        SpaceTimeView.AddTick(CompletedTicks, State, RunControl->HeldSlots(State));
         if (DiagramWindow && DiagramWindow->isVisible())
             DiagramWindow->update();
         return true;
@@ -214,6 +237,7 @@ void TForm1::DrawRoad()
 {
     Road.DrawInto(Buffer, State);
     Image1->CopyFrom(Buffer, State, false);
+    FrameShown(false);
 }
 
 void TForm1::Simulate() { RunControl->Simulate(); }
@@ -236,6 +260,7 @@ void TForm1::PopUpImageMenu(const QPoint& pos)
 {
     SaveFrameAction->setEnabled(!Image1->Picture().isNull());
     Inspect->PrepareMenu(pos);
+    Interventions->PrepareMenu(State, pos);
     RecordAction->setEnabled(FormShown);
     Menu->popup(Image1->mapToGlobal(pos));
 }
@@ -380,7 +405,7 @@ void TForm1::RestoreTick(const TRunHistory& history, std::uint64_t tick)
     for (std::uint64_t t = from; t <= tick; ++t) {
         const TTickRecord& past = history.At(t);
         if (t == 0 || !past.Failed)
-            SpaceTimeView.AddTick(past.CompletedTicks, past.State);
+            SpaceTimeView.AddTick(past.CompletedTicks, past.State, RunControl->HeldSlotsAt(past.State, t));
     }
     if (DiagramWindow && DiagramWindow->isVisible())
         DiagramWindow->update();
@@ -392,6 +417,7 @@ void TForm1::DrawState(bool cars)
     if (cars)
         DrawCarsInto(Buffer, State);
     Image1->CopyFrom(Buffer, State, cars);
+    FrameShown(cars);
     // A step back, a rewind or a restart shows a frame: it is recorded too.
     RecordShownFrame();
 }
@@ -408,6 +434,53 @@ void TForm1::RestartTraffic(std::uint32_t seed)
     DrawState(true);
     if (DiagramWindow && DiagramWindow->isVisible())
         DiagramWindow->update();
+}
+
+TPresentationWindow& TForm1::OpenPresentation()
+{
+    if (!Presentation) {
+        Presentation = std::make_unique<TPresentationWindow>();
+        Presentation->installEventFilter(Shortcuts);
+    }
+    // Full screen on the screen that shows the form.
+    if (QScreen* screen = this->screen())
+        Presentation->setScreen(screen);
+    if (FormShown)
+        Presentation->ShowFrame(State, LastFrameCars);
+    RefreshPresentation();
+    Presentation->showFullScreen();
+    Presentation->raise();
+    Presentation->activateWindow();
+    return *Presentation;
+}
+
+void TForm1::TogglePresentation()
+{
+    if (Presentation && Presentation->isVisible())
+        Presentation->close();
+    else
+        OpenPresentation();
+}
+
+void TForm1::FrameShown(bool cars)
+{
+    LastFrameCars = cars;
+    if (Presentation && Presentation->isVisible())
+        Presentation->ShowFrame(State, cars);
+}
+
+void TForm1::RefreshPresentation()
+{
+    if (!Presentation)
+        return;
+    const TFormBoxes& boxes = *EditBoxes;
+    const auto text = [&](TBox box) { return QString::fromStdString(boxes.Text(box)); };
+    Presentation->ShowFigures(text(TBox::Edit2), text(TBox::Edit1), text(TBox::Edit9));
+    Presentation->ShowTick(RunControl->CurrentTick(), !RunControl->Running());
+    Presentation->SetCaption(Description, QStringLiteral("Min Speed %1 km/h \u00b7 Max Speed %2 km/h \u00b7 turn %3 % "
+                                                         "\u00b7 min interval %4 px \u00b7 min group %5")
+                                              .arg(text(TBox::Edit3), text(TBox::Edit4), text(TBox::Edit5),
+                                                   text(TBox::Edit7), text(TBox::Edit8)));
 }
 
 void TForm1::OpenScenario()
@@ -446,7 +519,10 @@ bool TForm1::OpenScenarioFile(const QString& path)
     }
     if (!RunControl->StartScenario(start.Texts, start.Seed, std::move(start.Timeline)))
         return false;
+    RunControl->PlanInterventions(start.Interventions);
     LastScenarioPath = path;
+    Description = QString::fromStdString(start.Description);
+    RefreshPresentation();
     return true;
 }
 

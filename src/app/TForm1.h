@@ -29,6 +29,8 @@ class TControlsWindow;
 class TErrorReporting;
 class THelpWindow;
 class TInspection;
+class TInterventionMenu;
+class TPresentationWindow;
 class TRunControl;
 class TRunHistory;
 class TShortcutFilter;
@@ -184,6 +186,19 @@ public:
 
     // The selected car, the detectors and the plots, with their windows.
     TInspection& Inspection() const { return *Inspect; }
+    // The drawing area's entries that make a car brake or hold a speed.
+    TInterventionMenu& InterventionEntries() const { return *Interventions; }
+
+    // The presentation view (F11): made on the first call, shown full
+    // screen on the form's screen and raised; it follows the frame, the
+    // figures and the tick the form shows until it is closed (Escape).
+    TPresentationWindow& OpenPresentation();
+    // Opens the presentation view, or closes it where it is shown.
+    void TogglePresentation();
+    TPresentationWindow* PresentationWindow() const { return Presentation.get(); }
+    // What the running scenario shows, from the last scenario opened; empty
+    // before one is.
+    const QString& ScenarioDescription() const { return Description; }
 
 protected:
     void showEvent(QShowEvent* event) override;
@@ -217,6 +232,12 @@ private:
     // Hands the frame just shown to the recording, if one runs.
     void RecordShownFrame();
     void RecordingEnded(const std::string& failure);
+    // The frame of State was just copied to Image1, with its cars or not:
+    // the presentation view shows it too while it is open.
+    void FrameShown(bool cars);
+    // The presentation view's figures, tick, pause and caption, from the
+    // form's boxes and its run.
+    void RefreshPresentation();
 
     TTickClock& Clock;
     // The road of Buffer's geometry, drawn on every tick.
@@ -243,9 +264,13 @@ private:
     // Declared after the view and the diagram's window, which it uses.
     std::unique_ptr<TInspection> Inspect;
     TRunControl* RunControl = nullptr;  // a child of the form
+    TInterventionMenu* Interventions = nullptr;  // a child of the menu
     TShortcutFilter* Shortcuts = nullptr;
     std::unique_ptr<TControlsWindow> Controls;
     std::unique_ptr<THelpWindow> Help;
+    QString Description;  // of the scenario last opened
+    bool LastFrameCars = false;  // the frame last copied to Image1 shows the cars
+    std::unique_ptr<TPresentationWindow> Presentation;
 };
 
 // The program's one main window, set by main().

@@ -175,6 +175,21 @@ std::vector<TOptionRow> MakeOptionTable()
          {},
          false,
          true},
+        {"intervene",
+         "TICK:CAR=KMH[:TICKS]",
+         "just before tick TICK, after its typed texts, the car numbered CAR, if on\n"
+         "the road, gets the speed KMH (km/h), and again before each of the next\n"
+         "TICKS - 1 ticks (default 1); a car not on the road is reported on stderr\n"
+         "(repeatable)",
+         [](TRunOptions& o, std::string_view name, std::string_view value) {
+             const TInterventionParse parsed = ParseIntervention(value);
+             if (!parsed.Value)
+                 throw EUsageError(std::string(name) + ": " + parsed.Error);
+             o.Interventions.push_back(*parsed.Value);
+         },
+         {},
+         false,
+         true},
         {"decimal-separator", "C",
          "the decimal separator that every box text is read with (default \".\"):\n"
          "one punctuation character, such as the \",\" of a German or French locale",
@@ -421,6 +436,7 @@ void ApplyScenario(TRunOptions& o, const experiment::TScenario& scenario)
     o.Ticks = scenario.Ticks.value_or(o.Ticks);
     for (const experiment::TScenarioSet& set : scenario.Sets)
         o.Sets.push_back({set.Tick, experiment::SettingBoxes[set.Setting], set.Text});
+    o.Interventions = scenario.Interventions;
     o.DetectorNames = scenario.Detectors;
     o.Sweeps = scenario.Sweeps;
     o.Seeds = scenario.Seeds;
@@ -542,7 +558,7 @@ std::vector<std::string_view> ApplyArguments(TRunOptions& options, const std::ve
             throw EUsageError("unknown option " + Quoted(name));
         if (!row->Repeatable && std::find(given.begin(), given.end(), row->Name) != given.end())
             throw EUsageError(std::string(name)
-                              + " is given twice (only --set, --sweep, --from-runs and --detector may be repeated)");
+                              + " is given twice (only --set, --intervene, --sweep, --from-runs and --detector may be repeated)");
 
         std::string_view value;
         if (row->Value.empty()) {
@@ -586,6 +602,8 @@ TRunOptions ParseOptions(const std::vector<std::string_view>& args)
         };
         if (wasGiven("set"))
             options.Sets.clear();
+        if (wasGiven("intervene"))
+            options.Interventions.clear();
         if (wasGiven("sweep"))
             options.Sweeps.clear();
         if (wasGiven("detector"))
@@ -668,9 +686,11 @@ Show time comes first, then ticks 1..N; at tick t the clock reads
 clock-start + t x tick-ms, modulo 2^32. The initial texts must convert (exit
 status 2 otherwise); a --set text is taken as typed, and a settings read that
 fails ends its tick with "tick N: MESSAGE" on stderr while the run goes on.
-Several --set for one tick apply in command-line order. Every option but
---set, --sweep, --from-runs and --detector may be given once; a repeated one
-is refused.
+Several --set for one tick apply in command-line order. An --intervene acts
+after the --set texts of its tick and before the model's step; of two that
+hold one car at a tick, the one that began later wins. Every option but
+--set, --intervene, --sweep, --from-runs and --detector may be given once; a
+repeated one is refused.
 
 The summary counts the first car, placed at show time, as entered, and ends
 with the run's provenance. When a CSV goes to stdout, the summary goes to

@@ -15,6 +15,8 @@ TRunner::TRunner(const TRunOptions& options)
 {
     std::stable_sort(Sets.begin(), Sets.end(),
                      [](const TSetCommand& a, const TSetCommand& b) { return a.Tick < b.Tick; });
+    for (const TIntervention& intervention : options.Interventions)
+        Interventions.Add(intervention);
 }
 
 void TRunner::ShowTime()
@@ -34,6 +36,9 @@ bool TRunner::Tick()
         Texts.SetText(Sets[NextSet].Box, Sets[NextSet].Text);
         ++NextSet;
     }
+    Notes.clear();
+    if (!Interventions.Empty())
+        Interventions.Apply(Traffic, TickNumber, Notes);
     Clock.SetTick(TickNumber);
     Failed = false;
     for (TTickObserver* observer : Observers)
@@ -49,7 +54,9 @@ bool TRunner::Tick()
         Error = ErrorBoxText(error.Message());
         Failed = true;
     }
-    const TTickView view{TickNumber, Traffic, Texts, Failed, Failed ? std::string_view(Error) : std::string_view()};
+    const TTickView view{TickNumber, Traffic,
+                         Texts,      Failed,
+                         Failed ? std::string_view(Error) : std::string_view(), Notes.empty() ? nullptr : &Notes};
     for (TTickObserver* observer : Observers)
         observer->AfterTick(view);
     return !Failed;

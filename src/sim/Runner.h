@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Boxes.h"
+#include "Intervention.h"
 #include "Options.h"
 #include "TickObserver.h"
 #include "TrafficState.h"
@@ -30,7 +31,8 @@ public:
     // the turning generator the seed.
     void ShowTime();
 
-    // Runs the next tick: applies the --set commands due, sets the clock,
+    // Runs the next tick: applies the --set commands due, then the
+    // interventions of the tick (--intervene), sets the clock,
     // runs Simulate (as its traffic step and its entry step, telling the
     // observers before, between and after) and tells the observers. Returns
     // false when the tick failed.
@@ -54,6 +56,8 @@ private:
     std::uint32_t Seed;
     std::vector<TSetCommand> Sets;  // by tick, command-line order within a tick
     std::size_t NextSet = 0;
+    TInterventionPlan Interventions;
+    std::vector<std::string> Notes;  // of the last tick's interventions
     std::uint64_t TickNumber = 0;
     bool Failed = false;  // the last tick failed
     std::string Error;    // the failed tick's error box text

@@ -4,7 +4,9 @@
 #include "TrafficState.h"
 
 #include <cstdint>
+#include <string>
 #include <string_view>
+#include <vector>
 
 namespace junction::sim {
 
@@ -15,6 +17,9 @@ struct TTickView {
     const TBoxTexts& Boxes;      // the box texts after the tick
     bool Failed = false;         // Simulate raised during the tick
     std::string_view Error;      // the error box's text when the tick failed, else empty
+    // What the tick's interventions found ("tick N: car C is not on the
+    // road"), in order; none when null.
+    const std::vector<std::string>* Notes = nullptr;
 };
 
 // Receives the run as it goes: the writers of the files, the summary and the
