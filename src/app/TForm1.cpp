@@ -95,16 +95,6 @@ TForm1::TForm1(TTickClock& clock, QWidget* parent) : QWidget(parent), Timer1(new
     QAction* about = Menu->addAction(QStringLiteral("About Junction traffic\u2026"), this, &TForm1::ShowAbout);
     Inspect = std::make_unique<TInspection>(*Image1, SpaceTimeView, *this);
     Inspect->AddMenuEntries(*Menu, about);
-    // A car made to brake on purpose, from the next tick on.
-    Interventions = new TInterventionMenu(*Menu, about, *this, [this](std::int32_t car, double kmh, std::uint64_t ticks) {
-        RunControl->Intervene(car, kmh, ticks);
-    });
-    Interventions->SetAsker([this](std::int32_t car) {
-        // The animation waits while the dialog is open, so the car is
-        // still where it was chosen.
-        const QScopedValueRollback<bool> open(BoxOpen, true);
-        return Interventions->AskHold(car);
-    });
     Image1->setContextMenuPolicy(Qt::CustomContextMenu);
     connect(Image1, &QWidget::customContextMenuRequested, this, &TForm1::PopUpImageMenu);
 
@@ -131,11 +121,23 @@ TForm1::TForm1(TTickClock& clock, QWidget* parent) : QWidget(parent), Timer1(new
     shown(SaveFrameAction, QKeySequence(Qt::CTRL | Qt::Key_S));
     shown(Menu->addAction(QStringLiteral("Controls\u2026"), this, [this] { OpenControls(); }), QKeySequence(Qt::Key_C));
     shown(Menu->addAction(QStringLiteral("Help"), this, [this] { OpenHelp(); }), QKeySequence(Qt::Key_F1));
-    shown(Menu->addAction(QStringLiteral("Presentation view"), this, [this] { TogglePresentation(); }),
-          QKeySequence(Qt::Key_F11));
     Menu->addSeparator();
     Menu->addAction(QStringLiteral("Open scenario\u2026"), this, &TForm1::OpenScenario);
     Menu->addAction(QStringLiteral("Save scenario\u2026"), this, &TForm1::SaveScenario);
+    // For a class: the frame for a projector, and a car made to brake on
+    // purpose, from the next tick on.
+    Menu->addSeparator();
+    shown(Menu->addAction(QStringLiteral("Presentation view"), this, [this] { TogglePresentation(); }),
+          QKeySequence(Qt::Key_F11));
+    Interventions = new TInterventionMenu(*Menu, nullptr, *this, [this](std::int32_t car, double kmh, std::uint64_t ticks) {
+        RunControl->Intervene(car, kmh, ticks);
+    });
+    Interventions->SetAsker([this](std::int32_t car) {
+        // The animation waits while the dialog is open, so the car is
+        // still where it was chosen.
+        const QScopedValueRollback<bool> open(BoxOpen, true);
+        return Interventions->AskHold(car);
+    });
     Shortcuts = new TShortcutFilter(*this, this);
     Button1->setToolTip(QStringLiteral("Stops and resumes the animation (key P)"));
     Image1->setToolTip(QStringLiteral("Right-click, the Menu key or Shift+F10 opens the menu of the picture"));
