@@ -50,8 +50,7 @@ TPresentationWindow::TPresentationWindow(QWidget* parent) : QWidget(parent, Qt::
     setAccessibleDescription(QStringLiteral("The traffic scaled to fill the screen; Escape leaves it"));
 }
 
-TPresentationWindow::TLayout TPresentationWindow::LayoutFor(QSize size, std::int32_t fieldW, std::int32_t fieldH,
-                                                            qreal density)
+TPresentationWindow::TLayout TPresentationWindow::LayoutFor(QSize size, std::int32_t fieldW, std::int32_t fieldH)
 {
     TLayout layout;
     const int w = size.width();
@@ -70,26 +69,22 @@ TPresentationWindow::TLayout TPresentationWindow::LayoutFor(QSize size, std::int
     } else {
         const double scale = std::min(static_cast<double>(area.width()) / fieldW,
                                       static_cast<double>(area.height()) / fieldH);
-        // Whole device pixels: the frame's size in logical pixels is
-        // rounded so that, at the density, it is whole device pixels too.
-        int frameW = std::max(1, static_cast<int>(std::floor(fieldW * scale)));
-        int frameH = std::max(1, static_cast<int>(std::floor(fieldH * scale)));
-        if (density > 0) {
-            frameW = std::max(1, static_cast<int>(std::floor(std::floor(frameW * density) / density)));
-            frameH = std::max(1, static_cast<int>(std::floor(std::floor(frameH * density) / density)));
-        }
+        const int frameW = std::max(1, static_cast<int>(std::floor(fieldW * scale)));
+        const int frameH = std::max(1, static_cast<int>(std::floor(fieldH * scale)));
         layout.Frame = QRect(area.left(), area.top() + (area.height() - frameH) / 2, frameW, frameH);
     }
     layout.Panel = QRect(layout.Frame.right() + 1 + margin, top, w - layout.Frame.right() - 1 - 2 * margin,
                          h - top - margin);
-    const int badgeH = static_cast<int>(std::lround(layout.FigurePixels * 1.1));
+    // Five digits and a unit fit the panel's width.
+    layout.FigurePixels = std::max(12, std::min(layout.FigurePixels, layout.Panel.width() * 10 / 62));
+    const int badgeH = static_cast<int>(std::lround(std::min(layout.FigurePixels, layout.Frame.height() / 6) * 1.1));
     layout.Badge = QRect(layout.Frame.left() + margin, layout.Frame.top() + margin, badgeH * 4, badgeH);
     return layout;
 }
 
 TPresentationWindow::TLayout TPresentationWindow::CurrentLayout() const
 {
-    return LayoutFor(size(), State.FieldW, State.FieldH, devicePixelRatioF());
+    return LayoutFor(size(), State.FieldW, State.FieldH);
 }
 
 void TPresentationWindow::ShowFrame(const TTrafficState& state, bool cars)
@@ -136,6 +131,18 @@ void TPresentationWindow::SetCaption(const QString& description, const QString& 
     update(CurrentLayout().Caption);
 }
 
+QSize TPresentationWindow::FrameDeviceSize(const TLayout& layout, qreal density)
+{
+    return QSize(static_cast<int>(std::lround(layout.Frame.width() * density)),
+                 static_cast<int>(std::lround(layout.Frame.height() * density)));
+}
+
+QPoint TPresentationWindow::FrameDeviceCorner(const TLayout& layout, qreal density)
+{
+    return QPoint(static_cast<int>(std::lround(layout.Frame.left() * density)),
+                  static_cast<int>(std::lround(layout.Frame.top() * density)));
+}
+
 QString TPresentationWindow::TimeText() const
 {
     // The simulated time of the tick, m:ss.ss.
@@ -156,22 +163,30 @@ void TPresentationWindow::paintEvent(QPaintEvent* event)
     painter.fillRect(event->rect(), Surround);
     if (HasFrame && event->region().intersects(layout.Frame)) {
         const qreal dpr = devicePixelRatioF();
-        const QSize device(static_cast<int>(std::lround(layout.Frame.width() * dpr)),
-                           static_cast<int>(std::lround(layout.Frame.height() * dpr)));
+        const QSize device = FrameDeviceSize(layout, dpr);
         // The density of the frame's pixels: device pixels to a pixel of
         // the model's frame.
         const qreal density = std::min(static_cast<qreal>(device.width()) / State.FieldW,
                                        static_cast<qreal>(device.height()) / State.FieldH);
-        if (Sharp.size() != device || Sharp.devicePixelRatio() != density) {
-            Sharp = QImage(device, FrameFormat);
-            Sharp.setDevicePixelRatio(density);
+        // A frame smaller than the model's is painted at its own size and
+        // scaled down.
+        const bool shrunk = density < 1.0;
+        const QSize size = shrunk ? QSize(State.FieldW, State.FieldH) : device;
+        const qreal ratio = shrunk ? 1.0 : density;
+        if (Sharp.size() != size || Sharp.devicePixelRatio() != ratio) {
+            Sharp = QImage(size, FrameFormat);
+            Sharp.setDevicePixelRatio(ratio);
             SharpStale = true;
         }
         if (SharpStale) {
             Painter.Paint(Sharp, State, Cars);
             SharpStale = false;
         }
-        painter.drawImage(QRectF(layout.Frame), Sharp, QRectF(QPointF(0, 0), QSizeF(device)));
+        // One pixel of the picture to a device pixel: its corner on the
+        // device pixel nearest the frame's, and no scaling.
+        const QPointF corner = QPointF(FrameDeviceCorner(layout, dpr)) / dpr;
+        painter.setRenderHint(QPainter::SmoothPixmapTransform, shrunk);
+        painter.drawImage(QRectF(corner, QSizeF(device) / dpr), Sharp, QRectF(QPointF(0, 0), QSizeF(size)));
     }
     if (Paused && event->region().intersects(layout.Badge))
         PaintBadge(painter, layout);
@@ -225,18 +240,28 @@ void TPresentationWindow::PaintPanel(QPainter& painter, const TLayout& layout) c
     } legend[] = {{RedCarColour, QStringLiteral("red car")},
                   {ThroughCarColour, QStringLiteral("through")},
                   {TurningCarColour, QStringLiteral("turning")}};
-    int x = panel.left();
     const int diameter = text;
+    int across = 0;
+    for (const auto& item : legend)
+        across += diameter + diameter / 3 + legendMetrics.horizontalAdvance(item.Name) + diameter;
+    // In a row where the panel is wide enough, else one below the other.
+    const bool row = across <= panel.width();
+    int x = panel.left();
     for (const auto& item : legend) {
         painter.setPen(QPen(item.Colour, std::max(2.0, diameter / 5.0)));
         painter.setBrush(QColor(255, 255, 255));
         painter.drawEllipse(QRectF(x + diameter * 0.1, y + diameter * 0.1, diameter * 0.8, diameter * 0.8));
-        x += diameter + diameter / 3;
+        const int words = x + diameter + diameter / 3;
         painter.setPen(PanelText);
-        painter.drawText(QRect(x, y, panel.right() - x, diameter), Qt::AlignLeft | Qt::AlignVCenter, item.Name);
-        x += legendMetrics.horizontalAdvance(item.Name) + diameter;
+        painter.drawText(QRect(words, y, panel.right() - words, diameter), Qt::AlignLeft | Qt::AlignVCenter,
+                         item.Name);
+        if (row) {
+            x = words + legendMetrics.horizontalAdvance(item.Name) + diameter;
+        } else {
+            y += diameter * 3 / 2;
+        }
     }
-    y += diameter * 2;
+    y += row ? diameter * 2 : diameter / 2;
 
     // The tick and its time.
     const QFont timeFont = PixelFont(static_cast<int>(text * 1.4));
@@ -263,7 +288,13 @@ void TPresentationWindow::PaintPanel(QPainter& painter, const TLayout& layout) c
         painter.drawText(QRect(panel.left(), y, panel.width(), labelHeight), Qt::AlignLeft | Qt::AlignBottom,
                          figures[i].Label);
         y += labelHeight;
-        painter.setFont(valueFont);
+        // A text wider than the panel (typed into a display box) is shrunk
+        // to fit it.
+        QFont fitted = valueFont;
+        const int advance = QFontMetrics(valueFont).horizontalAdvance(FigureTexts[i]);
+        if (advance > panel.width() && advance > 0)
+            fitted.setPixelSize(std::max(6, layout.FigurePixels * panel.width() / advance));
+        painter.setFont(fitted);
         painter.setPen(figures[i].Colour);
         painter.drawText(QRect(panel.left(), y, panel.width(), valueHeight), Qt::AlignLeft | Qt::AlignVCenter,
                          FigureTexts[i]);

@@ -41,9 +41,14 @@ public:
         int FigurePixels = 0;  // height of a figure's digits
         int TextPixels = 0;    // height of the captions and labels
     };
-    // fieldW x fieldH is the model's frame; density the device pixels to a
-    // logical pixel. The frame's rectangle covers whole device pixels.
-    static TLayout LayoutFor(QSize size, std::int32_t fieldW, std::int32_t fieldH, qreal density);
+    // fieldW x fieldH is the model's frame.
+    static TLayout LayoutFor(QSize size, std::int32_t fieldW, std::int32_t fieldH);
+    // The frame's picture in device pixels, and where its top left corner
+    // lies: it is drawn one picture pixel to a device pixel.
+    static QSize FrameDeviceSize(const TLayout& layout, qreal density);
+    static QPoint FrameDeviceCorner(const TLayout& layout, qreal density);
+    // The layout of the window as it stands.
+    TLayout CurrentLayout() const;
 
     // The frame shown: state, with its cars when cars is true (a failed
     // tick's frame shows the roads alone).
@@ -74,7 +79,6 @@ protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
-    TLayout CurrentLayout() const;
     void PaintPanel(QPainter& painter, const TLayout& layout) const;
     void PaintCaption(QPainter& painter, const TLayout& layout) const;
     void PaintBadge(QPainter& painter, const TLayout& layout) const;
