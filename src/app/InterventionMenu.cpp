@@ -75,9 +75,9 @@ void TInterventionMenu::PrepareMenu(const TTrafficState& state, QPoint point)
     Car = slot > 0 ? state.Cars[static_cast<std::size_t>(slot)].Number : 0;
     Brake->setEnabled(Car > 0);
     Hold->setEnabled(Car > 0);
-    const QString tip = Car > 0 ? QStringLiteral("Car %1, from the next tick on; the model's step does the rest")
-                                      .arg(Car)
-                                : QStringLiteral("Right-click on a car to make it brake or hold a speed");
+    const QString tip = Car > 0
+                            ? QStringLiteral("Car %1, from the next tick on; the model's step does the rest").arg(Car)
+                            : QStringLiteral("Right-click on a car to make it brake or hold a speed");
     Brake->setToolTip(tip);
     Hold->setToolTip(tip);
 }

@@ -1,5 +1,6 @@
 #include "PresentationWindow.h"
 
+#include "CarSprite.h"
 #include "FramePainter.h"
 
 #include <QCloseEvent>
@@ -11,7 +12,9 @@
 #include <QPainterPath>
 
 #include <algorithm>
+#include <span>
 #include <cmath>
+#include <cstring>
 
 namespace junction {
 
@@ -67,46 +70,102 @@ TPresentationWindow::TLayout TPresentationWindow::LayoutFor(QSize size, std::int
     if (fieldW <= 0 || fieldH <= 0) {
         layout.Frame = area;
     } else {
-        const double scale = std::min(static_cast<double>(area.width()) / fieldW,
-                                      static_cast<double>(area.height()) / fieldH);
+        const double scale =
+            std::min(static_cast<double>(area.width()) / fieldW, static_cast<double>(area.height()) / fieldH);
         const int frameW = std::max(1, static_cast<int>(std::floor(fieldW * scale)));
         const int frameH = std::max(1, static_cast<int>(std::floor(fieldH * scale)));
         layout.Frame = QRect(area.left(), area.top() + (area.height() - frameH) / 2, frameW, frameH);
     }
-    layout.Panel = QRect(layout.Frame.right() + 1 + margin, top, w - layout.Frame.right() - 1 - 2 * margin,
-                         h - top - margin);
+    layout.Panel =
+        QRect(layout.Frame.right() + 1 + margin, top, w - layout.Frame.right() - 1 - 2 * margin, h - top - margin);
     // Five digits and a unit fit the panel's width.
     layout.FigurePixels = std::max(12, std::min(layout.FigurePixels, layout.Panel.width() * 10 / 62));
     const int badgeH = static_cast<int>(std::lround(std::min(layout.FigurePixels, layout.Frame.height() / 6) * 1.1));
     layout.Badge = QRect(layout.Frame.left() + margin, layout.Frame.top() + margin, badgeH * 4, badgeH);
+
+    // The panel, row by row.
+    const QRect& panel = layout.Panel;
+    const int text = layout.TextPixels;
+    const QFontMetrics legendMetrics(PixelFont(text));
+    int across = 0;
+    for (const char* name : {"red car", "through", "turning"})
+        across += text + text / 3 + legendMetrics.horizontalAdvance(QLatin1String(name)) + text;
+    layout.LegendInARow = across <= panel.width();
+    int y = panel.top();
+    const int legendHeight = layout.LegendInARow ? text : text * 3 / 2 * 2 + text;
+    layout.Legend = QRect(panel.left(), y, panel.width(), legendHeight);
+    y += legendHeight + text;
+    const int timeHeight = QFontMetrics(PixelFont(static_cast<int>(text * 1.4))).height();
+    layout.Time = QRect(panel.left(), y, panel.width(), timeHeight);
+    y += timeHeight + text;
+    const int labelHeight = QFontMetrics(PixelFont(text)).height();
+    const int valueHeight = QFontMetrics(PixelFont(layout.FigurePixels, true)).height();
+    for (QRect& figure : layout.Figures) {
+        figure = QRect(panel.left(), y, panel.width(), labelHeight + valueHeight);
+        y += labelHeight + valueHeight + text / 2;
+    }
     return layout;
+}
+
+QRect TPresentationWindow::CarArea(const TLayout& layout, const TTrafficState& state, int slot)
+{
+    const TCar& car = state.Cars[static_cast<std::size_t>(slot)];
+    const double scale = static_cast<double>(layout.Frame.width()) / std::max(1, state.FieldW);
+    const double reach = (CarRadius + SpriteMargin + 1) * scale + 2;
+    const double x = layout.Frame.left() + car.X * scale;
+    const double y = layout.Frame.top() + car.Y * scale;
+    return QRectF(x - reach, y - reach, 2 * reach, 2 * reach).toAlignedRect().intersected(layout.Frame);
 }
 
 TPresentationWindow::TLayout TPresentationWindow::CurrentLayout() const
 {
-    return LayoutFor(size(), State.FieldW, State.FieldH);
+    const QSize field(State.FieldW, State.FieldH);
+    if (CachedSize != size() || CachedField != field) {
+        Cached = LayoutFor(size(), State.FieldW, State.FieldH);
+        CachedSize = size();
+        CachedField = field;
+    }
+    return Cached;
 }
 
 void TPresentationWindow::ShowFrame(const TTrafficState& state, bool cars)
 {
-    const bool geometry = !HasFrame || state.FieldW != State.FieldW || state.FieldH != State.FieldH;
+    const bool whole = !HasFrame || state.FieldW != State.FieldW || state.FieldH != State.FieldH || cars != Cars;
+    // Only the cars move: the places they left and the places they took
+    // are painted again, and the road between them stays on the screen.
+    QRegion changed;
+    if (!whole) {
+        const TLayout layout = CurrentLayout();
+        for (int slot = 1; slot <= CarSlots; ++slot) {
+            const TCar& before = State.Cars[static_cast<std::size_t>(slot)];
+            const TCar& after = state.Cars[static_cast<std::size_t>(slot)];
+            if (before.Kind == after.Kind && before.X == after.X && before.Y == after.Y)
+                continue;
+            if (before.Kind != KindFree)
+                changed += CarArea(layout, State, slot);
+            if (after.Kind != KindFree)
+                changed += CarArea(layout, state, slot);
+        }
+    }
     State = state;
     Cars = cars;
     HasFrame = true;
     SharpStale = true;
-    if (geometry)
+    if (whole)
         update();
-    else
-        update(CurrentLayout().Frame);
+    else if (!changed.isEmpty())
+        update(changed);
 }
 
 void TPresentationWindow::ShowFigures(const QString& redCarSpeed, const QString& carNumber, const QString& carsPerHour)
 {
     const std::array<QString, 3> texts{redCarSpeed, carNumber, carsPerHour};
-    if (texts == FigureTexts)
-        return;
-    FigureTexts = texts;
-    update(CurrentLayout().Panel);
+    const TLayout layout = CurrentLayout();
+    for (std::size_t i = 0; i < texts.size(); ++i)
+        if (texts[i] != FigureTexts[i]) {
+            FigureTexts[i] = texts[i];
+            update(layout.Figures[i]);
+        }
 }
 
 void TPresentationWindow::ShowTick(std::uint64_t tick, bool paused)
@@ -117,9 +176,9 @@ void TPresentationWindow::ShowTick(std::uint64_t tick, bool paused)
     Tick = tick;
     Paused = paused;
     const TLayout layout = CurrentLayout();
-    update(layout.Panel);
+    update(layout.Time);
     if (badge)
-        update(layout.Badge);
+        update(layout.Badge.adjusted(-layout.TextPixels, -layout.TextPixels, layout.TextPixels, layout.TextPixels));
 }
 
 void TPresentationWindow::SetCaption(const QString& description, const QString& settings)
@@ -149,10 +208,7 @@ QString TPresentationWindow::TimeText() const
     const double seconds = static_cast<double>(Tick) * SecondsPerTick;
     const auto minutes = static_cast<std::uint64_t>(seconds / 60.0);
     const double rest = seconds - static_cast<double>(minutes) * 60.0;
-    return QStringLiteral("tick %1 \u00b7 %2:%3")
-        .arg(Tick)
-        .arg(minutes)
-        .arg(rest, 5, 'f', 2, QLatin1Char('0'));
+    return QStringLiteral("tick %1 \u00b7 %2:%3").arg(Tick).arg(minutes).arg(rest, 5, 'f', 2, QLatin1Char('0'));
 }
 
 void TPresentationWindow::paintEvent(QPaintEvent* event)
@@ -173,27 +229,113 @@ void TPresentationWindow::paintEvent(QPaintEvent* event)
         const bool shrunk = density < 1.0;
         const QSize size = shrunk ? QSize(State.FieldW, State.FieldH) : device;
         const qreal ratio = shrunk ? 1.0 : density;
-        if (Sharp.size() != size || Sharp.devicePixelRatio() != ratio) {
+        if (Sharp.size() != size) {
             Sharp = QImage(size, FrameFormat);
-            Sharp.setDevicePixelRatio(ratio);
             SharpStale = true;
         }
-        if (SharpStale) {
-            Painter.Paint(Sharp, State, Cars);
+        if (SharpStale || SharpRatio != ratio) {
+            // Painted at the frame's density, shown at the screen's: a
+            // picture whose pixels are the device pixels goes to the screen
+            // without any transformation.
+            Sharp.setDevicePixelRatio(ratio);
+            const bool sameRoad = SharpRatio == ratio && RoadPicture.size() == Sharp.size()
+                                  && Painted.FieldW == State.FieldW && Painted.FieldH == State.FieldH
+                                  && Painted.JunctionX == State.JunctionX && Painted.RoadY == State.RoadY;
+            if (sameRoad && PaintedCars && Cars)
+                PaintMovedCars();
+            else
+                Painter.Paint(Sharp, State, Cars);
+            if (!sameRoad) {
+                RoadPicture = QImage(Sharp.size(), FrameFormat);
+                RoadPicture.setDevicePixelRatio(ratio);
+                TDensityFramePainter road;
+                road.Paint(RoadPicture, State, false);
+                Sprites = {CarSprite(RedCarColour, ratio), CarSprite(ThroughCarColour, ratio),
+                           CarSprite(TurningCarColour, ratio)};
+            }
+            Painted = State;
+            PaintedCars = Cars;
+            SharpRatio = ratio;
             SharpStale = false;
         }
-        // One pixel of the picture to a device pixel: its corner on the
-        // device pixel nearest the frame's, and no scaling.
+        Sharp.setDevicePixelRatio(shrunk ? 1.0 : dpr);
         const QPointF corner = QPointF(FrameDeviceCorner(layout, dpr)) / dpr;
-        painter.setRenderHint(QPainter::SmoothPixmapTransform, shrunk);
-        painter.drawImage(QRectF(corner, QSizeF(device) / dpr), Sharp, QRectF(QPointF(0, 0), QSizeF(size)));
+        if (shrunk) {
+            painter.setRenderHint(QPainter::SmoothPixmapTransform);
+            painter.drawImage(QRectF(corner, QSizeF(device) / dpr), Sharp);
+        } else {
+            painter.drawImage(corner, Sharp);
+        }
     }
     if (Paused && event->region().intersects(layout.Badge))
         PaintBadge(painter, layout);
     if (event->region().intersects(layout.Panel))
-        PaintPanel(painter, layout);
+        PaintPanel(painter, layout, event->region());
     if (event->region().intersects(layout.Caption))
         PaintCaption(painter, layout);
+}
+
+QRect TPresentationWindow::SpriteBox(const TTrafficState& state, int slot) const
+{
+    const TCar& car = state.Cars[static_cast<std::size_t>(slot)];
+    // Where the density painter puts it, to the device pixel.
+    const double left = std::round((static_cast<double>(car.X) - CarRadius - SpriteMargin) * SharpRatio);
+    const double top = std::round((static_cast<double>(car.Y) - CarRadius - SpriteMargin) * SharpRatio);
+    const double far = 1e9;
+    return QRect(static_cast<int>(std::clamp(left, -far, far)), static_cast<int>(std::clamp(top, -far, far)),
+                 SpriteOf(state, slot).width(), SpriteOf(state, slot).height());
+}
+
+QRect TPresentationWindow::SpriteArea(const TTrafficState& state, int slot) const
+{
+    return SpriteBox(state, slot).intersected(Sharp.rect());
+}
+
+const QImage& TPresentationWindow::SpriteOf(const TTrafficState& state, int slot) const
+{
+    const std::int32_t kind = state.Cars[static_cast<std::size_t>(slot)].Kind;
+    return slot == 1 ? Sprites[0] : kind == KindTurning ? Sprites[2] : Sprites[1];
+}
+
+void TPresentationWindow::PaintMovedCars()
+{
+    // The picture as the density painter would paint it anew, in the
+    // places that change only: there the road, then every car over them in
+    // slot order, as a whole frame is painted; elsewhere nothing changed.
+    QRegion moved;
+    for (int slot = 1; slot <= CarSlots; ++slot) {
+        const TCar& before = Painted.Cars[static_cast<std::size_t>(slot)];
+        const TCar& after = State.Cars[static_cast<std::size_t>(slot)];
+        if (before.Kind == after.Kind && before.X == after.X && before.Y == after.Y)
+            continue;
+        if (before.Kind > KindFree)
+            moved += SpriteArea(Painted, slot);
+        if (after.Kind > KindFree)
+            moved += SpriteArea(State, slot);
+    }
+    const auto bytes = static_cast<std::size_t>(Sharp.depth() / 8);
+    for (const QRect& area : moved)
+        for (int y = area.top(); y <= area.bottom(); ++y)
+            std::memcpy(Sharp.scanLine(y) + area.left() * bytes, RoadPicture.constScanLine(y) + area.left() * bytes,
+                        static_cast<std::size_t>(area.width()) * bytes);
+    for (int slot = 1; slot <= CarSlots; ++slot) {
+        if (State.Cars[static_cast<std::size_t>(slot)].Kind <= KindFree)
+            continue;
+        const QRect sprite = SpriteArea(State, slot);
+        if (sprite.isEmpty() || !moved.intersects(sprite))
+            continue;
+        const QImage& look = SpriteOf(State, slot);
+        const QRect unclipped = SpriteBox(State, slot);
+        for (const QRect& area : moved.intersected(sprite)) {
+            for (int y = area.top(); y <= area.bottom(); ++y) {
+                const auto* from = reinterpret_cast<const QRgb*>(look.constScanLine(y - unclipped.top()));
+                auto* to = reinterpret_cast<QRgb*>(Sharp.scanLine(y));
+                for (int x = area.left(); x <= area.right(); ++x)
+                    if (qAlpha(from[x - unclipped.left()]) != 0)
+                        to[x] = from[x - unclipped.left()];
+            }
+        }
+    }
 }
 
 void TPresentationWindow::PaintBadge(QPainter& painter, const TLayout& layout) const
@@ -220,14 +362,14 @@ void TPresentationWindow::PaintBadge(QPainter& painter, const TLayout& layout) c
     painter.restore();
 }
 
-void TPresentationWindow::PaintPanel(QPainter& painter, const TLayout& layout) const
+void TPresentationWindow::PaintPanel(QPainter& painter, const TLayout& layout, const QRegion& region) const
 {
+    // Only the parts to be painted: a clipped text of that size costs as
+    // much as one shown, since it is drawn as a path.
     painter.save();
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setRenderHint(QPainter::TextAntialiasing);
-    const QRect panel = layout.Panel;
     const int text = layout.TextPixels;
-    int y = panel.top();
 
     // The legend: the cars as the frame draws them, a white circle ringed in
     // the car's colour.
@@ -241,41 +383,33 @@ void TPresentationWindow::PaintPanel(QPainter& painter, const TLayout& layout) c
                   {ThroughCarColour, QStringLiteral("through")},
                   {TurningCarColour, QStringLiteral("turning")}};
     const int diameter = text;
-    int across = 0;
-    for (const auto& item : legend)
-        across += diameter + diameter / 3 + legendMetrics.horizontalAdvance(item.Name) + diameter;
-    // In a row where the panel is wide enough, else one below the other.
-    const bool row = across <= panel.width();
-    int x = panel.left();
-    for (const auto& item : legend) {
+    int x = layout.Legend.left();
+    int y = layout.Legend.top();
+    for (const auto& item : region.intersects(layout.Legend) ? legend : std::span(legend).first(0)) {
         painter.setPen(QPen(item.Colour, std::max(2.0, diameter / 5.0)));
         painter.setBrush(QColor(255, 255, 255));
         painter.drawEllipse(QRectF(x + diameter * 0.1, y + diameter * 0.1, diameter * 0.8, diameter * 0.8));
         const int words = x + diameter + diameter / 3;
         painter.setPen(PanelText);
-        painter.drawText(QRect(words, y, panel.right() - words, diameter), Qt::AlignLeft | Qt::AlignVCenter,
+        painter.drawText(QRect(words, y, layout.Legend.right() - words, diameter), Qt::AlignLeft | Qt::AlignVCenter,
                          item.Name);
-        if (row) {
+        if (layout.LegendInARow)
             x = words + legendMetrics.horizontalAdvance(item.Name) + diameter;
-        } else {
+        else
             y += diameter * 3 / 2;
-        }
     }
-    y += row ? diameter * 2 : diameter / 2;
 
     // The tick and its time.
-    const QFont timeFont = PixelFont(static_cast<int>(text * 1.4));
-    painter.setFont(timeFont);
-    painter.setPen(PanelText);
-    const int timeHeight = QFontMetrics(timeFont).height();
-    painter.drawText(QRect(panel.left(), y, panel.width(), timeHeight), Qt::AlignLeft | Qt::AlignVCenter, TimeText());
-    y += timeHeight + text;
+    if (region.intersects(layout.Time)) {
+        painter.setFont(PixelFont(static_cast<int>(text * 1.4)));
+        painter.setPen(PanelText);
+        painter.drawText(layout.Time, Qt::AlignLeft | Qt::AlignVCenter, TimeText());
+    }
 
     // The three figures, each its label above its value.
     const QFont labelFont = PixelFont(text);
     const QFont valueFont = PixelFont(layout.FigurePixels, true);
     const int labelHeight = QFontMetrics(labelFont).height();
-    const int valueHeight = QFontMetrics(valueFont).height();
     const struct {
         QString Label;
         QColor Colour;
@@ -283,22 +417,23 @@ void TPresentationWindow::PaintPanel(QPainter& painter, const TLayout& layout) c
                    {QStringLiteral("car number"), PanelText},
                    {QStringLiteral("car per hour"), PanelText}};
     for (std::size_t i = 0; i < FigureTexts.size(); ++i) {
+        const QRect& area = layout.Figures[i];
+        if (!region.intersects(area))
+            continue;
         painter.setFont(labelFont);
         painter.setPen(i == 0 ? RedFigure : DimText);
-        painter.drawText(QRect(panel.left(), y, panel.width(), labelHeight), Qt::AlignLeft | Qt::AlignBottom,
+        painter.drawText(QRect(area.left(), area.top(), area.width(), labelHeight), Qt::AlignLeft | Qt::AlignBottom,
                          figures[i].Label);
-        y += labelHeight;
         // A text wider than the panel (typed into a display box) is shrunk
         // to fit it.
         QFont fitted = valueFont;
         const int advance = QFontMetrics(valueFont).horizontalAdvance(FigureTexts[i]);
-        if (advance > panel.width() && advance > 0)
-            fitted.setPixelSize(std::max(6, layout.FigurePixels * panel.width() / advance));
+        if (advance > area.width() && advance > 0)
+            fitted.setPixelSize(std::max(6, layout.FigurePixels * area.width() / advance));
         painter.setFont(fitted);
         painter.setPen(figures[i].Colour);
-        painter.drawText(QRect(panel.left(), y, panel.width(), valueHeight), Qt::AlignLeft | Qt::AlignVCenter,
-                         FigureTexts[i]);
-        y += valueHeight + text / 2;
+        painter.drawText(QRect(area.left(), area.top() + labelHeight, area.width(), area.height() - labelHeight),
+                         Qt::AlignLeft | Qt::AlignVCenter, FigureTexts[i]);
     }
     painter.restore();
 }
@@ -308,14 +443,24 @@ void TPresentationWindow::PaintCaption(QPainter& painter, const TLayout& layout)
     painter.save();
     painter.setRenderHint(QPainter::TextAntialiasing);
     const QRect caption = layout.Caption;
-    const QFont descriptionFont = PixelFont(layout.TextPixels);
     const QFont settingsFont = PixelFont(static_cast<int>(layout.TextPixels * 0.85));
     const int settingsHeight = QFontMetrics(settingsFont).height();
     const QRect words(caption.left(), caption.top(), caption.width(), caption.height() - settingsHeight);
+    const QString text = Description.isEmpty() ? QStringLiteral("Junction traffic") : Description;
+    // A description too long for its lines is set smaller, down to half the
+    // size, and cut off below that.
+    QFont descriptionFont = PixelFont(layout.TextPixels);
+    for (int pixels = layout.TextPixels; pixels > layout.TextPixels / 2; pixels -= std::max(1, pixels / 12)) {
+        descriptionFont = PixelFont(pixels);
+        const QRect needed = QFontMetrics(descriptionFont).boundingRect(words, Qt::AlignLeft | Qt::TextWordWrap, text);
+        if (needed.height() <= words.height())
+            break;
+    }
     painter.setFont(descriptionFont);
     painter.setPen(PanelText);
-    painter.drawText(words, Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap,
-                     Description.isEmpty() ? QStringLiteral("Junction traffic") : Description);
+    painter.setClipRect(words, Qt::IntersectClip);
+    painter.drawText(words, Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap, text);
+    painter.setClipping(false);
     painter.setFont(settingsFont);
     painter.setPen(DimText);
     painter.drawText(QRect(caption.left(), caption.bottom() + 1 - settingsHeight, caption.width(), settingsHeight),

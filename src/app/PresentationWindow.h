@@ -5,6 +5,7 @@
 
 #include <QImage>
 #include <QRect>
+#include <QRegion>
 #include <QString>
 #include <QWidget>
 
@@ -34,12 +35,18 @@ public:
 
     // Where the parts go in a window of size, in its logical pixels.
     struct TLayout {
-        QRect Caption;  // the description and the settings line, across the top
-        QRect Frame;    // the frame, the field's aspect kept
-        QRect Panel;    // legend, tick and time, the three figures
-        QRect Badge;    // the "paused" badge, over the frame's top left corner
+        QRect Caption;         // the description and the settings line, across the top
+        QRect Frame;           // the frame, the field's aspect kept
+        QRect Panel;           // legend, tick and time, the three figures
+        QRect Badge;           // the "paused" badge, over the frame's top left corner
         int FigurePixels = 0;  // height of a figure's digits
         int TextPixels = 0;    // height of the captions and labels
+        // Within the panel: the legend, in a row or one below the other;
+        // the tick and time; each figure, its label above its value.
+        QRect Legend;
+        bool LegendInARow = true;
+        QRect Time;
+        std::array<QRect, 3> Figures;
     };
     // fieldW x fieldH is the model's frame.
     static TLayout LayoutFor(QSize size, std::int32_t fieldW, std::int32_t fieldH);
@@ -79,16 +86,37 @@ protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
-    void PaintPanel(QPainter& painter, const TLayout& layout) const;
+    void PaintPanel(QPainter& painter, const TLayout& layout, const QRegion& region) const;
     void PaintCaption(QPainter& painter, const TLayout& layout) const;
     void PaintBadge(QPainter& painter, const TLayout& layout) const;
+    // Brings Sharp from Painted to State where only cars moved.
+    void PaintMovedCars();
+    // The device pixels of Sharp that the car of slot of state covers.
+    QRect SpriteArea(const TTrafficState& state, int slot) const;
+    // The same, unclipped.
+    QRect SpriteBox(const TTrafficState& state, int slot) const;
+    const QImage& SpriteOf(const TTrafficState& state, int slot) const;
+    // Where the car of slot of state lies in the window, its outline and
+    // the pixels its painting may touch.
+    static QRect CarArea(const TLayout& layout, const TTrafficState& state, int slot);
 
     TTrafficState State{};
     bool Cars = false;
     bool HasFrame = false;
     bool SharpStale = true;
     QImage Sharp;
+    qreal SharpRatio = 0;  // the density Sharp was painted at
+    // What Sharp shows, so that a frame in which only cars moved is painted
+    // there only; the road and the cars' looks at Sharp's density.
+    TTrafficState Painted{};
+    bool PaintedCars = false;
+    QImage RoadPicture;
+    std::array<QImage, 3> Sprites;  // red, through, turning
     TDensityFramePainter Painter;
+    // The layout of the last size and field asked for.
+    mutable TLayout Cached;
+    mutable QSize CachedSize;
+    mutable QSize CachedField;
     std::array<QString, 3> FigureTexts{QStringLiteral("0"), QStringLiteral("0"), QStringLiteral("0")};
     std::uint64_t Tick = 0;
     bool Paused = false;

@@ -85,8 +85,8 @@ std::string InterventionText(const TIntervention& intervention)
 {
     char kmh[32];
     const auto kmhEnd = std::to_chars(kmh, kmh + sizeof kmh, intervention.Kmh).ptr;
-    std::string text = std::to_string(intervention.Tick) + ":" + std::to_string(intervention.Car) + "="
-                       + std::string(kmh, kmhEnd);
+    std::string text =
+        std::to_string(intervention.Tick) + ":" + std::to_string(intervention.Car) + "=" + std::string(kmh, kmhEnd);
     if (intervention.Ticks != 1)
         text += ":" + std::to_string(intervention.Ticks);
     return text;

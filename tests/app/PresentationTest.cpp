@@ -73,33 +73,42 @@ void PresentationTest::theFrameIsPaintedPixelForPixel()
     TPresentationWindow& view = shown.Form.OpenPresentation();
     QVERIFY(view.isFullScreen());
     QTRY_COMPARE(view.geometry(), view.screen()->geometry());
-    const QImage grab = view.grab().toImage();
-    const qreal dpr = view.devicePixelRatioF();
-    const auto layout = view.CurrentLayout();
-    const QSize device = TPresentationWindow::FrameDeviceSize(layout, dpr);
-    const QPoint corner = TPresentationWindow::FrameDeviceCorner(layout, dpr);
-    // What the density painter paints for the state, at the density that
-    // fills the frame, is what the screen shows, pixel for pixel.
-    QImage expected(device, FrameFormat);
-    expected.setDevicePixelRatio(std::min(static_cast<qreal>(device.width()) / 500, static_cast<qreal>(device.height()) / 408));
-    TDensityFramePainter painter;
-    painter.Paint(expected, shown.Form.State, true);
-    QCOMPARE(view.SharpFrame().size(), device);
-    const QImage shownFrame = grab.copy(QRect(corner, device)).convertToFormat(FrameFormat);
-    expected.setDevicePixelRatio(1);
-    QImage shownPlain = shownFrame;
-    shownPlain.setDevicePixelRatio(1);
-    // Less the "paused" badge over its corner, which the paused run shows.
-    QVERIFY(view.PausedShown());
-    const QRect badge(QPointF(QPointF(layout.Badge.topLeft()) * dpr).toPoint() - corner,
-                      (QSizeF(layout.Badge.size()) * dpr).toSize());
-    // Its outline reaches half its width beyond it.
-    const QRect covered = badge.adjusted(-12, -12, 12, 12);
-    for (QImage* image : {&shownPlain, &expected}) {
-        QPainter cover(image);
-        cover.fillRect(covered, Qt::black);
+    // The first frame is painted whole, the later ones where cars moved
+    // only: each as a whole frame would be, a car turning onto the branch
+    // road among them.
+    QImage expected;
+    for (int round = 0; round < 8; ++round) {
+        if (round > 0)
+            shown.Ticks(round * 7);
+        const QImage grab = view.grab().toImage();
+        const qreal dpr = view.devicePixelRatioF();
+        const auto layout = view.CurrentLayout();
+        const QSize device = TPresentationWindow::FrameDeviceSize(layout, dpr);
+        const QPoint corner = TPresentationWindow::FrameDeviceCorner(layout, dpr);
+        // What the density painter paints for the state, at the density that
+        // fills the frame, is what the screen shows, pixel for pixel.
+        expected = QImage(device, FrameFormat);
+        expected.setDevicePixelRatio(
+            std::min(static_cast<qreal>(device.width()) / 500, static_cast<qreal>(device.height()) / 408));
+        TDensityFramePainter painter;
+        painter.Paint(expected, shown.Form.State, true);
+        QCOMPARE(view.SharpFrame().size(), device);
+        const QImage shownFrame = grab.copy(QRect(corner, device)).convertToFormat(FrameFormat);
+        expected.setDevicePixelRatio(1);
+        QImage shownPlain = shownFrame;
+        shownPlain.setDevicePixelRatio(1);
+        // Less the "paused" badge over its corner, which the paused run shows.
+        QVERIFY(view.PausedShown());
+        const QRect badge(QPointF(QPointF(layout.Badge.topLeft()) * dpr).toPoint() - corner,
+                          (QSizeF(layout.Badge.size()) * dpr).toSize());
+        // Its outline reaches half its width beyond it.
+        const QRect covered = badge.adjusted(-12, -12, 12, 12);
+        for (QImage* image : {&shownPlain, &expected}) {
+            QPainter cover(image);
+            cover.fillRect(covered, Qt::black);
+        }
+        QCOMPARE(shownPlain, expected);
     }
-    QCOMPARE(shownPlain, expected);
     // The cars are there: the red car's ring in red.
     bool red = false;
     for (int y = 0; y < expected.height() && !red; ++y)

@@ -170,8 +170,7 @@ TEST(InterventionTest, OfTwoHoldsOnOneCarTheOneThatBeganLaterWins)
         {{"--intervene", "10:1=0:20", "--intervene", "15:1=50:3"},
          {{10, 0.0}, {14, 0.0}, {15, 2.5}, {17, 2.5}, {18, 0.0}, {29, 0.0}}},
         // Given the other way round: the order of their ticks decides.
-        {{"--intervene", "15:1=50:3", "--intervene", "10:1=0:20"},
-         {{10, 0.0}, {15, 2.5}, {17, 2.5}, {18, 0.0}}},
+        {{"--intervene", "15:1=50:3", "--intervene", "10:1=0:20"}, {{10, 0.0}, {15, 2.5}, {17, 2.5}, {18, 0.0}}},
         // Two that begin at one tick: the later on the command line wins.
         {{"--intervene", "10:1=0:5", "--intervene", "10:1=40:2"}, {{10, 2.0}, {11, 2.0}, {12, 0.0}, {14, 0.0}}},
     };
