@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Intervention.h"
+#include "run/Intervention.h"
 #include "TrafficState.h"
 
 #include <QObject>

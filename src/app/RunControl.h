@@ -1,12 +1,14 @@
 #pragma once
 
-#include "Intervention.h"
 #include "RunBoxes.h"
-#include "RunClock.h"
-#include "RunHistory.h"
-#include "SettingsTimeline.h"
-#include "SimCommand.h"
+#include "Ticker.h"
 #include "WindowOptions.h"
+#include "run/ModelRun.h"
+#include "run/RunClock.h"
+#include "run/RunHistory.h"
+#include "run/SettingsTimeline.h"
+#include "run/SimCommand.h"
+#include "run/TickDriver.h"
 
 #include <QObject>
 #include <QString>
@@ -24,8 +26,11 @@ class TForm1;
 // speed, one tick forward or back, a past tick shown from the history,
 // restarts, and the clock the run reads.
 //
-// Every tick goes through TForm1::RunTick, as the timer's tick does, error
-// box included. The history keeps the record of every tick (its state, the
+// Every tick goes through the run layer's tick driver (TTickDriver), as
+// junction-sim's do: the scenario's texts due, the clock, the model's step
+// with the form's drawing and the closer look hooked in before and between;
+// then the form shows the tick (TForm1::TickCompleted, or TickFailed with
+// its error box). The history keeps the record of every tick (its state, the
 // display texts, whether it failed); a past tick is shown by restoring its
 // record, never by running again. Running or stepping on from a past tick
 // discards the later records and goes on from it with the texts the boxes
@@ -36,7 +41,7 @@ class TForm1;
 // ViewChanged when a kept tick is shown instead, Restarted after a restart
 // (tick 0 is then current and the history holds it alone), and
 // ControlsChanged when running, speed, seed or clock change.
-class TRunControl final : public QObject {
+class TRunControl final : public QObject, public TTicker {
     Q_OBJECT
 
 public:
@@ -50,30 +55,33 @@ public:
     TRunClock& Clock() { return RunClock; }
     TRunBoxes& Boxes() { return RunBoxes; }
     // One call of the model's step over the form's state, with the run's
-    // boxes and clock; display texts kept back are written before a failure
-    // leaves it.
+    // boxes and clock and the closer look hooked in (TTickDriver::Step);
+    // display texts kept back are written before a failure leaves it.
     void Simulate();
 
     // At the end of the form's show-time set-up: the seed, tick 0 recorded.
     void Started();
     // One event of the form's timer: one tick at 1x and below, more above;
     // the last is drawn.
-    void TimerEvent();
+    void TimerEvent() override;
 
     const TRunHistory& History() const { return Records; }
     // The cars made to brake or hold a speed: those made in the run so far
     // and those of a scenario still to come.
-    const TInterventionPlan& Interventions() const { return Plan; }
+    const TInterventionPlan& Interventions() const { return Driver.Interventions(); }
     // What the interventions of the last tick run found ("tick N: car C is
     // not on the road").
     const std::vector<std::string>& InterventionNotes() const { return Notes; }
     // The slots of state whose cars the interventions hold at the tick that
-    // runs now (or, outside a tick, at the current one).
-    std::uint32_t HeldSlots(const TTrafficState& state) const { return Plan.HeldSlots(state, StepTick); }
+    // runs now (or, outside a tick, at the last one run).
+    std::uint32_t HeldSlots(const TTrafficState& state) const
+    {
+        return Driver.Interventions().HeldSlots(state, StepTick);
+    }
     // The same at a kept tick.
     std::uint32_t HeldSlotsAt(const TTrafficState& state, std::uint64_t tick) const
     {
-        return Plan.HeldSlots(state, tick);
+        return Driver.Interventions().HeldSlots(state, tick);
     }
     const TSettingsTimeline& Timeline() const { return Settings; }
     // The tick whose state the window shows; ticks count from show time (0).
@@ -89,6 +97,11 @@ public:
 
     // The run up to the current tick, as junction-sim would replay it.
     TSimCommandRun CurrentRun() const;
+    // An independent run of the model that goes on from the current tick
+    // as the window's would with the texts the boxes hold now: the state,
+    // the texts, the clock, what is left of a scenario's timeline, the
+    // settings reads and the history, copied (a twin to compare with).
+    TModelRun Twin() const;
     // The junction-sim command line that replays the run up to the current
     // tick.
     QString SimCommand() const;
@@ -147,6 +160,8 @@ private:
     // Runs the next tick; false when its step failed.
     bool RunOne(bool drawn);
     void Record(std::uint64_t tick, bool failed);
+    // The display boxes' texts, in TDisplay order.
+    std::array<std::string_view, DisplayCount> DisplayTexts() const;
     void StartRecords();
 
     TForm1& Form;
@@ -160,13 +175,11 @@ private:
     int SpeedIndex = 2;
     bool ChooseSteady = false;
     bool StartPaused = false;  // --paused: the show-time frame is drawn
-    // A scenario's typed changes still to come, by tick.
-    std::vector<TSettingChange> Planned;
-    std::size_t NextPlanned = 0;
-    TInterventionPlan Plan;
-    std::uint64_t StepTick = 0;  // the tick that runs now, or the last one run
+    // The tick sequence, with a scenario's typed changes still to come.
+    TTickDriver Driver;
+    std::uint64_t StepTick = 0;      // the tick that runs now, or the last one run
     std::vector<std::string> Notes;  // of the last tick's interventions
-    bool Busy = false;  // ticks are running; nothing else may start
+    bool Busy = false;               // ticks are running; nothing else may start
 };
 
 }  // namespace junction

@@ -1,4 +1,4 @@
-#include "Intervention.h"
+#include "run/Intervention.h"
 
 #include <algorithm>
 #include <charconv>

@@ -27,6 +27,7 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
@@ -74,12 +75,10 @@ struct TSteadyForm {
 // junction-sim's runner after the window's copied command.
 std::unique_ptr<sim::TRunner> Replay(const TRunControl& run, QStringList* words = nullptr)
 {
-    const QStringList arguments = SimCommandArguments(run.CurrentRun());
+    const std::vector<std::string> strings = SimCommandArguments(run.CurrentRun());
     if (words != nullptr)
-        *words = arguments;
-    std::vector<std::string> strings;
-    for (const QString& word : arguments)
-        strings.push_back(word.toStdString());
+        for (const std::string& word : strings)
+            *words << QString::fromStdString(word);
     const std::vector<std::string_view> views(strings.begin(), strings.end());
     const sim::TRunOptions options = sim::ParseOptions(views);
     auto runner = std::make_unique<sim::TRunner>(options);
@@ -129,7 +128,8 @@ void InterventionTest::menuInterventionsEqualTheCopiedCommand()
     // The brake changed the traffic: without it the runner's state differs.
     TSimCommandRun plain = form.Form.Run().CurrentRun();
     plain.Interventions = nullptr;
-    QVERIFY(!SimCommandArguments(plain).contains("--intervene"));
+    const std::vector<std::string> plainWords = SimCommandArguments(plain);
+    QVERIFY(std::find(plainWords.begin(), plainWords.end(), "--intervene") == plainWords.end());
 }
 
 void InterventionTest::aRewindBeforeAnInterventionAndANewBranchDropIt()

@@ -4,7 +4,7 @@
 // junction-sim writes to stderr.
 
 #include "ExperimentError.h"
-#include "Intervention.h"
+#include "run/Intervention.h"
 #include "Options.h"
 #include "Runner.h"
 #include "Scenario.h"
