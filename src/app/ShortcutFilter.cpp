@@ -1,5 +1,6 @@
 #include "ShortcutFilter.h"
 
+#include "CompareWindow.h"
 #include "ControlsWindow.h"
 #include "PresentationWindow.h"
 #include "RunControl.h"
@@ -58,7 +59,8 @@ bool TShortcutFilter::InOurWindows(QObject* watched) const
         return false;
     const QWidget* window = widget->window();
     return window == &Form || (Form.ControlsWindow() && window == Form.ControlsWindow())
-           || (Form.PresentationWindow() && window == Form.PresentationWindow());
+           || (Form.PresentationWindow() && window == Form.PresentationWindow())
+           || (Form.CompareWindow() && window == Form.CompareWindow());
 }
 
 bool TShortcutFilter::eventFilter(QObject* watched, QEvent* event)

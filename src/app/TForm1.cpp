@@ -2,6 +2,7 @@
 
 #include "AboutText.h"
 #include "ApplicationTitle.h"
+#include "CompareWindow.h"
 #include "ControlsWindow.h"
 #include "Conversions.h"
 #include "EditToolTips.h"
@@ -130,6 +131,7 @@ TForm1::TForm1(TTickClock& clock, QWidget* parent) : QWidget(parent), Timer1(new
     Menu->addSeparator();
     shown(Menu->addAction(QStringLiteral("Presentation view"), this, [this] { TogglePresentation(); }),
           QKeySequence(Qt::Key_F11));
+    Menu->addAction(QStringLiteral("Compare\u2026"), this, [this] { OpenCompare(); });
     Interventions = new TInterventionMenu(*Menu, nullptr, *this, [this](std::int32_t car, double kmh, std::uint64_t ticks) {
         RunControl->Intervene(car, kmh, ticks);
     });
@@ -150,6 +152,7 @@ TForm1::~TForm1()
 {
     // The companion windows go before the run they show.
     Presentation.reset();
+    Compare.reset();
     Controls.reset();
     Help.reset();
     if (Form1 == this)
@@ -450,6 +453,19 @@ TPresentationWindow& TForm1::OpenPresentation()
     Presentation->raise();
     Presentation->activateWindow();
     return *Presentation;
+}
+
+TCompareWindow& TForm1::OpenCompare()
+{
+    Compare = std::make_unique<TCompareWindow>(*this);
+    Compare->installEventFilter(Shortcuts);
+    connect(RunControl, &TRunControl::TickShown, Compare.get(), &TCompareWindow::Follow);
+    connect(RunControl, &TRunControl::ViewChanged, Compare.get(), &TCompareWindow::Follow);
+    connect(RunControl, &TRunControl::Restarted, Compare.get(), &TCompareWindow::RunRestarted);
+    Compare->show();
+    Compare->raise();
+    Compare->activateWindow();
+    return *Compare;
 }
 
 void TForm1::TogglePresentation()

@@ -28,6 +28,7 @@ namespace junction {
 class TControlsWindow;
 class TErrorReporting;
 class THelpWindow;
+class TCompareWindow;
 class TInspection;
 class TInterventionMenu;
 class TPresentationWindow;
@@ -144,6 +145,7 @@ public:
     // state at show time) and then every completed tick, whether or not the
     // diagram's window is open.
     const TSpaceTimeLiveView& SpaceTime() const { return SpaceTimeView; }
+    TSpaceTimeLiveView& SpaceTime() { return SpaceTimeView; }
 
     // The recording of the frames shown; closing the window finishes it.
     const TFrameRecorder& Recording() const { return Recorder; }
@@ -201,6 +203,11 @@ public:
     // Opens the presentation view, or closes it where it is shown.
     void TogglePresentation();
     TPresentationWindow* PresentationWindow() const { return Presentation.get(); }
+    // "Compare...": the run shown branched into a twin at the current tick,
+    // in a window of its own (TCompareWindow); a comparison open before is
+    // replaced by the new one. The twin follows the run tick for tick.
+    TCompareWindow& OpenCompare();
+    TCompareWindow* CompareWindow() const { return Compare.get(); }
     // What the running scenario shows, from the last scenario opened; empty
     // before one is.
     const QString& ScenarioDescription() const { return Description; }
@@ -277,6 +284,7 @@ private:
     QString Description;  // of the scenario last opened
     bool LastFrameCars = false;  // the frame last copied to Image1 shows the cars
     std::unique_ptr<TPresentationWindow> Presentation;
+    std::unique_ptr<TCompareWindow> Compare;
 };
 
 // The program's one main window, set by main().
