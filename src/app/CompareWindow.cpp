@@ -20,6 +20,7 @@
 #include <QPainter>
 #include <QPainterPath>
 #include <QPushButton>
+#include <QTimer>
 #include <QVBoxLayout>
 
 #include <algorithm>
@@ -142,7 +143,6 @@ TCompareWindow::TCompareWindow(TForm1& form, QWidget* parent)
                                       const int half = (area.width() - 30) / 2;
                                       const int frameH = std::min(half * 408 / 500, area.height() / 3);
                                       const int frameW = frameH * 500 / 408;
-                                      painter.setRenderHint(QPainter::SmoothPixmapTransform);
                                       const std::array<const TTrafficState*, 2> states{&Form.State, &TwinRun.State()};
                                       const std::array<QImage*, 2> frames{&OriginalFrame, &TwinFrame};
                                       const std::array<QString, 2> names{
@@ -230,6 +230,15 @@ TCompareWindow::TCompareWindow(TForm1& form, QWidget* parent)
         "different cars, so they differ by more than the setting alone."));
     layout->addWidget(Status);
     resize(1200, 1000);
+    Redraw = new QTimer(this);
+    Redraw->setSingleShot(true);
+    Redraw->setInterval(100);
+    connect(Redraw, &QTimer::timeout, this, [this] {
+        if (!isVisible())
+            return;
+        ShowFigures();
+        update();
+    });
     ShowFigures();
 }
 
@@ -294,10 +303,8 @@ void TCompareWindow::Follow()
     if (Over)
         return;
     RunTwinTo(Form.Run().CurrentTick());
-    if (isVisible()) {
-        ShowFigures();
-        update();
-    }
+    if (isVisible() && !Redraw->isActive())
+        Redraw->start();
 }
 
 void TCompareWindow::RunRestarted()

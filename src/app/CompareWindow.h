@@ -12,6 +12,7 @@
 #include <cstdint>
 
 class QLabel;
+class QTimer;
 class QLineEdit;
 
 namespace junction {
@@ -41,6 +42,8 @@ TCompareFigures CompareFiguresOf(const TRunHistory& history, std::uint64_t from,
 // rewinds the window's run (Pause, the Controls window, the keys) does the
 // same to the twin, which runs its ticks as the window's are shown. A
 // restart of the window's run ends the comparison; the window then says so.
+// The window redraws ten times a second at most, on a timer of its own, so
+// that a tick costs the twin's tick and no drawing.
 class TCompareWindow final : public QWidget {
     Q_OBJECT
 
@@ -87,6 +90,7 @@ private:
     std::array<QLabel*, 3> TwinDisplays{};
     QLabel* Differences = nullptr;
     QLabel* Status = nullptr;
+    QTimer* Redraw = nullptr;  // single shot, 100 ms after a tick shown
 };
 
 }  // namespace junction
