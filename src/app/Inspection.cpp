@@ -3,13 +3,15 @@
 #include "CarPanelWindow.h"
 #include "InterventionMenu.h"
 #include "DetectorsWindow.h"
-#include "PlotsWindow.h"
+#include "PlotsView.h"
+#include "ProgramModule.h"
 #include "SpaceTimeLiveView.h"
 #include "SpaceTimeWindow.h"
 #include "TImage.h"
 
 #include <QAction>
 #include <QMenu>
+#include <QMessageBox>
 
 namespace junction {
 
@@ -51,11 +53,15 @@ void TInspection::ShowTime(const TTrafficState& state)
 
 void TInspection::BeginTick(const TTrafficState& state)
 {
-    Recording = Slot != 0 || (Panel && Panel->isVisible());
+    // Placed detectors read the speeds the cars moved with from the record.
+    Recording = Slot != 0 || (Panel && Panel->isVisible()) || !Log.Detectors().empty();
     Watch.BeginTick(state);
 }
 
-void TInspection::AfterTrafficStep(const TTrafficState& state) { Watch.AfterTrafficStep(state); }
+void TInspection::AfterTrafficStep(const TTrafficState& state)
+{
+    Watch.AfterTrafficStep(state, Recording ? &Step : nullptr);
+}
 
 void TInspection::AddTick(std::uint64_t tick, const TTrafficState& state)
 {
@@ -82,7 +88,7 @@ void TInspection::Refresh(bool force)
     }
     if (DetectorsList && DetectorsList->isVisible())
         DetectorsList->Show(Log, Tick);
-    if (PlotsView && PlotsView->isVisible())
+    if (PlotsView && PlotsView->Window().isVisible())
         PlotsView->Show(Log, Tick, Slot, Number, force);
 }
 
@@ -177,11 +183,11 @@ TDetectorsWindow& TInspection::OpenDetectors()
     return *DetectorsList;
 }
 
-TPlotsWindow& TInspection::OpenPlots()
+TPlotsView& TInspection::OpenPlots()
 {
     if (!PlotsView)
-        PlotsView = std::make_unique<TPlotsWindow>();
-    Present(*PlotsView);
+        PlotsView = MakePlotsView();
+    Present(PlotsView->Window());
     PlotsView->Show(Log, Tick, Slot, Number, true);
     return *PlotsView;
 }
@@ -212,7 +218,13 @@ void TInspection::AddMenuEntries(QMenu& menu, QAction* before)
     });
     connect(panel, &QAction::triggered, this, [this] { OpenCarPanel(); });
     connect(detectors, &QAction::triggered, this, [this] { OpenDetectors(); });
-    connect(plots, &QAction::triggered, this, [this] { OpenPlots(); });
+    connect(plots, &QAction::triggered, this, [this] {
+        try {
+            OpenPlots();
+        } catch (const modules::EModuleError& failure) {
+            QMessageBox::warning(&Owner, QStringLiteral("Plots"), QString::fromStdString(failure.what()));
+        }
+    });
 }
 
 void TInspection::PrepareMenu(QPoint point)

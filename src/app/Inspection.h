@@ -24,7 +24,7 @@ class TCarPanelWindow;
 class TInterventionPlan;
 class TDetectorsWindow;
 class TImage;
-class TPlotsWindow;
+class TPlotsView;
 class TSpaceTimeLiveView;
 class TSpaceTimeWindow;
 
@@ -79,10 +79,12 @@ public:
 
     TCarPanelWindow& OpenCarPanel();
     TDetectorsWindow& OpenDetectors();
-    TPlotsWindow& OpenPlots();
+    // Loads the plots' library on the first call: raises modules::EModuleError
+    // when it cannot be loaded.
+    TPlotsView& OpenPlots();
     TCarPanelWindow* CarPanel() const { return Panel.get(); }
     TDetectorsWindow* Detectors() const { return DetectorsList.get(); }
-    TPlotsWindow* Plots() const { return PlotsView.get(); }
+    TPlotsView* Plots() const { return PlotsView.get(); }
 
     // The space-time diagram's window, once the form has made it: a click on a
     // line selects that car.
@@ -98,8 +100,8 @@ public:
     std::uint64_t ShownTick() const { return Tick; }
 
     // The record for the traffic step of the tick begun, while a car is
-    // selected or its panel is open; otherwise none, and the step runs
-    // unrecorded.
+    // selected, its panel is open or a detector is placed; otherwise none,
+    // and the step runs unrecorded.
     TStepRecord* StepRecordToWrite() { return Recording ? &Step : nullptr; }
 
     QAction* PlaceDetectorAction() const { return PlaceAction; }
@@ -139,7 +141,7 @@ private:
 
     std::unique_ptr<TCarPanelWindow> Panel;
     std::unique_ptr<TDetectorsWindow> DetectorsList;
-    std::unique_ptr<TPlotsWindow> PlotsView;
+    std::unique_ptr<TPlotsView> PlotsView;
 };
 
 }  // namespace junction

@@ -1,7 +1,8 @@
 #include "MeasureWriters.h"
 
-#include "FundamentalChart.h"
+#include "Charts.h"
 #include "PictureWriters.h"
+#include "ProgramModule.h"
 #include "Settings.h"
 #include "Units.h"
 
@@ -32,6 +33,21 @@ TMeasurements::TMeasurements(const std::vector<TDetectorOption>& detectors, bool
         Logs.emplace_back(detector.Place, 0, PassagesKept);
     }
     Passages.reserve(static_cast<std::size_t>(CarSlots) * std::max<std::size_t>(1, detectors.size()));
+}
+
+void TMeasurements::BeforeTick(const TTrafficState& state)
+{
+    Watch.BeginTick(state);
+    // A step that writes the record resets it whole, slot 0 included, which
+    // it leaves reset: a mark there tells a record this step did not write
+    // (another hook's was taken) from one it did.
+    Step.Slots[0].Updated = true;
+}
+
+void TMeasurements::AfterTrafficStep(const TTrafficState& state)
+{
+    const bool written = !Logs.empty() && !Step.Slots[0].Updated;
+    Watch.AfterTrafficStep(state, written ? &Step : nullptr);
 }
 
 void TMeasurements::AfterTick(const TTickView& view)
@@ -129,7 +145,13 @@ void TFundamentalWriter::Finish(const TTickView& last)
     const QString title = QStringLiteral("Fundamental diagram of the main road before the junction, a point per 10 s"
                                          "<br><small>%1</small>")
                               .arg(RunTitle(StartBoxes, last.Boxes).toHtmlEscaped());
-    File.Write(plot::RenderFundamentalDiagram(Measured.FundamentalPoints(), Size, title));
+    const plot::TCharts* charts = nullptr;
+    try {
+        charts = &plot::Charts();
+    } catch (const modules::EModuleError& failure) {
+        throw EOutputError(failure.what());
+    }
+    File.Write(charts->RenderFundamentalDiagram(Measured.FundamentalPoints(), Size, title));
 }
 
 std::vector<TDetectorSummary> DetectorSummaries(const TMeasurements& measurements, std::uint64_t ticks)
