@@ -69,6 +69,21 @@ std::vector<TOptionRow> MakeOptionTable()
          {},
          false,
          true},
+        {"intervene",
+         "TICK:CAR=KMH[:TICKS]",
+         "just before tick TICK, after its typed texts, the car numbered CAR, if on\n"
+         "the road, gets the speed KMH (km/h), and again before each of the next\n"
+         "TICKS - 1 ticks (default 1); a car not on the road is reported on stderr\n"
+         "(repeatable)",
+         [](TRunOptions& o, std::string_view name, std::string_view value) {
+             const TInterventionParse parsed = ParseIntervention(value);
+             if (!parsed.Value)
+                 throw EUsageError(std::string(name) + ": " + parsed.Error);
+             o.Interventions.push_back(*parsed.Value);
+         },
+         {},
+         false,
+         true},
         {"decimal-separator", "C",
          "the decimal separator that every box text is read with (default \".\"):\n"
          "one punctuation character, such as the \",\" of a German or French locale",

@@ -53,6 +53,7 @@ void ApplyScenario(TRunOptions& o, const experiment::TScenario& scenario)
     o.Ticks = scenario.Ticks.value_or(o.Ticks);
     for (const experiment::TScenarioSet& set : scenario.Sets)
         o.Sets.push_back(set);
+    o.Interventions = scenario.Interventions;
     o.DetectorNames = scenario.Detectors;
     o.Sweeps = scenario.Sweeps;
     o.Seeds = scenario.Seeds;
@@ -183,7 +184,7 @@ std::vector<std::string_view> ApplyArguments(TRunOptions& options, const std::ve
             throw EUsageError("unknown option " + Quoted(name));
         if (!row->Repeatable && std::find(given.begin(), given.end(), row->Name) != given.end())
             throw EUsageError(std::string(name)
-                              + " is given twice (only --set, --sweep, --from-runs and --detector may be repeated)");
+                              + " is given twice (only --set, --intervene, --sweep, --from-runs and --detector may be repeated)");
 
         std::string_view value;
         if (row->Value.empty()) {
@@ -255,6 +256,8 @@ TRunOptions ParseOptions(const std::vector<std::string_view>& args)
         };
         if (wasGiven("set"))
             options.Sets.clear();
+        if (wasGiven("intervene"))
+            options.Interventions.clear();
         if (wasGiven("sweep"))
             options.Sweeps.clear();
         if (wasGiven("detector"))

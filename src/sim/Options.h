@@ -2,6 +2,7 @@
 
 #include "Boxes.h"
 #include "Detector.h"
+#include "run/Intervention.h"
 #include "Shard.h"
 #include "Sweep.h"
 #include "run/TypedText.h"
@@ -30,6 +31,8 @@ struct TRunOptions {
     TBoxTexts InitialBoxes;
 
     std::vector<TSetCommand> Sets;  // in command-line order
+    // Cars made to drive at a speed (--intervene), in command-line order.
+    std::vector<TIntervention> Interventions;
 
     std::int32_t Width = 500;  // drawing area, pixels
     std::int32_t Height = 408;

@@ -30,9 +30,11 @@ Show time comes first, then ticks 1..N; at tick t the clock reads
 clock-start + t x tick-ms, modulo 2^32. The initial texts must convert (exit
 status 2 otherwise); a --set text is taken as typed, and a settings read that
 fails ends its tick with "tick N: MESSAGE" on stderr while the run goes on.
-Several --set for one tick apply in command-line order. Every option but
---set, --sweep, --from-runs and --detector may be given once; a repeated one
-is refused.
+Several --set for one tick apply in command-line order. An --intervene acts
+after the --set texts of its tick and before the model's step; of two that
+hold one car at a tick, the one that began later wins. Every option but
+--set, --intervene, --sweep, --from-runs and --detector may be given once; a
+repeated one is refused.
 
 The summary counts the first car, placed at show time, as entered, and ends
 with the run's provenance. When a CSV goes to stdout, the summary goes to
