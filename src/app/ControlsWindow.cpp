@@ -157,7 +157,10 @@ TControlsWindow::TControlsWindow(TRunControl& run, QWidget* parent) : QWidget(pa
         if (!Updating)
             Run.Seek(Run.History().FirstTick() + static_cast<std::uint64_t>(value));
     });
-    connect(RestartPlain, &QPushButton::clicked, &Run, &TRunControl::Restart);
+    connect(RestartPlain, &QPushButton::clicked, this, [this] {
+        if (!ConfirmRestart || ConfirmRestart())
+            Run.Restart();
+    });
     connect(RestartSeed, &QPushButton::clicked, this, &TControlsWindow::RestartWithSeed);
     connect(SeedEdit, &QLineEdit::returnPressed, this, &TControlsWindow::RestartWithSeed);
     connect(SystemClock, &QRadioButton::toggled, this, [this](bool on) {
@@ -198,6 +201,11 @@ void TControlsWindow::UpdateTick()
         ClockText->setText(QStringLiteral("on the system clock"));
     else if (Run.SteadyFromStart())
         ClockText->setText(QStringLiteral("on the steady clock from the start"));
+    else if (Run.Clock().SteadySince() > tick)
+        // A past tick shown: it ran on the system clock, the ticks run from
+        // it on will run on the steady one.
+        ClockText->setText(QStringLiteral("ran on the system clock; the steady clock from tick %1 on")
+                               .arg(Run.Clock().SteadySince()));
     else
         ClockText->setText(QStringLiteral("on the steady clock since tick %1").arg(Run.Clock().SteadySince()));
 
@@ -226,6 +234,8 @@ void TControlsWindow::RestartWithSeed()
         return;
     }
     SeedMessage->clear();
+    if (ConfirmRestart && !ConfirmRestart())
+        return;
     Run.RestartWithSeed(static_cast<std::uint32_t>(seed));
 }
 

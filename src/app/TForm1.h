@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Dialogs.h"
 #include "FormBoxes.h"
 #include "FrameRecorder.h"
 #include "RoadCache.h"
@@ -25,7 +26,9 @@ class QShowEvent;
 
 namespace junction {
 
+class TCompanionPlacement;
 class TControlsWindow;
+class TFocusOutline;
 class TErrorReporting;
 class THelpWindow;
 class TInspection;
@@ -185,31 +188,24 @@ public:
     // The selected car, the detectors and the plots, with their windows.
     TInspection& Inspection() const { return *Inspect; }
 
+    // A restart as the key and the Controls window's button ask for it: one
+    // that would discard more than a minute of the run asks first (a
+    // question box of Dialogs()); returns whether it restarted.
+    bool RestartAsked();
+    // Whether a restart may go ahead: asks when it would discard more than
+    // a minute of the run.
+    bool RestartWanted();
+    // Brings the drawing area's accessible description up to the scene
+    // shown (SceneText); runs twice a second.
+    void DescribeScene();
+    // Where companion windows open, and are kept from run to run.
+    TCompanionPlacement& Placement() { return *Companions; }
+
+    // The file dialogs and message boxes of the window and its companions.
+    TDialogs& Dialogs() { return DialogSeam; }
+
 protected:
     void showEvent(QShowEvent* event) override;
-
-    // Shows a failure and returns once the user has closed the box: a modal
-    // message box with the error icon and an OK button (ShowErrorMessage).
-    virtual void ShowErrorBox(const QString& text, const QString& caption);
-    // The file name for a saved frame, from a modal file dialog that starts
-    // at suggested; empty when the user cancels.
-    virtual QString AskFrameFileName(const QString& suggested);
-    // Shows a frame that could not be saved, in a modal warning box.
-    virtual void ShowSaveFailure(const QString& text, const QString& caption);
-    // Shows the About box, modal.
-    virtual void ShowAboutBox(const QString& text, const QString& caption);
-    // The file name for a recording, from a modal file dialog that starts at
-    // suggested, with the extension of the chosen file type; empty when the
-    // user cancels.
-    virtual QString AskRecordingFileName(const QString& suggested);
-    // Shows a recording that could not start or go on, in a modal warning box.
-    virtual void ShowRecordingFailure(const QString& text, const QString& caption);
-    // The scenario file to open (save false) or to save to, from a modal
-    // file dialog that starts at start; empty when the user cancels.
-    virtual QString AskScenarioFileName(bool save, const QString& start);
-    // Shows a scenario that could not be read or written, in a modal
-    // warning box.
-    virtual void ShowScenarioFailure(const QString& text, const QString& caption);
 
 private:
     void ReportError(const std::string& message);
@@ -219,6 +215,7 @@ private:
     void RecordingEnded(const std::string& failure);
 
     TTickClock& Clock;
+    TDialogs DialogSeam;
     // The road of Buffer's geometry, drawn on every tick.
     TRoadCache Road;
     std::optional<TFormBoxes> EditBoxes;
@@ -244,6 +241,9 @@ private:
     std::unique_ptr<TInspection> Inspect;
     TRunControl* RunControl = nullptr;  // a child of the form
     TShortcutFilter* Shortcuts = nullptr;
+    TFocusOutline* FocusRing = nullptr;  // belongs to Image1
+    QTimer* SceneTimer = nullptr;        // a child of the form
+    std::unique_ptr<TCompanionPlacement> Companions;
     std::unique_ptr<TControlsWindow> Controls;
     std::unique_ptr<THelpWindow> Help;
 };

@@ -1,0 +1,128 @@
+#include "CompanionPlacement.h"
+
+#include "AccessibleTexts.h"
+#include "ScreenFit.h"
+
+#include <QEvent>
+#include <QGuiApplication>
+#include <QScreen>
+#include <QWidget>
+
+#include <limits>
+
+namespace junction {
+
+namespace {
+
+QString Key(const QWidget& window) { return QStringLiteral("%1/geometry").arg(window.objectName()); }
+
+qint64 Area(const QRect& rect) { return rect.isEmpty() ? 0 : qint64(rect.width()) * rect.height(); }
+
+// The outer rectangle moved as little as possible to lie inside available.
+QRect Inside(const QRect& outer, const QRect& available)
+{
+    const QPoint topLeft = PositionInside(outer, QMargins(), available);
+    return QRect(topLeft, outer.size());
+}
+
+}  // namespace
+
+TCompanionPlacement::TCompanionPlacement(QWidget& main)
+    : Main(main),
+      Settings(std::make_unique<QSettings>(QSettings::IniFormat, QSettings::UserScope, QStringLiteral("junction"),
+                                           QStringLiteral("windows")))
+{
+}
+
+TCompanionPlacement::~TCompanionPlacement() { Keep(); }
+
+QRect TCompanionPlacement::BestPlace(const QSize& outer, const QRect& main, const QList<QRect>& others,
+                                     const QRect& available)
+{
+    QList<QRect> candidates;
+    const auto around = [&](const QRect& near) {
+        candidates << QRect(QPoint(near.right() + 1, near.top()), outer)
+                   << QRect(QPoint(near.left() - outer.width(), near.top()), outer)
+                   << QRect(QPoint(near.left(), near.bottom() + 1), outer)
+                   << QRect(QPoint(near.left(), near.top() - outer.height()), outer);
+    };
+    around(main);
+    for (const QRect& other : others)
+        around(other);
+    QRect best;
+    qint64 bestCost = std::numeric_limits<qint64>::max();
+    for (const QRect& candidate : candidates) {
+        const QRect place = Inside(candidate, available);
+        qint64 cost = 4 * Area(place.intersected(main));
+        for (const QRect& other : others)
+            cost += Area(place.intersected(other));
+        if (cost < bestCost) {
+            bestCost = cost;
+            best = place;
+        }
+    }
+    return best;
+}
+
+void TCompanionPlacement::Place(QWidget& window)
+{
+    const QScreen* screen = Main.screen() ? Main.screen() : QGuiApplication::primaryScreen();
+    const QRect available = screen ? screen->availableGeometry() : QRect();
+    NameForAccessibility(window);
+    if (!Placed.contains(&window)) {
+        Placed << &window;
+        window.installEventFilter(this);
+    }
+    if (available.isEmpty())
+        return;
+    const QMargins frame = FrameOf(window);
+    const QRect saved = Settings->value(Key(window)).toRect();
+    const QSize size =
+        SizeInside(saved.isValid() ? saved.size() : window.size(), window.minimumSize(), frame, available);
+    if (saved.isValid()) {
+        window.setGeometry(QRect(PositionInside(QRect(saved.topLeft(), size), frame, available), size));
+        return;
+    }
+    const QRect main = Main.isVisible() ? Main.frameGeometry() : Main.geometry().marginsAdded(FrameOf(Main));
+    QList<QRect> others;
+    for (const QPointer<QWidget>& other : Placed)
+        if (other && other != &window && other->isVisible())
+            others << other->frameGeometry();
+    const QRect outer = BestPlace(size.grownBy(frame), main, others, available);
+    window.setGeometry(QRect(outer.topLeft() + QPoint(frame.left(), frame.top()), size));
+}
+
+void TCompanionPlacement::Keep()
+{
+    for (const QPointer<QWidget>& window : Placed)
+        if (window)
+            Keep(*window);
+    Settings->sync();
+}
+
+void TCompanionPlacement::Forget()
+{
+    Settings->clear();
+    Settings->sync();
+}
+
+void TCompanionPlacement::Keep(QWidget& window)
+{
+    // Only a window that has been on the screen has a place of its own.
+    if (window.testAttribute(Qt::WA_WState_ExplicitShowHide) )
+        Settings->setValue(Key(window), window.geometry());
+}
+
+bool TCompanionPlacement::eventFilter(QObject* watched, QEvent* event)
+{
+    if (auto* window = qobject_cast<QWidget*>(watched); window && Placed.contains(window)) {
+        if (event->type() == QEvent::Hide || event->type() == QEvent::Close)
+            Keep(*window);
+        // Rows and charts made after the window: named as they are shown.
+        if (event->type() == QEvent::Show)
+            NameForAccessibility(*window);
+    }
+    return QObject::eventFilter(watched, event);
+}
+
+}  // namespace junction

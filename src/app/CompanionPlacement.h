@@ -1,0 +1,59 @@
+#pragma once
+
+#include <QList>
+#include <QObject>
+#include <QPointer>
+#include <QRect>
+#include <QSettings>
+
+#include <memory>
+
+class QWidget;
+
+namespace junction {
+
+// Where the companion windows open: beside the main window where the
+// screen has room, else where they cover the least of it (and of the
+// companion windows already open), always inside the screen's available
+// area at any scale, and as large as they want to be only where that fits.
+// A window closed or moved keeps its place for the next run of the program
+// (QSettings "junction/windows", in the user's configuration folder), and
+// opens there again as far as the screen allows.
+class TCompanionPlacement final : public QObject {
+    Q_OBJECT
+
+public:
+    explicit TCompanionPlacement(QWidget& main);
+    ~TCompanionPlacement() override;
+
+    // Sizes and places window, a new companion window with an object name of
+    // its own; its place is kept from now on.
+    void Place(QWidget& window);
+
+    // The outer rectangle (frame included) with the least cost among the
+    // places beside main and beside the others, each moved inside
+    // available; cost is four times the overlap with main plus the overlap
+    // with the others.
+    static QRect BestPlace(const QSize& outer, const QRect& main, const QList<QRect>& others,
+                           const QRect& available);
+
+    // Writes the places of the windows placed, as they are now.
+    void Keep();
+    // Forgets every place kept, of this run and earlier ones: windows open
+    // beside the main window again.
+    void Forget();
+    // The settings the places are kept in.
+    QSettings& Places() { return *Settings; }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void Keep(QWidget& window);
+
+    QWidget& Main;
+    std::unique_ptr<QSettings> Settings;
+    QList<QPointer<QWidget>> Placed;
+};
+
+}  // namespace junction
