@@ -9,6 +9,7 @@
 #include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QLocale>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -27,7 +28,10 @@ QString SimulatedTime(std::uint64_t tick)
     const std::uint64_t centis = tick * 5;
     const std::uint64_t seconds = centis / 100;
     const QString rest =
-        QStringLiteral("%1.%2").arg(seconds % 60, 2, 10, QLatin1Char('0')).arg(centis % 100, 2, 10, QLatin1Char('0'));
+        QStringLiteral("%1%2%3")
+            .arg(seconds % 60, 2, 10, QLatin1Char('0'))
+            .arg(QLocale().decimalPoint())
+            .arg(centis % 100, 2, 10, QLatin1Char('0'));
     if (seconds >= 3600)
         return QStringLiteral("%1:%2:%3").arg(seconds / 3600).arg(seconds / 60 % 60, 2, 10, QLatin1Char('0')).arg(rest);
     return QStringLiteral("%1:%2").arg(seconds / 60).arg(rest);

@@ -160,7 +160,15 @@ TPlotsWindow::TPlotsWindow(QWidget* parent)
     Attach(SpeedChart, MeanSpeed, TimeAxes[0], SpeedAxis);
     Attach(CountChart, CarsOnRoad, TimeAxes[1], CountAxis);
     Attach(CountChart, Queue, TimeAxes[1], CountAxis);
+    // The axes' numbers in the user's locale; the exports keep ".".
+    for (QChart* chart : {SpeedChart, CountChart, FlowChart, FundamentalChart})
+        chart->setLocalizeNumbers(true);
     Fundamental = std::make_unique<plot::TFundamentalChart>(*FundamentalChart);
+    // Before the first point (10 s) the axes span what this model's traffic
+    // reaches: densities up to about 300 veh/km, flows up to about 25,000
+    // veh/h.
+    Fundamental->SetEmptyRange(300.0, 25000.0);
+    Fundamental->SetPoints({});
 
     auto* grid = new QGridLayout(Charts);
     grid->setContentsMargins(0, 0, 0, 0);
@@ -249,7 +257,7 @@ void TPlotsWindow::Redraw()
         SetRange(axis, -measure::Seconds(static_cast<double>(span)), 0.0);
     const auto ago = [last](std::uint64_t t) { return -measure::Seconds(static_cast<double>(last - t)); };
     ShownTick->setText(
-        QStringLiteral("up to %1 s (tick %2)").arg(measure::Seconds(static_cast<double>(last)), 0, 'f', 1).arg(last));
+        QStringLiteral("up to %1 s (tick %2)").arg(locale().toString(measure::Seconds(static_cast<double>(last)), 'f', 1)).arg(last));
 
     // One series from the record's samples: the mean of each bucket of step
     // ticks, leaving out ticks without a value.

@@ -19,6 +19,7 @@
 #include "Inspection.h"
 #include "RunControl.h"
 #include "ScenarioFile.h"
+#include "ScenarioWindow.h"
 #include "ScreenFit.h"
 #include "ShortcutFilter.h"
 #include "Simulate.h"
@@ -112,6 +113,9 @@ TForm1::TForm1(TTickClock& clock, QWidget* parent) : QWidget(parent), Timer1(new
     connect(RunControl, &TRunControl::ViewChanged, Inspect.get(),
             [this](quint64 tick) { Inspect->ShowTick(tick, State, true); });
     connect(RunControl, &TRunControl::Restarted, Inspect.get(), [this] { Inspect->ShowTime(State); });
+    // A restart ends the scenario's run; OpenScenarioFile sets its
+    // description again after the restart that starts it.
+    connect(RunControl, &TRunControl::Restarted, this, [this] { ScenarioDescription.clear(); });
     Menu->addSeparator();
     // The keys of the key table are shown beside the entries; the shortcut
     // filter runs them.
@@ -152,7 +156,10 @@ TForm1::TForm1(TTickClock& clock, QWidget* parent) : QWidget(parent), Timer1(new
 
 TForm1::~TForm1()
 {
-    // The companion windows go before the run they show.
+    // Where the companion windows are, for the next run; then they go,
+    // before the run they show.
+    Companions->Keep();
+    Scenario.reset();
     Controls.reset();
     Help.reset();
     if (Form1 == this)
@@ -520,13 +527,33 @@ bool TForm1::OpenScenarioFile(const QString& path)
     if (!RunControl->StartScenario(start.Texts, start.Seed, std::move(start.Timeline)))
         return false;
     LastScenarioPath = path;
+    // Shown while the scenario runs, kept when it is saved; a restart that
+    // is not the scenario's forgets it.
+    ScenarioDescription = QString::fromStdString(start.Description);
+    for (const std::string& name : start.Detectors)
+        if (const auto place = measure::ParseDetectorPlace(name))
+            Inspect->PlaceDetector(*place);
+    QStringList ignored;
+    for (const std::string& line : start.Ignored)
+        ignored << QString::fromStdString(line);
+    if (!Scenario) {
+        Scenario = std::make_unique<TScenarioWindow>();
+        Companions->Place(*Scenario);
+    }
+    Scenario->Show(QFileInfo(path).fileName(), ScenarioDescription, ignored);
+    Scenario->setWindowState(Scenario->windowState() & ~Qt::WindowMinimized);
+    Scenario->show();
     return true;
 }
 
 bool TForm1::SaveScenarioFile(const QString& path)
 {
     QSaveFile file(path);
-    const QByteArray json = experiment::ScenarioJson(RunScenario(RunControl->CurrentRun()));
+    experiment::TScenario scenario = RunScenario(RunControl->CurrentRun());
+    scenario.Description = ScenarioDescription.toStdString();
+    for (const auto& detector : Inspect->Record().Detectors())
+        scenario.Detectors.push_back(measure::DetectorName(detector->Log.Place()));
+    const QByteArray json = experiment::ScenarioJson(scenario);
     if (file.open(QIODevice::WriteOnly) && file.write(json) == json.size() && file.commit()) {
         LastScenarioPath = path;
         return true;

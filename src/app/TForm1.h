@@ -34,6 +34,7 @@ class THelpWindow;
 class TInspection;
 class TRunControl;
 class TRunHistory;
+class TScenarioWindow;
 class TShortcutFilter;
 class TSpaceTimeWindow;
 struct TWindowOptions;
@@ -201,6 +202,12 @@ public:
     // Where companion windows open, and are kept from run to run.
     TCompanionPlacement& Placement() { return *Companions; }
 
+    // The window of the scenario opened last; null before one is opened.
+    TScenarioWindow* ScenarioWindow() const { return Scenario.get(); }
+    // The description of the scenario that runs, kept when it is saved;
+    // empty when no scenario runs.
+    const QString& RunningScenarioDescription() const { return ScenarioDescription; }
+
     // The file dialogs and message boxes of the window and its companions.
     TDialogs& Dialogs() { return DialogSeam; }
 
@@ -246,6 +253,9 @@ private:
     std::unique_ptr<TCompanionPlacement> Companions;
     std::unique_ptr<TControlsWindow> Controls;
     std::unique_ptr<THelpWindow> Help;
+    std::unique_ptr<TScenarioWindow> Scenario;
+    // The description of the scenario that runs; empty when none does.
+    QString ScenarioDescription;
 };
 
 // The program's one main window, set by main().

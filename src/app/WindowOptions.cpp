@@ -4,6 +4,7 @@
 
 #include <QCommandLineOption>
 #include <QCommandLineParser>
+#include <QFileInfo>
 #include <QRegularExpression>
 
 #include <array>
@@ -97,7 +98,12 @@ TWindowCommandLine ParseWindowCommandLine(const QStringList& arguments)
     TWindowCommandLine line;
     if (parser.isSet(help)) {
         line.Action = TWindowCommandLine::TAction::Help;
-        line.Text = parser.helpText();
+        // The parser names the program only once an application object
+        // exists, and --help is answered before one does.
+        QString name = QFileInfo(arguments.value(0)).fileName();
+        if (name.isEmpty())
+            name = QStringLiteral("junction");
+        line.Text = parser.helpText().replace(QStringLiteral("<executable_name>"), name);
         return line;
     }
     if (parser.isSet(version)) {

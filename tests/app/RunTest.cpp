@@ -549,7 +549,12 @@ void RunTest::commandLine()
         QCOMPARE(o.Texts[3].second, QString());
     }
     if (QTest::currentDataTag() == QLatin1String("help"))
+    {
         QVERIFY(line.Text.contains("--steady-clock") && !line.Text.contains("platform"));
+        // The usage names the program, also before an application object exists.
+        QVERIFY2(line.Text.startsWith("Usage: junction [options]"), qPrintable(line.Text));
+        QVERIFY(!line.Text.contains("<executable_name>"));
+    }
     for (const char* speed : {"0.25", "1/4", "\u00bc", "0.5", "1", "1.0", "2", "5", "10", "50", "max"})
         QVERIFY(ParseRunSpeed(QString::fromUtf8(speed)).has_value());
 }
