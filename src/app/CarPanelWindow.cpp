@@ -1,5 +1,6 @@
 #include "CarPanelWindow.h"
 
+#include "ScreenLocale.h"
 #include "StepRules.h"
 #include "Units.h"
 
@@ -155,7 +156,7 @@ void TCarPanelWindow::SetRow(int row, const QString& shown, const QString& copie
 void TCarPanelWindow::Show(const TTrafficState& state, const measure::TTrafficRecord& record, std::uint64_t tick,
                            int slot, std::int32_t number)
 {
-    const QLocale shown = locale();
+    const QLocale shown = ScreenLocale();
     const auto seconds = [](std::uint64_t t) { return measure::Seconds(static_cast<double>(t)); };
     const auto tickRow = [&](std::uint64_t t) {
         SetRow(RowTick, QStringLiteral("%1 (%2 s)").arg(t).arg(shown.toString(seconds(t), 'f', 2)),

@@ -1,5 +1,6 @@
 #include "ControlsWindow.h"
 
+#include "ScreenLocale.h"
 #include "RunControl.h"
 #include "RunSpeed.h"
 
@@ -30,7 +31,7 @@ QString SimulatedTime(std::uint64_t tick)
     const QString rest =
         QStringLiteral("%1%2%3")
             .arg(seconds % 60, 2, 10, QLatin1Char('0'))
-            .arg(QLocale().decimalPoint())
+            .arg(ScreenLocale().decimalPoint())
             .arg(centis % 100, 2, 10, QLatin1Char('0'));
     if (seconds >= 3600)
         return QStringLiteral("%1:%2:%3").arg(seconds / 3600).arg(seconds / 60 % 60, 2, 10, QLatin1Char('0')).arg(rest);

@@ -1,5 +1,6 @@
 #include "DetectorsWindow.h"
 
+#include "ScreenLocale.h"
 #include <QHeaderView>
 #include <QLocale>
 #include <QLabel>
@@ -16,7 +17,7 @@ enum TColumn { ColumnName, ColumnPlace, ColumnPassed, ColumnFlow, ColumnSpeed, C
 QString Figure(const std::optional<double>& value, int decimals)
 {
     // On screen: in the user's locale ("14,8" in German).
-    return value ? QLocale().toString(*value, 'f', decimals) : QStringLiteral("–");
+    return value ? ScreenLocale().toString(*value, 'f', decimals) : QStringLiteral("–");
 }
 
 void SetCell(QTableWidget& table, int row, int column, const QString& text)

@@ -1,5 +1,6 @@
 #include "PlotsWindow.h"
 
+#include "ScreenLocale.h"
 #include "FundamentalChart.h"
 #include "Units.h"
 
@@ -257,7 +258,7 @@ void TPlotsWindow::Redraw()
         SetRange(axis, -measure::Seconds(static_cast<double>(span)), 0.0);
     const auto ago = [last](std::uint64_t t) { return -measure::Seconds(static_cast<double>(last - t)); };
     ShownTick->setText(
-        QStringLiteral("up to %1 s (tick %2)").arg(locale().toString(measure::Seconds(static_cast<double>(last)), 'f', 1)).arg(last));
+        QStringLiteral("up to %1 s (tick %2)").arg(ScreenLocale().toString(measure::Seconds(static_cast<double>(last)), 'f', 1)).arg(last));
 
     // One series from the record's samples: the mean of each bucket of step
     // ticks, leaving out ticks without a value.

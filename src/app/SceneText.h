@@ -1,5 +1,6 @@
 #pragma once
 
+#include "ScreenLocale.h"
 #include "TrafficRecord.h"
 #include "TrafficState.h"
 
@@ -16,6 +17,6 @@ namespace junction {
 // the inspection holds them; slot 0 for none). Numbers are rounded for
 // reading and written in locale.
 QString SceneText(const TTrafficState& state, const measure::TTrafficRecord& record, int slot,
-                  std::int32_t number, const QLocale& locale = QLocale());
+                  std::int32_t number, const QLocale& locale = ScreenLocale());
 
 }  // namespace junction

@@ -99,11 +99,13 @@ TWindowCommandLine ParseWindowCommandLine(const QStringList& arguments)
     if (parser.isSet(help)) {
         line.Action = TWindowCommandLine::TAction::Help;
         // The parser names the program only once an application object
-        // exists, and --help is answered before one does.
+        // exists, and --help is answered before one does: the name the
+        // program was started by.
         QString name = QFileInfo(arguments.value(0)).fileName();
         if (name.isEmpty())
             name = QStringLiteral("junction");
-        line.Text = parser.helpText().replace(QStringLiteral("<executable_name>"), name);
+        line.Text = parser.helpText().replace(QRegularExpression(QStringLiteral("^Usage: \\S+")),
+                                              QStringLiteral("Usage: ") + name);
         return line;
     }
     if (parser.isSet(version)) {
