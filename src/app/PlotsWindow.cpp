@@ -1,5 +1,6 @@
 #include "PlotsWindow.h"
 
+#include "OverlayPalette.h"
 #include "ScreenLocale.h"
 #include "FundamentalChart.h"
 #include "Units.h"
@@ -43,12 +44,13 @@ constexpr std::uint64_t MostPoints = 240;
 // ticks.
 constexpr int RedrawMs = 500;
 
-const QColor CarColour{255, 140, 0};
-const QColor MeanColour{0, 0, 255};
-const QColor CarsColour{0, 128, 0};
-const QColor QueueColour{200, 0, 0};
-const QColor FlowColours[] = {QColor(200, 0, 200), QColor(0, 150, 150), QColor(120, 80, 0),
-                              QColor(80, 80, 80),  QColor(0, 90, 200),  QColor(200, 90, 0)};
+// Colour and line style together (OverlayPalette): the red car's line is
+// solid and thick, the mean dashed, the cars on the road solid, the queue
+// dotted; the detectors' flows take the styles in turn.
+const QColor CarColour = palette::Vermillion;
+const QColor MeanColour = palette::Blue;
+const QColor CarsColour = palette::BluishGreen;
+const QColor QueueColour = palette::Orange;
 
 QChartView* ViewOf(QChart* chart, QWidget* parent)
 {
@@ -61,11 +63,11 @@ QChartView* ViewOf(QChart* chart, QWidget* parent)
     return view;
 }
 
-QLineSeries* AddLine(QChart* chart, const QString& name, const QColor& colour)
+QLineSeries* AddLine(QChart* chart, const QString& name, const QColor& colour, Qt::PenStyle style = Qt::SolidLine)
 {
     auto* series = new QLineSeries;
     series->setName(name);
-    series->setPen(QPen(colour, 1.5));
+    series->setPen(QPen(colour, 1.5, style));
     chart->addSeries(series);
     return series;
 }
@@ -136,12 +138,13 @@ TPlotsWindow::TPlotsWindow(QWidget* parent)
     CountChart->setTitle(QStringLiteral("Cars"));
     FlowChart->setTitle(QStringLiteral("Detector flow over the last 60 s"));
     FundamentalChart->setTitle(QStringLiteral("Fundamental diagram, main road before the junction, a point per 10 s"));
-    MeanSpeed = AddLine(SpeedChart, QStringLiteral("mean on the road"), MeanColour);
+    MeanSpeed = AddLine(SpeedChart, QStringLiteral("mean on the road"), MeanColour, Qt::DashLine);
     // The car's line over the mean's.
     CarSpeed = AddLine(SpeedChart, QStringLiteral("red car"), CarColour);
     CarSpeed->setPen(QPen(CarColour, 2.0));
     CarsOnRoad = AddLine(CountChart, QStringLiteral("on the road"), CarsColour);
-    Queue = AddLine(CountChart, QStringLiteral("queue before the junction"), QueueColour);
+    Queue = AddLine(CountChart, QStringLiteral("queue before the junction (below 20 km/h)"), QueueColour);
+    Queue->setPen(QPen(QueueColour, 2.0, Qt::DotLine));
     SpeedAxis = Axis(QStringLiteral("km/h"), "%.0f");
     CountAxis = Axis(QStringLiteral("cars"), "%.0f");
     FlowAxis = Axis(QStringLiteral("veh/h"), "%.0f");
@@ -330,7 +333,8 @@ void TPlotsWindow::Redraw()
                         QStringLiteral("D%1 %2")
                             .arg(detector->Id)
                             .arg(QString::fromStdString(measure::DetectorName(detector->Log.Place()))),
-                        FlowColours[i % std::size(FlowColours)]);
+                        palette::LineStyles[i % std::size(palette::LineStyles)].Colour,
+                        palette::LineStyles[i % std::size(palette::LineStyles)].Style);
             Attach(FlowChart, series, TimeAxes[2], FlowAxis);
             Flows.push_back(series);
         }
