@@ -5,6 +5,7 @@
 
 #include <QEvent>
 #include <QGuiApplication>
+#include <QLayout>
 #include <QScreen>
 #include <QWidget>
 
@@ -27,8 +28,8 @@ QRect Inside(const QRect& outer, const QRect& available)
 
 }  // namespace
 
-TCompanionPlacement::TCompanionPlacement(QWidget& main)
-    : Main(main),
+TCompanionPlacement::TCompanionPlacement(QWidget& main, const QRect& keepFree)
+    : Main(main), KeepFree(keepFree),
       Settings(std::make_unique<QSettings>(QSettings::IniFormat, QSettings::UserScope, QStringLiteral("junction"),
                                            QStringLiteral("windows")))
 {
@@ -36,29 +37,33 @@ TCompanionPlacement::TCompanionPlacement(QWidget& main)
 
 TCompanionPlacement::~TCompanionPlacement() { Keep(); }
 
-QRect TCompanionPlacement::BestPlace(const QSize& outer, const QRect& main, const QList<QRect>& others,
-                                     const QRect& available)
+QRect TCompanionPlacement::BestPlace(const QList<QSize>& outers, const QRect& main, const QRect& keepFree,
+                                     const QList<QRect>& others, const QRect& available)
 {
-    QList<QRect> candidates;
-    const auto around = [&](const QRect& near) {
-        candidates << QRect(QPoint(near.right() + 1, near.top()), outer)
-                   << QRect(QPoint(near.left() - outer.width(), near.top()), outer)
-                   << QRect(QPoint(near.left(), near.bottom() + 1), outer)
-                   << QRect(QPoint(near.left(), near.top() - outer.height()), outer);
-    };
-    around(main);
-    for (const QRect& other : others)
-        around(other);
     QRect best;
     qint64 bestCost = std::numeric_limits<qint64>::max();
-    for (const QRect& candidate : candidates) {
-        const QRect place = Inside(candidate, available);
-        qint64 cost = 4 * Area(place.intersected(main));
+    for (const QSize& outer : outers) {
+        QList<QRect> candidates;
+        const auto around = [&](const QRect& near) {
+            candidates << QRect(QPoint(near.right() + 1, near.top()), outer)
+                       << QRect(QPoint(near.left() - outer.width(), near.top()), outer)
+                       << QRect(QPoint(near.left(), near.bottom() + 1), outer)
+                       << QRect(QPoint(near.left(), near.top() - outer.height()), outer);
+        };
+        around(main);
+        if (!keepFree.isEmpty())
+            around(keepFree);
         for (const QRect& other : others)
-            cost += Area(place.intersected(other));
-        if (cost < bestCost) {
-            bestCost = cost;
-            best = place;
+            around(other);
+        for (const QRect& candidate : candidates) {
+            const QRect place = Inside(candidate, available);
+            qint64 cost = 16 * Area(place.intersected(keepFree)) + 4 * Area(place.intersected(main));
+            for (const QRect& other : others)
+                cost += Area(place.intersected(other));
+            if (cost < bestCost || (cost == bestCost && Area(place) > Area(best))) {
+                bestCost = cost;
+                best = place;
+            }
         }
     }
     return best;
@@ -69,6 +74,10 @@ void TCompanionPlacement::Place(QWidget& window)
     const QScreen* screen = Main.screen() ? Main.screen() : QGuiApplication::primaryScreen();
     const QRect available = screen ? screen->availableGeometry() : QRect();
     NameForAccessibility(window);
+    // The layout's least size, as the window will have it once shown.
+    window.ensurePolished();
+    if (window.layout())
+        window.layout()->activate();
     if (!Placed.contains(&window)) {
         Placed << &window;
         window.installEventFilter(this);
@@ -88,8 +97,14 @@ void TCompanionPlacement::Place(QWidget& window)
     for (const QPointer<QWidget>& other : Placed)
         if (other && other != &window && other->isVisible())
             others << other->frameGeometry();
-    const QRect outer = BestPlace(size.grownBy(frame), main, others, available);
-    window.setGeometry(QRect(outer.topLeft() + QPoint(frame.left(), frame.top()), size));
+    // The wanted size, or the least the window takes where that covers less.
+    const QSize least = SizeInside(window.minimumSizeHint().expandedTo(window.minimumSize()), window.minimumSize(),
+                                   frame, available);
+    const QRect keepFree(Main.mapToGlobal(KeepFree.topLeft()), KeepFree.size());
+    const QRect outer = BestPlace({size.grownBy(frame), least.grownBy(frame)}, main, keepFree, others, available);
+    const QSize chosen = outer.size().shrunkBy(frame);
+    window.resize(chosen);
+    window.setGeometry(QRect(outer.topLeft() + QPoint(frame.left(), frame.top()), chosen));
 }
 
 void TCompanionPlacement::Keep()

@@ -23,19 +23,24 @@ class TCompanionPlacement final : public QObject {
     Q_OBJECT
 
 public:
-    explicit TCompanionPlacement(QWidget& main);
+    // keepFree: the part of main (in main's coordinates) that no companion
+    // should cover where it can be helped (the Pause button, the figures and
+    // the boxes).
+    TCompanionPlacement(QWidget& main, const QRect& keepFree);
     ~TCompanionPlacement() override;
 
     // Sizes and places window, a new companion window with an object name of
     // its own; its place is kept from now on.
     void Place(QWidget& window);
 
-    // The outer rectangle (frame included) with the least cost among the
-    // places beside main and beside the others, each moved inside
-    // available; cost is four times the overlap with main plus the overlap
-    // with the others.
-    static QRect BestPlace(const QSize& outer, const QRect& main, const QList<QRect>& others,
-                           const QRect& available);
+    // The outer rectangle (frame included) of one of the sizes outers (the
+    // wanted size first, then smaller ones) with the least cost among the
+    // places beside main and beside the others, each moved inside available;
+    // the cost is sixteen times the overlap with keepFree, four times the
+    // overlap with main and the overlap with the others. Of places that cost
+    // the same the larger wins, then the one found first.
+    static QRect BestPlace(const QList<QSize>& outers, const QRect& main, const QRect& keepFree,
+                           const QList<QRect>& others, const QRect& available);
 
     // Writes the places of the windows placed, as they are now.
     void Keep();
@@ -52,6 +57,7 @@ private:
     void Keep(QWidget& window);
 
     QWidget& Main;
+    QRect KeepFree;
     std::unique_ptr<QSettings> Settings;
     QList<QPointer<QWidget>> Placed;
 };

@@ -59,7 +59,8 @@ QChartView* ViewOf(QChart* chart, QWidget* parent)
     chart->setMargins(QMargins(4, 4, 4, 4));
     auto* view = new QChartView(chart, parent);
     view->setRenderHint(QPainter::Antialiasing);
-    view->setMinimumSize(360, 240);
+    // Small enough that the four fit a small screen (800 x 500 at scale 2).
+    view->setMinimumSize(240, 160);
     return view;
 }
 
@@ -125,14 +126,20 @@ TPlotsWindow::TPlotsWindow(QWidget* parent)
     auto* exportSeries = new QPushButton(QStringLiteral("Export series as CSV\u2026"), this);
     auto* exportFundamental = new QPushButton(QStringLiteral("Export fundamental diagram as CSV\u2026"), this);
     auto* savePicture = new QPushButton(QStringLiteral("Save plots as PNG\u2026"), this);
-    auto* bar = new QHBoxLayout;
-    bar->addWidget(new QLabel(QStringLiteral("Show the"), this));
-    bar->addWidget(SpanBox);
-    bar->addWidget(ShownTick);
-    bar->addStretch();
-    bar->addWidget(exportSeries);
-    bar->addWidget(exportFundamental);
-    bar->addWidget(savePicture);
+    // Two rows, so that the window fits a small screen.
+    auto* bar = new QVBoxLayout;
+    auto* span = new QHBoxLayout;
+    span->addWidget(new QLabel(QStringLiteral("Show the"), this));
+    span->addWidget(SpanBox);
+    span->addWidget(ShownTick);
+    span->addStretch();
+    auto* buttons = new QHBoxLayout;
+    buttons->addStretch();
+    buttons->addWidget(exportSeries);
+    buttons->addWidget(exportFundamental);
+    buttons->addWidget(savePicture);
+    bar->addLayout(span);
+    bar->addLayout(buttons);
 
     SpeedChart->setTitle(QStringLiteral("Speed"));
     CountChart->setTitle(QStringLiteral("Cars"));

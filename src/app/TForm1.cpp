@@ -137,7 +137,8 @@ TForm1::TForm1(TTickClock& clock, QWidget* parent) : QWidget(parent), Timer1(new
     // by Escape), and a ring around it shows that it has it.
     Image1->setFocusPolicy(Qt::ClickFocus);
     FocusRing = new TFocusOutline(*Image1);
-    Companions = std::make_unique<TCompanionPlacement>(*this);
+    // The column left of the drawing area: Pause, the figures, the boxes.
+    Companions = std::make_unique<TCompanionPlacement>(*this, QRect(0, 0, Image1->x(), height()));
     Inspect->WindowMade = [this](QWidget& window) { Companions->Place(window); };
     SetAccessibleTexts(*this);
     SceneTimer = new QTimer(this);

@@ -33,11 +33,12 @@ struct TShownBox {
 // that shows thousands of them keeps its memory flat.
 class TRecordingForm final : public TForm1 {
 public:
-    explicit TRecordingForm(TTickClock& clock) : TForm1(clock)
+    // forget: windows open where a first run of the program opens them,
+    // whatever earlier forms kept.
+    explicit TRecordingForm(TTickClock& clock, bool forget = true) : TForm1(clock)
     {
-        // Every test's windows open where a first run of the program opens
-        // them, whatever earlier tests kept.
-        Placement().Forget();
+        if (forget)
+            Placement().Forget();
         Dialogs().FileAnswer = [this](const TFileRequest& request) -> QString {
             switch (request.Question) {
             case TFileQuestion::SaveFrame:
