@@ -40,8 +40,10 @@ TCompanionPlacement::~TCompanionPlacement() { Keep(); }
 QRect TCompanionPlacement::BestPlace(const QList<QSize>& outers, const QRect& main, const QRect& keepFree,
                                      const QList<QRect>& others, const QRect& available)
 {
-    QRect best;
-    qint64 bestCost = std::numeric_limits<qint64>::max();
+    // Per size: the place that covers the least of keepFree, then the least
+    // of the main window and the others.
+    QRect overall;
+    std::pair<qint64, qint64> overallCost{std::numeric_limits<qint64>::max(), 0};
     for (const QSize& outer : outers) {
         QList<QRect> candidates;
         const auto around = [&](const QRect& near) {
@@ -55,18 +57,27 @@ QRect TCompanionPlacement::BestPlace(const QList<QSize>& outers, const QRect& ma
             around(keepFree);
         for (const QRect& other : others)
             around(other);
+        QRect best;
+        std::pair<qint64, qint64> bestCost{std::numeric_limits<qint64>::max(), 0};
         for (const QRect& candidate : candidates) {
             const QRect place = Inside(candidate, available);
-            qint64 cost = 16 * Area(place.intersected(keepFree)) + 4 * Area(place.intersected(main));
+            std::pair<qint64, qint64> cost{Area(place.intersected(keepFree)), 4 * Area(place.intersected(main))};
             for (const QRect& other : others)
-                cost += Area(place.intersected(other));
-            if (cost < bestCost || (cost == bestCost && Area(place) > Area(best))) {
+                cost.second += Area(place.intersected(other));
+            if (cost < bestCost) {
                 bestCost = cost;
                 best = place;
             }
         }
+        // The first size that leaves keepFree free is taken.
+        if (bestCost.first == 0)
+            return best;
+        if (bestCost < overallCost) {
+            overallCost = bestCost;
+            overall = best;
+        }
     }
-    return best;
+    return overall;
 }
 
 void TCompanionPlacement::Place(QWidget& window)

@@ -34,11 +34,12 @@ public:
     void Place(QWidget& window);
 
     // The outer rectangle (frame included) of one of the sizes outers (the
-    // wanted size first, then smaller ones) with the least cost among the
-    // places beside main and beside the others, each moved inside available;
-    // the cost is sixteen times the overlap with keepFree, four times the
-    // overlap with main and the overlap with the others. Of places that cost
-    // the same the larger wins, then the one found first.
+    // wanted size first, then smaller ones) among the places beside main,
+    // keepFree and the others, each moved inside available: the first size
+    // that has a place clear of keepFree, at its place that covers the least
+    // of main (counted four times) and of the others; where no size is clear
+    // of keepFree, the place that covers the least of it. Of places that cost
+    // the same the one found first.
     static QRect BestPlace(const QList<QSize>& outers, const QRect& main, const QRect& keepFree,
                            const QList<QRect>& others, const QRect& available);
 
