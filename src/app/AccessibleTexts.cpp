@@ -5,6 +5,8 @@
 #include "TForm1.h"
 
 #include <QAbstractButton>
+#include <QAbstractItemView>
+#include <QComboBox>
 #include <QChartView>
 #include <QGroupBox>
 #include <QLabel>
@@ -25,12 +27,11 @@ QString Plain(const QString& text)
     return text.simplified();
 }
 
+// The name for a widget that Qt does not name by itself: a group's title, a
+// chart's title, a window's title. Buttons and labels are named by their
+// texts, as they change, and are left alone.
 QString Caption(const QWidget& widget)
 {
-    if (const auto* button = qobject_cast<const QAbstractButton*>(&widget))
-        return QString(button->text()).remove(QLatin1Char('&'));
-    if (const auto* label = qobject_cast<const QLabel*>(&widget))
-        return Plain(label->text());
     if (const auto* group = qobject_cast<const QGroupBox*>(&widget))
         return group->title();
     if (const auto* chart = qobject_cast<const QChartView*>(&widget))
@@ -38,6 +39,15 @@ QString Caption(const QWidget& widget)
     if (widget.isWindow())
         return widget.windowTitle();
     return {};
+}
+
+bool NamedByQt(const QWidget& widget)
+{
+    if (const auto* button = qobject_cast<const QAbstractButton*>(&widget))
+        return !button->text().isEmpty();
+    if (const auto* label = qobject_cast<const QLabel*>(&widget))
+        return !label->text().isEmpty() || label->pixmap().isNull();
+    return false;
 }
 
 // "SeedBox" -> "seed box".
@@ -87,12 +97,27 @@ void NameForAccessibility(QWidget& window)
     QList<QWidget*> widgets = window.findChildren<QWidget*>();
     widgets.prepend(&window);
     for (QWidget* widget : widgets) {
-        if (widget->accessibleName().isEmpty()) {
+        // A combo box's list of choices, made when first asked for.
+        if (auto* combo = qobject_cast<QComboBox*>(widget))
+            widgets.append(combo->view());
+    }
+    for (QWidget* widget : widgets) {
+        if (widget->accessibleName().isEmpty() && !NamedByQt(*widget)) {
             QString name = Caption(*widget);
             if (name.isEmpty())
                 name = Plain(widget->toolTip()).section(QLatin1Char('.'), 0, 0);
             if (name.isEmpty() && !widget->objectName().isEmpty() && !widget->objectName().startsWith(QLatin1String("qt_")))
                 name = Words(widget->objectName());
+            if (name.isEmpty())
+                if (const auto* view = qobject_cast<const QAbstractItemView*>(widget)) {
+                    // A combo box's list of choices, or a window's table.
+                    const QComboBox* combo = nullptr;
+                    for (const QObject* up = view->parent(); up && !combo; up = up->parent())
+                        combo = qobject_cast<const QComboBox*>(up);
+                    name = combo ? (combo->accessibleName().isEmpty() ? QStringLiteral("choices")
+                                                                      : combo->accessibleName() + QStringLiteral(" choices"))
+                                 : window.windowTitle() + QStringLiteral(" table");
+                }
             if (!name.isEmpty())
                 widget->setAccessibleName(name);
         }

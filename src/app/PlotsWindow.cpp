@@ -123,6 +123,7 @@ TPlotsWindow::TPlotsWindow(QWidget* parent)
     for (const int minutes : Minutes)
         SpanBox->addItem(QStringLiteral("last %1 min").arg(minutes), minutes);
     SpanBox->setCurrentIndex(1);
+    SpanBox->setAccessibleName(QStringLiteral("Time span shown"));
     auto* exportSeries = new QPushButton(QStringLiteral("Export series as CSV\u2026"), this);
     auto* exportFundamental = new QPushButton(QStringLiteral("Export fundamental diagram as CSV\u2026"), this);
     auto* savePicture = new QPushButton(QStringLiteral("Save plots as PNG\u2026"), this);
