@@ -106,7 +106,8 @@ void NameForAccessibility(QWidget& window)
             QString name = Caption(*widget);
             if (name.isEmpty())
                 name = Plain(widget->toolTip()).section(QLatin1Char('.'), 0, 0);
-            if (name.isEmpty() && !widget->objectName().isEmpty() && !widget->objectName().startsWith(QLatin1String("qt_")))
+            if (name.isEmpty() && !widget->objectName().isEmpty()
+                && !widget->objectName().startsWith(QLatin1String("qt_")))
                 name = Words(widget->objectName());
             if (name.isEmpty())
                 if (const auto* view = qobject_cast<const QAbstractItemView*>(widget)) {
@@ -114,8 +115,9 @@ void NameForAccessibility(QWidget& window)
                     const QComboBox* combo = nullptr;
                     for (const QObject* up = view->parent(); up && !combo; up = up->parent())
                         combo = qobject_cast<const QComboBox*>(up);
-                    name = combo ? (combo->accessibleName().isEmpty() ? QStringLiteral("choices")
-                                                                      : combo->accessibleName() + QStringLiteral(" choices"))
+                    name = combo ? (combo->accessibleName().isEmpty()
+                                        ? QStringLiteral("choices")
+                                        : combo->accessibleName() + QStringLiteral(" choices"))
                                  : window.windowTitle() + QStringLiteral(" table");
                 }
             if (!name.isEmpty())

@@ -189,7 +189,8 @@ void TCarPanelWindow::Show(const TTrafficState& state, const measure::TTrafficRe
                .arg(shown.toString(figures->SpeedKmh, 'f', 1), shown.toString(car.Speed, 'f', 2)),
            QStringLiteral("%1 km/h (%2 px/tick)").arg(figures->SpeedKmh, 0, 'f', 2).arg(Shortest(car.Speed)));
     SetRow(RowPos,
-           QStringLiteral("%1 px (%2 m)").arg(shown.toString(car.Pos, 'f', 1), shown.toString(measure::Metres(car.Pos), 'f', 1)),
+           QStringLiteral("%1 px (%2 m)")
+               .arg(shown.toString(car.Pos, 'f', 1), shown.toString(measure::Metres(car.Pos), 'f', 1)),
            QStringLiteral("%1 px (%2 m)").arg(Shortest(car.Pos)).arg(measure::Metres(car.Pos), 0, 'f', 1));
     // A car that left by the branch was last drawn on the branch; the model
     // sets its Y back to the main road's as it frees the slot.

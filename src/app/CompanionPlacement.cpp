@@ -109,8 +109,8 @@ void TCompanionPlacement::Place(QWidget& window)
         if (other && other != &window && other->isVisible())
             others << other->frameGeometry();
     // The wanted size, or the least the window takes where that covers less.
-    const QSize least = SizeInside(window.minimumSizeHint().expandedTo(window.minimumSize()), window.minimumSize(),
-                                   frame, available);
+    const QSize least =
+        SizeInside(window.minimumSizeHint().expandedTo(window.minimumSize()), window.minimumSize(), frame, available);
     const QRect keepFree(Main.mapToGlobal(KeepFree.topLeft()), KeepFree.size());
     const QRect outer = BestPlace({size.grownBy(frame), least.grownBy(frame)}, main, keepFree, others, available);
     const QSize chosen = outer.size().shrunkBy(frame);
@@ -135,7 +135,7 @@ void TCompanionPlacement::Forget()
 void TCompanionPlacement::Keep(QWidget& window)
 {
     // Only a window that has been on the screen has a place of its own.
-    if (window.testAttribute(Qt::WA_WState_ExplicitShowHide) )
+    if (window.testAttribute(Qt::WA_WState_ExplicitShowHide))
         Settings->setValue(Key(window), window.geometry());
 }
 

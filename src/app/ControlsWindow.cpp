@@ -28,11 +28,10 @@ QString SimulatedTime(std::uint64_t tick)
 {
     const std::uint64_t centis = tick * 5;
     const std::uint64_t seconds = centis / 100;
-    const QString rest =
-        QStringLiteral("%1%2%3")
-            .arg(seconds % 60, 2, 10, QLatin1Char('0'))
-            .arg(ScreenLocale().decimalPoint())
-            .arg(centis % 100, 2, 10, QLatin1Char('0'));
+    const QString rest = QStringLiteral("%1%2%3")
+                             .arg(seconds % 60, 2, 10, QLatin1Char('0'))
+                             .arg(ScreenLocale().decimalPoint())
+                             .arg(centis % 100, 2, 10, QLatin1Char('0'));
     if (seconds >= 3600)
         return QStringLiteral("%1:%2:%3").arg(seconds / 3600).arg(seconds / 60 % 60, 2, 10, QLatin1Char('0')).arg(rest);
     return QStringLiteral("%1:%2").arg(seconds / 60).arg(rest);
@@ -209,8 +208,8 @@ void TControlsWindow::UpdateTick()
     else if (Run.Clock().SteadySince() > tick)
         // A past tick shown: it ran on the system clock, the ticks run from
         // it on will run on the steady one.
-        ClockText->setText(QStringLiteral("ran on the system clock; the steady clock from tick %1 on")
-                               .arg(Run.Clock().SteadySince()));
+        ClockText->setText(
+            QStringLiteral("ran on the system clock; the steady clock from tick %1 on").arg(Run.Clock().SteadySince()));
     else
         ClockText->setText(QStringLiteral("on the steady clock since tick %1").arg(Run.Clock().SteadySince()));
 

@@ -54,7 +54,10 @@ const QList<QPair<QByteArray, QString>>& OtherFormats()
 
 }  // namespace
 
-bool SavePng(const QImage& image, const QString& path, QString& reason) { return SaveImage(image, path, "png", reason); }
+bool SavePng(const QImage& image, const QString& path, QString& reason)
+{
+    return SaveImage(image, path, "png", reason);
+}
 
 bool SaveFrameFile(const QImage& image, const QString& path, QString& reason)
 {

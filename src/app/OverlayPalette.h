@@ -28,7 +28,7 @@ struct TLineStyle {
     Qt::PenStyle Style;
 };
 inline const TLineStyle LineStyles[] = {
-    {ReddishPurple, Qt::SolidLine}, {BluishGreen, Qt::DashLine}, {Blue, Qt::DotLine},
+    {ReddishPurple, Qt::SolidLine}, {BluishGreen, Qt::DashLine},   {Blue, Qt::DotLine},
     {Vermillion, Qt::DashDotLine},  {SkyBlue, Qt::DashDotDotLine}, {Black, Qt::SolidLine},
 };
 

@@ -268,8 +268,9 @@ void TPlotsWindow::Redraw()
     for (QValueAxis* axis : TimeAxes)
         SetRange(axis, -measure::Seconds(static_cast<double>(span)), 0.0);
     const auto ago = [last](std::uint64_t t) { return -measure::Seconds(static_cast<double>(last - t)); };
-    ShownTick->setText(
-        QStringLiteral("up to %1 s (tick %2)").arg(ScreenLocale().toString(measure::Seconds(static_cast<double>(last)), 'f', 1)).arg(last));
+    ShownTick->setText(QStringLiteral("up to %1 s (tick %2)")
+                           .arg(ScreenLocale().toString(measure::Seconds(static_cast<double>(last)), 'f', 1))
+                           .arg(last));
 
     // One series from the record's samples: the mean of each bucket of step
     // ticks, leaving out ticks without a value.

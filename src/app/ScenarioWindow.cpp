@@ -24,8 +24,9 @@ TScenarioWindow::TScenarioWindow(QWidget* parent) : QWidget(parent, Qt::Window),
 void TScenarioWindow::Show(const QString& name, const QString& description, const QStringList& ignored)
 {
     QString html = QStringLiteral("<p><b>%1</b></p>").arg(name.toHtmlEscaped());
-    html += QStringLiteral("<p>%1</p>")
-                .arg(description.isEmpty() ? QStringLiteral("The file has no description.") : description.toHtmlEscaped());
+    html +=
+        QStringLiteral("<p>%1</p>")
+            .arg(description.isEmpty() ? QStringLiteral("The file has no description.") : description.toHtmlEscaped());
     if (!ignored.isEmpty()) {
         html += QStringLiteral("<p>Not run in the window:</p><ul>");
         for (const QString& line : ignored)

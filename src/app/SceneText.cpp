@@ -13,8 +13,8 @@ QString Kmh(double pixelsPerTick, const QLocale& locale)
 
 }  // namespace
 
-QString SceneText(const TTrafficState& state, const measure::TTrafficRecord& record, int slot,
-                  std::int32_t number, const QLocale& locale)
+QString SceneText(const TTrafficState& state, const measure::TTrafficRecord& record, int slot, std::int32_t number,
+                  const QLocale& locale)
 {
     int onRoad = 0;
     int turning = 0;

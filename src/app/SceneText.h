@@ -16,7 +16,7 @@ namespace junction {
 // the junction, the red car's speed and the selected car (slot and number as
 // the inspection holds them; slot 0 for none). Numbers are rounded for
 // reading and written in locale.
-QString SceneText(const TTrafficState& state, const measure::TTrafficRecord& record, int slot,
-                  std::int32_t number, const QLocale& locale = ScreenLocale());
+QString SceneText(const TTrafficState& state, const measure::TTrafficRecord& record, int slot, std::int32_t number,
+                  const QLocale& locale = ScreenLocale());
 
 }  // namespace junction

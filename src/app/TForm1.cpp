@@ -98,7 +98,8 @@ TForm1::TForm1(TTickClock& clock, QWidget* parent) : QWidget(parent), Timer1(new
         QStringLiteral("Saves the model's frame, without the selection ring and the detector marks"));
     Menu->setToolTipsVisible(true);
     RecordAction = Menu->addAction(QStringLiteral("Record\u2026"), this, &TForm1::ToggleRecording);
-    QAction* spaceTime = Menu->addAction(QStringLiteral("Space-time diagram"), this, [this] { OpenSpaceTimeDiagram(); });
+    QAction* spaceTime =
+        Menu->addAction(QStringLiteral("Space-time diagram"), this, [this] { OpenSpaceTimeDiagram(); });
     QAction* about = Menu->addAction(QStringLiteral("About Junction traffic\u2026"), this, &TForm1::ShowAbout);
     Inspect = std::make_unique<TInspection>(*Image1, SpaceTimeView, *this);
     Inspect->AddMenuEntries(*Menu, about);
@@ -297,9 +298,10 @@ bool TForm1::SaveFrame(const QImage& frame, const QString& path)
         return true;
     }
     const QScopedValueRollback<bool> open(BoxOpen, true);
-    DialogSeam.Show(this, {TBoxTopic::FrameSaveFailure,
-                           QStringLiteral("Could not save the frame to %1: %2").arg(QDir::toNativeSeparators(path), reason),
-                           ApplicationTitle()});
+    DialogSeam.Show(this,
+                    {TBoxTopic::FrameSaveFailure,
+                     QStringLiteral("Could not save the frame to %1: %2").arg(QDir::toNativeSeparators(path), reason),
+                     ApplicationTitle()});
     return false;
 }
 
@@ -323,10 +325,12 @@ void TForm1::ToggleRecording()
             folder = QDir::homePath();
         suggested = QDir(folder).filePath(QStringLiteral("junction-recording.gif"));
     }
-    const QString path = DialogSeam.AskFileName(
-        this, {TFileQuestion::Record, QStringLiteral("Record"), suggested,
-               {QStringLiteral("GIF animations (*.gif)"), QStringLiteral("MP4 videos (*.mp4)"),
-                QStringLiteral("WebM videos (*.webm)")}});
+    const QString path =
+        DialogSeam.AskFileName(this, {TFileQuestion::Record,
+                                      QStringLiteral("Record"),
+                                      suggested,
+                                      {QStringLiteral("GIF animations (*.gif)"), QStringLiteral("MP4 videos (*.mp4)"),
+                                       QStringLiteral("WebM videos (*.webm)")}});
     if (path.isEmpty())
         return;
     LastRecordingPath = path;
@@ -491,7 +495,8 @@ void TForm1::OpenScenario()
     if (start.isEmpty())
         start = QDir::homePath();
     const QString path = DialogSeam.AskFileName(
-        this, {TFileQuestion::OpenScenario, QStringLiteral("Open scenario"), start, {QStringLiteral("Scenarios (*.json)")}});
+        this,
+        {TFileQuestion::OpenScenario, QStringLiteral("Open scenario"), start, {QStringLiteral("Scenarios (*.json)")}});
     if (!path.isEmpty())
         OpenScenarioFile(path);
 }
@@ -505,8 +510,10 @@ void TForm1::SaveScenario()
             folder = QDir::homePath();
         suggested = QDir(folder).filePath(QStringLiteral("junction-scenario.json"));
     }
-    const QString path = DialogSeam.AskFileName(
-        this, {TFileQuestion::SaveScenario, QStringLiteral("Save scenario"), suggested, {QStringLiteral("Scenarios (*.json)")}});
+    const QString path = DialogSeam.AskFileName(this, {TFileQuestion::SaveScenario,
+                                                       QStringLiteral("Save scenario"),
+                                                       suggested,
+                                                       {QStringLiteral("Scenarios (*.json)")}});
     if (!path.isEmpty())
         SaveScenarioFile(path);
 }

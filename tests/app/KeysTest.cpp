@@ -387,7 +387,8 @@ void KeysTest::panelRoundsForReadingAndCopiesInFull()
     QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
     const auto restore = qScopeGuard([] { QLocale::setDefault(QLocale::c()); });
     int slot = 1;
-    while (keys.Form.State.Cars[static_cast<std::size_t>(slot)].Kind == KindFree || keys.Form.State.Cars[static_cast<std::size_t>(slot)].Pos > 300)
+    while (keys.Form.State.Cars[static_cast<std::size_t>(slot)].Kind == KindFree
+           || keys.Form.State.Cars[static_cast<std::size_t>(slot)].Pos > 300)
         ++slot;
     look.SelectSlot(slot);
     keys.Steps(1);
@@ -486,7 +487,8 @@ void KeysTest::scenarioDescriptionIsShownAndKept()
     const QString sweep = QStringLiteral(JUNCTION_SOURCE_DIR "/data/scenarios/turn-and-group-sweep.json");
     QVERIFY(keys.Form.OpenScenarioFile(sweep));
     const QString said = keys.Form.ScenarioWindow()->Text();
-    QVERIFY2(said.contains(QStringLiteral("Its sweep over turn, min_group")) || said.contains(QStringLiteral("Its sweep over")),
+    QVERIFY2(said.contains(QStringLiteral("Its sweep over turn, min_group"))
+                 || said.contains(QStringLiteral("Its sweep over")),
              qPrintable(said));
     QVERIFY(said.contains(QStringLiteral("seeds")));
     // A plain restart ends the scenario's run: a save then has no description.

@@ -112,15 +112,14 @@ void PlacementTest::everyWindowFitsTheScreen()
     for (auto& [name, open] : windows.Openers()) {
         QWidget& window = open();
         QCoreApplication::processEvents();
-        QVERIFY2(available.contains(Outer(window)),
-                 qPrintable(QStringLiteral("%1 at %2,%3 %4x%5 on %6x%7")
-                                .arg(name)
-                                .arg(window.x())
-                                .arg(window.y())
-                                .arg(window.width())
-                                .arg(window.height())
-                                .arg(available.width())
-                                .arg(available.height())));
+        QVERIFY2(available.contains(Outer(window)), qPrintable(QStringLiteral("%1 at %2,%3 %4x%5 on %6x%7")
+                                                                   .arg(name)
+                                                                   .arg(window.x())
+                                                                   .arg(window.y())
+                                                                   .arg(window.width())
+                                                                   .arg(window.height())
+                                                                   .arg(available.width())
+                                                                   .arg(available.height())));
         QVERIFY(window.width() >= window.minimumWidth() && window.height() >= window.minimumHeight());
     }
     // The plots' buttons are on the screen: all of the window is.
@@ -137,14 +136,13 @@ void PlacementTest::controlsLeaveThePauseButtonAndTheFiguresFree()
     QWidget& controls = form.OpenControls();
     QCoreApplication::processEvents();
     const QRect column(form.mapToGlobal(QPoint(0, 0)), QSize(80, form.height()));  // Pause, the figures, the boxes
-    QVERIFY2(!Outer(controls).intersects(column),
-             qPrintable(QStringLiteral("controls %1,%2 %3x%4, form at %5,%6")
-                            .arg(controls.x())
-                            .arg(controls.y())
-                            .arg(controls.width())
-                            .arg(controls.height())
-                            .arg(form.x())
-                            .arg(form.y())));
+    QVERIFY2(!Outer(controls).intersects(column), qPrintable(QStringLiteral("controls %1,%2 %3x%4, form at %5,%6")
+                                                                 .arg(controls.x())
+                                                                 .arg(controls.y())
+                                                                 .arg(controls.width())
+                                                                 .arg(controls.height())
+                                                                 .arg(form.x())
+                                                                 .arg(form.y())));
 }
 
 void PlacementTest::windowsOpenWhereTheyWereLeft()

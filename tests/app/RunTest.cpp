@@ -591,8 +591,7 @@ void RunTest::commandLine()
         QCOMPARE(o.Texts[1].second, QStringLiteral("60"));
         QCOMPARE(o.Texts[3].second, QString());
     }
-    if (QTest::currentDataTag() == QLatin1String("help"))
-    {
+    if (QTest::currentDataTag() == QLatin1String("help")) {
         QVERIFY(line.Text.contains("--steady-clock") && !line.Text.contains("platform"));
         // The usage names the program, also before an application object exists.
         QVERIFY2(line.Text.startsWith("Usage: junction [options]"), qPrintable(line.Text));
