@@ -117,6 +117,7 @@ struct TTwinTraffic {
         QPixmap pixmap(size);
         QPainter painter(&pixmap);
         View.Paint(painter, QRect(QPoint(0, 0), size), title);
+        View.PaintHeads(painter, QRect(QPoint(0, 0), size));
         painter.end();
         return pixmap.toImage().convertToFormat(QImage::Format_RGB32);
     }
