@@ -47,8 +47,11 @@ public:
     // they are before the first tick and only the detectors are measured.
     explicit TMeasurements(const std::vector<TDetectorOption>& detectors, bool road = true);
 
-    void BeforeTick(const TTrafficState& state) override { Watch.BeginTick(state); }
-    void AfterTrafficStep(const TTrafficState& state) override { Watch.AfterTrafficStep(state); }
+    // The detectors report the speed each car moved with, which the step's
+    // record holds: with detectors, the traffic step writes Step.
+    void BeforeTick(const TTrafficState& state) override;
+    TStepRecord* StepRecordToWrite() override { return Logs.empty() ? nullptr : &Step; }
+    void AfterTrafficStep(const TTrafficState& state) override;
     void AfterTick(const TTickView& view) override;
 
     std::size_t DetectorCount() const { return Logs.size(); }
@@ -61,6 +64,7 @@ public:
 
 private:
     measure::TTickMoveWatch Watch;
+    TStepRecord Step;
     std::vector<std::string> Names;
     std::vector<measure::TDetectorLog> Logs;
     std::vector<TDetectorPassage> Passages;
