@@ -7,7 +7,6 @@
 #include <QAbstractButton>
 #include <QAbstractItemView>
 #include <QComboBox>
-#include <QChartView>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -28,14 +27,12 @@ QString Plain(const QString& text)
 }
 
 // The name for a widget that Qt does not name by itself: a group's title, a
-// chart's title, a window's title. Buttons and labels are named by their
+// window's title (the plots name their charts by their titles). Buttons and labels are named by their
 // texts, as they change, and are left alone.
 QString Caption(const QWidget& widget)
 {
     if (const auto* group = qobject_cast<const QGroupBox*>(&widget))
         return group->title();
-    if (const auto* chart = qobject_cast<const QChartView*>(&widget))
-        return chart->chart() ? chart->chart()->title() : QString();
     if (widget.isWindow())
         return widget.windowTitle();
     return {};

@@ -14,7 +14,8 @@ class TForm1;
 void SetAccessibleTexts(TForm1& form);
 
 // Gives window and every widget in it that has no accessible name one: its
-// caption (a button's, a label's, a group's, a chart's title), else its
+// caption (a group's or a window's title; Qt names buttons and labels by
+// their texts), else its
 // tooltip, else its window's title and its object name; and a description
 // from its tooltip where it has none. Names already set stay.
 void NameForAccessibility(QWidget& window);

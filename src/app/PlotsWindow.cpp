@@ -58,6 +58,8 @@ QChartView* ViewOf(QChart* chart, QWidget* parent)
     chart->legend()->setAlignment(Qt::AlignBottom);
     chart->setMargins(QMargins(4, 4, 4, 4));
     auto* view = new QChartView(chart, parent);
+    // For screen readers: the chart by its title.
+    view->setAccessibleName(chart->title());
     view->setRenderHint(QPainter::Antialiasing);
     // Small enough that the four fit a small screen (800 x 500 at scale 2).
     view->setMinimumSize(240, 160);

@@ -9,7 +9,7 @@
 #include "HelpWindow.h"
 #include "Inspection.h"
 #include "KeyTable.h"
-#include "PlotsWindow.h"
+#include "PlotsView.h"
 #include "RunControl.h"
 #include "ScenarioFile.h"
 #include "ScenarioWindow.h"
@@ -201,7 +201,7 @@ void KeysTest::keysActInEveryCompanionWindow()
     TInspection& look = keys.Form.Inspection();
     const std::map<QString, std::function<QWidget*()>> open{
         {"Controls", [&] { return static_cast<QWidget*>(&keys.Form.OpenControls()); }},
-        {"Plots", [&] { return static_cast<QWidget*>(&look.OpenPlots()); }},
+        {"Plots", [&] { return &look.OpenPlots().Window(); }},
         {"Space-time", [&] { return static_cast<QWidget*>(&keys.Form.OpenSpaceTimeDiagram()); }},
         {"Help", [&] { return static_cast<QWidget*>(&keys.Form.OpenHelp()); }},
         {"Detectors", [&] { return static_cast<QWidget*>(&look.OpenDetectors()); }},
@@ -226,9 +226,9 @@ void KeysTest::keysActInEveryCompanionWindow()
     QTest::keyClick(target, Qt::Key_P);
     QVERIFY(!keys.Form.Timer1->isActive());
     QTest::keyClick(target, Qt::Key_G, Qt::ControlModifier | Qt::ShiftModifier);
-    QVERIFY(look.Plots() && look.Plots()->isVisible());
+    QVERIFY(look.Plots() && look.Plots()->Window().isVisible());
     if (window != QLatin1String("Plots"))
-        look.Plots()->close();
+        look.Plots()->Window().close();
     QApplication::setActiveWindow(companion);
     QTest::keyClick(target, Qt::Key_Escape);
     QVERIFY(!companion->isVisible());
@@ -269,7 +269,7 @@ void KeysTest::carsAndDetectorsFromTheKeyboard()
     // G: the plots.
     TKeys::Focus(keys.Form.Image1);
     QTest::keyClick(keys.Form.Image1, Qt::Key_G);
-    QVERIFY(look.Plots() && look.Plots()->isVisible());
+    QVERIFY(look.Plots() && look.Plots()->Window().isVisible());
     // The arrows are the drawing area's only: in a box they move the cursor.
     TKeys::Focus(keys.Form.Edit7);
     QTest::keyClick(keys.Form.Edit7, Qt::Key_Right);

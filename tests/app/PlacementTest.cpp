@@ -8,7 +8,7 @@
 #include "DetectorsWindow.h"
 #include "HelpWindow.h"
 #include "Inspection.h"
-#include "PlotsWindow.h"
+#include "PlotsView.h"
 #include "ScreenFit.h"
 #include "ShownForm.h"
 #include "SpaceTimeWindow.h"
@@ -47,7 +47,7 @@ struct TWindows {
             {"Controls", [&form]() -> QWidget& { return form.OpenControls(); }},
             {"Space-time", [&form]() -> QWidget& { return form.OpenSpaceTimeDiagram(); }},
             {"Help", [&form]() -> QWidget& { return form.OpenHelp(); }},
-            {"Plots", [&form]() -> QWidget& { return form.Inspection().OpenPlots(); }},
+            {"Plots", [&form]() -> QWidget& { return form.Inspection().OpenPlots().Window(); }},
             {"Detectors", [&form]() -> QWidget& { return form.Inspection().OpenDetectors(); }},
             {"Car panel", [&form]() -> QWidget& { return form.Inspection().OpenCarPanel(); }},
         };
@@ -123,8 +123,8 @@ void PlacementTest::everyWindowFitsTheScreen()
         QVERIFY(window.width() >= window.minimumWidth() && window.height() >= window.minimumHeight());
     }
     // The plots' buttons are on the screen: all of the window is.
-    TPlotsWindow* plots = windows.Form->Inspection().Plots();
-    for (QPushButton* button : plots->findChildren<QPushButton*>())
+    TPlotsView* plots = windows.Form->Inspection().Plots();
+    for (QPushButton* button : plots->Window().findChildren<QPushButton*>())
         QVERIFY2(available.contains(QRect(button->mapToGlobal(QPoint(0, 0)), button->size())),
                  qPrintable(button->text()));
 }

@@ -2,8 +2,9 @@
 # What an installation holds, wherever it was installed to: both programs,
 # the menu entry with a program and an icon it can find, the metainfo, the
 # icon as SVG and as a PNG of each size (checked by the size written in the
-# PNG), the documentation, the scenarios, and nothing else at the top: no libraries or
-# headers of the build's internal targets.
+# PNG), the documentation, the scenarios, the loadable libraries under
+# lib/junction, and nothing else at the top: no libraries or headers of the
+# build's internal targets.
 #
 # Usage: check_tree.sh PREFIX APP_ID WINDOW_PROGRAM SIM_PROGRAM [ICON_SIZE...]
 # PREFIX is the installation prefix (/usr in an unpacked package). The PNGs
@@ -75,9 +76,19 @@ else
     fail "share/doc/junction/copyright is not a machine-readable copyright file of GPL-3.0-or-later"
 fi
 
+# The loadable libraries that the programs open on demand (video encoders,
+# charts, the plots window), where they look for them: bin/../lib/junction.
+# Nothing else goes under lib/.
+for module in junction_video_encoders junction_charts junction_plots_window; do
+    [ -f "$prefix/lib/junction/$module.so" ] && pass "lib/junction/$module.so" ||
+        fail "lib/junction/$module.so is missing"
+done
+others=$(cd "$prefix" && find lib -type f ! -path 'lib/junction/junction_*.so' 2>/dev/null | head -n 5 | tr '\n' ' ')
+[ -z "$others" ] && pass "nothing else under lib/" || fail "unexpected files under lib/: $others"
+
 for top in "$prefix"/*; do
     case $(basename "$top") in
-    bin | share) ;;
+    bin | share | lib) ;;
     *) fail "unexpected $(basename "$top")/ in the installation: $(cd "$prefix" && find "$(basename "$top")" -type f | head -n 5 | tr '\n' ' ')" ;;
     esac
 done
