@@ -634,6 +634,34 @@ std::vector<std::string_view> ApplyArguments(TRunOptions& options, const std::ve
     return given;
 }
 
+// The files that options name, for the collision check.
+TRunFiles RunFiles(const TRunOptions& options)
+{
+    TRunFiles files;
+    files.Outputs = {
+        {"--trace", options.TracePath},
+        {"--displays", options.DisplaysPath},
+        {"--frame", options.FramePath},
+        {"--spacetime", options.SpaceTimePath},
+        {"--detectors", options.DetectorsPath},
+        {"--timeseries", options.TimeSeriesPath},
+        {"--fundamental", options.FundamentalPath},
+        {"--video", options.VideoPath},
+        {"--spacetime-video", options.SpaceTimeVideoPath},
+        {"--runs", options.RunsPath},
+        {"--aggregate", options.AggregatePath},
+        {"--aggregate-long", options.AggregateLongPath},
+        {"--plot", options.PlotPath},
+    };
+    files.Inputs.emplace_back("--scenario", options.ScenarioPath);
+    for (const std::string& runs : options.FromRuns)
+        files.Inputs.emplace_back("--from-runs", runs);
+    files.FramesDir = options.FramesDir;
+    files.Every = options.Every;
+    files.Ticks = options.Ticks;
+    return files;
+}
+
 }  // namespace
 
 TRunOptions ParseOptions(const std::vector<std::string_view>& args)
@@ -708,7 +736,7 @@ TRunOptions ParseOptions(const std::vector<std::string_view>& args)
         if (options.VideoFps > video::MaxGifFps && video::FormatOfPath(*path) == video::TVideoFormat::Gif)
             throw EUsageError("--fps: a GIF plays at most " + std::to_string(video::MaxGifFps) + " frames a second");
     CheckSweep(options, given);
-    if (const auto collision = OutputCollision(options))
+    if (const auto collision = OutputCollision(RunFiles(options)))
         throw EUsageError(*collision);
     CheckVideoFrames(options);
     options.CommandLine.assign(args.begin(), args.end());
