@@ -151,10 +151,10 @@ void ReportAllocations(benchmark::State& state, std::uint64_t start)
 // as "Record…" starts it.
 class TVideoForm final : public TForm1 {
 public:
-    explicit TVideoForm(TTickClock& clock, QString path) : TForm1(clock), Path(std::move(path)) {}
-
-protected:
-    QString AskRecordingFileName(const QString&) override { return Path; }
+    explicit TVideoForm(TTickClock& clock, QString path) : TForm1(clock), Path(std::move(path))
+    {
+        Dialogs().FileAnswer = [this](const TFileRequest&) { return Path; };
+    }
 
 private:
     QString Path;

@@ -1,11 +1,14 @@
 #include "CarPanelWindow.h"
 
+#include "ScreenLocale.h"
+#include "StepRules.h"
 #include "Units.h"
 
 #include <QApplication>
 #include <QClipboard>
 #include <QGridLayout>
 #include <QLabel>
+#include <QLocale>
 #include <QPainter>
 #include <QPolygonF>
 #include <QPushButton>
@@ -108,8 +111,8 @@ void TSpeedSparkline::paintEvent(QPaintEvent*)
 }
 
 TCarPanelWindow::TCarPanelWindow(QWidget* parent)
-    : QWidget(parent, Qt::Window), Heading(new QLabel(this)), Interventions(new QLabel(this)), Sparkline(new TSpeedSparkline(this)),
-      CopyButton(new QPushButton(QStringLiteral("Copy"), this))
+    : QWidget(parent, Qt::Window), Heading(new QLabel(this)), Interventions(new QLabel(this)),
+      Sparkline(new TSpeedSparkline(this)), CopyButton(new QPushButton(QStringLiteral("Copy"), this))
 {
     setObjectName(QStringLiteral("CarPanel"));
     setWindowTitle(QStringLiteral("Car panel"));
@@ -131,10 +134,13 @@ TCarPanelWindow::TCarPanelWindow(QWidget* parent)
         auto* value = new QLabel(this);
         value->setTextInteractionFlags(Qt::TextSelectableByMouse);
         value->setMinimumWidth(260);
+        // A long value wraps within the window instead of being cut.
+        value->setWordWrap(true);
         grid->addWidget(name, row, 0);
         grid->addWidget(value, row, 1);
         Names.push_back(name);
         Values.push_back(value);
+        Copied.emplace_back();
     }
     layout->addLayout(grid);
     layout->addWidget(new QLabel(QStringLiteral("speed since it entered"), this));
@@ -146,19 +152,26 @@ TCarPanelWindow::TCarPanelWindow(QWidget* parent)
     connect(shortcut, &QShortcut::activated, this, copy);
 }
 
-void TCarPanelWindow::SetRow(int row, const QString& value)
+void TCarPanelWindow::SetRow(int row, const QString& shown, const QString& copied)
 {
     QLabel* label = Values[static_cast<std::size_t>(row)];
-    if (label->text() != value)
-        label->setText(value);
+    if (label->text() != shown)
+        label->setText(shown);
+    Copied[static_cast<std::size_t>(row)] = copied.isEmpty() ? shown : copied;
 }
 
 void TCarPanelWindow::Show(const TTrafficState& state, const measure::TTrafficRecord& record, std::uint64_t tick,
                            int slot, std::int32_t number)
 {
-    SetRow(RowTick, QStringLiteral("%1 (%2 s)").arg(tick).arg(measure::Seconds(static_cast<double>(tick)), 0, 'f', 2));
+    const QLocale shown = ScreenLocale();
+    const auto seconds = [](std::uint64_t t) { return measure::Seconds(static_cast<double>(t)); };
+    const auto tickRow = [&](std::uint64_t t) {
+        SetRow(RowTick, QStringLiteral("%1 (%2 s)").arg(t).arg(shown.toString(seconds(t), 'f', 2)),
+               QStringLiteral("%1 (%2 s)").arg(t).arg(seconds(t), 0, 'f', 2));
+    };
     const auto figures = slot > 0 ? measure::CarFiguresOf(state, record, slot, number, tick) : std::nullopt;
     if (!figures) {
+        tickRow(tick);
         Heading->setText(slot > 0 ? QStringLiteral("Car %1 is not on the road at tick %2.").arg(number).arg(tick)
                                   : QStringLiteral("Click a car in the drawing area to follow it."));
         for (int row = RowCar; row < RowCount; ++row)
@@ -168,20 +181,42 @@ void TCarPanelWindow::Show(const TTrafficState& state, const measure::TTrafficRe
         return;
     }
     const TCar& car = figures->Car;
-    Heading->setText(figures->Fate ? QStringLiteral("Car %1 has left the road; its last values:").arg(car.Number)
+    // A car that has left keeps the values of the tick it left in, the
+    // tick among them.
+    tickRow(figures->Fate ? figures->Fate->Tick : tick);
+    Heading->setText(figures->Fate ? QStringLiteral("Car %1 left the road at tick %2; its last values:")
+                                         .arg(car.Number)
+                                         .arg(figures->Fate->Tick)
                                    : QStringLiteral("Car %1").arg(car.Number));
     SetRow(RowCar, QString::number(car.Number));
     SetRow(RowSlot, slot == 1 ? QStringLiteral("1 (the red car)") : QString::number(slot));
     SetRow(RowKind, KindText(car.Kind));
-    SetRow(RowSpeed, QStringLiteral("%1 km/h (%2 px/tick)").arg(figures->SpeedKmh, 0, 'f', 2).arg(Shortest(car.Speed)));
-    SetRow(RowPos, QStringLiteral("%1 px (%2 m)").arg(Shortest(car.Pos)).arg(measure::Metres(car.Pos), 0, 'f', 1));
-    SetRow(RowXY, QStringLiteral("%1, %2").arg(car.X).arg(car.Y));
+    SetRow(RowSpeed,
+           QStringLiteral("%1 km/h (%2 px/tick)")
+               .arg(shown.toString(figures->SpeedKmh, 'f', 1), shown.toString(car.Speed, 'f', 2)),
+           QStringLiteral("%1 km/h (%2 px/tick)").arg(figures->SpeedKmh, 0, 'f', 2).arg(Shortest(car.Speed)));
+    SetRow(RowPos,
+           QStringLiteral("%1 px (%2 m)")
+               .arg(shown.toString(car.Pos, 'f', 1), shown.toString(measure::Metres(car.Pos), 'f', 1)),
+           QStringLiteral("%1 px (%2 m)").arg(Shortest(car.Pos)).arg(measure::Metres(car.Pos), 0, 'f', 1));
+    // A car that left by the branch was last drawn on the branch; the model
+    // sets its Y back to the main road's as it frees the slot.
+    std::int32_t y = car.Y;
+    if (figures->Fate && figures->Fate->How == measure::TLeaving::Branch)
+        y = static_cast<std::int32_t>(
+            std::nearbyint((car.Pos - car.Speed - state.JunctionX) / rules::BranchRun + state.RoadY));
+    SetRow(RowXY, QStringLiteral("%1, %2").arg(car.X).arg(y));
     if (figures->LeaderNumber)
-        SetRow(RowLeader, QStringLiteral("car %1 in slot %2, gap %3 px = %4 m")
-                              .arg(*figures->LeaderNumber)
-                              .arg(figures->LeaderSlot)
-                              .arg(*figures->GapPixels, 0, 'f', 1)
-                              .arg(*figures->GapMetres, 0, 'f', 1));
+        SetRow(RowLeader,
+               QStringLiteral("car %1 in slot %2, gap %3 px = %4 m")
+                   .arg(*figures->LeaderNumber)
+                   .arg(figures->LeaderSlot)
+                   .arg(shown.toString(*figures->GapPixels, 'f', 1), shown.toString(*figures->GapMetres, 'f', 1)),
+               QStringLiteral("car %1 in slot %2, gap %3 px = %4 m")
+                   .arg(*figures->LeaderNumber)
+                   .arg(figures->LeaderSlot)
+                   .arg(*figures->GapPixels, 0, 'f', 1)
+                   .arg(*figures->GapMetres, 0, 'f', 1));
     else if (figures->LeaderSlot >= 1 && !figures->Fate)
         SetRow(RowLeader, QStringLiteral("slot %1, whose car has left").arg(figures->LeaderSlot));
     else
@@ -189,10 +224,15 @@ void TCarPanelWindow::Show(const TTrafficState& state, const measure::TTrafficRe
     SetRow(RowRule, figures->Rule ? SpeedRuleText(*figures->Rule)
                                   : QStringLiteral("not recorded (the car was not followed then)"));
     if (figures->SecondsOnRoad)
-        SetRow(RowOnRoad, QStringLiteral("%1%2 s, since tick %3")
-                              .arg(figures->EnteredBeforeRecord ? QStringLiteral("over ") : QString())
-                              .arg(*figures->SecondsOnRoad, 0, 'f', 2)
-                              .arg(*figures->EnteredTick));
+        SetRow(RowOnRoad,
+               QStringLiteral("%1%2 s, since tick %3")
+                   .arg(figures->EnteredBeforeRecord ? QStringLiteral("over ") : QString())
+                   .arg(shown.toString(*figures->SecondsOnRoad, 'f', 1))
+                   .arg(*figures->EnteredTick),
+               QStringLiteral("%1%2 s, since tick %3")
+                   .arg(figures->EnteredBeforeRecord ? QStringLiteral("over ") : QString())
+                   .arg(*figures->SecondsOnRoad, 0, 'f', 2)
+                   .arg(*figures->EnteredTick));
     else
         SetRow(RowOnRoad, QString());
     SetRow(RowLeft, figures->Fate
@@ -229,11 +269,19 @@ QString TCarPanelWindow::FiguresText() const
         text += Interventions->text() + QLatin1Char('\n');
     for (int row = 0; row < RowCount; ++row)
         text += Names[static_cast<std::size_t>(row)]->text() + QStringLiteral(": ")
-                + Values[static_cast<std::size_t>(row)]->text() + QLatin1Char('\n');
+                + Copied[static_cast<std::size_t>(row)] + QLatin1Char('\n');
     return text;
 }
 
 QString TCarPanelWindow::Value(const QString& name) const
+{
+    for (int row = 0; row < RowCount; ++row)
+        if (Names[static_cast<std::size_t>(row)]->text() == name)
+            return Copied[static_cast<std::size_t>(row)];
+    return QString();
+}
+
+QString TCarPanelWindow::ShownValue(const QString& name) const
 {
     for (int row = 0; row < RowCount; ++row)
         if (Names[static_cast<std::size_t>(row)]->text() == name)

@@ -52,18 +52,26 @@ public:
     void ShowInterventions(const QString& text);
     QString InterventionsText() const;
 
-    // The figures as lines of "name: value", as Copy puts them on the clipboard.
+    // The figures as lines of "name: value", as Copy puts them on the
+    // clipboard: in full precision, with "." for the decimal point.
     QString FiguresText() const;
-    // The value shown in a row, by its name ("speed", "leader", ...).
+    // The value of a row as Copy gives it, by its name ("speed", "leader",
+    // ...).
     QString Value(const QString& name) const;
+    // The value of a row as the panel shows it: rounded for reading, in the
+    // panel's locale.
+    QString ShownValue(const QString& name) const;
 
 private:
-    void SetRow(int row, const QString& value);
+    // A row: shown is what the panel shows, copied what Copy gives (the
+    // same when empty).
+    void SetRow(int row, const QString& shown, const QString& copied = QString());
 
     QLabel* Heading;
     QLabel* Interventions;
     std::vector<QLabel*> Names;
     std::vector<QLabel*> Values;
+    std::vector<QString> Copied;
     TSpeedSparkline* Sparkline;
     QPushButton* CopyButton;
 };

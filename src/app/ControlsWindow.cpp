@@ -1,5 +1,6 @@
 #include "ControlsWindow.h"
 
+#include "ScreenLocale.h"
 #include "RunControl.h"
 #include "RunSpeed.h"
 
@@ -9,6 +10,7 @@
 #include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QLocale>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -26,8 +28,10 @@ QString SimulatedTime(std::uint64_t tick)
 {
     const std::uint64_t centis = tick * 5;
     const std::uint64_t seconds = centis / 100;
-    const QString rest =
-        QStringLiteral("%1.%2").arg(seconds % 60, 2, 10, QLatin1Char('0')).arg(centis % 100, 2, 10, QLatin1Char('0'));
+    const QString rest = QStringLiteral("%1%2%3")
+                             .arg(seconds % 60, 2, 10, QLatin1Char('0'))
+                             .arg(ScreenLocale().decimalPoint())
+                             .arg(centis % 100, 2, 10, QLatin1Char('0'));
     if (seconds >= 3600)
         return QStringLiteral("%1:%2:%3").arg(seconds / 3600).arg(seconds / 60 % 60, 2, 10, QLatin1Char('0')).arg(rest);
     return QStringLiteral("%1:%2").arg(seconds / 60).arg(rest);
@@ -157,7 +161,10 @@ TControlsWindow::TControlsWindow(TRunControl& run, QWidget* parent) : QWidget(pa
         if (!Updating)
             Run.Seek(Run.History().FirstTick() + static_cast<std::uint64_t>(value));
     });
-    connect(RestartPlain, &QPushButton::clicked, &Run, &TRunControl::Restart);
+    connect(RestartPlain, &QPushButton::clicked, this, [this] {
+        if (!ConfirmRestart || ConfirmRestart())
+            Run.Restart();
+    });
     connect(RestartSeed, &QPushButton::clicked, this, &TControlsWindow::RestartWithSeed);
     connect(SeedEdit, &QLineEdit::returnPressed, this, &TControlsWindow::RestartWithSeed);
     connect(SystemClock, &QRadioButton::toggled, this, [this](bool on) {
@@ -198,6 +205,11 @@ void TControlsWindow::UpdateTick()
         ClockText->setText(QStringLiteral("on the system clock"));
     else if (Run.SteadyFromStart())
         ClockText->setText(QStringLiteral("on the steady clock from the start"));
+    else if (Run.Clock().SteadySince() > tick)
+        // A past tick shown: it ran on the system clock, the ticks run from
+        // it on will run on the steady one.
+        ClockText->setText(
+            QStringLiteral("ran on the system clock; the steady clock from tick %1 on").arg(Run.Clock().SteadySince()));
     else
         ClockText->setText(QStringLiteral("on the steady clock since tick %1").arg(Run.Clock().SteadySince()));
 
@@ -226,6 +238,8 @@ void TControlsWindow::RestartWithSeed()
         return;
     }
     SeedMessage->clear();
+    if (ConfirmRestart && !ConfirmRestart())
+        return;
     Run.RestartWithSeed(static_cast<std::uint32_t>(seed));
 }
 

@@ -2,6 +2,8 @@
 
 #include <QWidget>
 
+#include <functional>
+
 class QButtonGroup;
 class QComboBox;
 class QLabel;
@@ -46,6 +48,11 @@ public:
     void CopyCommand();
     // "Restart with seed": the seed box's number, or a message beside it.
     void RestartWithSeed();
+
+public:
+    // Asked before either restart button restarts; a restart goes ahead
+    // when it is unset or returns true.
+    std::function<bool()> ConfirmRestart;
 
 private:
     void UpdateControls();

@@ -1,5 +1,7 @@
 #include "DetectorMarks.h"
 
+#include "OverlayPalette.h"
+
 #include <QFont>
 #include <QLineF>
 #include <QPainter>
@@ -14,7 +16,7 @@ namespace {
 
 constexpr double Reach = 8.0;
 constexpr double HalfMark = 9.0;
-const QColor MarkColour{200, 0, 200};
+const QColor MarkColour = palette::ReddishPurple;
 
 // The drawn branch road: from the junction to the lower right corner.
 QLineF BranchLine(const TTrafficState& state)
@@ -95,6 +97,12 @@ void TDetectorMarks::PaintOverlay(QPainter& painter) const
         const QPointF across = place.Road == measure::TRoad::Main ? QPointF(0.0, 1.0) : branchNormal;
         painter.setPen(QPen(MarkColour, 3.0, Qt::SolidLine, Qt::FlatCap));
         painter.drawLine(at - HalfMark * across, at + HalfMark * across);
+        // Caps along the road at both ends: an I-beam, a shape no car has.
+        const QPointF along(across.y(), -across.x());
+        for (const double end : {-HalfMark, HalfMark}) {
+            const QPointF tip = at + end * across;
+            painter.drawLine(tip - 3.0 * along, tip + 3.0 * along);
+        }
         painter.setPen(MarkColour);
         painter.drawText(at + QPointF(3.0, -HalfMark - 2.0), QStringLiteral("D%1").arg(detector->Id));
     }

@@ -1,6 +1,8 @@
 #include "DetectorsWindow.h"
 
+#include "ScreenLocale.h"
 #include <QHeaderView>
+#include <QLocale>
 #include <QLabel>
 #include <QPushButton>
 #include <QTableWidget>
@@ -14,7 +16,8 @@ enum TColumn { ColumnName, ColumnPlace, ColumnPassed, ColumnFlow, ColumnSpeed, C
 
 QString Figure(const std::optional<double>& value, int decimals)
 {
-    return value ? QString::number(*value, 'f', decimals) : QStringLiteral("–");
+    // On screen: in the user's locale ("14,8" in German).
+    return value ? ScreenLocale().toString(*value, 'f', decimals) : QStringLiteral("–");
 }
 
 void SetCell(QTableWidget& table, int row, int column, const QString& text)

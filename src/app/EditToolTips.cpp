@@ -41,7 +41,10 @@ constexpr std::array<std::pair<const char16_t*, const char16_t*>, 9> ToolTips{{
      u"group \u2212 1 cars. It also widens the draw to 0 .. min group \u00d7 1000, so larger groups come more "
      u"rarely."},
     {u"Edit9", u"An estimate of the traffic flow in cars per hour: 30 cars divided by the time between the last two "
-               u"entries into the red car's slot. 0 until a car first enters that slot again."},
+               u"entries into the red car's slot. 0 until a car first enters that slot again. The model's scale is "
+               u"1 pixel = 5/18 m and a car is 2.8 m long, so its flows are several times a real lane's (about "
+               u"2,000 cars an hour). junction-sim's flow_per_hour counts the cars that left over the whole run, "
+               u"its empty start included, and so reads lower for the same run."},
 }};
 
 QString Paragraph(const QString& text) { return QStringLiteral("<p>") + text.toHtmlEscaped() + QStringLiteral("</p>"); }

@@ -1,11 +1,16 @@
 #include "FrameFile.h"
 
+#include <QFileInfo>
 #include <QImageWriter>
+#include <QList>
+#include <QPair>
 #include <QSaveFile>
 
 namespace junction {
 
-bool SavePng(const QImage& image, const QString& path, QString& reason)
+namespace {
+
+bool SaveImage(const QImage& image, const QString& path, const QByteArray& format, QString& reason)
 {
     if (image.isNull()) {
         reason = QStringLiteral("there is no frame yet");
@@ -18,7 +23,7 @@ bool SavePng(const QImage& image, const QString& path, QString& reason)
         reason = file.errorString();
         return false;
     }
-    QImageWriter writer(&file, "png");
+    QImageWriter writer(&file, format);
     if (!writer.write(image)) {
         reason = file.error() != QFileDevice::NoError ? file.errorString() : writer.errorString();
         file.cancelWriting();
@@ -29,6 +34,57 @@ bool SavePng(const QImage& image, const QString& path, QString& reason)
         return false;
     }
     return true;
+}
+
+}  // namespace
+
+namespace {
+
+// The formats offered besides PNG, where Qt's writers have them.
+const QList<QPair<QByteArray, QString>>& OtherFormats()
+{
+    static const QList<QPair<QByteArray, QString>> formats{
+        {"jpg", QStringLiteral("JPEG images (*.jpg *.jpeg)")},
+        {"bmp", QStringLiteral("BMP images (*.bmp)")},
+        {"webp", QStringLiteral("WebP images (*.webp)")},
+        {"tiff", QStringLiteral("TIFF images (*.tif *.tiff)")},
+    };
+    return formats;
+}
+
+}  // namespace
+
+bool SavePng(const QImage& image, const QString& path, QString& reason)
+{
+    return SaveImage(image, path, "png", reason);
+}
+
+bool SaveFrameFile(const QImage& image, const QString& path, QString& reason)
+{
+    const QByteArray suffix = QFileInfo(path).suffix().toLower().toUtf8();
+    if (suffix.isEmpty() || suffix == "png")
+        return SavePng(image, path, reason);
+    const QList<QByteArray> writable = QImageWriter::supportedImageFormats();
+    if (!writable.contains(suffix)) {
+        QStringList names{QStringLiteral(".png")};
+        for (const auto& format : OtherFormats())
+            if (writable.contains(format.first))
+                names << QStringLiteral(".") + QString::fromUtf8(format.first);
+        reason = QStringLiteral("frames cannot be written as .%1 files; name the file %2")
+                     .arg(QString::fromUtf8(suffix), names.join(QStringLiteral(", ")));
+        return false;
+    }
+    return SaveImage(image, path, suffix, reason);
+}
+
+QStringList FrameFileFilters()
+{
+    QStringList filters{QStringLiteral("PNG images (*.png)")};
+    const QList<QByteArray> writable = QImageWriter::supportedImageFormats();
+    for (const auto& format : OtherFormats())
+        if (writable.contains(format.first))
+            filters << format.second;
+    return filters;
 }
 
 }  // namespace junction

@@ -1,6 +1,6 @@
 #include "HelpWindow.h"
 
-#include "ShortcutFilter.h"
+#include "KeyTable.h"
 
 #include <QTextBrowser>
 #include <QVBoxLayout>
@@ -25,11 +25,9 @@ QSize THelpWindow::sizeHint() const { return {560, 520}; }
 QString THelpWindow::HelpHtml()
 {
     QString keys;
-    for (const QString& line : TShortcutFilter::KeyList().split(QLatin1Char('\n'))) {
-        const QStringList parts = line.split(QLatin1Char('\t'));
+    for (const TKeyBinding& binding : KeyTable())
         keys += QStringLiteral("<tr><td><b>%1</b></td><td>%2</td></tr>")
-                    .arg(parts.value(0).toHtmlEscaped(), parts.value(1).toHtmlEscaped());
-    }
+                    .arg(KeysText(binding).toHtmlEscaped(), binding.Caption.toHtmlEscaped());
     return QStringLiteral(
                "<h3>The window</h3>"
                "<p>Cars enter the main road at the left edge, 20 steps a second. Through cars (blue) drive on to "
@@ -48,10 +46,36 @@ QString THelpWindow::HelpHtml()
                "turning cars. <b>car on screen</b>: the number of car slots, 30. <b>min interval</b> (pixels): the "
                "gap below which a car takes the speed of the car ahead. <b>min group</b>: the size of a group of "
                "turning cars. A text that is not a number brings up an error box.</p>"
+               "<h3>The model's scale</h3>"
+               "<p>One pixel is 5/18 m (0.28 m), and a speed of one pixel a step is 20 km/h. A car is 10 pixels, "
+               "2.8 m, long, and the 500-pixel road is about 139 m. Cars this short follow at gaps of a few metres, "
+               "so flows (13,000 to 21,000 cars an hour), headways (well under a second) and densities (over 200 "
+               "cars a km) are several times those of a real lane, which carries about 2,000 cars an hour.</p>"
+               "<p>Two flow figures: <b>car per hour</b> on the form is the rate at which cars have recently "
+               "entered the red car's slot (30 cars over the time of one round of the slots), a figure of the last "
+               "few seconds; the <b>flow_per_hour</b> of junction-sim's summary counts the cars that left the road "
+               "over the whole run, its empty start included, so it is lower for the same run. The plots' and "
+               "the detectors' flows count cars passing a place.</p>"
                "<h3>Beyond the form</h3>"
-               "<p>A right click on the picture opens its menu: save the frame, the space-time diagram, the "
-               "Controls window (speed, steps, a timeline of the last ten minutes, restart, the clock) and this "
-               "help.</p>"
+               "<p>A right click on the picture, the Menu key or Shift+F10 opens its menu. A left click on the "
+               "picture selects a car and gives the keys to the picture (a ring around it shows that it has "
+               "them); Escape in a box gives them back to it.</p>"
+               "<ul>"
+               "<li><b>Controls</b>: run and pause, one tick forward or back, the speed, a timeline of the last ten "
+               "minutes to go back to, restarts with a seed, the clock, and the junction-sim command that replays "
+               "the run.</li>"
+               "<li><b>Space-time diagram</b>: the last minute of every car's position along the road; a click on "
+               "a line selects that car, also one that has left (within the last 15 minutes).</li>"
+               "<li><b>Car panel</b>: the selected car's speed, place, leader and what set its speed, and its speed "
+               "over the time it has been on the road; frozen once it has left.</li>"
+               "<li><b>Detectors</b>: loop detectors placed on the roads (from the menu, or D with the picture "
+               "focused), with their passages, flow and mean speed; each can be removed.</li>"
+               "<li><b>Plots</b>: speeds, cars on the road, the queue before the junction and the detectors' flows "
+               "over time, and the fundamental diagram (flow against density) of the section before the junction; "
+               "copy or save them. The queue counts the cars before the junction slower than 20 km/h.</li>"
+               "<li><b>Open scenario / Save scenario</b>: a run's settings, seed, timeline and description in a "
+               "file; the description is shown while the scenario runs.</li>"
+               "</ul>"
                "<p>For a class: <b>Presentation view</b> (F11) fills the screen with the picture and the figures; "
                "on a car, <b>Brake to a stop for 3 s</b> and <b>Hold at \u2026 km/h for \u2026 s</b> make it brake "
                "on purpose; <b>Compare\u2026</b> branches the run into a twin that goes on in lockstep with its own "
@@ -59,7 +83,8 @@ QString THelpWindow::HelpHtml()
                "order, but once a changed setting changes which cars enter when, the same numbers fall to "
                "different cars, so the runs differ by more than the setting alone.</p>"
                "<h3>Keys</h3>"
-               "<p>Whenever the keyboard focus is not in an edit box:</p><table cellspacing=\"4\">%1</table>")
+               "<p>Single keys (letters, \u201c.\u201d, \u201c+\u201d) act wherever no text is typed; the forms after "
+               "the semicolon act in every window, also in a box.</p><table cellspacing=\"4\">%1</table>")
         .arg(keys);
 }
 

@@ -13,6 +13,10 @@
 #include <QMenu>
 #include <QMessageBox>
 
+#include <algorithm>
+#include <utility>
+#include <vector>
+
 namespace junction {
 
 namespace {
@@ -140,6 +144,57 @@ void TInspection::SelectNumber(std::int32_t number)
             return;
         }
     }
+    // A car that has left: its slot as it left it, for its last values.
+    const auto fate = Log.FateOf(number, Tick);
+    if (!fate)
+        return;
+    Slot = fate->Slot;
+    Number = number;
+    OpenCarPanel();
+    SpaceTime.SetHighlighted(Number);
+    if (DiagramWindow != nullptr && DiagramWindow->isVisible())
+        DiagramWindow->update();
+    Refresh(true);
+}
+
+void TInspection::SelectAlong(int step)
+{
+    if (Shown == nullptr)
+        return;
+    std::vector<std::pair<std::int32_t, int>> onRoad;  // number, slot
+    for (int slot = 1; slot <= CarSlots; ++slot) {
+        const TCar& car = Shown->Cars[static_cast<std::size_t>(slot)];
+        if (car.Kind > KindFree)
+            onRoad.emplace_back(car.Number, slot);
+    }
+    if (onRoad.empty())
+        return;
+    std::sort(onRoad.begin(), onRoad.end());
+    const auto selected = std::find_if(onRoad.begin(), onRoad.end(),
+                                       [this](const auto& car) { return Slot != 0 && car.first == Number; });
+    if (selected == onRoad.end()) {
+        const auto red = std::find_if(onRoad.begin(), onRoad.end(), [](const auto& car) { return car.second == 1; });
+        SelectSlot(red != onRoad.end() ? red->second : onRoad.front().second);
+        return;
+    }
+    const auto count = static_cast<std::ptrdiff_t>(onRoad.size());
+    const std::ptrdiff_t at = ((selected - onRoad.begin()) + step % count + count) % count;
+    SelectSlot(onRoad[static_cast<std::size_t>(at)].second);
+}
+
+bool TInspection::PlaceDetectorByKey()
+{
+    if (Shown == nullptr)
+        return false;
+    std::optional<measure::TDetectorPlace> place;
+    if (Slot != 0) {
+        const TCar& car = Shown->Cars[static_cast<std::size_t>(Slot)];
+        if (car.Kind > KindFree && car.Number == Number)
+            place = TDetectorMarks::PlaceAt(*Shown, QPoint(car.X, car.Y));
+    }
+    if (!place)
+        place = measure::TDetectorPlace{measure::TRoad::Main, static_cast<double>(Shown->JunctionX / 2)};
+    return PlaceDetector(*place);
 }
 
 bool TInspection::PlaceDetector(const measure::TDetectorPlace& place)
@@ -164,8 +219,11 @@ bool TInspection::RemoveDetector(int id)
 
 TCarPanelWindow& TInspection::OpenCarPanel()
 {
-    if (!Panel)
+    if (!Panel) {
         Panel = std::make_unique<TCarPanelWindow>();
+        if (WindowMade)
+            WindowMade(*Panel);
+    }
     Present(*Panel);
     if (Shown != nullptr)
         Panel->Show(*Shown, Log, Tick, Slot, Number);
@@ -176,6 +234,8 @@ TDetectorsWindow& TInspection::OpenDetectors()
 {
     if (!DetectorsList) {
         DetectorsList = std::make_unique<TDetectorsWindow>();
+        if (WindowMade)
+            WindowMade(*DetectorsList);
         connect(DetectorsList.get(), &TDetectorsWindow::RemoveRequested, this, [this](int id) { RemoveDetector(id); });
     }
     Present(*DetectorsList);
@@ -185,8 +245,11 @@ TDetectorsWindow& TInspection::OpenDetectors()
 
 TPlotsView& TInspection::OpenPlots()
 {
-    if (!PlotsView)
+    if (!PlotsView) {
         PlotsView = MakePlotsView();
+        if (WindowMade)
+            WindowMade(PlotsView->Window());
+    }
     Present(PlotsView->Window());
     PlotsView->Show(Log, Tick, Slot, Number, true);
     return *PlotsView;
@@ -207,6 +270,7 @@ void TInspection::AddMenuEntries(QMenu& menu, QAction* before)
     auto* panel = new QAction(QStringLiteral("Car panel"), &menu);
     auto* detectors = new QAction(QStringLiteral("Detectors"), &menu);
     auto* plots = new QAction(QStringLiteral("Plots"), &menu);
+    PlotsEntry = plots;
     menu.insertActions(before, {PlaceAction, RemoveAction, panel, detectors, plots});
     connect(PlaceAction, &QAction::triggered, this, [this] {
         if (MenuPlace)

@@ -12,6 +12,7 @@
 #include <QString>
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 
 class QAction;
@@ -67,8 +68,17 @@ public:
 
     // Selects the car in slot of the state shown (0 clears the selection).
     void SelectSlot(int slot);
-    // Selects the car of number where the state shown holds it.
+    // Selects the car of number: where the state shown holds it, or a car
+    // that has left the road by then, while the record keeps it (15
+    // minutes); its panel shows its last values.
     void SelectNumber(std::int32_t number);
+    // Selects the car on the road that entered next after the selected one
+    // (step 1) or just before it (step -1), round from the last to the first;
+    // with none selected, the red car (or the first on the road).
+    void SelectAlong(int step);
+    // Places a detector on the road where the selected car is, else on the
+    // main road halfway to the junction; false where one cannot be placed.
+    bool PlaceDetectorByKey();
     int SelectedSlot() const { return Slot; }
     std::int32_t SelectedNumber() const { return Number; }
 
@@ -97,6 +107,10 @@ public:
     void InterventionsChanged() { Refresh(false); }
 
     const measure::TTrafficRecord& Record() const { return Log; }
+
+    // Called with each of its windows once made, before it is first shown:
+    // to size and place it.
+    std::function<void(QWidget&)> WindowMade;
     std::uint64_t ShownTick() const { return Tick; }
 
     // The record for the traffic step of the tick begun, while a car is
@@ -105,6 +119,7 @@ public:
     TStepRecord* StepRecordToWrite() { return Recording ? &Step : nullptr; }
 
     QAction* PlaceDetectorAction() const { return PlaceAction; }
+    QAction* PlotsAction() const { return PlotsEntry; }
     QAction* RemoveDetectorAction() const { return RemoveAction; }
 
 private:
@@ -136,6 +151,7 @@ private:
 
     QAction* PlaceAction = nullptr;
     QAction* RemoveAction = nullptr;
+    QAction* PlotsEntry = nullptr;
     std::optional<measure::TDetectorPlace> MenuPlace;
     std::optional<int> MenuDetector;
 

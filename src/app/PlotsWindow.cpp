@@ -1,5 +1,7 @@
 #include "PlotsWindow.h"
 
+#include "OverlayPalette.h"
+#include "ScreenLocale.h"
 #include "FundamentalChart.h"
 #include "Units.h"
 
@@ -42,12 +44,13 @@ constexpr std::uint64_t MostPoints = 240;
 // ticks.
 constexpr int RedrawMs = 500;
 
-const QColor CarColour{255, 140, 0};
-const QColor MeanColour{0, 0, 255};
-const QColor CarsColour{0, 128, 0};
-const QColor QueueColour{200, 0, 0};
-const QColor FlowColours[] = {QColor(200, 0, 200), QColor(0, 150, 150), QColor(120, 80, 0),
-                              QColor(80, 80, 80),  QColor(0, 90, 200),  QColor(200, 90, 0)};
+// Colour and line style together (OverlayPalette): the red car's line is
+// solid and thick, the mean dashed, the cars on the road solid, the queue
+// dotted; the detectors' flows take the styles in turn.
+const QColor CarColour = palette::Vermillion;
+const QColor MeanColour = palette::Blue;
+const QColor CarsColour = palette::BluishGreen;
+const QColor QueueColour = palette::Orange;
 
 QChartView* ViewOf(QChart* chart, QWidget* parent)
 {
@@ -55,16 +58,19 @@ QChartView* ViewOf(QChart* chart, QWidget* parent)
     chart->legend()->setAlignment(Qt::AlignBottom);
     chart->setMargins(QMargins(4, 4, 4, 4));
     auto* view = new QChartView(chart, parent);
+    // For screen readers: the chart by its title.
+    view->setAccessibleName(chart->title());
     view->setRenderHint(QPainter::Antialiasing);
-    view->setMinimumSize(360, 240);
+    // Small enough that the four fit a small screen (800 x 500 at scale 2).
+    view->setMinimumSize(240, 160);
     return view;
 }
 
-QLineSeries* AddLine(QChart* chart, const QString& name, const QColor& colour)
+QLineSeries* AddLine(QChart* chart, const QString& name, const QColor& colour, Qt::PenStyle style = Qt::SolidLine)
 {
     auto* series = new QLineSeries;
     series->setName(name);
-    series->setPen(QPen(colour, 1.5));
+    series->setPen(QPen(colour, 1.5, style));
     chart->addSeries(series);
     return series;
 }
@@ -119,28 +125,36 @@ TPlotsWindow::TPlotsWindow(QWidget* parent)
     for (const int minutes : Minutes)
         SpanBox->addItem(QStringLiteral("last %1 min").arg(minutes), minutes);
     SpanBox->setCurrentIndex(1);
+    SpanBox->setAccessibleName(QStringLiteral("Time span shown"));
     auto* exportSeries = new QPushButton(QStringLiteral("Export series as CSV\u2026"), this);
     auto* exportFundamental = new QPushButton(QStringLiteral("Export fundamental diagram as CSV\u2026"), this);
     auto* savePicture = new QPushButton(QStringLiteral("Save plots as PNG\u2026"), this);
-    auto* bar = new QHBoxLayout;
-    bar->addWidget(new QLabel(QStringLiteral("Show the"), this));
-    bar->addWidget(SpanBox);
-    bar->addWidget(ShownTick);
-    bar->addStretch();
-    bar->addWidget(exportSeries);
-    bar->addWidget(exportFundamental);
-    bar->addWidget(savePicture);
+    // Two rows, so that the window fits a small screen.
+    auto* bar = new QVBoxLayout;
+    auto* span = new QHBoxLayout;
+    span->addWidget(new QLabel(QStringLiteral("Show the"), this));
+    span->addWidget(SpanBox);
+    span->addWidget(ShownTick);
+    span->addStretch();
+    auto* buttons = new QHBoxLayout;
+    buttons->addStretch();
+    buttons->addWidget(exportSeries);
+    buttons->addWidget(exportFundamental);
+    buttons->addWidget(savePicture);
+    bar->addLayout(span);
+    bar->addLayout(buttons);
 
     SpeedChart->setTitle(QStringLiteral("Speed"));
     CountChart->setTitle(QStringLiteral("Cars"));
     FlowChart->setTitle(QStringLiteral("Detector flow over the last 60 s"));
     FundamentalChart->setTitle(QStringLiteral("Fundamental diagram, main road before the junction, a point per 10 s"));
-    MeanSpeed = AddLine(SpeedChart, QStringLiteral("mean on the road"), MeanColour);
+    MeanSpeed = AddLine(SpeedChart, QStringLiteral("mean on the road"), MeanColour, Qt::DashLine);
     // The car's line over the mean's.
     CarSpeed = AddLine(SpeedChart, QStringLiteral("red car"), CarColour);
     CarSpeed->setPen(QPen(CarColour, 2.0));
     CarsOnRoad = AddLine(CountChart, QStringLiteral("on the road"), CarsColour);
-    Queue = AddLine(CountChart, QStringLiteral("queue before the junction"), QueueColour);
+    Queue = AddLine(CountChart, QStringLiteral("queue before the junction (below 20 km/h)"), QueueColour);
+    Queue->setPen(QPen(QueueColour, 2.0, Qt::DotLine));
     SpeedAxis = Axis(QStringLiteral("km/h"), "%.0f");
     CountAxis = Axis(QStringLiteral("cars"), "%.0f");
     FlowAxis = Axis(QStringLiteral("veh/h"), "%.0f");
@@ -160,7 +174,15 @@ TPlotsWindow::TPlotsWindow(QWidget* parent)
     Attach(SpeedChart, MeanSpeed, TimeAxes[0], SpeedAxis);
     Attach(CountChart, CarsOnRoad, TimeAxes[1], CountAxis);
     Attach(CountChart, Queue, TimeAxes[1], CountAxis);
+    // The axes' numbers in the user's locale; the exports keep ".".
+    for (QChart* chart : {SpeedChart, CountChart, FlowChart, FundamentalChart})
+        chart->setLocalizeNumbers(true);
     Fundamental = std::make_unique<plot::TFundamentalChart>(*FundamentalChart);
+    // Before the first point (10 s) the axes span what this model's traffic
+    // reaches: densities up to about 300 veh/km, flows up to about 25,000
+    // veh/h.
+    Fundamental->SetEmptyRange(300.0, 25000.0);
+    Fundamental->SetPoints({});
 
     auto* grid = new QGridLayout(Charts);
     grid->setContentsMargins(0, 0, 0, 0);
@@ -248,8 +270,9 @@ void TPlotsWindow::Redraw()
     for (QValueAxis* axis : TimeAxes)
         SetRange(axis, -measure::Seconds(static_cast<double>(span)), 0.0);
     const auto ago = [last](std::uint64_t t) { return -measure::Seconds(static_cast<double>(last - t)); };
-    ShownTick->setText(
-        QStringLiteral("up to %1 s (tick %2)").arg(measure::Seconds(static_cast<double>(last)), 0, 'f', 1).arg(last));
+    ShownTick->setText(QStringLiteral("up to %1 s (tick %2)")
+                           .arg(ScreenLocale().toString(measure::Seconds(static_cast<double>(last)), 'f', 1))
+                           .arg(last));
 
     // One series from the record's samples: the mean of each bucket of step
     // ticks, leaving out ticks without a value.
@@ -321,7 +344,8 @@ void TPlotsWindow::Redraw()
                         QStringLiteral("D%1 %2")
                             .arg(detector->Id)
                             .arg(QString::fromStdString(measure::DetectorName(detector->Log.Place()))),
-                        FlowColours[i % std::size(FlowColours)]);
+                        palette::LineStyles[i % std::size(palette::LineStyles)].Colour,
+                        palette::LineStyles[i % std::size(palette::LineStyles)].Style);
             Attach(FlowChart, series, TimeAxes[2], FlowAxis);
             Flows.push_back(series);
         }

@@ -30,7 +30,7 @@ class TFundamentalChart;
 // the tick shown: the speed of the selected car (the red car when none is
 // selected) and the mean speed on the road; the cars on the road and the
 // queue before the junction (cars on the main road below JunctionX slower
-// than 5 km/h); each detector's flow over the 60 s before each moment; and
+// than 20 km/h); each detector's flow over the 60 s before each moment; and
 // the live fundamental diagram of the main road before the junction, one
 // point per 10 s, coloured by time. The plotted data can be exported as CSV
 // and the plots saved as PNG. Closing it only hides it.

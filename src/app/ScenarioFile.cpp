@@ -87,6 +87,30 @@ TScenarioStart ScenarioStart(const experiment::TScenario& scenario, const std::s
     }
     std::stable_sort(start.Timeline.begin(), start.Timeline.end(),
                      [](const auto& a, const auto& b) { return a.Tick < b.Tick; });
+    start.Description = scenario.Description;
+    start.Detectors = scenario.Detectors;
+    if (!scenario.Sweeps.empty()) {
+        std::string boxes;
+        for (const experiment::TSweepAxis& axis : scenario.Sweeps)
+            boxes += (boxes.empty() ? "" : ", ") + std::string(experiment::SettingKey(axis.Setting));
+        start.Ignored.push_back("Its sweep over " + boxes
+                                + ": the window runs the traffic once, with the texts above; junction-sim "
+                                  "--scenario runs the sweep.");
+    }
+    if (scenario.Seeds)
+        start.Ignored.push_back("Its seeds, which are the sweep's; the window runs with the seed "
+                                + std::to_string(start.Seed) + ".");
+    if ((scenario.Width && *scenario.Width != WindowFieldW) || (scenario.Height && *scenario.Height != WindowFieldH))
+        start.Ignored.push_back("Its field of " + std::to_string(scenario.Width.value_or(WindowFieldW)) + " x "
+                                + std::to_string(scenario.Height.value_or(WindowFieldH))
+                                + " pixels: the window's drawing area is " + std::to_string(WindowFieldW) + " x "
+                                + std::to_string(WindowFieldH) + ".");
+    if (scenario.TickMs && *scenario.TickMs != 50)
+        start.Ignored.push_back("Its tick_ms of " + std::to_string(*scenario.TickMs)
+                                + ": the window's ticks read 50 ms of its clock each.");
+    if (scenario.Ticks)
+        start.Ignored.push_back("Its length of " + std::to_string(*scenario.Ticks)
+                                + " ticks: the window runs on until paused.");
     return start;
 }
 

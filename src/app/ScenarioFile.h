@@ -28,13 +28,20 @@ experiment::TScenario RunScenario(const TSimCommandRun& run);
 // defaults for those the file leaves out), the seed (0 without one) and the
 // timeline of typed changes, in the order of their ticks. The field's size,
 // the clock and the ticks are junction-sim's and are not used here, nor is a
-// sweep.
+// sweep: Ignored says so, one sentence each, for the user. The description
+// is shown while the scenario runs; the detectors are placed.
+// Pixels: the drawing area of the window, and so the field its runs have.
+inline constexpr std::int32_t WindowFieldW = 500;
+inline constexpr std::int32_t WindowFieldH = 408;
+
 struct TScenarioStart {
     std::array<std::string, 5> Texts;  // in the order of SettingBoxes
     std::uint32_t Seed = 0;
     std::vector<TSettingChange> Timeline;
-    std::string Description;  // what the scenario shows and what to watch
+    std::string Description;                   // what the scenario shows and what to watch
     std::vector<TIntervention> Interventions;  // in the order of the file
+    std::vector<std::string> Detectors;        // "main:D" or "branch:D"
+    std::vector<std::string> Ignored;
 };
 
 // The start of scenario for a window whose boxes read with separator. A file

@@ -1,5 +1,7 @@
 #include "SelectionRing.h"
 
+#include "OverlayPalette.h"
+
 #include <QPainter>
 #include <QPen>
 
@@ -9,7 +11,7 @@ namespace {
 
 constexpr int Radius = 9;
 constexpr int PenWidth = 3;
-const QColor RingColour{255, 140, 0};
+const QColor RingColour = palette::Orange;
 
 }  // namespace
 
@@ -41,6 +43,9 @@ void TSelectionRing::PaintOverlay(QPainter& painter) const
     painter.setPen(QPen(RingColour, PenWidth));
     painter.setBrush(Qt::NoBrush);
     painter.drawEllipse(centre, Radius, Radius);
+    // A thin dark ring inside: the ring reads by its shape on any colour.
+    painter.setPen(QPen(palette::Black, 1.0));
+    painter.drawEllipse(centre, Radius - PenWidth / 2.0 - 0.5, Radius - PenWidth / 2.0 - 0.5);
 }
 
 }  // namespace junction

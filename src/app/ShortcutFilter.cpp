@@ -1,15 +1,18 @@
 #include "ShortcutFilter.h"
 
-#include "CompareWindow.h"
-#include "ControlsWindow.h"
-#include "PresentationWindow.h"
+#include "Inspection.h"
 #include "RunControl.h"
 #include "TForm1.h"
 
+#include <QAbstractButton>
+#include <QAbstractSlider>
 #include <QAbstractSpinBox>
 #include <QApplication>
+#include <QComboBox>
+#include <QDialog>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPlainTextEdit>
 #include <QTextEdit>
 
@@ -26,21 +29,6 @@ TShortcutFilter::~TShortcutFilter()
         qApp->removeEventFilter(this);
 }
 
-QString TShortcutFilter::KeyList()
-{
-    return QStringLiteral(".\tone tick forward (pauses first)\n"
-                          ",\tone tick back (pauses first)\n"
-                          "P, Pause\trun or pause, as \"Pause\" does\n"
-                          "+, -\tfaster, slower\n"
-                          "R\trestart\n"
-                          "C\tthe Controls window\n"
-                          "Ctrl+S\tsave the frame as PNG\n"
-                          "Menu, Shift+F10\tthe drawing area's menu\n"
-                          "F1\tthis help\n"
-                          "F11\tthe presentation view, full screen (Escape leaves it)\n"
-                          "Ctrl+Q\tquit");
-}
-
 bool TShortcutFilter::FocusInEditBox()
 {
     const QWidget* focus = QApplication::focusWidget();
@@ -48,62 +36,102 @@ bool TShortcutFilter::FocusInEditBox()
         return false;
     if (const auto* line = qobject_cast<const QLineEdit*>(focus))
         return line->isEnabled();
-    return qobject_cast<const QAbstractSpinBox*>(focus) || qobject_cast<const QTextEdit*>(focus)
-           || qobject_cast<const QPlainTextEdit*>(focus);
+    // A text shown to be read (the help) takes no typed text.
+    if (const auto* text = qobject_cast<const QTextEdit*>(focus))
+        return !text->isReadOnly();
+    if (const auto* text = qobject_cast<const QPlainTextEdit*>(focus))
+        return !text->isReadOnly();
+    return qobject_cast<const QAbstractSpinBox*>(focus) != nullptr;
 }
 
-bool TShortcutFilter::InOurWindows(QObject* watched) const
+QWidget* TShortcutFilter::ProgramWindow(QObject* watched)
 {
-    const auto* widget = qobject_cast<const QWidget*>(watched);
+    auto* widget = qobject_cast<QWidget*>(watched);
     if (!widget)
-        return false;
-    const QWidget* window = widget->window();
-    return window == &Form || (Form.ControlsWindow() && window == Form.ControlsWindow())
-           || (Form.PresentationWindow() && window == Form.PresentationWindow())
-           || (Form.CompareWindow() && window == Form.CompareWindow());
+        return nullptr;
+    QWidget* window = widget->window();
+    if (qobject_cast<QMenu*>(window) || qobject_cast<QDialog*>(window))
+        return nullptr;
+    const Qt::WindowType type = window->windowType();
+    return type == Qt::Window || type == Qt::Widget ? window : nullptr;
 }
 
 bool TShortcutFilter::eventFilter(QObject* watched, QEvent* event)
 {
     // A key reaches the focus widget first, and the window when no widget has
-    // the focus; either way it is filtered once, here.
-    if (event->type() == QEvent::KeyPress && InOurWindows(watched) && !FocusInEditBox())
-        return HandleKey(*static_cast<QKeyEvent*>(event));
+    // the focus; a key taken is filtered once, here.
+    if (event->type() == QEvent::KeyPress)
+        if (QWidget* window = ProgramWindow(watched))
+            return HandleKey(*static_cast<QKeyEvent*>(event), window);
     return QObject::eventFilter(watched, event);
 }
 
-bool TShortcutFilter::HandleKey(QKeyEvent& event)
+bool TShortcutFilter::HandleKey(QKeyEvent& event, QWidget* window)
 {
-    const Qt::KeyboardModifiers modifiers = event.modifiers() & ~Qt::KeypadModifier;
-    TRunControl& run = Form.Run();
-    const bool plain = modifiers == Qt::NoModifier || modifiers == Qt::ShiftModifier;
-    if (modifiers == Qt::ControlModifier) {
-        switch (event.key()) {
-        case Qt::Key_S: Form.SaveFrameAs(); return true;
-        case Qt::Key_Q: Form.close(); return true;
-        default: return false;
+    const bool main = window == &Form;
+    const bool editing = FocusInEditBox();
+    const QWidget* focus = QApplication::focusWidget();
+    // Space presses a focused button and moves a focused slider.
+    const bool spaceTaken = qobject_cast<const QAbstractButton*>(focus) || qobject_cast<const QComboBox*>(focus)
+                            || qobject_cast<const QAbstractSlider*>(focus);
+    const bool singleKeys = !editing && !(event.key() == Qt::Key_Space && spaceTaken);
+    for (const TKeyBinding& binding : KeyTable()) {
+        switch (binding.Scope) {
+        case TKeyScope::AnyWindow: break;
+        case TKeyScope::DrawingArea:
+            if (!main || focus != Form.Image1)
+                continue;
+            break;
+        case TKeyScope::Companion:
+            if (main)
+                continue;
+            break;
+        case TKeyScope::MainWindow:
+            if (!main)
+                continue;
+            break;
         }
-    }
-    if (modifiers == Qt::ShiftModifier && event.key() == Qt::Key_F10) {
-        Form.PopUpImageMenuByKey();
+        if (!Matches(binding, event, singleKeys))
+            continue;
+        // An edit box keeps the keys it has a menu for.
+        if (binding.Command == TCommand::Menu && editing)
+            return false;
+        Run(binding.Command, window);
         return true;
     }
-    if (!plain)
-        return false;
-    switch (event.key()) {
-    case Qt::Key_Period: run.StepForward(); return true;
-    case Qt::Key_Comma: run.StepBack(); return true;
-    case Qt::Key_P:
-    case Qt::Key_Pause: Form.Button1Click(); return true;
-    case Qt::Key_Plus:
-    case Qt::Key_Equal: run.Faster(); return true;
-    case Qt::Key_Minus: run.Slower(); return true;
-    case Qt::Key_R: run.Restart(); return true;
-    case Qt::Key_C: Form.OpenControls(); return true;
-    case Qt::Key_F1: Form.OpenHelp(); return true;
-    case Qt::Key_F11: Form.TogglePresentation(); return true;
-    case Qt::Key_Menu: Form.PopUpImageMenuByKey(); return true;
-    default: return false;
+    return false;
+}
+
+void TShortcutFilter::Run(TCommand command, QWidget* window)
+{
+    TRunControl& run = Form.Run();
+    switch (command) {
+    case TCommand::StepForward: run.StepForward(); return;
+    case TCommand::StepBack: run.StepBack(); return;
+    case TCommand::RunPause: Form.Button1Click(); return;
+    case TCommand::Faster: run.Faster(); return;
+    case TCommand::Slower: run.Slower(); return;
+    case TCommand::Restart: Form.RestartAsked(); return;
+    case TCommand::Controls: Form.OpenControls(); return;
+    case TCommand::SpaceTime: Form.OpenSpaceTimeDiagram(); return;
+    case TCommand::Plots: Form.Inspection().OpenPlots(); return;
+    case TCommand::NextCar: Form.Inspection().SelectAlong(1); return;
+    case TCommand::PreviousCar: Form.Inspection().SelectAlong(-1); return;
+    case TCommand::PlaceDetector: Form.Inspection().PlaceDetectorByKey(); return;
+    case TCommand::SaveFrame: Form.SaveFrameAs(); return;
+    case TCommand::Help: Form.OpenHelp(); return;
+    case TCommand::Presentation: Form.TogglePresentation(); return;
+    case TCommand::Quit: Form.close(); return;
+    case TCommand::Menu: Form.PopUpImageMenuByKey(); return;
+    case TCommand::FocusDrawingArea: Form.Image1->setFocus(Qt::ShortcutFocusReason); return;
+    case TCommand::Close:
+        if (window && window != &Form) {
+            window->close();
+            // The keyboard goes back to the main window's drawing area.
+            Form.activateWindow();
+            Form.Image1->setFocus(Qt::OtherFocusReason);
+        }
+        return;
     }
 }
 

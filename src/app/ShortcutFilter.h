@@ -1,27 +1,23 @@
 #pragma once
 
+#include "KeyTable.h"
+
 #include <QObject>
 
 class QKeyEvent;
+class QWidget;
 
 namespace junction {
 
 class TForm1;
 
-// The keyboard shortcuts of the main window, the Controls window and the
-// presentation view, as an
-// event filter on the application: a key pressed in one of those windows,
-// while the keyboard focus is not in an edit box, runs its command and is
-// taken; any other key goes on as it would. A focused edit box (a line
-// edit, a spin box, a text edit) gets every key, so typing "," or "." into a
-// setting types it.
-//
-//   .        one tick forward (pauses first)      ,       one tick back (pauses first)
-//   P, Pause run or pause, as "Pause" does         + / -   faster / slower
-//   R        restart                                C       the Controls window
-//   Ctrl+S   save the frame                         F1      help
-//   Ctrl+Q   quit                                   Menu, Shift+F10: the drawing area's menu
-//   F11      the presentation view (Escape leaves it)
+// The program's keys (KeyTable), as an event filter on the application: a
+// key pressed in any window of the program (the main window and every
+// companion window; not in menus or dialogs) that is a key of the table
+// where it was pressed runs its command and is taken; any other key goes on
+// as it would. Where an edit box has the keyboard focus, the single keys
+// (letters, ".", "+") go to the box, so typing "," or "p" into a setting
+// types it; the Ctrl forms and function keys act there too.
 class TShortcutFilter final : public QObject {
     Q_OBJECT
 
@@ -29,13 +25,12 @@ public:
     TShortcutFilter(TForm1& form, QObject* parent = nullptr);
     ~TShortcutFilter() override;
 
-    // The keys and what they do, one line each, for the help window and the
-    // tooltips.
-    static QString KeyList();
-
-    // Runs the command of a key event as the filter would; returns whether
-    // the key is a shortcut here (and so was taken).
-    bool HandleKey(QKeyEvent& event);
+    // Runs the command of a key event pressed in window, as the filter
+    // would; returns whether the key is a key of the table there (and so was
+    // taken).
+    bool HandleKey(QKeyEvent& event, QWidget* window);
+    // Runs a command as its key does in window.
+    void Run(TCommand command, QWidget* window);
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -43,7 +38,8 @@ protected:
 private:
     // Whether the widget that holds the keyboard focus takes typed text.
     static bool FocusInEditBox();
-    bool InOurWindows(QObject* watched) const;
+    // The window of the program that watched lies in, or null.
+    static QWidget* ProgramWindow(QObject* watched);
 
     TForm1& Form;
 };

@@ -36,6 +36,7 @@ void TSpaceTimeWindow::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
     View.Paint(painter, rect(), SpaceTimeTitle(Boxes));
+    View.PaintHeads(painter, rect());
 }
 
 }  // namespace junction

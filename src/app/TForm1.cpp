@@ -8,6 +8,11 @@
 #include "EditToolTips.h"
 #include "ErrorBox.h"
 #include "ErrorReporting.h"
+#include "FocusOutline.h"
+#include "CompanionPlacement.h"
+#include "AccessibleTexts.h"
+#include "KeyTable.h"
+#include "SceneText.h"
 #include "ExperimentError.h"
 #include "FrameFile.h"
 #include "FramePainter.h"
@@ -17,6 +22,7 @@
 #include "PresentationWindow.h"
 #include "RunControl.h"
 #include "ScenarioFile.h"
+#include "ScenarioWindow.h"
 #include "ScreenFit.h"
 #include "ShortcutFilter.h"
 #include "Simulate.h"
@@ -51,6 +57,10 @@ constexpr QPoint WindowPosition{163, 98};
 
 // One tick every 50 ms: the model's unit of time.
 constexpr int TickInterval = 50;
+
+// Milliseconds: how often the drawing area's description for screen readers
+// is brought up to the scene.
+constexpr int SceneDescriptionInterval = 500;
 
 // The form's font is Liberation Sans Narrow at 8 points (11 pixels at 96 dpi),
 // at which every caption fits the width it was laid out for. Where it is not
@@ -92,7 +102,8 @@ TForm1::TForm1(TTickClock& clock, QWidget* parent) : QWidget(parent), Timer1(new
         QStringLiteral("Saves the model's frame, without the selection ring and the detector marks"));
     Menu->setToolTipsVisible(true);
     RecordAction = Menu->addAction(QStringLiteral("Record\u2026"), this, &TForm1::ToggleRecording);
-    Menu->addAction(QStringLiteral("Space-time diagram"), this, [this] { OpenSpaceTimeDiagram(); });
+    QAction* spaceTime =
+        Menu->addAction(QStringLiteral("Space-time diagram"), this, [this] { OpenSpaceTimeDiagram(); });
     QAction* about = Menu->addAction(QStringLiteral("About Junction traffic\u2026"), this, &TForm1::ShowAbout);
     Inspect = std::make_unique<TInspection>(*Image1, SpaceTimeView, *this);
     Inspect->AddMenuEntries(*Menu, about);
@@ -114,15 +125,22 @@ TForm1::TForm1(TTickClock& clock, QWidget* parent) : QWidget(parent), Timer1(new
     connect(RunControl, &TRunControl::ViewChanged, this, &TForm1::RefreshPresentation);
     connect(RunControl, &TRunControl::Restarted, this, &TForm1::RefreshPresentation);
     connect(RunControl, &TRunControl::ControlsChanged, this, &TForm1::RefreshPresentation);
+    // A restart ends the scenario's run; OpenScenarioFile sets its
+    // description again after the restart that starts it.
+    connect(RunControl, &TRunControl::Restarted, this, [this] { ScenarioDescription.clear(); });
     Menu->addSeparator();
-    // The keys are shown beside the entries; the shortcut filter runs them.
-    const auto shown = [](QAction* action, const QKeySequence& keys) {
-        action->setShortcut(keys);
+    // The keys of the key table are shown beside the entries; the shortcut
+    // filter runs them.
+    const auto shown = [](QAction* action, TCommand command) {
+        action->setShortcut(ShownKey(command));
         action->setShortcutContext(Qt::WidgetShortcut);
     };
-    shown(SaveFrameAction, QKeySequence(Qt::CTRL | Qt::Key_S));
-    shown(Menu->addAction(QStringLiteral("Controls\u2026"), this, [this] { OpenControls(); }), QKeySequence(Qt::Key_C));
-    shown(Menu->addAction(QStringLiteral("Help"), this, [this] { OpenHelp(); }), QKeySequence(Qt::Key_F1));
+    shown(SaveFrameAction, TCommand::SaveFrame);
+    shown(spaceTime, TCommand::SpaceTime);
+    shown(Inspect->PlotsAction(), TCommand::Plots);
+    shown(Inspect->PlaceDetectorAction(), TCommand::PlaceDetector);
+    shown(Menu->addAction(QStringLiteral("Controls\u2026"), this, [this] { OpenControls(); }), TCommand::Controls);
+    shown(Menu->addAction(QStringLiteral("Help"), this, [this] { OpenHelp(); }), TCommand::Help);
     Menu->addSeparator();
     Menu->addAction(QStringLiteral("Open scenario\u2026"), this, &TForm1::OpenScenario);
     Menu->addAction(QStringLiteral("Save scenario\u2026"), this, &TForm1::SaveScenario);
@@ -130,11 +148,12 @@ TForm1::TForm1(TTickClock& clock, QWidget* parent) : QWidget(parent), Timer1(new
     // purpose, from the next tick on.
     Menu->addSeparator();
     shown(Menu->addAction(QStringLiteral("Presentation view"), this, [this] { TogglePresentation(); }),
-          QKeySequence(Qt::Key_F11));
+          TCommand::Presentation);
     Menu->addAction(QStringLiteral("Compare\u2026"), this, [this] { OpenCompare(); });
-    Interventions = new TInterventionMenu(*Menu, nullptr, *this, [this](std::int32_t car, double kmh, std::uint64_t ticks) {
-        RunControl->Intervene(car, kmh, ticks);
-    });
+    Interventions =
+        new TInterventionMenu(*Menu, nullptr, *this, [this](std::int32_t car, double kmh, std::uint64_t ticks) {
+            RunControl->Intervene(car, kmh, ticks);
+        });
     Interventions->SetAsker([this](std::int32_t car) {
         // The animation waits while the dialog is open, so the car is
         // still where it was chosen.
@@ -142,15 +161,34 @@ TForm1::TForm1(TTickClock& clock, QWidget* parent) : QWidget(parent), Timer1(new
         return Interventions->AskHold(car);
     });
     Shortcuts = new TShortcutFilter(*this, this);
-    Button1->setToolTip(QStringLiteral("Stops and resumes the animation (key P)"));
-    Image1->setToolTip(QStringLiteral("Right-click, the Menu key or Shift+F10 opens the menu of the picture"));
+    // The drawing area takes the keyboard focus when clicked (and from a box
+    // by Escape), and a ring around it shows that it has it.
+    Image1->setFocusPolicy(Qt::ClickFocus);
+    FocusRing = new TFocusOutline(*Image1);
+    // The column left of the drawing area: Pause, the figures, the boxes.
+    Companions = std::make_unique<TCompanionPlacement>(*this, QRect(0, 0, Image1->x(), height()));
+    Inspect->WindowMade = [this](QWidget& window) { Companions->Place(window); };
+    SetAccessibleTexts(*this);
+    SceneTimer = new QTimer(this);
+    SceneTimer->setObjectName(QStringLiteral("SceneDescriptionTimer"));
+    SceneTimer->setInterval(SceneDescriptionInterval);
+    connect(SceneTimer, &QTimer::timeout, this, &TForm1::DescribeScene);
+    SceneTimer->start();
+    Button1->setToolTip(
+        QStringLiteral("Stops and resumes the animation (%1)").arg(KeysText(KeyBinding(TCommand::RunPause))));
+    Image1->setToolTip(QStringLiteral("Click to give the keys to the picture; right-click, %1 opens its menu. "
+                                      "1 px = 5/18 m; a car is 2.8 m long.")
+                           .arg(KeysText(KeyBinding(TCommand::Menu))));
 
     Timer1->start();
 }
 
 TForm1::~TForm1()
 {
-    // The companion windows go before the run they show.
+    // Where the companion windows are, for the next run; then they go,
+    // before the run they show.
+    Companions->Keep();
+    Scenario.reset();
     Presentation.reset();
     Compare.reset();
     Controls.reset();
@@ -250,10 +288,8 @@ void TForm1::ReportError(const std::string& message)
     if (!Reporting->TickFailed(message))
         return;
     const QScopedValueRollback<bool> open(BoxOpen, true);
-    ShowErrorBox(QString::fromStdString(ErrorBoxText(message)), ApplicationTitle());
+    DialogSeam.Show(this, {TBoxTopic::TickError, QString::fromStdString(ErrorBoxText(message)), ApplicationTitle()});
 }
-
-void TForm1::ShowErrorBox(const QString& text, const QString& caption) { ShowErrorMessage(this, text, caption); }
 
 void TForm1::PopUpImageMenuByKey() { PopUpImageMenu(QPoint(8, 8)); }
 
@@ -278,7 +314,8 @@ void TForm1::SaveFrameAs()
             folder = QDir::homePath();
         suggested = QDir(folder).filePath(QStringLiteral("junction-frame.png"));
     }
-    const QString path = AskFrameFileName(suggested);
+    const QString path = DialogSeam.AskFileName(
+        this, {TFileQuestion::SaveFrame, QStringLiteral("Save frame"), suggested, FrameFileFilters()});
     if (path.isEmpty())
         return;
     SaveFrame(frame, path);
@@ -287,13 +324,15 @@ void TForm1::SaveFrameAs()
 bool TForm1::SaveFrame(const QImage& frame, const QString& path)
 {
     QString reason;
-    if (SavePng(frame, path, reason)) {
+    if (SaveFrameFile(frame, path, reason)) {
         LastFramePath = path;
         return true;
     }
     const QScopedValueRollback<bool> open(BoxOpen, true);
-    ShowSaveFailure(QStringLiteral("Could not save the frame to %1: %2").arg(QDir::toNativeSeparators(path), reason),
-                    ApplicationTitle());
+    DialogSeam.Show(this,
+                    {TBoxTopic::FrameSaveFailure,
+                     QStringLiteral("Could not save the frame to %1: %2").arg(QDir::toNativeSeparators(path), reason),
+                     ApplicationTitle()});
     return false;
 }
 
@@ -317,7 +356,12 @@ void TForm1::ToggleRecording()
             folder = QDir::homePath();
         suggested = QDir(folder).filePath(QStringLiteral("junction-recording.gif"));
     }
-    const QString path = AskRecordingFileName(suggested);
+    const QString path =
+        DialogSeam.AskFileName(this, {TFileQuestion::Record,
+                                      QStringLiteral("Record"),
+                                      suggested,
+                                      {QStringLiteral("GIF animations (*.gif)"), QStringLiteral("MP4 videos (*.mp4)"),
+                                       QStringLiteral("WebM videos (*.webm)")}});
     if (path.isEmpty())
         return;
     LastRecordingPath = path;
@@ -349,15 +393,18 @@ void TForm1::RecordingEnded(const std::string& failure)
     if (failure.empty())
         return;
     const QScopedValueRollback<bool> open(BoxOpen, true);
-    ShowRecordingFailure(QStringLiteral("Could not record to %1: %2")
-                             .arg(QDir::toNativeSeparators(LastRecordingPath), QString::fromStdString(failure)),
-                         ApplicationTitle());
+    DialogSeam.Show(this, {TBoxTopic::RecordingFailure,
+                           QStringLiteral("Could not record to %1: %2")
+                               .arg(QDir::toNativeSeparators(LastRecordingPath), QString::fromStdString(failure)),
+                           ApplicationTitle()});
 }
 
 TSpaceTimeWindow& TForm1::OpenSpaceTimeDiagram()
 {
-    if (!DiagramWindow)
+    if (!DiagramWindow) {
         DiagramWindow = std::make_unique<TSpaceTimeWindow>(SpaceTimeView, *EditBoxes);
+        Companions->Place(*DiagramWindow);
+    }
     Inspect->WatchSpaceTimeWindow(*DiagramWindow);
     DiagramWindow->setWindowState(DiagramWindow->windowState() & ~Qt::WindowMinimized);
     DiagramWindow->show();
@@ -366,13 +413,47 @@ TSpaceTimeWindow& TForm1::OpenSpaceTimeDiagram()
     return *DiagramWindow;
 }
 
+bool TForm1::RestartWanted()
+{
+    // Ticks: a restart that would discard more than a minute of the run asks.
+    constexpr std::uint64_t AskAbove = 60 * 20;
+    const std::uint64_t kept = RunControl->History().LastTick();
+    if (kept <= AskAbove)
+        return true;
+    const QScopedValueRollback<bool> open(BoxOpen, true);
+    const double minutes = static_cast<double>(kept) / (60.0 * 20.0);
+    return DialogSeam.Show(this, {TBoxTopic::ConfirmRestart,
+                                  QStringLiteral("Restart the traffic from the beginning? The %1 minutes of this run "
+                                                 "kept so far will be discarded.")
+                                      .arg(locale().toString(minutes, 'f', 1)),
+                                  ApplicationTitle()});
+}
+
+bool TForm1::RestartAsked()
+{
+    if (!RestartWanted())
+        return false;
+    RunControl->Restart();
+    return true;
+}
+
+void TForm1::DescribeScene()
+{
+    if (!FormShown)
+        return;
+    const QString text = SceneText(State, Inspect->Record(), Inspect->SelectedSlot(), Inspect->SelectedNumber());
+    if (Image1->accessibleDescription() != text)
+        Image1->setAccessibleDescription(text);
+}
+
 void TForm1::Configure(const TWindowOptions& options) { RunControl->Configure(options); }
 
 TControlsWindow& TForm1::OpenControls()
 {
     if (!Controls) {
         Controls = std::make_unique<TControlsWindow>(*RunControl);
-        Controls->installEventFilter(Shortcuts);
+        Controls->ConfirmRestart = [this] { return RestartWanted(); };
+        Companions->Place(*Controls);
     }
     Controls->setWindowState(Controls->windowState() & ~Qt::WindowMinimized);
     Controls->show();
@@ -383,8 +464,11 @@ TControlsWindow& TForm1::OpenControls()
 
 THelpWindow& TForm1::OpenHelp()
 {
-    if (!Help)
+    if (!Help) {
         Help = std::make_unique<THelpWindow>();
+        Companions->Place(*Help);
+    }
+    Help->setWindowState(Help->windowState() & ~Qt::WindowMinimized);
     Help->show();
     Help->raise();
     Help->activateWindow();
@@ -491,10 +575,11 @@ void TForm1::RefreshPresentation()
     const auto text = [&](TBox box) { return QString::fromStdString(boxes.Text(box)); };
     Presentation->ShowFigures(text(TBox::Edit2), text(TBox::Edit1), text(TBox::Edit9));
     Presentation->ShowTick(RunControl->CurrentTick(), !RunControl->Running());
-    Presentation->SetCaption(Description, QStringLiteral("Min Speed %1 km/h \u00b7 Max Speed %2 km/h \u00b7 turn %3 % "
-                                                         "\u00b7 min interval %4 px \u00b7 min group %5")
-                                              .arg(text(TBox::Edit3), text(TBox::Edit4), text(TBox::Edit5),
-                                                   text(TBox::Edit7), text(TBox::Edit8)));
+    Presentation->SetCaption(
+        ScenarioDescription,
+        QStringLiteral("Min Speed %1 km/h \u00b7 Max Speed %2 km/h \u00b7 turn %3 % "
+                       "\u00b7 min interval %4 px \u00b7 min group %5")
+            .arg(text(TBox::Edit3), text(TBox::Edit4), text(TBox::Edit5), text(TBox::Edit7), text(TBox::Edit8)));
 }
 
 void TForm1::OpenScenario()
@@ -502,7 +587,9 @@ void TForm1::OpenScenario()
     QString start = LastScenarioPath.isEmpty() ? ShippedScenarioFolder() : QFileInfo(LastScenarioPath).absolutePath();
     if (start.isEmpty())
         start = QDir::homePath();
-    const QString path = AskScenarioFileName(false, start);
+    const QString path = DialogSeam.AskFileName(
+        this,
+        {TFileQuestion::OpenScenario, QStringLiteral("Open scenario"), start, {QStringLiteral("Scenarios (*.json)")}});
     if (!path.isEmpty())
         OpenScenarioFile(path);
 }
@@ -516,7 +603,10 @@ void TForm1::SaveScenario()
             folder = QDir::homePath();
         suggested = QDir(folder).filePath(QStringLiteral("junction-scenario.json"));
     }
-    const QString path = AskScenarioFileName(true, suggested);
+    const QString path = DialogSeam.AskFileName(this, {TFileQuestion::SaveScenario,
+                                                       QStringLiteral("Save scenario"),
+                                                       suggested,
+                                                       {QStringLiteral("Scenarios (*.json)")}});
     if (!path.isEmpty())
         SaveScenarioFile(path);
 }
@@ -528,14 +618,29 @@ bool TForm1::OpenScenarioFile(const QString& path)
         start = ScenarioStart(experiment::ReadScenarioFile(path), Boxes().DecimalSeparator(), path.toStdString());
     } catch (const experiment::EExperimentError& error) {
         const QScopedValueRollback<bool> open(BoxOpen, true);
-        ShowScenarioFailure(QString::fromStdString(error.what()), ApplicationTitle());
+        DialogSeam.Show(this, {TBoxTopic::ScenarioFailure, QString::fromStdString(error.what()), ApplicationTitle()});
         return false;
     }
     if (!RunControl->StartScenario(start.Texts, start.Seed, std::move(start.Timeline)))
         return false;
     RunControl->PlanInterventions(start.Interventions);
     LastScenarioPath = path;
-    Description = QString::fromStdString(start.Description);
+    // Shown while the scenario runs, kept when it is saved; a restart that
+    // is not the scenario's forgets it.
+    ScenarioDescription = QString::fromStdString(start.Description);
+    for (const std::string& name : start.Detectors)
+        if (const auto place = measure::ParseDetectorPlace(name))
+            Inspect->PlaceDetector(*place);
+    QStringList ignored;
+    for (const std::string& line : start.Ignored)
+        ignored << QString::fromStdString(line);
+    if (!Scenario) {
+        Scenario = std::make_unique<TScenarioWindow>();
+        Companions->Place(*Scenario);
+    }
+    Scenario->Show(QFileInfo(path).fileName(), ScenarioDescription, ignored);
+    Scenario->setWindowState(Scenario->windowState() & ~Qt::WindowMinimized);
+    Scenario->show();
     RefreshPresentation();
     return true;
 }
@@ -543,72 +648,27 @@ bool TForm1::OpenScenarioFile(const QString& path)
 bool TForm1::SaveScenarioFile(const QString& path)
 {
     QSaveFile file(path);
-    const QByteArray json = experiment::ScenarioJson(RunScenario(RunControl->CurrentRun()));
+    experiment::TScenario scenario = RunScenario(RunControl->CurrentRun());
+    scenario.Description = ScenarioDescription.toStdString();
+    for (const auto& detector : Inspect->Record().Detectors())
+        scenario.Detectors.push_back(measure::DetectorName(detector->Log.Place()));
+    const QByteArray json = experiment::ScenarioJson(scenario);
     if (file.open(QIODevice::WriteOnly) && file.write(json) == json.size() && file.commit()) {
         LastScenarioPath = path;
         return true;
     }
     const QScopedValueRollback<bool> open(BoxOpen, true);
-    ShowScenarioFailure(
-        QStringLiteral("Could not save the scenario to %1: %2").arg(QDir::toNativeSeparators(path), file.errorString()),
-        ApplicationTitle());
+    DialogSeam.Show(this, {TBoxTopic::ScenarioFailure,
+                           QStringLiteral("Could not save the scenario to %1: %2")
+                               .arg(QDir::toNativeSeparators(path), file.errorString()),
+                           ApplicationTitle()});
     return false;
 }
 
 void TForm1::ShowAbout()
 {
     const QScopedValueRollback<bool> open(BoxOpen, true);
-    ShowAboutBox(AboutText(), AboutCaption());
-}
-
-QString TForm1::AskFrameFileName(const QString& suggested)
-{
-    return QFileDialog::getSaveFileName(this, QStringLiteral("Save frame as PNG"), suggested,
-                                        QStringLiteral("PNG images (*.png)"));
-}
-
-QString TForm1::AskRecordingFileName(const QString& suggested)
-{
-    QFileDialog dialog(this, QStringLiteral("Record"), suggested);
-    dialog.setAcceptMode(QFileDialog::AcceptSave);
-    const QStringList filters{QStringLiteral("GIF animations (*.gif)"), QStringLiteral("MP4 videos (*.mp4)"),
-                              QStringLiteral("WebM videos (*.webm)")};
-    dialog.setNameFilters(filters);
-    const QString suffix = QFileInfo(suggested).suffix().toLower();
-    for (const QString& filter : filters)
-        if (filter.contains(QStringLiteral("*.") + suffix + QLatin1Char(')')))
-            dialog.selectNameFilter(filter);
-    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
-        return {};
-    QString path = dialog.selectedFiles().constFirst();
-    // A name without a known extension takes the chosen file type's.
-    if (!video::FormatOfPath(path.toStdString())) {
-        const QString filter = dialog.selectedNameFilter();
-        const auto from = filter.indexOf(QStringLiteral("*."));
-        path += filter.mid(from + 1, filter.size() - from - 2);
-    }
-    return path;
-}
-
-void TForm1::ShowRecordingFailure(const QString& text, const QString& caption)
-{
-    QMessageBox::warning(this, caption, text);
-}
-
-void TForm1::ShowSaveFailure(const QString& text, const QString& caption) { QMessageBox::warning(this, caption, text); }
-
-void TForm1::ShowAboutBox(const QString& text, const QString& caption) { QMessageBox::about(this, caption, text); }
-
-QString TForm1::AskScenarioFileName(bool save, const QString& start)
-{
-    const QString filter = QStringLiteral("Scenarios (*.json)");
-    return save ? QFileDialog::getSaveFileName(this, QStringLiteral("Save scenario"), start, filter)
-                : QFileDialog::getOpenFileName(this, QStringLiteral("Open scenario"), start, filter);
-}
-
-void TForm1::ShowScenarioFailure(const QString& text, const QString& caption)
-{
-    QMessageBox::warning(this, caption, text);
+    DialogSeam.Show(this, {TBoxTopic::About, AboutText(), AboutCaption()});
 }
 
 }  // namespace junction

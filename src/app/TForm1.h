@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Dialogs.h"
 #include "FormBoxes.h"
 #include "FrameRecorder.h"
 #include "RoadCache.h"
@@ -25,7 +26,9 @@ class QShowEvent;
 
 namespace junction {
 
+class TCompanionPlacement;
 class TControlsWindow;
+class TFocusOutline;
 class TErrorReporting;
 class THelpWindow;
 class TCompareWindow;
@@ -34,6 +37,7 @@ class TInterventionMenu;
 class TPresentationWindow;
 class TRunControl;
 class TRunHistory;
+class TScenarioWindow;
 class TShortcutFilter;
 class TSpaceTimeWindow;
 class TTicker;
@@ -208,35 +212,30 @@ public:
     // replaced by the new one. The twin follows the run tick for tick.
     TCompareWindow& OpenCompare();
     TCompareWindow* CompareWindow() const { return Compare.get(); }
-    // What the running scenario shows, from the last scenario opened; empty
-    // before one is.
-    const QString& ScenarioDescription() const { return Description; }
+    // A restart as the key and the Controls window's button ask for it: one
+    // that would discard more than a minute of the run asks first (a
+    // question box of Dialogs()); returns whether it restarted.
+    bool RestartAsked();
+    // Whether a restart may go ahead: asks when it would discard more than
+    // a minute of the run.
+    bool RestartWanted();
+    // Brings the drawing area's accessible description up to the scene
+    // shown (SceneText); runs twice a second.
+    void DescribeScene();
+    // Where companion windows open, and are kept from run to run.
+    TCompanionPlacement& Placement() { return *Companions; }
+
+    // The window of the scenario opened last; null before one is opened.
+    TScenarioWindow* ScenarioWindow() const { return Scenario.get(); }
+    // The description of the scenario that runs, kept when it is saved;
+    // empty when no scenario runs.
+    const QString& RunningScenarioDescription() const { return ScenarioDescription; }
+
+    // The file dialogs and message boxes of the window and its companions.
+    TDialogs& Dialogs() { return DialogSeam; }
 
 protected:
     void showEvent(QShowEvent* event) override;
-
-    // Shows a failure and returns once the user has closed the box: a modal
-    // message box with the error icon and an OK button (ShowErrorMessage).
-    virtual void ShowErrorBox(const QString& text, const QString& caption);
-    // The file name for a saved frame, from a modal file dialog that starts
-    // at suggested; empty when the user cancels.
-    virtual QString AskFrameFileName(const QString& suggested);
-    // Shows a frame that could not be saved, in a modal warning box.
-    virtual void ShowSaveFailure(const QString& text, const QString& caption);
-    // Shows the About box, modal.
-    virtual void ShowAboutBox(const QString& text, const QString& caption);
-    // The file name for a recording, from a modal file dialog that starts at
-    // suggested, with the extension of the chosen file type; empty when the
-    // user cancels.
-    virtual QString AskRecordingFileName(const QString& suggested);
-    // Shows a recording that could not start or go on, in a modal warning box.
-    virtual void ShowRecordingFailure(const QString& text, const QString& caption);
-    // The scenario file to open (save false) or to save to, from a modal
-    // file dialog that starts at start; empty when the user cancels.
-    virtual QString AskScenarioFileName(bool save, const QString& start);
-    // Shows a scenario that could not be read or written, in a modal
-    // warning box.
-    virtual void ShowScenarioFailure(const QString& text, const QString& caption);
 
 private:
     void ReportError(const std::string& message);
@@ -252,6 +251,7 @@ private:
     void RefreshPresentation();
 
     TTickClock& Clock;
+    TDialogs DialogSeam;
     // The road of Buffer's geometry, drawn on every tick.
     TRoadCache Road;
     std::optional<TFormBoxes> EditBoxes;
@@ -275,16 +275,21 @@ private:
     std::unique_ptr<TSpaceTimeWindow> DiagramWindow;
     // Declared after the view and the diagram's window, which it uses.
     std::unique_ptr<TInspection> Inspect;
-    TRunControl* RunControl = nullptr;  // a child of the form
+    TRunControl* RunControl = nullptr;           // a child of the form
     TInterventionMenu* Interventions = nullptr;  // a child of the menu
-    TTicker* Ticker = nullptr;          // what Timer1Timer drives: the run
+    TTicker* Ticker = nullptr;                   // what Timer1Timer drives: the run
     TShortcutFilter* Shortcuts = nullptr;
+    TFocusOutline* FocusRing = nullptr;  // belongs to Image1
+    QTimer* SceneTimer = nullptr;        // a child of the form
+    std::unique_ptr<TCompanionPlacement> Companions;
     std::unique_ptr<TControlsWindow> Controls;
     std::unique_ptr<THelpWindow> Help;
-    QString Description;  // of the scenario last opened
     bool LastFrameCars = false;  // the frame last copied to Image1 shows the cars
     std::unique_ptr<TPresentationWindow> Presentation;
     std::unique_ptr<TCompareWindow> Compare;
+    std::unique_ptr<TScenarioWindow> Scenario;
+    // The description of the scenario that runs; empty when none does.
+    QString ScenarioDescription;
 };
 
 // The program's one main window, set by main().

@@ -5,6 +5,7 @@
 
 #include <QCommandLineOption>
 #include <QCommandLineParser>
+#include <QFileInfo>
 #include <QRegularExpression>
 
 #include <array>
@@ -94,7 +95,14 @@ TWindowCommandLine ParseWindowCommandLine(const QStringList& arguments)
     TWindowCommandLine line;
     if (parser.isSet(help)) {
         line.Action = TWindowCommandLine::TAction::Help;
-        line.Text = parser.helpText();
+        // The parser names the program only once an application object
+        // exists, and --help is answered before one does: the name the
+        // program was started by.
+        QString name = QFileInfo(arguments.value(0)).fileName();
+        if (name.isEmpty())
+            name = QStringLiteral("junction");
+        line.Text = parser.helpText().replace(QRegularExpression(QStringLiteral("^Usage: \\S+")),
+                                              QStringLiteral("Usage: ") + name);
         return line;
     }
     if (parser.isSet(version)) {

@@ -11,8 +11,8 @@ namespace junction::measure {
 struct TRoadFigures {
     std::int32_t CarsOnRoad = 0;
     double MeanSpeedKmh = 0.0;  // of the cars on the road; NaN when there is none
-    // Cars on the main road before the junction (Pos below JunctionX) slower
-    // than 5 km/h.
+    // The queue: cars on the main road before the junction (Pos below
+    // JunctionX) slower than QueueSpeedKmh.
     std::int32_t Queue = 0;
     // The main road before the junction, Pos 0 up to JunctionX: the cars on it
     // after the tick, and the distance in pixels that all cars moved within it

@@ -96,11 +96,17 @@ void TFundamentalChart::SetPoints(std::span<const measure::TFundamentalPoint> po
                             mix(OldColour.blue(), NewColour.blue()));
         Dots->setPointConfiguration(static_cast<int>(i), QXYSeries::PointConfiguration::Color, colour);
     }
+    if (xy.isEmpty() && EmptyDensity > 0.0 && EmptyFlow > 0.0) {
+        maxDensity = EmptyDensity / 1.05;
+        maxFlow = EmptyFlow / 1.05;
+    }
     DensityAxis->setRange(0.0, NiceCeiling(maxDensity * 1.05));
     FlowAxis->setRange(0.0, NiceCeiling(maxFlow * 1.05));
     DensityAxis->applyNiceNumbers();
     FlowAxis->applyNiceNumbers();
 }
+
+std::pair<double, double> TFundamentalChart::AxisTops() const { return {DensityAxis->max(), FlowAxis->max()}; }
 
 QImage RenderFundamentalDiagram(std::span<const measure::TFundamentalPoint> points, const QSize& size,
                                 const QString& title)

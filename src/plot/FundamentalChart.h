@@ -7,6 +7,7 @@
 #include <QString>
 
 #include <span>
+#include <utility>
 
 class QChart;
 class QLineSeries;
@@ -30,7 +31,19 @@ public:
     // Shows points (in order of time) in place of the ones shown before.
     void SetPoints(std::span<const measure::TFundamentalPoint> points);
 
+    // The axes' ranges, veh/km and veh/h from 0, while there is no point
+    // (before the first 10 s); unset, they are 0 to 1.
+    void SetEmptyRange(double density, double flow)
+    {
+        EmptyDensity = density;
+        EmptyFlow = flow;
+    }
+    // The axes as shown: {density top, flow top}.
+    std::pair<double, double> AxisTops() const;
+
 private:
+    double EmptyDensity = 0.0;
+    double EmptyFlow = 0.0;
     QChart& Chart;
     QLineSeries* Path;
     QScatterSeries* Dots;

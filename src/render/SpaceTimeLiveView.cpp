@@ -1,9 +1,13 @@
 #include "SpaceTimeLiveView.h"
 
+#include <QFontMetrics>
+#include <QPainter>
 #include <QPolygonF>
 
 #include <algorithm>
 #include <cmath>
+#include <iterator>
+#include <utility>
 
 namespace junction {
 
@@ -212,8 +216,8 @@ void TSpaceTimeLiveView::PaintHeld(QPainter& painter, const QRect& plot, std::in
             const std::uint64_t tick = Ticks[index];
             const std::int64_t x = static_cast<std::int64_t>(Column(tick)) - scrolled;
             const TSample& sample = SamplesOf(index)[slot];
-            const bool goesOn = sample.Held && x >= 0 && !line.isEmpty() && sample.Number == number
-                                && previousTick + 1 == tick;
+            const bool goesOn =
+                sample.Held && x >= 0 && !line.isEmpty() && sample.Number == number && previousTick + 1 == tick;
             if (!goesOn)
                 flush();
             if (!sample.Held || x < 0)
@@ -224,6 +228,63 @@ void TSpaceTimeLiveView::PaintHeld(QPainter& painter, const QRect& plot, std::in
                                 plot.top() + PosToPlotY(sample.Pos, plot.height(), FieldW)));
         }
         flush();
+    }
+    painter.restore();
+}
+
+namespace {
+
+// A shape of a role's mark, centred at point, size pixels across.
+void PaintMark(QPainter& painter, TTrackRole role, const QPointF& point, double size)
+{
+    const double half = size / 2.0;
+    painter.setPen(QPen(QColor(0, 0, 0), 1.0));
+    painter.setBrush(RoleColour(role));
+    switch (role) {
+    case TTrackRole::Through: painter.drawEllipse(point, half, half); break;
+    case TTrackRole::Turning: {
+        const QPointF triangle[] = {point + QPointF(0.0, -half), point + QPointF(half, half),
+                                    point + QPointF(-half, half)};
+        painter.drawPolygon(triangle, 3);
+        break;
+    }
+    case TTrackRole::Red: painter.drawRect(QRectF(point - QPointF(half, half), QSizeF(size, size))); break;
+    }
+}
+
+}  // namespace
+
+void TSpaceTimeLiveView::PaintHeads(QPainter& painter, const QRect& area) const
+{
+    const TSpaceTimeLayout layout = LayOutSpaceTime(area);
+    const QRect& plot = layout.Plot;
+    if (Stored == 0 || Ring.isNull() || FieldW <= 0)
+        return;
+    const std::int64_t last = static_cast<std::int64_t>(Column(Ticks[Newest()]));
+    const double x = plot.left() + static_cast<double>(last - Scrolled());
+    painter.save();
+    painter.setRenderHint(QPainter::Antialiasing, true);
+    const TSample* samples = SamplesOf(Newest());
+    for (int slot = 0; slot < CarSlots; ++slot) {
+        const TSample& sample = samples[slot];
+        if (!sample.OnRoad)
+            continue;
+        const double y = plot.top() + PosToPlotY(sample.Pos, plot.height(), FieldW);
+        PaintMark(painter, sample.Role, QPointF(x, y), 7.0);
+    }
+    // The key, right-aligned above the plot.
+    const QFontMetrics metrics(painter.font());
+    const std::pair<TTrackRole, QString> keys[] = {{TTrackRole::Through, QStringLiteral("through")},
+                                                   {TTrackRole::Turning, QStringLiteral("turning")},
+                                                   {TTrackRole::Red, QStringLiteral("red car")}};
+    double right = plot.right();
+    const double baseline = plot.top() - 4.0;
+    for (auto it = std::rbegin(keys); it != std::rend(keys); ++it) {
+        const double width = metrics.horizontalAdvance(it->second);
+        painter.setPen(QColor(0, 0, 0));
+        painter.drawText(QPointF(right - width, baseline), it->second);
+        PaintMark(painter, it->first, QPointF(right - width - 7.0, baseline - metrics.ascent() / 2.5), 7.0);
+        right -= width + 20.0;
     }
     painter.restore();
 }

@@ -59,6 +59,13 @@ public:
     // Paints title, legend, axes and the last span's lines into area.
     void Paint(QPainter& painter, const QRect& area, const QString& title);
 
+    // Marks the newest point of every car's line in a diagram painted into
+    // area by its shape as well as its colour (a through car a circle, a
+    // turning car a triangle, the red car a square), with a key to the
+    // shapes above the plot's right end: the lines are not told apart by
+    // colour alone. The window paints them; pictures of runs do not.
+    void PaintHeads(QPainter& painter, const QRect& area) const;
+
     // The car of number is drawn bold, over the other lines; 0 draws none so.
     void SetHighlighted(std::int32_t number) { HighlightedNumber = number; }
     std::int32_t Highlighted() const { return HighlightedNumber; }

@@ -10,6 +10,7 @@
 #include "SpaceTimeDiagram.h"
 #include "SpaceTimeLiveView.h"
 #include "SpaceTimeWindow.h"
+#include "FrameFile.h"
 #include "ShownForm.h"
 #include "TForm1.h"
 #include "TickClock.h"
@@ -116,6 +117,7 @@ struct TTwinTraffic {
         QPixmap pixmap(size);
         QPainter painter(&pixmap);
         View.Paint(painter, QRect(QPoint(0, 0), size), title);
+        View.PaintHeads(painter, QRect(QPoint(0, 0), size));
         painter.end();
         return pixmap.toImage().convertToFormat(QImage::Format_RGB32);
     }
@@ -357,7 +359,9 @@ void ContextMenuTest::fileDialogSuggestsAPngFile()
     Choose(form, TEntry::SaveFrame);
 
     QVERIFY(modal);
-    QCOMPARE(filters, QStringList{"PNG images (*.png)"});
+    // PNG first; the other formats that can be written after it.
+    QCOMPARE(filters.value(0), QStringLiteral("PNG images (*.png)"));
+    QCOMPARE(filters, FrameFileFilters());
     QVERIFY2(suggested.endsWith(QStringLiteral("/junction-frame.png")), qPrintable(suggested));
     QVERIFY(form.SaveFailures.empty());
     QCOMPARE(QImage(path).convertToFormat(FrameFormat), form.Image1->Picture());

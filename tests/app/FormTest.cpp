@@ -150,8 +150,10 @@ void FormTest::components()
         for (auto group : {QPalette::Active, QPalette::Inactive})
             QCOMPARE(edit->palette().color(group, QPalette::Text) == Red, red);
     }
+    // The drawing area takes the focus when clicked, never by Tab: the tab
+    // order stays the form's.
     if (cls == "junction::TImage")
-        QCOMPARE(widget->focusPolicy(), Qt::NoFocus);
+        QCOMPARE(widget->focusPolicy(), Qt::ClickFocus);
 }
 
 void FormTest::window()

@@ -3,6 +3,7 @@
 // against the model's state, the detectors placed from the drawing area's
 // menu, and the plots' exported data against the record.
 
+#include "OverlayPalette.h"
 #include "CarPanelWindow.h"
 #include "DetectorsWindow.h"
 #include "FramePainter.h"
@@ -83,8 +84,8 @@ void InspectionTest::clickOnACarSelectsItAndItsPanelShowsIt()
     // The ring is drawn over the frame, and the frame that is saved is the
     // model's alone.
     const QImage grabbed = form.Image1->grab().toImage();
-    QVERIFY(Count(grabbed, qRgb(255, 140, 0)) > 20);
-    QCOMPARE(Count(form.Image1->Picture(), qRgb(255, 140, 0)), 0);
+    QVERIFY(Count(grabbed, palette::Orange.rgb()) > 20);
+    QCOMPARE(Count(form.Image1->Picture(), palette::Orange.rgb()), 0);
     QCOMPARE(form.Image1->Picture(), RenderFrame(form.State).convertToFormat(form.Image1->Picture().format()));
 
     // The panel follows the car tick by tick, with the model's figures, and
@@ -144,8 +145,8 @@ void InspectionTest::detectorsFromTheMenu()
 
     // The marks are drawn over the frame only.
     const QImage grabbed = form.Image1->grab().toImage();
-    QVERIFY(Count(grabbed, qRgb(200, 0, 200)) > 20);
-    QCOMPARE(Count(form.Image1->Picture(), qRgb(200, 0, 200)), 0);
+    QVERIFY(Count(grabbed, palette::ReddishPurple.rgb()) > 20);
+    QCOMPARE(Count(form.Image1->Picture(), palette::ReddishPurple.rgb()), 0);
 
     // The detectors' window counts what the record counts.
     shown.Ticks(1500);

@@ -180,7 +180,7 @@ void InterventionTest::scenarioFilesCarryThem()
     TSteadyForm form;
     QVERIFY(form.Form.OpenScenarioFile(shipped));
     QCOMPARE(form.Form.Run().Interventions().List(), (std::vector<TIntervention>{{601, 156, 0.0, 60}}));
-    QVERIFY(form.Form.ScenarioDescription().startsWith("A phantom jam"));
+    QVERIFY(form.Form.RunningScenarioDescription().startsWith("A phantom jam"));
     form.Steps(640);
     CheckAgainstRunner(form);
 
@@ -225,6 +225,8 @@ void InterventionTest::panelAndDiagramMarkThem()
         return count;
     };
     TSpaceTimeWindow& diagram = form.Form.OpenSpaceTimeDiagram();
+    // At the diagram's own size, whatever room the test's screen leaves it.
+    diagram.resize(900, 400);
     QVERIFY(orange(diagram.grab().toImage()) > 100);
     // A restart forgets the marks with the interventions.
     form.Form.Run().Restart();

@@ -4,6 +4,7 @@
 
 #include "DensityFramePainter.h"
 #include "FramePainter.h"
+#include "KeyTable.h"
 #include "PresentationWindow.h"
 #include "RunControl.h"
 #include "ShortcutFilter.h"
@@ -164,7 +165,7 @@ void PresentationTest::keysWorkInIt()
     QVERIFY(view->isVisible());
     QTest::keyClick(view, Qt::Key_F11);
     QVERIFY(!view->isVisible());
-    QVERIFY(TShortcutFilter::KeyList().contains(QStringLiteral("F11")));
+    QCOMPARE(ShownKey(TCommand::Presentation), QKeySequence(Qt::Key_F11));
 }
 
 QTEST_MAIN(PresentationTest)

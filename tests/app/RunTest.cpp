@@ -14,6 +14,7 @@
 #include "Runner.h"
 #include "SettingsTimeline.h"
 #include "ShortcutFilter.h"
+#include "Inspection.h"
 #include "ShownForm.h"
 #include "SimCommandText.h"
 #include "TForm1.h"
@@ -444,9 +445,11 @@ void RunTest::keysNeverLeaveAnEditBox_data()
     QTest::newRow("c") << int(Qt::Key_C) << int(Qt::NoModifier);
     QTest::newRow("+") << int(Qt::Key_Plus) << int(Qt::ShiftModifier);
     QTest::newRow("-") << int(Qt::Key_Minus) << int(Qt::NoModifier);
-    QTest::newRow("Ctrl+S") << int(Qt::Key_S) << int(Qt::ControlModifier);
-    QTest::newRow("Ctrl+Q") << int(Qt::Key_Q) << int(Qt::ControlModifier);
-    QTest::newRow("F1") << int(Qt::Key_F1) << int(Qt::NoModifier);
+    QTest::newRow("Shift+P") << int(Qt::Key_P) << int(Qt::ShiftModifier);
+    QTest::newRow("space") << int(Qt::Key_Space) << int(Qt::NoModifier);
+    QTest::newRow("t") << int(Qt::Key_T) << int(Qt::NoModifier);
+    QTest::newRow("g") << int(Qt::Key_G) << int(Qt::NoModifier);
+    QTest::newRow("d") << int(Qt::Key_D) << int(Qt::NoModifier);
     QTest::newRow("Menu") << int(Qt::Key_Menu) << int(Qt::NoModifier);
     QTest::newRow("Shift+F10") << int(Qt::Key_F10) << int(Qt::ShiftModifier);
 }
@@ -477,6 +480,9 @@ void RunTest::keysNeverLeaveAnEditBox()
         QVERIFY(run.Form.isVisible());
         QVERIFY(!run.Form.ImageMenu()->isVisible());
         QCOMPARE(run.FrameDialogs, 0);
+        QVERIFY(!run.Form.SpaceTimeWindow());
+        QVERIFY(!run.Form.Inspection().Plots());
+        QVERIFY(!run.Form.Inspection().Detectors());
     }
     if (key == Qt::Key_Period || key == Qt::Key_Comma) {
         QCOMPARE(run.Form.Edit7->text(), QStringLiteral("1") + QChar(key));
@@ -585,8 +591,12 @@ void RunTest::commandLine()
         QCOMPARE(o.Texts[1].second, QStringLiteral("60"));
         QCOMPARE(o.Texts[3].second, QString());
     }
-    if (QTest::currentDataTag() == QLatin1String("help"))
+    if (QTest::currentDataTag() == QLatin1String("help")) {
         QVERIFY(line.Text.contains("--steady-clock") && !line.Text.contains("platform"));
+        // The usage names the program, also before an application object exists.
+        QVERIFY2(line.Text.startsWith("Usage: junction [options]"), qPrintable(line.Text));
+        QVERIFY(!line.Text.contains("<executable_name>"));
+    }
     for (const char* speed : {"0.25", "1/4", "\u00bc", "0.5", "1", "1.0", "2", "5", "10", "50", "max"})
         QVERIFY(ParseRunSpeed(QString::fromUtf8(speed)).has_value());
 }

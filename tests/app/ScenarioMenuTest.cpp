@@ -26,22 +26,28 @@ using namespace junction;
 
 namespace {
 
+// A form whose file dialogs and boxes are answered through its seam.
 class TScenarioForm final : public TForm1 {
 public:
-    explicit TScenarioForm(TTickClock& clock) : TForm1(clock) {}
+    explicit TScenarioForm(TTickClock& clock) : TForm1(clock)
+    {
+        Dialogs().FileAnswer = [this](const TFileRequest& request) {
+            Asked << request.Start;
+            // An empty answer cancels; it never lets a real dialog come.
+            return Answer.isNull() ? QStringLiteral("") : Answer;
+        };
+        Dialogs().BoxAnswer = [this](const TBoxRequest& box) {
+            if (box.Topic == TBoxTopic::ScenarioFailure)
+                ScenarioFailures << box.Text;
+            else if (box.Topic == TBoxTopic::TickError)
+                ErrorBoxes << box.Text;
+            return true;
+        };
+    }
     QString Answer;                // what the file dialog answers
     QStringList Asked;             // where each dialog started
     QStringList ScenarioFailures;  // the warning boxes shown
     QStringList ErrorBoxes;
-
-protected:
-    QString AskScenarioFileName(bool, const QString& start) override
-    {
-        Asked << start;
-        return Answer;
-    }
-    void ShowScenarioFailure(const QString& text, const QString&) override { ScenarioFailures << text; }
-    void ShowErrorBox(const QString& text, const QString&) override { ErrorBoxes << text; }
 };
 
 struct TRun {

@@ -1,6 +1,7 @@
 #!/bin/bash
 # The closer look in the real program on a real X server (Xvfb), driven by
-# xdotool: a click exactly on a car selects it, the ring is drawn around it,
+# xdotool: a click exactly on a car selects it, the ring (the palette's orange,
+# #E69F00) is drawn around it,
 # and its panel's speed is the runner's speed of that car at that tick.
 #
 # Usage: inspect_test.sh PATH_TO_JUNCTION PATH_TO_JUNCTION_SIM PATH_TO_CLIPBOARD_READER
@@ -71,7 +72,7 @@ else
 fi
 sleep 0.3
 shoot
-if [ "$(pixels_of "$work/area.png" '#FF8C00' | wc -l)" -gt 20 ]; then
+if [ "$(pixels_of "$work/area.png" '#E69F00' | wc -l)" -gt 20 ]; then
     pass "the selected car has its ring"
 else
     fail "no ring around the selected car"

@@ -5,6 +5,7 @@
 // Timer1Timer with a fake clock, and whose dialogs and message boxes only
 // record what they would show.
 
+#include "CompanionPlacement.h"
 #include "TForm1.h"
 #include "TickClock.h"
 
@@ -24,14 +25,50 @@ struct TShownBox {
     QString Caption;
 };
 
-// A form whose file dialog answers Ask (the real dialog when Ask is empty)
-// and whose message boxes record their text and caption. WhileOpen runs while
-// a box counts as open, as the ticks of its modal loop would. With KeepBoxes
-// false the error boxes are only counted, so that a run that shows thousands
-// of them keeps its memory flat.
+// A form whose dialogs (TDialogs, its seam) are answered: the frame dialog by
+// Ask (the real dialog when Ask is empty), the recording dialog by
+// RecordingPath, and whose message boxes record their text and caption.
+// WhileOpen runs while a box counts as open, as the ticks of its modal loop
+// would. With KeepBoxes false the error boxes are only counted, so that a run
+// that shows thousands of them keeps its memory flat.
 class TRecordingForm final : public TForm1 {
 public:
-    explicit TRecordingForm(TTickClock& clock) : TForm1(clock) {}
+    // forget: windows open where a first run of the program opens them,
+    // whatever earlier forms kept.
+    explicit TRecordingForm(TTickClock& clock, bool forget = true) : TForm1(clock)
+    {
+        if (forget)
+            Placement().Forget();
+        Dialogs().FileAnswer = [this](const TFileRequest& request) -> QString {
+            switch (request.Question) {
+            case TFileQuestion::SaveFrame:
+                if (!Ask)
+                    return {};
+                // A null answer of Ask cancels, as an empty one does.
+                if (const QString answer = Ask(request.Start); !answer.isNull())
+                    return answer;
+                return QStringLiteral("");
+            case TFileQuestion::Record: RecordingSuggested = request.Start; return RecordingPath;
+            case TFileQuestion::OpenScenario:
+            case TFileQuestion::SaveScenario: break;
+            }
+            return {};
+        };
+        Dialogs().BoxAnswer = [this](const TBoxRequest& box) {
+            switch (box.Topic) {
+            case TBoxTopic::TickError:
+                ++ErrorBoxCount;
+                Record(ErrorBoxes, box.Text, box.Caption);
+                break;
+            case TBoxTopic::FrameSaveFailure: Record(SaveFailures, box.Text, box.Caption); break;
+            case TBoxTopic::RecordingFailure: Record(RecordingFailures, box.Text, box.Caption); break;
+            case TBoxTopic::About: Record(AboutBoxes, box.Text, box.Caption); break;
+            case TBoxTopic::ScenarioFailure: Record(ScenarioFailures, box.Text, box.Caption); break;
+            case TBoxTopic::ConfirmRestart: Record(Questions, box.Text, box.Caption); return RestartAnswer;
+            }
+            return true;
+        };
+    }
 
     std::function<QString(const QString& suggested)> Ask;
     // The recording dialog's answer (the real dialog when it is a null
@@ -44,6 +81,10 @@ public:
     std::vector<TShownBox> ErrorBoxes;
     std::vector<TShownBox> SaveFailures;
     std::vector<TShownBox> AboutBoxes;
+    std::vector<TShownBox> ScenarioFailures;
+    // The questions asked (a restart's) and the answer they get.
+    std::vector<TShownBox> Questions;
+    bool RestartAnswer = false;
     int ErrorBoxCount = 0;
     bool KeepBoxes = true;
 
@@ -55,28 +96,6 @@ public:
             texts.push_back(box.Text);
         return texts;
     }
-
-protected:
-    QString AskFrameFileName(const QString& suggested) override
-    {
-        return Ask ? Ask(suggested) : TForm1::AskFrameFileName(suggested);
-    }
-    void ShowErrorBox(const QString& text, const QString& caption) override
-    {
-        ++ErrorBoxCount;
-        Record(ErrorBoxes, text, caption);
-    }
-    void ShowSaveFailure(const QString& text, const QString& caption) override { Record(SaveFailures, text, caption); }
-    QString AskRecordingFileName(const QString& suggested) override
-    {
-        RecordingSuggested = suggested;
-        return RecordingPath.isNull() ? TForm1::AskRecordingFileName(suggested) : RecordingPath;
-    }
-    void ShowRecordingFailure(const QString& text, const QString& caption) override
-    {
-        Record(RecordingFailures, text, caption);
-    }
-    void ShowAboutBox(const QString& text, const QString& caption) override { Record(AboutBoxes, text, caption); }
 
 private:
     void Record(std::vector<TShownBox>& boxes, const QString& text, const QString& caption)
