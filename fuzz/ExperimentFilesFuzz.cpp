@@ -61,18 +61,20 @@ void Runs(std::string_view text)
         CheckMessage(error, text);
         return;
     }
-    std::string again = RunsCsvHeader(table.Keys);
-    for (const TRunRow& row : table.Rows)
-        again += RunsCsvLine(row);
+    std::string again = RunsCsvHeader(table.Layout);
+    for (std::size_t i = 0; i < table.Rows.size(); ++i)
+        again += RunsCsvLine(table.Layout, table.Identities[i], table.Rows[i]);
     try {
         const TRunsTable read = ParseRunsCsv(again, Name);
-        if (read.Keys != table.Keys || read.Rows != table.Rows)
+        if (read.Layout != table.Layout || read.Rows != table.Rows || read.Identities != table.Identities)
             Fail("a runs file written back reads to the same rows", text, again);
     } catch (const EExperimentError& error) {
         Fail("a runs file written back reads", text, error.what());
     }
+    if (table.Identities.empty())
+        return;
     try {
-        AggregateCsv(Aggregate(table));
+        AggregateCsv(Aggregate(table, table.Identities.front().Seeds, true));
     } catch (const EExperimentError&) {
     }
 }
