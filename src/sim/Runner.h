@@ -9,6 +9,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace junction::sim {
@@ -25,6 +26,13 @@ public:
 
     // Observers are told in the order they were added and must outlive the run.
     void AddObserver(TTickObserver& observer) { Observers.push_back(&observer); }
+    // Forgets every observer: for a copy of a runner, which must not tell the
+    // original's observers.
+    void RemoveObservers() { Observers.clear(); }
+
+    // Types text into a box now, between ticks, as a user types into the
+    // window's box while it runs; the next settings read takes it. Not checked.
+    void SetText(TBox box, std::string_view text) { Texts.SetText(box, text); }
 
     // Show time: sets up the traffic at the clock's start reading, then gives
     // the turning generator the seed.
@@ -44,6 +52,8 @@ public:
 
     const TTrafficState& State() const { return Traffic; }
     const TBoxTexts& Boxes() const { return Texts; }
+    // The ticks run since show time.
+    std::uint64_t TickCount() const { return TickNumber; }
 
 private:
     TTrafficState Traffic{};
