@@ -49,6 +49,10 @@ std::optional<experiment::TSweepAxis> ProgressionAxis(const TSweepValues& axis)
 
 experiment::TRunsTable RunSweep(const std::vector<std::string>& args, const std::vector<TSweepValues>& axes)
 {
+    for (const TSweepValues& axis : axes)
+        if (axis.Values.empty())
+            throw experiment::EExperimentError("the grid's " + std::string(experiment::SettingKey(axis.Setting))
+                                               + " has no values");
     std::vector<std::string> line = args;
     std::vector<std::optional<experiment::TSweepAxis>> progressions;
     bool allProgressions = true;
@@ -72,11 +76,6 @@ experiment::TRunsTable RunSweep(const std::vector<std::string>& args, const std:
                     {axes[i].Setting, axes[i].Values.front(), axes[i].Values.back(), "", axes[i].Values});
         }
     }
-    for (const auto& axis : options.Sweeps)
-        if (axis.Values.empty())
-            throw experiment::EExperimentError("the grid's " + std::string(experiment::SettingKey(axis.Setting))
-                                               + " has no values");
-
     const experiment::TGrid grid = sim::OptionsGrid(options);
     if (const auto error = grid.ValueError())
         throw ESettingText(*error);

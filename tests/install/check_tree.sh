@@ -3,7 +3,7 @@
 # the menu entry with a program and an icon it can find, the metainfo, the
 # icon as SVG and as a PNG of each size (checked by the size written in the
 # PNG), the documentation, the scenarios, and nothing else at the top: no libraries or
-# headers of the build's internal targets.
+# headers of the build's internal targets (lib/ holds the Python module alone).
 #
 # Usage: check_tree.sh PREFIX APP_ID WINDOW_PROGRAM SIM_PROGRAM [ICON_SIZE...]
 # PREFIX is the installation prefix (/usr in an unpacked package). The PNGs
@@ -78,6 +78,11 @@ fi
 for top in "$prefix"/*; do
     case $(basename "$top") in
     bin | share) ;;
+    lib)
+        # The Python module, where Debian's python3 finds it, and nothing else.
+        others=$(cd "$prefix" && find lib -type f ! -path 'lib/python3/dist-packages/junction/*' | head -n 5 | tr '\n' ' ')
+        [ -z "$others" ] && pass "lib/ holds the Python module alone" || fail "unexpected files in lib/: $others"
+        ;;
     *) fail "unexpected $(basename "$top")/ in the installation: $(cd "$prefix" && find "$(basename "$top")" -type f | head -n 5 | tr '\n' ' ')" ;;
     esac
 done
