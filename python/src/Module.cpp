@@ -55,18 +55,22 @@ PyObject* SettingErrorType = nullptr;
     throw py::error_already_set();
 }
 
-// The settings box of a name as junction-sim's --set spells it ("min-speed"),
-// or as a keyword does ("min_speed").
-TBox SettingBox(std::string name)
+// The setting (an index into the settings boxes) of a name as junction-sim's
+// --set spells it ("min-speed"), or as a keyword or a column does
+// ("min_speed"); what names the name in the message of a name of none.
+std::size_t SettingNamed(const std::string& name, const std::string& what)
 {
-    for (char& c : name)
+    std::string option = name;
+    for (char& c : option)
         if (c == '_')
             c = '-';
-    const auto setting = experiment::SettingByOptionName(name);
+    const auto setting = experiment::SettingByOptionName(option);
     if (!setting)
-        throw py::value_error("'" + name + "' is not a settings box: " + experiment::SettingOptionNames());
-    return experiment::SettingBoxes[*setting];
+        throw py::value_error(what + "'" + name + "' is not a setting: " + experiment::SettingOptionNames());
+    return *setting;
 }
+
+TBox SettingBox(const std::string& name) { return experiment::SettingBoxes[SettingNamed(name, "")]; }
 
 // A box text from Python: a str as it is; an int in decimal; a float as its
 // shortest plain decimal, with the run's decimal separator.
@@ -457,14 +461,7 @@ py::dict Sweep(const std::vector<std::string>& args, const std::vector<std::pair
 {
     std::vector<TSweepValues> axes;
     for (const auto& [name, values] : grid) {
-        std::string option = name;
-        for (char& c : option)
-            if (c == '_')
-                c = '-';
-        const auto setting = experiment::SettingByOptionName(option);
-        if (!setting)
-            throw py::value_error("the grid's '" + name + "' is not a setting: " + experiment::SettingOptionNames());
-        TSweepValues axis{*setting, {}};
+        TSweepValues axis{SettingNamed(name, "the grid's "), {}};
         for (const py::handle value : values)
             axis.Values.push_back(BoxText(value, "."));
         axes.push_back(std::move(axis));

@@ -130,7 +130,7 @@ def test_set_takes_numbers_and_refuses_other_boxes():
     run.set("min-group", 4)
     assert run.texts["turn"] == "12,5"
     assert run.texts["min-group"] == "4"
-    with pytest.raises(ValueError, match="not a settings box"):
+    with pytest.raises(ValueError, match="not a setting"):
         run.set("car-number", "1")
     with pytest.raises(TypeError):
         run.set("turn", True)

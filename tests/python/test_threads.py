@@ -10,6 +10,8 @@ import junction
 
 # Far more ticks than the test waits for: the step ends by the interruption.
 LONG = 100_000_000
+# More ticks of the short run than the long one could need to move on.
+SHORT_MOST = 10_000_000
 
 
 def test_two_threads_step_two_runs_at_once():
@@ -24,8 +26,11 @@ def test_two_threads_step_two_runs_at_once():
             # The long step has begun once its tick moves.
             while long_run.tick == 0:
                 pass
+            # Steps its own run until the long run's tick moves on, which it
+            # publishes every few thousand ticks.
             before = long_run.tick
-            short_run.step(5000)
+            while long_run.tick == before and short_run.tick < SHORT_MOST:
+                short_run.step(1000)
             after = long_run.tick
             seen["ticks"] = (before, after, short_run.tick)
             # The stepping run is not to be touched from here meanwhile.
@@ -49,7 +54,7 @@ def test_two_threads_step_two_runs_at_once():
     # Both runs went on together: the long run's tick moved while the other
     # thread stepped its run, and neither step had to wait for the other.
     assert 0 < before < after < LONG
-    assert short_ticks == 5000
+    assert 0 < short_ticks < SHORT_MOST
     # Interrupted between ticks, the long run is whole: it steps on.
     stopped = long_run.tick
     assert stopped < LONG
