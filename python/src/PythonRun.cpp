@@ -1,7 +1,7 @@
 #include "PythonRun.h"
 
-#include "Options.h"
 #include "PictureWriters.h"
+#include "Runner.h"
 #include "Units.h"
 
 #include <cmath>
@@ -26,22 +26,15 @@ sim::TRunOptions ParseRunOptions(const std::vector<std::string>& args)
 
 }  // namespace
 
-void TPythonRun::TErrorCatch::AfterTick(const sim::TTickView& view)
-{
-    Failed = view.Failed;
-    if (view.Failed)
-        Errors.push_back({view.Tick, std::string(view.Error)});
-}
-
 TPythonRun::TPythonRun(const std::vector<std::string>& args)
-    : Args(args), Options(ParseRunOptions(args)), Runner(Options)
+    : Args(args), Options(ParseRunOptions(args)), Model(sim::RunSetup(Options))
 {
-    Observe();
-    Runner.ShowTime();
+    Model.ShowTime();
 }
 
 TPythonRun::TPythonRun(const TPythonRun& other)
-    : Args(other.Args), Options(other.Options), Runner(other.Runner), Catch(other.Catch), Names(other.Names),
+    : Args(other.Args), Options(other.Options), Model(other.Model), FailedTicks(other.FailedTicks),
+      Names(other.Names),
       PassageRows(other.PassageRows), Recorded(other.Recorded), Done(other.Done)
 {
     for (const auto& detector : other.Detectors)
@@ -53,34 +46,34 @@ TPythonRun::TPythonRun(const TPythonRun& other)
 
 void TPythonRun::Observe()
 {
-    Runner.RemoveObservers();
-    Runner.AddObserver(Catch);
+    // A copy of a run starts without observers.
     for (const auto& detector : Detectors)
-        Runner.AddObserver(*detector);
+        Model.AddObserver(*detector);
     if (Road)
-        Runner.AddObserver(*Road);
+        Model.AddObserver(*Road);
 }
 
 std::optional<TTickError> TPythonRun::Step(std::uint64_t ticks, bool strict)
 {
     for (std::uint64_t i = 0; i < ticks; ++i) {
-        Runner.Tick();
+        if (!Model.Tick())
+            FailedTicks.push_back({Model.CurrentTick(), Model.Error()});
         AfterTick();
-        if (strict && Catch.Failed)
-            return Catch.Errors.back();
+        if (strict && Model.Failed())
+            return FailedTicks.back();
     }
     return std::nullopt;
 }
 
 void TPythonRun::AfterTick()
 {
-    const std::uint64_t tick = Runner.TickCount();
+    const std::uint64_t tick = Model.CurrentTick();
     for (std::size_t i = 0; i < Detectors.size(); ++i)
         for (const sim::TDetectorPassage& row : Detectors[i]->TickPassages())
             PassageRows.push_back({i, row.Passage});
     if (!Recorded || tick % Recorded->Every != 0)
         return;
-    const TCar& red = Runner.State().Cars[1];
+    const TCar& red = Model.State().Cars[1];
     const measure::TRoadFigures& road = Road->Road();
     Recorded->Tick.push_back(tick);
     Recorded->RedCarSpeedKmh.push_back(red.Kind > KindFree ? measure::Kmh(red.Speed) : Missing);
@@ -93,7 +86,7 @@ void TPythonRun::AfterTick()
 
 void TPythonRun::SetText(TBox box, std::string_view text)
 {
-    Runner.SetText(box, text);
+    Model.Type(box, text);
     Done.push_back({TRunAction::TKind::Set, Tick(), box, std::string(text), 1});
 }
 
@@ -108,7 +101,7 @@ void TPythonRun::AddDetector(const std::string& name)
     if (Recorded)
         Recorded->Flow.emplace_back(Recorded->Tick.size(), Missing);
     Done.push_back({TRunAction::TKind::Detector, Tick(), TBox::Edit3, name, 1});
-    Observe();
+    Model.AddObserver(*Detectors.back());
 }
 
 void TPythonRun::Record(std::uint64_t every)
@@ -125,9 +118,9 @@ void TPythonRun::Record(std::uint64_t every)
     Recorded->Every = every;
     Recorded->Flow.resize(Detectors.size());
     Done.push_back({TRunAction::TKind::Record, Tick(), TBox::Edit3, {}, every});
-    Observe();
+    Model.AddObserver(*Road);
 }
 
-QImage TPythonRun::Frame() const { return sim::WindowFrame(Runner.State(), Catch.Failed); }
+QImage TPythonRun::Frame() const { return sim::WindowFrame(Model.State(), Model.Failed()); }
 
 }  // namespace junction::python

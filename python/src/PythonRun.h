@@ -1,8 +1,8 @@
 #pragma once
 
 #include "MeasureWriters.h"
-#include "Runner.h"
-#include "TickObserver.h"
+#include "Options.h"
+#include "run/ModelRun.h"
 
 #include <QImage>
 
@@ -51,10 +51,10 @@ struct TRunAction {
     std::uint64_t Every = 1;  // Record: every how many ticks
 };
 
-// One run of the model for the Python module: junction-sim's runner with its
-// options, fed tick by tick, with typed texts between ticks, detectors and
-// the plotted series measured by the runner's own measurements. It does no
-// step of the model itself. Not thread-safe: one thread at a time steps or
+// One run of the model for the Python module: the run layer's run
+// (TModelRun) of junction-sim's options, ticked one tick at a time, with
+// texts typed between ticks, and detectors and the plotted series measured
+// by junction-sim's own measurements. It does no step of the model itself. Not thread-safe: one thread at a time steps or
 // reads a run (the module checks).
 class TPythonRun {
 public:
@@ -80,11 +80,11 @@ public:
     // when already recording with another period.
     void Record(std::uint64_t every);
 
-    std::uint64_t Tick() const { return Runner.TickCount(); }
-    const TTrafficState& State() const { return Runner.State(); }
-    const TBoxTexts& Boxes() const { return Runner.Boxes(); }
-    bool LastTickFailed() const { return Catch.Failed; }
-    const std::vector<TTickError>& Errors() const { return Catch.Errors; }
+    std::uint64_t Tick() const { return Model.CurrentTick(); }
+    const TTrafficState& State() const { return Model.State(); }
+    const TBoxTexts& Boxes() const { return Model.Boxes(); }
+    bool LastTickFailed() const { return Model.Failed(); }
+    const std::vector<TTickError>& Errors() const { return FailedTicks; }
     const std::vector<std::string>& DetectorNames() const { return Names; }
     const std::vector<TPassageRow>& Passages() const { return PassageRows; }
     const std::optional<TSeries>& Series() const { return Recorded; }
@@ -96,19 +96,14 @@ public:
     const std::vector<TRunAction>& Actions() const { return Done; }
 
 private:
-    // Keeps every failed tick's error.
-    struct TErrorCatch final : sim::TTickObserver {
-        void AfterTick(const sim::TTickView& view) override;
-        bool Failed = false;
-        std::vector<TTickError> Errors;
-    };
     void AfterTick();
+    // Gives the run every measurement, in the order they came (for a copy).
     void Observe();
 
     std::vector<std::string> Args;
     sim::TRunOptions Options;
-    sim::TRunner Runner;
-    TErrorCatch Catch;
+    TModelRun Model;
+    std::vector<TTickError> FailedTicks;
     // The detectors, one measurement each, in the order they were added; the
     // road's figures for the series are the last when recorded.
     std::vector<std::string> Names;

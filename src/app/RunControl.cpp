@@ -2,10 +2,9 @@
 
 #include "Inspection.h"
 #include "RunSpeed.h"
-#include "SimCommand.h"
-#include "Simulate.h"
-#include "SimulatePhases.h"
+#include "SimCommandText.h"
 #include "TForm1.h"
+#include "run/TickHooks.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -13,14 +12,41 @@
 #include <QScopedValueRollback>
 
 #include <algorithm>
-
 #include <chrono>
+#include <exception>
+#include <optional>
 
 namespace junction {
 
 namespace {
 
 constexpr std::array<TBox, DisplayCount> DisplayBoxes = {TBox::Edit1, TBox::Edit2, TBox::Edit9};
+
+// The window's part within a tick: the roads drawn first when the tick is
+// drawn, and the closer look, which sees the cars before the step and
+// between its two phases and may have the traffic step record its rules.
+class TWindowTickHooks final : public TTickHooks {
+public:
+    TWindowTickHooks(TForm1& form, bool drawn) : Form(form), Drawn(drawn) {}
+    void BeforeTick(const TTrafficState&) override { Form.BeginTick(Drawn); }
+    TStepRecord* StepRecordToWrite() override { return Form.Inspection().StepRecordToWrite(); }
+    void AfterTrafficStep(const TTrafficState& state) override { Form.Inspection().AfterTrafficStep(state); }
+
+private:
+    TForm1& Form;
+    bool Drawn;
+};
+
+// The closer look alone, for a step that no tick of the run frames.
+class TInspectionHooks final : public TTickHooks {
+public:
+    explicit TInspectionHooks(TForm1& form) : Form(form) {}
+    TStepRecord* StepRecordToWrite() override { return Form.Inspection().StepRecordToWrite(); }
+    void AfterTrafficStep(const TTrafficState& state) override { Form.Inspection().AfterTrafficStep(state); }
+
+private:
+    TForm1& Form;
+};
 
 }  // namespace
 
@@ -46,12 +72,10 @@ void TRunControl::Configure(const TWindowOptions& options)
 
 void TRunControl::Simulate()
 {
+    TInspectionHooks inspection(Form);
+    TTickHooks* const hooks[] = {&inspection};
     try {
-        // Simulate's two phases, with the cars' moves taken between them
-        // for the closer look, while a car that left still holds its slot.
-        const bool entryOpen = SimulateTrafficStep(Form.State, RunBoxes, Form.Inspection().StepRecordToWrite());
-        Form.Inspection().AfterTrafficStep(Form.State);
-        EntryStep(Form.State, RunBoxes, RunClock, entryOpen);
+        TTickDriver::Step({Form.State, RunBoxes, RunClock}, hooks);
     } catch (...) {
         RunBoxes.Flush();
         throw;
@@ -77,14 +101,13 @@ void TRunControl::StartRecords()
     Records.Clear();
     Tick = 0;
     ShowTimeReading = Form.State.LastEntryTime;
-    TTickRecord& record = Records.Append(0);
-    record.State = Form.State;
-    for (std::size_t i = 0; i < DisplayCount; ++i)
-        record.Displays[i].Assign(RunBoxes.DisplayText(static_cast<TDisplay>(i)));
-    record.ClockReading = ShowTimeReading;
-    record.Failed = false;
-    record.SteadyFromStart = true;
-    record.CompletedTicks = Form.CompletedTickCount();
+    Records.Append(0).Keep(Form.State, DisplayTexts(), ShowTimeReading, false, true, Form.CompletedTickCount());
+}
+
+std::array<std::string_view, DisplayCount> TRunControl::DisplayTexts() const
+{
+    return {RunBoxes.DisplayText(TDisplay::CarNumber), RunBoxes.DisplayText(TDisplay::RedCarSpeed),
+            RunBoxes.DisplayText(TDisplay::CarsPerHour)};
 }
 
 bool TRunControl::Ready() const { return Form.Shown() && !Form.MessageBoxOpen() && !Busy; }
@@ -96,14 +119,8 @@ bool TRunControl::SteadyFromStart() const { return Records.Holds(Tick) && Record
 void TRunControl::Record(std::uint64_t tick, bool failed)
 {
     const bool steadyBefore = Records.Holds(tick - 1) && Records.At(tick - 1).SteadyFromStart;
-    TTickRecord& record = Records.Append(tick);
-    record.State = Form.State;
-    for (std::size_t i = 0; i < DisplayCount; ++i)
-        record.Displays[i].Assign(RunBoxes.DisplayText(static_cast<TDisplay>(i)));
-    record.ClockReading = RunClock.EndTick();
-    record.Failed = failed;
-    record.SteadyFromStart = steadyBefore && RunClock.Steady();
-    record.CompletedTicks = Form.CompletedTickCount();
+    Records.Append(tick).Keep(Form.State, DisplayTexts(), RunClock.EndTick(), failed, steadyBefore && RunClock.Steady(),
+                              Form.CompletedTickCount());
 }
 
 bool TRunControl::RunOne(bool drawn)
@@ -113,13 +130,32 @@ bool TRunControl::RunOne(bool drawn)
         Settings.DiscardAfter(Tick);
     }
     const std::uint64_t tick = Tick + 1;
-    while (NextPlanned < Planned.size() && Planned[NextPlanned].Tick <= tick) {
-        Form.Boxes().SetText(Planned[NextPlanned].Box, Planned[NextPlanned].Text);
-        ++NextPlanned;
-    }
-    RunClock.BeginTick(tick);
     RunBoxes.SetTick(tick);
-    const bool completed = Form.RunTick(drawn);
+    TWindowTickHooks window(Form, drawn);
+    TTickHooks* const hooks[] = {&window};
+    // Nothing may leave a slot through Qt's event loop: a failure ends the
+    // tick where it arose, after whatever steps it completed, and is shown.
+    std::optional<std::string> failure;
+    try {
+        TTickOutcome outcome;
+        try {
+            outcome = Driver.Tick(tick, {Form.State, RunBoxes, RunClock}, hooks);
+        } catch (...) {
+            RunBoxes.Flush();
+            throw;
+        }
+        if (outcome.Failed) {
+            RunBoxes.Flush();
+            failure = std::move(outcome.Message);
+        } else {
+            Form.TickCompleted(drawn);
+        }
+    } catch (const std::exception& error) {
+        failure = error.what();
+    }
+    if (failure)
+        Form.TickFailed(drawn, *failure);
+    const bool completed = !failure;
     Tick = tick;
     Record(tick, !completed);
     Form.Inspection().AddTick(tick, Form.State);
@@ -256,8 +292,7 @@ void TRunControl::RestartWithSeed(std::uint32_t seed)
 {
     if (!Ready())
         return;
-    Planned.clear();
-    NextPlanned = 0;
+    Driver.ClearPlan();
     RunSeed = seed;
     if (ChooseSteady)
         RunClock.StartSteady();
@@ -279,8 +314,7 @@ bool TRunControl::StartScenario(const std::array<std::string, 5>& texts, std::ui
     for (std::size_t i = 0; i < std::size(SettingBoxes); ++i)
         Form.Boxes().SetText(SettingBoxes[i], texts[i]);
     RestartWithSeed(seed);
-    std::stable_sort(timeline.begin(), timeline.end(), [](const auto& a, const auto& b) { return a.Tick < b.Tick; });
-    Planned = std::move(timeline);
+    Driver.Plan(std::move(timeline));
     return true;
 }
 
@@ -307,6 +341,32 @@ TSimCommandRun TRunControl::CurrentRun() const
     return run;
 }
 
+TModelRun TRunControl::Twin() const
+{
+    TModelRunSetup setup;
+    setup.Width = Form.State.FieldW;
+    setup.Height = Form.State.FieldH;
+    setup.Seed = RunSeed;
+    setup.ClockStart = ShowTimeReading;
+    TRunPoint point;
+    point.State = Form.State;
+    for (std::size_t i = 0; i < BoxCount; ++i) {
+        const TBox box = static_cast<TBox>(i);
+        point.Boxes.SetText(box, Form.Boxes().Text(box));
+    }
+    for (std::size_t i = 0; i < DisplayCount; ++i)
+        point.Boxes.SetText(DisplayBoxes[i], RunBoxes.DisplayText(static_cast<TDisplay>(i)));
+    point.Boxes.Separator = RunBoxes.DecimalSeparator();
+    point.Clock = RunClock;
+    point.Driver = Driver;
+    point.Timeline = Settings;
+    point.History = &Records;
+    point.Tick = Tick;
+    point.Completed = Form.CompletedTickCount();
+    point.Failed = Records.Holds(Tick) && Records.At(Tick).Failed;
+    return TModelRun::Resume(setup, point);
+}
+
 QString TRunControl::SimCommand() const
 {
     const TSimCommandRun run = CurrentRun();
@@ -316,7 +376,7 @@ QString TRunControl::SimCommand() const
     const QString sibling = QDir(QCoreApplication::applicationDirPath()).filePath(program);
     if (QFileInfo(sibling).isExecutable())
         program = sibling;
-    return ShellCommand(program, SimCommandArguments(run));
+    return ShellCommandText(program, run);
 }
 
 QString TRunControl::SimCommandCaveat() const

@@ -1,11 +1,14 @@
 #pragma once
 
 #include "RunBoxes.h"
-#include "RunClock.h"
-#include "RunHistory.h"
-#include "SettingsTimeline.h"
-#include "SimCommand.h"
+#include "Ticker.h"
 #include "WindowOptions.h"
+#include "run/ModelRun.h"
+#include "run/RunClock.h"
+#include "run/RunHistory.h"
+#include "run/SettingsTimeline.h"
+#include "run/SimCommand.h"
+#include "run/TickDriver.h"
 
 #include <QObject>
 #include <QString>
@@ -23,8 +26,11 @@ class TForm1;
 // speed, one tick forward or back, a past tick shown from the history,
 // restarts, and the clock the run reads.
 //
-// Every tick goes through TForm1::RunTick, as the timer's tick does, error
-// box included. The history keeps the record of every tick (its state, the
+// Every tick goes through the run layer's tick driver (TTickDriver), as
+// junction-sim's do: the scenario's texts due, the clock, the model's step
+// with the form's drawing and the closer look hooked in before and between;
+// then the form shows the tick (TForm1::TickCompleted, or TickFailed with
+// its error box). The history keeps the record of every tick (its state, the
 // display texts, whether it failed); a past tick is shown by restoring its
 // record, never by running again. Running or stepping on from a past tick
 // discards the later records and goes on from it with the texts the boxes
@@ -35,7 +41,7 @@ class TForm1;
 // ViewChanged when a kept tick is shown instead, Restarted after a restart
 // (tick 0 is then current and the history holds it alone), and
 // ControlsChanged when running, speed, seed or clock change.
-class TRunControl final : public QObject {
+class TRunControl final : public QObject, public TTicker {
     Q_OBJECT
 
 public:
@@ -49,15 +55,15 @@ public:
     TRunClock& Clock() { return RunClock; }
     TRunBoxes& Boxes() { return RunBoxes; }
     // One call of the model's step over the form's state, with the run's
-    // boxes and clock; display texts kept back are written before a failure
-    // leaves it.
+    // boxes and clock and the closer look hooked in (TTickDriver::Step);
+    // display texts kept back are written before a failure leaves it.
     void Simulate();
 
     // At the end of the form's show-time set-up: the seed, tick 0 recorded.
     void Started();
     // One event of the form's timer: one tick at 1x and below, more above;
     // the last is drawn.
-    void TimerEvent();
+    void TimerEvent() override;
 
     const TRunHistory& History() const { return Records; }
     const TSettingsTimeline& Timeline() const { return Settings; }
@@ -74,6 +80,11 @@ public:
 
     // The run up to the current tick, as junction-sim would replay it.
     TSimCommandRun CurrentRun() const;
+    // An independent run of the model that goes on from the current tick
+    // as the window's would with the texts the boxes hold now: the state,
+    // the texts, the clock, what is left of a scenario's timeline, the
+    // settings reads and the history, copied (a twin to compare with).
+    TModelRun Twin() const;
     // The junction-sim command line that replays the run up to the current
     // tick.
     QString SimCommand() const;
@@ -122,6 +133,8 @@ private:
     // Runs the next tick; false when its step failed.
     bool RunOne(bool drawn);
     void Record(std::uint64_t tick, bool failed);
+    // The display boxes' texts, in TDisplay order.
+    std::array<std::string_view, DisplayCount> DisplayTexts() const;
     void StartRecords();
 
     TForm1& Form;
@@ -135,9 +148,8 @@ private:
     int SpeedIndex = 2;
     bool ChooseSteady = false;
     bool StartPaused = false;  // --paused: the show-time frame is drawn
-    // A scenario's typed changes still to come, by tick.
-    std::vector<TSettingChange> Planned;
-    std::size_t NextPlanned = 0;
+    // The tick sequence, with a scenario's typed changes still to come.
+    TTickDriver Driver;
     bool Busy = false;  // ticks are running; nothing else may start
 };
 

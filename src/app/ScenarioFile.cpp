@@ -43,11 +43,11 @@ experiment::TScenario RunScenario(const TSimCommandRun& run)
         }
         const std::uint64_t first = timeline.FirstReadTick();
         if (first != 0 && first <= run.Ticks)
-            scenario.Sets.push_back({first, setting, text});
+            scenario.Sets.push_back({first, box, text});
     }
     for (const TSettingChange& change : timeline.Changes())
         if (change.Tick <= run.Ticks)
-            scenario.Sets.push_back({change.Tick, ScenarioIndex(change.Box), change.Text});
+            scenario.Sets.push_back(change);
     std::stable_sort(scenario.Sets.begin(), scenario.Sets.end(),
                      [](const auto& a, const auto& b) { return a.Tick < b.Tick; });
     return scenario;
@@ -76,7 +76,7 @@ TScenarioStart ScenarioStart(const experiment::TScenario& scenario, const std::s
     start.Seed = scenario.Seed.value_or(0);
     for (std::size_t i = 0; i < scenario.Sets.size(); ++i) {
         const experiment::TScenarioSet& set = scenario.Sets[i];
-        const TBox box = experiment::SettingBoxes[set.Setting];
+        const TBox box = set.Box;
         start.Timeline.push_back({set.Tick, box, windowText(box, set.Text, "set[" + std::to_string(i) + "].text")});
     }
     std::stable_sort(start.Timeline.begin(), start.Timeline.end(),

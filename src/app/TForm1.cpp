@@ -96,6 +96,7 @@ TForm1::TForm1(TTickClock& clock, QWidget* parent) : QWidget(parent), Timer1(new
     connect(Image1, &QWidget::customContextMenuRequested, this, &TForm1::PopUpImageMenu);
 
     RunControl = new TRunControl(*this, Clock);
+    Ticker = RunControl;
     // The closer look shows the tick the window shows: after ticks run,
     // a kept tick shown again, a restart.
     connect(RunControl, &TRunControl::TickShown, Inspect.get(),
@@ -170,44 +171,39 @@ void TForm1::Timer1Timer()
     // message box is open the animation waits, so boxes never stack.
     if (!FormShown || BoxOpen)
         return;
-    RunControl->TimerEvent();
+    Ticker->TimerEvent();
 }
 
-bool TForm1::RunTick(bool drawn)
+void TForm1::BeginTick(bool drawn)
 {
-    // Nothing may leave a slot through Qt's event loop; a failure ends the
-    // tick here, after whatever steps it completed.
-    try {
-        if (drawn)
-            DrawRoad();
-        Inspect->BeginTick(State);
-        Simulate();
-        if (drawn) {
-            DrawCarsInto(Buffer, State);
-            Image1->CopyFrom(Buffer, State, true);
-            RecordShownFrame();
-        }
-        // Fixed memory, no allocation: the view paints the tick's segments
-        // into its ring once the window has shown it, and only keeps the
-        // cars' positions before that.
-        ++CompletedTicks;
-        SpaceTimeView.AddTick(CompletedTicks, State);
-        if (DiagramWindow && DiagramWindow->isVisible())
-            DiagramWindow->update();
-        return true;
-    } catch (const ETrafficError& error) {
-        if (!drawn)
-            DrawRoad();
-        // The frame shown is the roads that DrawRoad copied.
+    if (drawn)
+        DrawRoad();
+    Inspect->BeginTick(State);
+}
+
+void TForm1::TickCompleted(bool drawn)
+{
+    if (drawn) {
+        DrawCarsInto(Buffer, State);
+        Image1->CopyFrom(Buffer, State, true);
         RecordShownFrame();
-        ReportError(error.Message());
-    } catch (const std::exception& error) {
-        if (!drawn)
-            DrawRoad();
-        RecordShownFrame();
-        ReportError(error.what());
     }
-    return false;
+    // Fixed memory, no allocation: the view paints the tick's segments
+    // into its ring once the window has shown it, and only keeps the
+    // cars' positions before that.
+    ++CompletedTicks;
+    SpaceTimeView.AddTick(CompletedTicks, State);
+    if (DiagramWindow && DiagramWindow->isVisible())
+        DiagramWindow->update();
+}
+
+void TForm1::TickFailed(bool drawn, const std::string& message)
+{
+    if (!drawn)
+        DrawRoad();
+    // The frame shown is the roads that DrawRoad copied.
+    RecordShownFrame();
+    ReportError(message);
 }
 
 void TForm1::DrawRoad()

@@ -4,8 +4,8 @@
 #include "FrameRecorder.h"
 #include "RoadCache.h"
 #include "SpaceTimeLiveView.h"
-#include "SteadyTickClock.h"
 #include "TickClock.h"
+#include "run/SteadyTickClock.h"
 #include "TrafficState.h"
 #include "ui_TForm1.h"
 
@@ -33,6 +33,7 @@ class TRunControl;
 class TRunHistory;
 class TShortcutFilter;
 class TSpaceTimeWindow;
+class TTicker;
 struct TWindowOptions;
 
 // The main window: the components of its form description (TForm1.ui), the
@@ -70,10 +71,10 @@ public slots:
     void FormShow();
     // "Pause": stops the timer when it runs and starts it when it is stopped.
     void Button1Click();
-    // One timer event: one tick (RunTick) at the form's speed of 20 ticks a
-    // second; at a higher speed of the Controls window more, the last drawn.
-    // Does nothing before FormShow has run or while a message box of the
-    // window is open.
+    // One timer event, handed to the ticker (the run): one tick at the
+    // form's speed of 20 ticks a second; at a higher speed of the Controls
+    // window more, the last drawn. Does nothing before FormShow has run or
+    // while a message box of the window is open.
     void Timer1Timer();
 
     // "Save frame as PNG…": asks for a file name and saves the frame that
@@ -99,15 +100,19 @@ public slots:
     void SaveScenario();
 
 public:
-    // One tick: DrawRoad, Simulate, the cars into Buffer, Buffer to Image1,
-    // then the completed tick into the space-time diagram (and a repaint of
-    // its window while that is visible). A failure ends the tick where it
-    // arose and is shown in an error box, a settings box's failure once for
-    // its text (ErrorReports); the diagram leaves out a tick that failed, as
-    // the cars did not move in it. A tick that is not drawn leaves
-    // Buffer and Image1 as they are, unless it fails: Image1 then shows the
-    // roads, as a drawn tick that failed does. Returns whether it completed.
-    bool RunTick(bool drawn = true);
+    // A tick of the run shows itself in three parts, around the model's step
+    // (see TRunControl): BeginTick draws the roads (DrawRoad) when the tick
+    // is drawn and lets the closer look see the cars before the step; after
+    // it TickCompleted draws the cars into Buffer and Buffer to Image1 when
+    // drawn, then hands the completed tick to the space-time diagram (and
+    // repaints its window while that is visible); or TickFailed ends the
+    // tick that failed with message: Image1 shows the roads (a tick that was
+    // not drawn draws them now), and the failure is shown in an error box,
+    // a settings box's failure once for its text (ErrorReports). The diagram
+    // leaves out a tick that failed, as the cars did not move in it.
+    void BeginTick(bool drawn);
+    void TickCompleted(bool drawn);
+    void TickFailed(bool drawn, const std::string& message);
 
     // Clears Buffer to white, draws the two roads and copies Buffer to Image1.
     void DrawRoad();
@@ -243,6 +248,7 @@ private:
     // Declared after the view and the diagram's window, which it uses.
     std::unique_ptr<TInspection> Inspect;
     TRunControl* RunControl = nullptr;  // a child of the form
+    TTicker* Ticker = nullptr;          // what Timer1Timer drives: the run
     TShortcutFilter* Shortcuts = nullptr;
     std::unique_ptr<TControlsWindow> Controls;
     std::unique_ptr<THelpWindow> Help;

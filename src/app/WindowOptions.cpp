@@ -1,6 +1,7 @@
 #include "WindowOptions.h"
 
 #include "RunSpeed.h"
+#include "run/SettingNames.h"
 
 #include <QCommandLineOption>
 #include <QCommandLineParser>
@@ -11,19 +12,6 @@
 namespace junction {
 
 namespace {
-
-struct TTextOption {
-    const char* Name;
-    TBox Box;
-    const char* Label;
-};
-constexpr std::array<TTextOption, 5> TextOptions = {{
-    {"min-speed", TBox::Edit3, "Min Speed"},
-    {"max-speed", TBox::Edit4, "Max Speed"},
-    {"turn", TBox::Edit5, "turn > (0-100%)"},
-    {"min-interval", TBox::Edit7, "min interval"},
-    {"min-group", TBox::Edit8, "min group"},
-}};
 
 // Qt's options that QApplication reads itself: with a value, and without.
 constexpr std::array<const char*, 12> QtValueOptions = {
@@ -78,9 +66,9 @@ TWindowCommandLine ParseWindowCommandLine(const QStringList& arguments)
     parser.addOption(seed);
     parser.addOption(speed);
     std::vector<QCommandLineOption> texts;
-    for (const TTextOption& t : TextOptions) {
-        texts.emplace_back(QLatin1String(t.Name),
-                           QStringLiteral("The text of the \"%1\" box.").arg(QLatin1String(t.Label)),
+    for (const TSettingName& t : SettingNames) {
+        texts.emplace_back(QString::fromUtf8(t.Option),
+                           QStringLiteral("The text of the \"%1\" box.").arg(QString::fromUtf8(t.Label)),
                            QStringLiteral("TEXT"));
         parser.addOption(texts.back());
     }
@@ -125,9 +113,9 @@ TWindowCommandLine ParseWindowCommandLine(const QStringList& arguments)
             return Refused(QStringLiteral("--speed: '%1' is not one of %2").arg(text, RunSpeedNames()));
         options.Speed = *index;
     }
-    for (std::size_t i = 0; i < TextOptions.size(); ++i)
+    for (std::size_t i = 0; i < SettingNames.size(); ++i)
         if (parser.isSet(texts[i]))
-            options.Texts.emplace_back(TextOptions[i].Box, parser.value(texts[i]));
+            options.Texts.emplace_back(SettingNames[i].Box, parser.value(texts[i]));
     return line;
 }
 

@@ -3,6 +3,7 @@
 #include "DecimalSeparator.h"
 #include "ExperimentError.h"
 #include "Seeds.h"
+#include "run/SettingNames.h"
 
 #include <QFile>
 #include <QJsonArray>
@@ -214,7 +215,7 @@ TScenario ParseScenario(const QByteArray& json, const std::string& name)
                  const QJsonObject set = read.Object(sets[i], at, {"tick", "box", "text"});
                  TScenarioSet entry;
                  entry.Tick = read.Whole(set["tick"], at + ".tick", 1, MaxScenarioTicks, "a tick number (1 or more)");
-                 entry.Setting = read.Box(set["box"], at + ".box");
+                 entry.Box = SettingBoxes[read.Box(set["box"], at + ".box")];
                  entry.Text = read.Text(set["text"], at + ".text", separator);
                  scenario.Sets.push_back(std::move(entry));
              }
@@ -333,7 +334,7 @@ QByteArray ScenarioJson(const TScenario& scenario)
         QJsonArray sets;
         for (const TScenarioSet& set : scenario.Sets)
             sets.append(QJsonObject{{"tick", static_cast<double>(set.Tick)},
-                                    {"box", QString::fromUtf8(SettingOptionName(set.Setting))},
+                                    {"box", QString::fromUtf8(SettingName(set.Box).Option)},
                                     {"text", text(set.Text)}});
         top["set"] = sets;
     }

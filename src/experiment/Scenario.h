@@ -2,6 +2,7 @@
 
 #include "SettingTexts.h"
 #include "Sweep.h"
+#include "run/TypedText.h"
 
 #include <QByteArray>
 #include <QString>
@@ -14,14 +15,9 @@
 
 namespace junction::experiment {
 
-// A text typed into a settings box just before a tick, as a scenario holds it.
-struct TScenarioSet {
-    std::uint64_t Tick = 1;   // 1..
-    std::size_t Setting = 0;  // index into SettingBoxes
-    std::string Text;         // as typed, not checked
-
-    bool operator==(const TScenarioSet&) const = default;
-};
+// A text typed into a settings box just before a tick (1..), as a
+// scenario's timeline holds it.
+using TScenarioSet = TTypedText;
 
 // A scenario file: what a run (or a sweep) needs, each key optional. What a
 // file leaves out keeps the program's default; what the command line gives

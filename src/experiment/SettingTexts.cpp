@@ -2,17 +2,11 @@
 
 #include "Conversions.h"
 #include "Settings.h"
+#include "run/SettingNames.h"
 
 namespace junction::experiment {
 
-namespace {
-
-constexpr std::array<std::string_view, SettingCount> OptionNames = {"min-speed", "max-speed", "turn", "min-interval",
-                                                                    "min-group"};
-constexpr std::array<std::string_view, SettingCount> Keys = {"min_speed", "max_speed", "turn", "min_interval",
-                                                             "min_group"};
-
-}  // namespace
+static_assert(SettingNames.size() == SettingCount);
 
 TSettingTexts DefaultSettingTexts()
 {
@@ -22,19 +16,19 @@ TSettingTexts DefaultSettingTexts()
     return texts;
 }
 
-std::string_view SettingOptionName(std::size_t setting) { return OptionNames.at(setting); }
+std::string_view SettingOptionName(std::size_t setting) { return SettingNames.at(setting).Option; }
 
-std::string_view SettingKey(std::size_t setting) { return Keys.at(setting); }
+std::string_view SettingKey(std::size_t setting) { return SettingNames.at(setting).Key; }
 
 std::optional<std::size_t> SettingByOptionName(std::string_view name)
 {
     for (std::size_t i = 0; i < SettingCount; ++i)
-        if (OptionNames[i] == name)
+        if (SettingNames[i].Option == name)
             return i;
     return std::nullopt;
 }
 
-std::string SettingOptionNames() { return "min-speed, max-speed, turn, min-interval or min-group"; }
+std::string SettingOptionNames() { return std::string(SettingOptionList); }
 
 std::optional<std::string> SettingTextError(std::size_t setting, std::string_view text,
                                             std::string_view decimalSeparator)

@@ -9,6 +9,7 @@
 #include "Seeds.h"
 #include "Settings.h"
 #include "SettingTexts.h"
+#include "run/SettingNames.h"
 #include "VideoFormat.h"
 #include "VideoWriters.h"
 
@@ -84,13 +85,7 @@ std::string PicturePath(std::string_view option, std::string_view value)
     return std::string(value);
 }
 
-std::optional<TBox> BoxByName(std::string_view name)
-{
-    for (TBox box : SettingBoxes)
-        if (BoxOptionName(box) == name)
-            return box;
-    return std::nullopt;
-}
+std::optional<TBox> BoxByName(std::string_view name) { return BoxByOptionName(name); }
 
 TSetCommand ParseSet(std::string_view value)
 {
@@ -105,8 +100,7 @@ TSetCommand ParseSet(std::string_view value)
         throw EUsageError("--set: tick " + Quoted(tickText) + " is not a tick number (1 or more)");
     const auto box = BoxByName(boxName);
     if (!box)
-        throw EUsageError("--set: " + Quoted(boxName)
-                          + " is not a box (min-speed, max-speed, turn, min-interval or min-group)");
+        throw EUsageError("--set: " + Quoted(boxName) + " is not a box (" + std::string(SettingOptionList) + ")");
     return TSetCommand{*tick, *box, std::string(value.substr(equals + 1))};
 }
 
@@ -144,9 +138,15 @@ void Refusing(F&& f)
 }
 
 // The help of a settings box's option, with the model's default text.
-std::string BoxHelp(const char* label, TBox box)
+// The option of a settings box's initial text, named and labelled as SettingNames has it.
+template <TBox Box>
+TOptionRow BoxRow()
 {
-    return std::string("initial text of the \"") + label + "\" box (default " + std::string(DefaultText(box)) + ")";
+    const TSettingName& name = SettingName(Box);
+    return {name.Option, "TEXT",
+            "initial text of the \"" + std::string(name.Label) + "\" box (default " + std::string(DefaultText(Box))
+                + ")",
+            [](TRunOptions& o, std::string_view, std::string_view value) { o.InitialBoxes.SetText(Box, value); }};
 }
 
 std::vector<TOptionRow> MakeOptionTable()
@@ -157,20 +157,16 @@ std::vector<TOptionRow> MakeOptionTable()
          [](TRunOptions& o, std::string_view name, std::string_view value) {
              o.Ticks = Unsigned(name, value, 0, MaxTicks, "a number of ticks (0 or more)");
          }},
-        {"min-speed", "TEXT", BoxHelp("Min Speed", TBox::Edit3),
-         [](TRunOptions& o, std::string_view, std::string_view value) { o.InitialBoxes.SetText(TBox::Edit3, value); }},
-        {"max-speed", "TEXT", BoxHelp("Max Speed", TBox::Edit4),
-         [](TRunOptions& o, std::string_view, std::string_view value) { o.InitialBoxes.SetText(TBox::Edit4, value); }},
-        {"turn", "TEXT", BoxHelp("turn > (0-100%)", TBox::Edit5),
-         [](TRunOptions& o, std::string_view, std::string_view value) { o.InitialBoxes.SetText(TBox::Edit5, value); }},
-        {"min-interval", "TEXT", BoxHelp("min interval", TBox::Edit7),
-         [](TRunOptions& o, std::string_view, std::string_view value) { o.InitialBoxes.SetText(TBox::Edit7, value); }},
-        {"min-group", "TEXT", BoxHelp("min group", TBox::Edit8),
-         [](TRunOptions& o, std::string_view, std::string_view value) { o.InitialBoxes.SetText(TBox::Edit8, value); }},
+        BoxRow<TBox::Edit3>(),
+        BoxRow<TBox::Edit4>(),
+        BoxRow<TBox::Edit5>(),
+        BoxRow<TBox::Edit7>(),
+        BoxRow<TBox::Edit8>(),
         {"set",
          "TICK:BOX=TEXT",
          "just before tick TICK the box's text becomes TEXT, as if typed\n"
-         "(repeatable; BOX is min-speed, max-speed, turn, min-interval or min-group)",
+         "(repeatable; BOX is "
+             + std::string(SettingOptionList) + ")",
          [](TRunOptions& o, std::string_view, std::string_view value) { o.Sets.push_back(ParseSet(value)); },
          {},
          false,
@@ -420,7 +416,7 @@ void ApplyScenario(TRunOptions& o, const experiment::TScenario& scenario)
     o.ClockStart = scenario.ClockStart.value_or(o.ClockStart);
     o.Ticks = scenario.Ticks.value_or(o.Ticks);
     for (const experiment::TScenarioSet& set : scenario.Sets)
-        o.Sets.push_back({set.Tick, experiment::SettingBoxes[set.Setting], set.Text});
+        o.Sets.push_back(set);
     o.DetectorNames = scenario.Detectors;
     o.Sweeps = scenario.Sweeps;
     o.Seeds = scenario.Seeds;
@@ -503,14 +499,10 @@ const std::vector<TOptionRow>& OptionTable()
 
 std::string_view BoxOptionName(TBox box)
 {
-    switch (box) {
-    case TBox::Edit3: return "min-speed";
-    case TBox::Edit4: return "max-speed";
-    case TBox::Edit5: return "turn";
-    case TBox::Edit7: return "min-interval";
-    case TBox::Edit8: return "min-group";
-    default: return {};
-    }
+    for (const TSettingName& name : SettingNames)
+        if (name.Box == box)
+            return name.Option;
+    return {};
 }
 
 const std::string& InitialText(const TRunOptions& options, TBox box) { return options.InitialBoxes[box]; }

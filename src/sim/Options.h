@@ -4,6 +4,7 @@
 #include "Detector.h"
 #include "Shard.h"
 #include "Sweep.h"
+#include "run/TypedText.h"
 
 #include <cstdint>
 #include <optional>
@@ -14,12 +15,8 @@
 
 namespace junction::sim {
 
-// A text typed into a settings box just before a tick.
-struct TSetCommand {
-    std::uint64_t Tick = 1;  // 1..; the text is in the box when tick Tick reads it
-    TBox Box = TBox::Edit3;  // one of the five settings boxes
-    std::string Text;        // as typed, not checked
-};
+// A text typed into a settings box just before a tick (1..), as --set gives it.
+using TSetCommand = TTypedText;
 
 // Everything the command line decides.
 struct TRunOptions {

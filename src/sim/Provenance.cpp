@@ -1,6 +1,7 @@
 #include "Provenance.h"
 
 #include "Settings.h"
+#include "run/SettingNames.h"
 
 #include <QJsonValue>
 
@@ -34,11 +35,7 @@ TProvenance MakeProvenance(const TRunOptions& options, std::string_view version)
     p.Items.emplace_back("version", Text(version));
     p.Items.emplace_back("seed", static_cast<qint64>(options.Seed));
     for (TBox box : SettingBoxes) {
-        std::string key(BoxOptionName(box));
-        for (char& c : key)
-            if (c == '-')
-                c = '_';
-        p.Items.emplace_back(Text(key), Text(InitialText(options, box)));
+        p.Items.emplace_back(Text(SettingName(box).Key), Text(InitialText(options, box)));
     }
     // The texts read as they do only with their separator, named where it is not ".".
     if (options.InitialBoxes.Separator != ".")

@@ -1,42 +1,11 @@
 #pragma once
 
-#include "Boxes.h"
-#include "TrafficState.h"
-
-#include <cstdint>
-#include <string_view>
+#include "run/TickObserver.h"
 
 namespace junction::sim {
 
-// What the runner shows its observers after show time and after every tick.
-struct TTickView {
-    std::uint64_t Tick = 0;      // 0 at show time, then 1, 2, ...
-    const TTrafficState& State;  // as it stands after the tick, failed or not
-    const TBoxTexts& Boxes;      // the box texts after the tick
-    bool Failed = false;         // Simulate raised during the tick
-    std::string_view Error;      // the error box's text when the tick failed, else empty
-};
-
-// Receives the run as it goes: the writers of the files, the summary and the
-// error log are observers. Each is told ShowTime once, AfterTick after every
-// tick, then Finish once. Observers must not throw except to abandon the run
-// (the output errors do); an abandoned run is not finished.
-class TTickObserver {
-public:
-    virtual ~TTickObserver() = default;
-    // Once, after show time, with Tick 0 and no error.
-    virtual void ShowTime(const TTickView&) {}
-    // Just before every tick's step, with the state as the tick finds it.
-    virtual void BeforeTick(const TTrafficState&) {}
-    // Within every tick, between the traffic step and the entry step: a car
-    // that left in this tick still holds its slot, with its last Pos and
-    // Speed. Not told when the traffic step failed.
-    virtual void AfterTrafficStep(const TTrafficState&) {}
-    // After every tick.
-    virtual void AfterTick(const TTickView& view) = 0;
-    // Once, after the last tick, with the view of that tick (of show time
-    // after no tick): completes the observer's output.
-    virtual void Finish(const TTickView&) {}
-};
+// junction-sim's outputs observe the run layer's runs.
+using junction::TTickObserver;
+using junction::TTickView;
 
 }  // namespace junction::sim

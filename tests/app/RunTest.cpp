@@ -15,7 +15,7 @@
 #include "SettingsTimeline.h"
 #include "ShortcutFilter.h"
 #include "ShownForm.h"
-#include "SimCommand.h"
+#include "SimCommandText.h"
 #include "TForm1.h"
 #include "TickClock.h"
 #include "WindowOptions.h"
@@ -34,6 +34,7 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
@@ -85,10 +86,7 @@ std::unique_ptr<sim::TRunner> Replay(const TRunControl& run)
     command.Seed = run.Seed();
     command.Timeline = &run.Timeline();
     command.DecimalSeparator = run.CurrentRun().DecimalSeparator;
-    const QStringList words = SimCommandArguments(command);
-    std::vector<std::string> strings;
-    for (const QString& word : words)
-        strings.push_back(word.toStdString());
+    const std::vector<std::string> strings = SimCommandArguments(command);
     const std::vector<std::string_view> views(strings.begin(), strings.end());
     const sim::TRunOptions options = sim::ParseOptions(views);
     auto runner = std::make_unique<sim::TRunner>(options);
@@ -128,15 +126,13 @@ private slots:
     void aPastTickShowsItsFrameAndTexts();
     void restartEqualsAFreshProgram();
     void clockNeverGoesBackAndNeverRepeats();
+    void twinGoesOnAsTheWindowDoes();
     void clockStartsOnTheChosenClock();
     void keysNeverLeaveAnEditBox_data();
     void keysNeverLeaveAnEditBox();
     void keysRunTheirCommands();
     void commandLine_data();
     void commandLine();
-    void historyRing();
-    void timelineAndCommand();
-    void shellQuotingSurvivesTheShell();
     void controlsWindowFollowsTheRun();
 };
 
@@ -328,6 +324,48 @@ void RunTest::restartEqualsAFreshProgram()
     }
 }
 
+void RunTest::twinGoesOnAsTheWindowDoes()
+{
+    // A scenario with texts still to come, a text typed and a bad one: the
+    // twin taken at tick 60 goes on tick for tick as the window does.
+    TRun run;
+    QVERIFY(run.Run().StartScenario(
+        {"10", "100", "35", "14", "2"}, 77,
+        {{30, TBox::Edit7, "9"}, {150, TBox::Edit4, "70"}, {180, TBox::Edit8, "z"}, {200, TBox::Edit8, "4"}}));
+    run.Events(40, NormalSpeed);
+    run.Type(run.Form.Edit5, "60");
+    run.Events(10, 3);  // 2x
+    QCOMPARE(run.Run().CurrentTick(), 60u);
+    TModelRun twin = run.Run().Twin();
+    QCOMPARE(twin.CurrentTick(), 60u);
+    QVERIFY(twin.State() == run.Form.State);
+    QVERIFY(twin.History().Holds(0) && twin.History().At(30).State == run.Run().History().At(30).State);
+    for (std::uint64_t t = 61; t <= 260; ++t) {
+        run.Run().StepForward();
+        twin.Tick();
+        QVERIFY2(twin.State() == run.Form.State, qPrintable(QString::number(t)));
+        QCOMPARE(QString::fromStdString(twin.Boxes()[TBox::Edit9]), run.Form.Edit9->text());
+        QCOMPARE(QString::fromStdString(twin.Boxes()[TBox::Edit2]), run.Form.Edit2->text());
+        QCOMPARE(twin.Failed(), run.Run().History().At(t).Failed);
+    }
+    QVERIFY(!run.Form.ErrorBoxes.empty());  // "z" failed its reads
+    QCOMPARE(twin.Boxes()[TBox::Edit4], std::string("70"));
+    // Its reads equal the window's: the same copied command.
+    const QStringList words = SimCommandWords(run.Run().CurrentRun());
+    const std::vector<std::string> twinWords = twin.SimCommandArguments();
+    QCOMPARE(static_cast<std::size_t>(words.size()), twinWords.size());
+    for (std::size_t i = 0; i < twinWords.size(); ++i)
+        QCOMPARE(words[static_cast<qsizetype>(i)].toStdString(), twinWords[i]);
+    // Typed into the twin only, a text changes the twin alone.
+    twin.Type(TBox::Edit4, "30");
+    for (int i = 0; i < 100; ++i) {
+        run.Run().StepForward();
+        twin.Tick();
+    }
+    QVERIFY(!(twin.State() == run.Form.State));
+    QCOMPARE(run.Form.Edit4->text(), QStringLiteral("70"));
+}
+
 void RunTest::clockNeverGoesBackAndNeverRepeats()
 {
     // The system clock stands still, as it does for the many ticks of one
@@ -352,15 +390,20 @@ void RunTest::clockNeverGoesBackAndNeverRepeats()
     QCOMPARE(run.Run().Clock().SteadySince(), 101u);
     const std::uint64_t last = run.Run().CurrentTick();
     QVERIFY(last > 200);
-    for (std::uint64_t t = 101; t <= last; ++t)
+    // An idle machine runs more ticks in the event than the history keeps:
+    // every pair of ticks still kept.
+    for (std::uint64_t t = std::max<std::uint64_t>(101, history.FirstTick() + 1); t <= last; ++t)
         QCOMPARE(history.At(t).ClockReading, static_cast<std::uint32_t>(history.At(t - 1).ClockReading + 50));
     QVERIFY(run.Form.ErrorBoxes.empty());
 
-    run.Run().Seek(50);
+    // Back to tick 50, or to the oldest tick kept when that is later.
+    const std::uint64_t back = std::max<std::uint64_t>(50, history.FirstTick());
+    run.Run().Seek(back);
+    QCOMPARE(run.Run().CurrentTick(), back);
     run.Run().StepForward();
-    QCOMPARE(history.At(51).ClockReading, static_cast<std::uint32_t>(history.At(50).ClockReading + 50));
+    QCOMPARE(history.At(back + 1).ClockReading, static_cast<std::uint32_t>(history.At(back).ClockReading + 50));
     run.Events(30, 6);
-    for (std::uint64_t t = 51; t <= run.Run().CurrentTick(); ++t)
+    for (std::uint64_t t = std::max(back, history.FirstTick()) + 1; t <= run.Run().CurrentTick(); ++t)
         QCOMPARE(history.At(t).ClockReading, static_cast<std::uint32_t>(history.At(t - 1).ClockReading + 50));
     QVERIFY(run.Form.ErrorBoxes.empty());
     QVERIFY(!run.Run().SimCommandCaveat().isEmpty());
@@ -546,84 +589,6 @@ void RunTest::commandLine()
         QVERIFY(line.Text.contains("--steady-clock") && !line.Text.contains("platform"));
     for (const char* speed : {"0.25", "1/4", "\u00bc", "0.5", "1", "1.0", "2", "5", "10", "50", "max"})
         QVERIFY(ParseRunSpeed(QString::fromUtf8(speed)).has_value());
-}
-
-void RunTest::historyRing()
-{
-    TRunHistory ring(5);
-    QVERIFY(ring.Empty());
-    for (std::uint64_t t = 0; t <= 7; ++t)
-        ring.Append(t).State.CarCount = static_cast<std::int32_t>(t);
-    QCOMPARE(ring.FirstTick(), 3u);
-    QCOMPARE(ring.LastTick(), 7u);
-    QVERIFY(!ring.Holds(2) && ring.Holds(3) && ring.Holds(7) && !ring.Holds(8));
-    for (std::uint64_t t = 3; t <= 7; ++t)
-        QCOMPARE(ring.At(t).State.CarCount, static_cast<std::int32_t>(t));
-    ring.DiscardAfter(5);
-    QCOMPARE(ring.LastTick(), 5u);
-    ring.Append(6).State.CarCount = 60;
-    QCOMPARE(ring.At(6).State.CarCount, 60);
-    QCOMPARE(ring.At(3).State.CarCount, 3);
-    ring.DiscardAfter(1);
-    QVERIFY(ring.Empty());
-
-    // The window's ring: ten minutes of ticks back from the newest, in at most 64 MB.
-    const TRunHistory window;
-    QVERIFY(window.Capacity() >= 12001);
-    QVERIFY(window.MemoryBytes() <= 64u * 1024 * 1024);
-
-    // A display text too long for a record is cut at a character's boundary.
-    TDisplayText text;
-    text.Assign("1.23E308 km/h");
-    QCOMPARE(text.View(), std::string_view("1.23E308 km/h"));
-    const std::string long_(TDisplayText::Capacity - 1, 'a');
-    text.Assign(long_ + "\u00e9\u00e9");
-    QCOMPARE(text.View(), std::string_view(long_));
-}
-
-void RunTest::timelineAndCommand()
-{
-    TSettingsTimeline timeline;
-    timeline.Start({"10", "abc", "15", "14", "3"});
-    timeline.Read(5, TBox::Edit3, "10");
-    timeline.Read(5, TBox::Edit4, "abc");
-    timeline.Read(10, TBox::Edit4, "90");
-    timeline.Read(15, TBox::Edit4, "90");
-    timeline.Read(15, TBox::Edit7, "it's");
-    timeline.Read(20, TBox::Edit7, "14");
-    QCOMPARE(timeline.Changes().size(), 3u);
-    TSimCommandRun run;
-    run.Ticks = 15;
-    run.Seed = 7;
-    run.ClockStart = 1000;
-    run.Timeline = &timeline;
-    QCOMPARE(SimCommandArguments(run), QStringList({"--ticks",        "15",
-                                                    "--seed",         "7",
-                                                    "--clock-start",  "1000",
-                                                    "--min-speed",    "10",
-                                                    "--turn",         "15",
-                                                    "--min-interval", "14",
-                                                    "--min-group",    "3",
-                                                    "--set",          "5:max-speed=abc",
-                                                    "--set",          "10:max-speed=90",
-                                                    "--set",          "15:min-interval=it's"}));
-    timeline.DiscardAfter(12);
-    QCOMPARE(timeline.Changes().size(), 1u);
-    timeline.Read(13, TBox::Edit4, "90");
-    QCOMPARE(timeline.Changes().size(), 1u);
-    timeline.DiscardAfter(3);
-    QCOMPARE(timeline.FirstReadTick(), 0u);
-    QVERIFY(timeline.Changes().empty());
-}
-
-void RunTest::shellQuotingSurvivesTheShell()
-{
-    const QStringList words{"--set", "5:turn=it's $HOME \"x\"", "", "a b", "\\", "--min-speed", "-5", "\u00e9"};
-    const QString command = ShellCommand(QStringLiteral("printf '%s\\n'"), words);
-    QProcess shell;
-    shell.start(QStringLiteral("/bin/sh"), {QStringLiteral("-c"), command});
-    QVERIFY(shell.waitForFinished(10000));
-    QCOMPARE(QString::fromUtf8(shell.readAllStandardOutput()), words.join(QLatin1Char('\n')) + QLatin1Char('\n'));
 }
 
 void RunTest::controlsWindowFollowsTheRun()

@@ -35,8 +35,8 @@ TEST(ScenarioTest, ReadsEveryKey)
     EXPECT_EQ(s.ClockStart, 4294967000u);
     EXPECT_EQ(s.Ticks, MaxScenarioTicks);
     ASSERT_EQ(s.Sets.size(), 2u);
-    EXPECT_EQ(s.Sets[0], (TScenarioSet{100, 2, "x"}));  // a timeline text is not checked
-    EXPECT_EQ(s.Sets[1], (TScenarioSet{1, 1, "60"}));
+    EXPECT_EQ(s.Sets[0], (TScenarioSet{100, TBox::Edit5, "x"}));  // a timeline text is not checked
+    EXPECT_EQ(s.Sets[1], (TScenarioSet{1, TBox::Edit4, "60"}));
     EXPECT_EQ(s.Detectors, (std::vector<std::string>{"main:250", "branch:12.5", "main:-4", "main:1e2"}));
     ASSERT_EQ(s.Sweeps.size(), 2u);
     EXPECT_EQ(s.Sweeps[0].Values, (std::vector<std::string>{"1", "2", "3"}));

@@ -1,4 +1,4 @@
-#include "SettingsTimeline.h"
+#include "run/SettingsTimeline.h"
 
 #include <algorithm>
 #include <cassert>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "TickClock.h"
+#include "traffic/TickClock.h"
 
 #include <cstdint>
 

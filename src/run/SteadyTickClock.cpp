@@ -1,4 +1,4 @@
-#include "SteadyTickClock.h"
+#include "run/SteadyTickClock.h"
 
 #include <chrono>
 

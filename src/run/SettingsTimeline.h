@@ -1,7 +1,8 @@
 #pragma once
 
-#include "Boxes.h"
-#include "Settings.h"
+#include "run/TypedText.h"
+#include "traffic/Boxes.h"
+#include "traffic/Settings.h"
 
 #include <array>
 #include <cstddef>
@@ -12,14 +13,8 @@
 namespace junction {
 
 // A text that a settings read saw in a box for the first time since the box
-// last held another text.
-struct TSettingChange {
-    std::uint64_t Tick = 0;  // the tick whose settings read saw it
-    TBox Box = TBox::Edit3;
-    std::string Text;
-
-    bool operator==(const TSettingChange&) const = default;
-};
+// last held another text; Tick is the tick whose settings read saw it.
+using TSettingChange = TTypedText;
 
 // What the settings reads of a run saw: the five texts at its start and each
 // change of a box's text that a read saw, in the order of the ticks. Texts

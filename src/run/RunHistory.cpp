@@ -1,4 +1,4 @@
-#include "RunHistory.h"
+#include "run/RunHistory.h"
 
 #include <algorithm>
 #include <cassert>
@@ -17,10 +17,19 @@ void TDisplayText::Assign(std::string_view text)
     Size = static_cast<std::uint8_t>(size);
 }
 
-TRunHistory::TRunHistory(std::size_t capacity)
-    : Size(std::max<std::size_t>(1, capacity)), Records(new TTickRecord[Size])
+void TTickRecord::Keep(const TTrafficState& state, const std::array<std::string_view, DisplayCount>& displays,
+                       std::uint32_t reading, bool failed, bool steadyFromStart, std::uint64_t completed)
 {
+    State = state;
+    for (std::size_t i = 0; i < DisplayCount; ++i)
+        Displays[i].Assign(displays[i]);
+    ClockReading = reading;
+    Failed = failed;
+    SteadyFromStart = steadyFromStart;
+    CompletedTicks = completed;
 }
+
+TRunHistory::TRunHistory(std::size_t capacity) : Size(std::max<std::size_t>(1, capacity)), Records(Size) {}
 
 void TRunHistory::Clear()
 {

@@ -1,10 +1,10 @@
-#include "RunClock.h"
+#include "run/RunClock.h"
 
 namespace junction {
 
-TRunClock::TRunClock(TTickClock& system) : System(system) {}
+TRunClock::TRunClock(TTickClock& system, std::uint32_t msPerTick) : System(&system), StepMs(msPerTick) {}
 
-std::uint32_t TRunClock::GetTickCount() { return OnSteady ? Now : System.GetTickCount(); }
+std::uint32_t TRunClock::GetTickCount() { return OnSteady ? Now : System->GetTickCount(); }
 
 void TRunClock::StartSystem()
 {
@@ -14,13 +14,13 @@ void TRunClock::StartSystem()
     Origin = 0;
 }
 
-void TRunClock::StartSteady()
+void TRunClock::StartSteady(std::uint32_t reading)
 {
     OnSteady = true;
     Since = 0;
     OriginTick = 0;
-    Origin = 0;
-    Now = 0;
+    Origin = reading;
+    Now = reading;
 }
 
 void TRunClock::ContinueSteady(std::uint64_t tick, std::uint32_t reading)
@@ -37,9 +37,9 @@ void TRunClock::ContinueSteady(std::uint64_t tick, std::uint32_t reading)
 void TRunClock::BeginTick(std::uint64_t tick)
 {
     if (OnSteady)
-        Now = static_cast<std::uint32_t>(Origin + static_cast<std::uint32_t>(tick - OriginTick) * TickMs);
+        Now = static_cast<std::uint32_t>(Origin + static_cast<std::uint32_t>(tick - OriginTick) * StepMs);
 }
 
-std::uint32_t TRunClock::EndTick() { return OnSteady ? Now : System.GetTickCount(); }
+std::uint32_t TRunClock::EndTick() { return OnSteady ? Now : System->GetTickCount(); }
 
 }  // namespace junction

@@ -1,12 +1,12 @@
 #pragma once
 
-#include "TrafficState.h"
+#include "traffic/TrafficState.h"
 
 #include <array>
 #include <cstddef>
 #include <cstdint>
-#include <memory>
 #include <string_view>
+#include <vector>
 
 namespace junction {
 
@@ -54,11 +54,16 @@ struct TTickRecord {
     std::uint64_t CompletedTicks = 0;
 
     const TDisplayText& Display(TDisplay display) const { return Displays[static_cast<std::size_t>(display)]; }
+    // Fills every field: the state, the display texts in TDisplay order, the
+    // clock's reading, and how the run went up to the tick.
+    void Keep(const TTrafficState& state, const std::array<std::string_view, DisplayCount>& displays,
+              std::uint32_t reading, bool failed, bool steadyFromStart, std::uint64_t completed);
 };
 
 // The history of a run: the records of the last Capacity() ticks, tick 0
 // being show time, in a ring allocated once at construction. Appending
-// reuses the oldest record in place and allocates nothing.
+// reuses the oldest record in place and allocates nothing. A copy holds
+// the same records (a second run that goes on from the same past).
 class TRunHistory {
 public:
     // Twelve thousand ticks (ten minutes of the animation) back from the
@@ -91,7 +96,7 @@ private:
     std::size_t IndexOf(std::uint64_t tick) const { return static_cast<std::size_t>(tick % Size); }
 
     std::size_t Size;
-    std::unique_ptr<TTickRecord[]> Records;
+    std::vector<TTickRecord> Records;
     std::uint64_t Count = 0;  // records kept, at most Size
     std::uint64_t Last = 0;   // tick of the newest record
 };

@@ -1,0 +1,153 @@
+#pragma once
+
+#include "run/RunClock.h"
+#include "run/RunHistory.h"
+#include "run/SettingsTimeline.h"
+#include "run/SteadyTickClock.h"
+#include "run/SimCommand.h"
+#include "run/TickDriver.h"
+#include "run/TickObserver.h"
+#include "run/TypedText.h"
+#include "traffic/Boxes.h"
+#include "traffic/TrafficState.h"
+
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace junction {
+
+// What a run is made from: junction-sim's options, a scenario, a page's form.
+struct TModelRunSetup {
+    // The boxes at show time: the model's default texts, the five settings
+    // texts (not checked) and the decimal separator that every text of the
+    // run is read with.
+    TBoxTexts Boxes;
+    // Texts typed just before their ticks (see TTickDriver::Plan).
+    std::vector<TTypedText> Texts;
+    std::int32_t Width = 500;  // drawing area, pixels
+    std::int32_t Height = 408;
+    std::uint32_t TickMs = 50;     // steady clock milliseconds per tick
+    std::uint32_t ClockStart = 0;  // clock reading at show time
+    std::uint32_t Seed = 0;        // the turning generator's state after show time
+    // Ticks kept for Seek (show time counts as one); 0 keeps none.
+    std::size_t HistoryTicks = 0;
+};
+
+// Where a run stands, as a face that runs it itself (the window) holds it:
+// what TModelRun::Resume goes on from.
+struct TRunPoint {
+    TTrafficState State{};
+    TBoxTexts Boxes;  // all eight texts as they stand, and the separator
+    TRunClock Clock{SystemTickClock()};
+    TTickDriver Driver;                    // with what is left of the plan
+    TSettingsTimeline Timeline;            // what the settings reads saw
+    const TRunHistory* History = nullptr;  // copied when given
+    std::uint64_t Tick = 0;                // the current tick
+    std::uint64_t Completed = 0;           // ticks completed from show time to it
+    bool Failed = false;                   // the current tick failed
+};
+
+// One run of the model without a window, on the steady clock: the state,
+// the box texts, the clock, the plan of typed texts, the record of what the
+// settings reads saw, and optionally the history of the last ticks.
+//
+//     TModelRun run(setup);
+//     run.ShowTime();
+//     while (run.CurrentTick() < n) run.Tick();
+//     run.State(); run.Boxes()[TBox::Edit9]; run.Failed(); run.Error();
+//
+// A copy is an independent run with the same past and, ticked alike, the
+// same future (a twin to compare with); observers are not copied with it.
+class TModelRun {
+public:
+    explicit TModelRun(const TModelRunSetup& setup);
+    // A run that goes on from point, after show time (no ShowTime then);
+    // setup gives the field, the seed and the clock's start for the
+    // command line, and the history's size when point brings none.
+    static TModelRun Resume(const TModelRunSetup& setup, const TRunPoint& point);
+
+    // Observers are told in the order they were added and must outlive the
+    // run's ticks.
+    void AddObserver(TTickObserver& observer)
+    {
+        Watchers.Observers.push_back(&observer);
+        Watchers.Hooks.push_back(&observer);
+    }
+    // Hooks of the ticks alone (what changes the run at a tick from outside,
+    // through TextsTyped), told with the observers in the order added; they
+    // must outlive the run's ticks and are not copied with it either.
+    void AddHooks(TTickHooks& hooks) { Watchers.Hooks.push_back(&hooks); }
+
+    // Show time: sets up the traffic at the clock's start reading, then gives
+    // the turning generator the seed; tick 0 is current.
+    void ShowTime();
+    // Runs the tick after the current one (TTickDriver::Tick), then records
+    // it and tells the observers AfterTick. After a Seek to an earlier tick
+    // it goes on from there, the kept ticks after it forgotten: a new branch.
+    // Returns false when the tick failed.
+    bool Tick();
+    // Show time, then the given number of ticks.
+    void Run(std::uint64_t ticks);
+    // Tells the observers that the run is over, with the view of the current tick.
+    void Finish();
+
+    // Shows a kept tick again: its state, display texts, clock and outcome;
+    // the settings boxes keep the texts they hold now, and what is left of
+    // the plan stays planned. Returns false, changing nothing, for a tick
+    // the history does not hold.
+    bool Seek(std::uint64_t tick);
+
+    // Types a text into a box now, as a user would between two ticks.
+    void Type(TBox box, std::string_view text) { Texts.SetText(box, text); }
+    // Texts typed just before later ticks, added to what is planned.
+    void Plan(const std::vector<TTypedText>& texts);
+
+    std::uint64_t CurrentTick() const { return Current; }
+    const TTrafficState& State() const { return Traffic; }
+    const TBoxTexts& Boxes() const { return Texts; }
+    // The current tick failed; Error() is its error box's text (empty when
+    // it did not fail, and after a Seek).
+    bool Failed() const { return LastFailed; }
+    const std::string& Error() const { return LastError; }
+    const TRunHistory& History() const { return Records; }
+    const TSettingsTimeline& Timeline() const { return Reads; }
+    const TTickDriver& Driver() const { return Ticks; }
+    // junction-sim's arguments that replay the run up to the current tick.
+    std::vector<std::string> SimCommandArguments() const;
+
+private:
+    // The observers of one run; a copy of a run starts without any.
+    struct TObserverList {
+        std::vector<TTickObserver*> Observers;
+        std::vector<TTickHooks*> Hooks;  // the observers and the other hooks, as the driver takes them
+        TObserverList() = default;
+        TObserverList(const TObserverList&) {}
+        TObserverList& operator=(const TObserverList&) { return *this; }
+        TObserverList(TObserverList&&) = default;
+        TObserverList& operator=(TObserverList&&) = default;
+    };
+
+    TTickView View() const;
+    void Record();
+
+    TTrafficState Traffic{};
+    TBoxTexts Texts;
+    TRunClock Clock;
+    TTickDriver Ticks;
+    TSettingsTimeline Reads;
+    TRunHistory Records;
+    bool Keeping;  // Records holds the ticks
+    std::int32_t FieldW;
+    std::int32_t FieldH;
+    std::uint32_t Seed;
+    std::uint32_t ClockStart;
+    std::uint64_t Current = 0;
+    std::uint64_t Completed = 0;  // ticks completed from show time to Current
+    bool LastFailed = false;
+    std::string LastError;
+    TObserverList Watchers;
+};
+
+}  // namespace junction
