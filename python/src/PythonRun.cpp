@@ -33,8 +33,7 @@ TPythonRun::TPythonRun(const std::vector<std::string>& args)
 }
 
 TPythonRun::TPythonRun(const TPythonRun& other)
-    : Args(other.Args), Options(other.Options), Model(other.Model), FailedTicks(other.FailedTicks),
-      Names(other.Names),
+    : Args(other.Args), Options(other.Options), Model(other.Model), FailedTicks(other.FailedTicks), Names(other.Names),
       PassageRows(other.PassageRows), Recorded(other.Recorded), Done(other.Done)
 {
     for (const auto& detector : other.Detectors)

@@ -54,8 +54,8 @@ struct TRunAction {
 // One run of the model for the Python module: the run layer's run
 // (TModelRun) of junction-sim's options, ticked one tick at a time, with
 // texts typed between ticks, and detectors and the plotted series measured
-// by junction-sim's own measurements. It does no step of the model itself. Not thread-safe: one thread at a time steps or
-// reads a run (the module checks).
+// by junction-sim's own measurements. It does no step of the model itself. Not thread-safe: one thread at a time steps
+// or reads a run (the module checks).
 class TPythonRun {
 public:
     // args: junction-sim's command line for the run ("--turn", "40", ...);
