@@ -50,11 +50,15 @@ void TInspection::ShowTime(const TTrafficState& state)
 
 void TInspection::BeginTick(const TTrafficState& state)
 {
-    Recording = Slot != 0 || (Panel && Panel->isVisible());
+    // Placed detectors read the speeds the cars moved with from the record.
+    Recording = Slot != 0 || (Panel && Panel->isVisible()) || !Log.Detectors().empty();
     Watch.BeginTick(state);
 }
 
-void TInspection::AfterTrafficStep(const TTrafficState& state) { Watch.AfterTrafficStep(state); }
+void TInspection::AfterTrafficStep(const TTrafficState& state)
+{
+    Watch.AfterTrafficStep(state, Recording ? &Step : nullptr);
+}
 
 void TInspection::AddTick(std::uint64_t tick, const TTrafficState& state)
 {

@@ -91,8 +91,8 @@ public:
     std::uint64_t ShownTick() const { return Tick; }
 
     // The record for the traffic step of the tick begun, while a car is
-    // selected or its panel is open; otherwise none, and the step runs
-    // unrecorded.
+    // selected, its panel is open or a detector is placed; otherwise none,
+    // and the step runs unrecorded.
     TStepRecord* StepRecordToWrite() { return Recording ? &Step : nullptr; }
 
     QAction* PlaceDetectorAction() const { return PlaceAction; }

@@ -1,6 +1,7 @@
 #include "Scenario.h"
 
 #include "DecimalSeparator.h"
+#include "DuplicateKeys.h"
 #include "ExperimentError.h"
 #include "Seeds.h"
 #include "run/SettingNames.h"
@@ -159,6 +160,9 @@ TScenario ParseScenario(const QByteArray& json, const std::string& name)
         throw EExperimentError(name + ": " + Position(json, error.offset) + ": " + error.errorString().toStdString());
     if (!document.isObject())
         throw EExperimentError(name + ": not a scenario: the file holds a JSON array, not an object");
+    if (const auto duplicate = FindDuplicateKey(json))
+        throw EExperimentError(name + ": line " + std::to_string(duplicate->Line) + ": " + duplicate->Key
+                               + " is given twice (first on line " + std::to_string(duplicate->FirstLine) + ")");
 
     const TReader read(name);
     TScenario scenario;
@@ -303,9 +307,21 @@ TScenario ReadScenarioFile(const QString& path)
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
         throw EExperimentError("cannot read " + path.toStdString() + ": " + file.errorString().toStdString());
-    const QByteArray content = file.readAll();
+    // At most one byte more than a scenario may hold, whatever the file is
+    // (a pipe, a device that never ends).
+    QByteArray content;
+    while (content.size() <= MaxScenarioBytes) {
+        const QByteArray part = file.read(MaxScenarioBytes + 1 - content.size());
+        if (part.isEmpty())
+            break;
+        content += part;
+    }
     if (file.error() != QFileDevice::NoError)
         throw EExperimentError("cannot read " + path.toStdString() + ": " + file.errorString().toStdString());
+    if (content.size() > MaxScenarioBytes)
+        throw EExperimentError(path.toStdString() + ": not a scenario: it holds more than "
+                               + std::to_string(MaxScenarioBytes / 1024 / 1024)
+                               + " MiB, the most a scenario file may hold");
     return ParseScenario(content, path.toStdString());
 }
 

@@ -47,18 +47,24 @@ inline constexpr std::int32_t MinScenarioFieldSize = 2;
 inline constexpr std::int32_t MaxScenarioFieldSize = 16384;
 // Ticks are exact JSON numbers up to 2^53.
 inline constexpr std::uint64_t MaxScenarioTicks = 9007199254740992ULL;
+// The most a scenario file may hold, bytes: 1 MiB, far more than any
+// scenario needs; a larger file (or an endless one, /dev/zero) is refused
+// after reading one byte more.
+inline constexpr qsizetype MaxScenarioBytes = 1024 * 1024;
 
 // Reads the scenario of a JSON text; name is the file's name in messages.
 // Raises EExperimentError with one line: "NAME: line L, column C: ..." for
 // text that is not JSON, else "NAME: KEY: what is wrong" (for example
 // "x.json: turn: 'abc' is not a valid floating point value." or
-// "x.json: set[2].tick: 0 is not a tick number (1 or more)"). The texts are
+// "x.json: set[2].tick: 0 is not a tick number (1 or more)"), and
+// "NAME: line L: KEY is given twice (first on line M)" for a key that an
+// object holds twice. The texts are
 // converted with the file's decimal separator, and a JSON number given for a
 // box's text is its shortest decimal text written with that separator.
 TScenario ParseScenario(const QByteArray& json, const std::string& name);
 
-// Reads a scenario file; a file that cannot be read raises EExperimentError
-// naming it and the reason.
+// Reads a scenario file; a file that cannot be read, or holds more than
+// MaxScenarioBytes, raises EExperimentError naming it and the reason.
 TScenario ReadScenarioFile(const QString& path);
 
 // The scenario as an indented JSON document that ParseScenario reads back

@@ -1,10 +1,15 @@
 #include "ReplacedFile.h"
 
+#include "TemporaryFiles.h"
+
 #include <cerrno>
 #include <cstring>
 #include <filesystem>
 #include <random>
 
+#include <csignal>
+
+#include <pthread.h>
 #include <sys/stat.h>
 
 namespace junction::files {
@@ -24,6 +29,24 @@ std::string RandomSuffix(std::mt19937& generator)
         c = Digits[generator() % (sizeof Digits - 1)];
     return suffix;
 }
+
+// Holds every signal back while it exists, so that a file and its entry
+// among the temporary files come and go together for a handler.
+class TSignalsBlocked {
+public:
+    TSignalsBlocked()
+    {
+        sigset_t all;
+        sigfillset(&all);
+        pthread_sigmask(SIG_BLOCK, &all, &Previous);
+    }
+    ~TSignalsBlocked() { pthread_sigmask(SIG_SETMASK, &Previous, nullptr); }
+    TSignalsBlocked(const TSignalsBlocked&) = delete;
+    TSignalsBlocked& operator=(const TSignalsBlocked&) = delete;
+
+private:
+    sigset_t Previous;
+};
 
 }  // namespace
 
@@ -57,9 +80,11 @@ std::FILE* TReplacedFile::CreateTemporary()
     std::mt19937 generator{std::random_device{}()};
     for (int attempt = 0;; ++attempt) {
         std::string candidate = Resolved + ".tmp-" + RandomSuffix(generator);
+        const TSignalsBlocked blocked;
         errno = 0;
         std::FILE* file = std::fopen(candidate.c_str(), "wbx");
         if (file != nullptr) {
+            Entry = AddTemporary(candidate);
             struct stat existing {};
             if (::stat(Resolved.c_str(), &existing) == 0 && S_ISREG(existing.st_mode))
                 ::fchmod(::fileno(file), existing.st_mode & 07777);
@@ -74,7 +99,14 @@ std::FILE* TReplacedFile::CreateTemporary()
 void TReplacedFile::Rename()
 {
     std::error_code ec;
-    std::filesystem::rename(Temp, Resolved, ec);
+    {
+        const TSignalsBlocked blocked;
+        std::filesystem::rename(Temp, Resolved, ec);
+        if (!ec) {
+            DropTemporary(Entry);
+            Entry = -1;
+        }
+    }
     if (ec) {
         Discard();
         throw EFileError(ec.message());
@@ -86,6 +118,8 @@ void TReplacedFile::Discard() noexcept
 {
     if (!Temp.empty()) {
         std::remove(Temp.c_str());
+        DropTemporary(Entry);
+        Entry = -1;
         Temp.clear();
     }
 }

@@ -28,6 +28,9 @@ std::string FollowLinks(const std::string& path);
 // and is not a regular file (a device such as /dev/null, a pipe) is written
 // in place.
 //
+// The temporary is entered in the table of TemporaryFiles.h while it exists,
+// so that a handler of a signal that ends the program removes it too.
+//
 // A target that is a symbolic link is written through it: the file it leads
 // to (through any chain of links) is replaced and the link stays. A file that
 // exists keeps its permission bits; a new one gets 0666 less the umask.
@@ -59,6 +62,7 @@ public:
 private:
     std::string Resolved;
     std::string Temp;
+    int Entry = -1;  // Temp's entry among the temporary files
     bool Direct = false;
 };
 

@@ -20,7 +20,8 @@ TLeaving LeavingAt(double pos, std::int32_t kind, std::int32_t fieldW)
     return TLeaving::OnRoad;
 }
 
-void DeriveMoves(const TTrafficState& before, const TTrafficState& afterStep, TTickMoves& moves)
+void DeriveMoves(const TTrafficState& before, const TTrafficState& afterStep, TTickMoves& moves,
+                 const TStepRecord* step)
 {
     moves.Count = 0;
     for (int slot = 1; slot <= CarSlots; ++slot) {
@@ -36,6 +37,8 @@ void DeriveMoves(const TTrafficState& before, const TTrafficState& afterStep, TT
         if (is.Number == was.Number) {
             move.PosAfter = is.Pos;
             move.Speed = is.Speed;
+            if (step != nullptr && step->Slots[static_cast<std::size_t>(slot)].Updated)
+                move.Speed = step->Slots[static_cast<std::size_t>(slot)].MovedSpeed;
             move.Leaving = is.Kind <= KindFree ? LeavingAt(is.Pos, was.Kind, before.FieldW) : TLeaving::OnRoad;
             move.After = is;
         } else {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "StepRecord.h"
 #include "TrafficState.h"
 
 #include <array>
@@ -16,10 +17,11 @@ enum class TLeaving : std::uint8_t {
 };
 
 // One car's move in a tick: where it was before the traffic step and after
-// its move. Speed is its Speed as the traffic step left it, which is the
-// distance it moved (PosAfter = PosBefore + Speed in double arithmetic),
-// except for a follower that a turning car in a later slot released after
-// the follower had moved: it shows the released speed, as the trace does.
+// its move. Speed is the distance it moved (PosAfter = PosBefore + Speed in
+// double arithmetic) when the moves come with the step's record; without
+// one it is the Speed as the traffic step left it, which differs for a
+// follower that a turning car in a later slot released after the follower
+// had moved: that shows the released speed, as the trace does.
 struct TCarMove {
     int Slot = 0;  // 1..30
     std::int32_t Number = 0;
@@ -52,7 +54,10 @@ struct TTickMoves {
 // below Pos 15 closes the entry, so such a slot's car did not leave
 // backwards), with PosAfter +infinity and Speed NaN. A tick whose settings
 // read failed moved no car: every PosAfter equals its PosBefore.
-void DeriveMoves(const TTrafficState& before, const TTrafficState& afterStep, TTickMoves& moves);
+// With step, the record of that traffic step, each car that moved has the
+// Speed it moved with.
+void DeriveMoves(const TTrafficState& before, const TTrafficState& afterStep, TTickMoves& moves,
+                 const TStepRecord* step = nullptr);
 
 // How a car of kind whose Pos is pos after its move has left, by the model's
 // retirement rule; OnRoad when it is still on the road.

@@ -8,9 +8,9 @@ void TTickMoveWatch::BeginTick(const TTrafficState& state)
     Derived = false;
 }
 
-void TTickMoveWatch::AfterTrafficStep(const TTrafficState& state)
+void TTickMoveWatch::AfterTrafficStep(const TTrafficState& state, const TStepRecord* step)
 {
-    DeriveMoves(BeforeState, state, TickMoves);
+    DeriveMoves(BeforeState, state, TickMoves, step);
     Derived = true;
 }
 

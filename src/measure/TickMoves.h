@@ -14,7 +14,9 @@ namespace junction::measure {
 class TTickMoveWatch {
 public:
     void BeginTick(const TTrafficState& state);
-    void AfterTrafficStep(const TTrafficState& state);
+    // step: the traffic step's record, when it was written; the moves then
+    // carry the speeds the cars moved with.
+    void AfterTrafficStep(const TTrafficState& state, const TStepRecord* step = nullptr);
     // Returns the tick's moves, valid until the next BeginTick().
     const TTickMoves& EndTick(const TTrafficState& state);
 

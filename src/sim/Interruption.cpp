@@ -1,5 +1,7 @@
 #include "Interruption.h"
 
+#include "TemporaryFiles.h"
+
 #include <array>
 
 namespace junction::sim {
@@ -10,14 +12,24 @@ constexpr std::array<int, 3> Stopping{SIGINT, SIGTERM, SIGHUP};
 
 volatile std::sig_atomic_t Received = 0;
 
+// The first signal is recorded for the run to see; a second ends the
+// program at once, as the signal's default does, but first removes the
+// temporary files itself, since the run will not. Only async-signal-safe
+// calls here.
 extern "C" void RecordSignal(int signal)
 {
     if (Received == 0) {
         Received = signal;
         return;
     }
-    std::signal(signal, SIG_DFL);
-    std::raise(signal);
+    files::RemoveTemporaries();
+    struct sigaction fallback {};
+    fallback.sa_handler = SIG_DFL;
+    sigemptyset(&fallback.sa_mask);
+    sigaction(signal, &fallback, nullptr);
+    // Blocked while its handler runs: it ends the program once the handler
+    // returns.
+    raise(signal);
 }
 
 sigset_t StoppingSet()
@@ -38,7 +50,9 @@ TInterruptGuard::TInterruptGuard()
     Received = 0;
     struct sigaction record {};
     record.sa_handler = RecordSignal;
-    sigemptyset(&record.sa_mask);
+    // One handler at a time: a second signal of another kind waits for the
+    // first one's handler.
+    record.sa_mask = StoppingSet();
     // Writes and reads go on after the handler; the run looks at the flag.
     record.sa_flags = SA_RESTART;
     for (std::size_t i = 0; i < Stopping.size(); ++i) {

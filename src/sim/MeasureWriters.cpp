@@ -35,6 +35,21 @@ TMeasurements::TMeasurements(const std::vector<TDetectorOption>& detectors, bool
     Passages.reserve(static_cast<std::size_t>(CarSlots) * std::max<std::size_t>(1, detectors.size()));
 }
 
+void TMeasurements::BeforeTick(const TTrafficState& state)
+{
+    Watch.BeginTick(state);
+    // A step that writes the record resets it whole, slot 0 included, which
+    // it leaves reset: a mark there tells a record this step did not write
+    // (another hook's was taken) from one it did.
+    Step.Slots[0].Updated = true;
+}
+
+void TMeasurements::AfterTrafficStep(const TTrafficState& state)
+{
+    const bool written = !Logs.empty() && !Step.Slots[0].Updated;
+    Watch.AfterTrafficStep(state, written ? &Step : nullptr);
+}
+
 void TMeasurements::AfterTick(const TTickView& view)
 {
     const measure::TTickMoves& moves = Watch.EndTick(view.State);

@@ -50,8 +50,11 @@ public:
     explicit TMeasurements(const std::vector<TDetectorOption>& detectors, bool road = true,
                            std::uint64_t placedTick = 0);
 
-    void BeforeTick(const TTrafficState& state) override { Watch.BeginTick(state); }
-    void AfterTrafficStep(const TTrafficState& state) override { Watch.AfterTrafficStep(state); }
+    // The detectors report the speed each car moved with, which the step's
+    // record holds: with detectors, the traffic step writes Step.
+    void BeforeTick(const TTrafficState& state) override;
+    TStepRecord* StepRecordToWrite() override { return Logs.empty() ? nullptr : &Step; }
+    void AfterTrafficStep(const TTrafficState& state) override;
     void AfterTick(const TTickView& view) override;
 
     std::size_t DetectorCount() const { return Logs.size(); }
@@ -64,6 +67,7 @@ public:
 
 private:
     measure::TTickMoveWatch Watch;
+    TStepRecord Step;
     std::vector<std::string> Names;
     std::vector<measure::TDetectorLog> Logs;
     std::vector<TDetectorPassage> Passages;

@@ -460,13 +460,18 @@ void CheckSweep(const TRunOptions& o, const std::vector<std::string_view>& given
     if (!o.FromRuns.empty() && !o.Detectors.empty())
         throw EUsageError("--from-runs runs nothing and measures no detector: the runs files hold their detectors' "
                           "figures");
-    // The runs file keys a detector's figures by its place.
+    // The runs file keys a detector's figures by its place. One that the
+    // scenario file lists is named by the file and its key.
     for (std::size_t i = 0; i < o.Detectors.size(); ++i)
         for (std::size_t j = 0; j < i; ++j)
-            if (o.Detectors[i] == o.Detectors[j])
-                throw EUsageError("--detector: " + Quoted(o.DetectorNames[i]) + " is " + Quoted(o.DetectorNames[j])
-                                  + " again; a sweep keys each detector's figures by its place ("
-                                  + DetectorKeyStem(o.Detectors[i]) + "_...)");
+            if (o.Detectors[i] == o.Detectors[j]) {
+                const std::string what = Quoted(o.DetectorNames[i]) + " is " + Quoted(o.DetectorNames[j])
+                                         + " again; a sweep keys each detector's figures by its place ("
+                                         + DetectorKeyStem(o.Detectors[i]) + "_...)";
+                if (!o.ScenarioPath.empty() && !wasGiven("detector"))
+                    throw EScenarioError(o.ScenarioPath + ": detectors[" + std::to_string(i) + "]: " + what);
+                throw EUsageError("--detector: " + what);
+            }
     if (o.RunsPath == "-" && o.AggregatePath == "-")
         throw EUsageError("--runs and --aggregate cannot both go to standard output");
     const std::pair<const char*, const std::string*> files[] = {
@@ -479,6 +484,24 @@ void CheckSweep(const TRunOptions& o, const std::vector<std::string_view>& given
         for (const auto& [name, path] : files)
             if (runs == *path)
                 throw EUsageError(std::string(name) + " would overwrite the runs file " + runs + " it reads");
+}
+
+// A video gets a frame after every tick that is a multiple of VideoEvery;
+// one that would get none is no video any reader opens.
+void CheckVideoFrames(const TRunOptions& o)
+{
+    for (const auto& [name, path] :
+         {std::pair{"--video", &o.VideoPath}, std::pair{"--spacetime-video", &o.SpaceTimeVideoPath}}) {
+        if (path->empty() || o.Ticks / o.VideoEvery > 0)
+            continue;
+        if (o.Ticks == 0)
+            throw EUsageError(std::string(name) + " " + *path
+                              + " would hold no frame: the run has no tick (--ticks 0), and a frame comes after a "
+                                "tick");
+        throw EUsageError(std::string(name) + " " + *path + " would hold no frame: the first comes after tick "
+                          + std::to_string(o.VideoEvery) + " (--video-every), and the run ends after tick "
+                          + std::to_string(o.Ticks));
+    }
 }
 
 const TOptionRow* FindOption(std::string_view name)
@@ -595,14 +618,22 @@ TRunOptions ParseOptions(const std::vector<std::string_view>& args)
     if (wasGiven("every") && !wasGiven("frames") && !wasGiven("timeseries"))
         throw EUsageError("--every needs --frames or --timeseries");
     // The detectors, from the command line or the scenario file, read and
-    // placed on the road of the drawing area's width.
+    // placed on the road of the drawing area's width; one that the scenario
+    // file lists is refused naming the file and its key.
     options.Detectors.clear();
-    for (const std::string& name : options.DetectorNames) {
+    const bool detectorsOfFile = !options.ScenarioPath.empty() && !wasGiven("detector");
+    for (std::size_t i = 0; i < options.DetectorNames.size(); ++i) {
+        const std::string& name = options.DetectorNames[i];
+        const auto refuse = [&](const std::string& what) {
+            if (detectorsOfFile)
+                throw EScenarioError(options.ScenarioPath + ": detectors[" + std::to_string(i) + "]: " + what);
+            throw EUsageError("--detector: " + what);
+        };
         const auto place = measure::ParseDetectorPlace(name);
         if (!place)
-            throw EUsageError("--detector: '" + name + "' is not main:D or branch:D with D a decimal number");
+            refuse("'" + name + "' is not main:D or branch:D with D a decimal number");
         if (const auto error = measure::PlaceError(*place, options.Width, options.Width / 2))
-            throw EUsageError("--detector: " + *error);
+            refuse(*error);
         options.Detectors.push_back(*place);
     }
     if (!options.DetectorsPath.empty() && options.Detectors.empty())
@@ -619,6 +650,7 @@ TRunOptions ParseOptions(const std::vector<std::string_view>& args)
     CheckSweep(options, given);
     if (const auto collision = OutputCollision(options))
         throw EUsageError(*collision);
+    CheckVideoFrames(options);
     options.CommandLine.assign(args.begin(), args.end());
     return options;
 }

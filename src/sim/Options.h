@@ -176,6 +176,10 @@ TRunOptions ParseOptions(const std::vector<std::string_view>& args);
 // The usage text, ending in a line break.
 std::string UsageText();
 
+// The line after the one that refuses a command line, instead of the whole
+// usage text, which would scroll the reason away.
+inline constexpr const char* TryHelpLine = "Try 'junction-sim --help' for more information.\n";
+
 // The initial text of a settings box as the options give it.
 const std::string& InitialText(const TRunOptions& options, TBox box);
 

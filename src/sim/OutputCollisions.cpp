@@ -108,6 +108,18 @@ std::optional<std::string> OutputCollision(const TRunOptions& options)
         if (!path->empty())
             files.push_back(Output(option, *path));
 
+    // The files the run reads: none of its outputs may replace one.
+    std::vector<TOutput> inputs;
+    if (!options.ScenarioPath.empty())
+        inputs.push_back(Output("--scenario", options.ScenarioPath));
+    for (const std::string& runs : options.FromRuns)
+        inputs.push_back(Output("--from-runs", runs));
+    for (const TOutput& input : inputs)
+        for (const TOutput& file : files)
+            if (file.Path != "-" && SameFile(file, input))
+                return file.Option + " and " + input.Option + " name the same file, " + file.Path
+                       + ": the run would overwrite a file it reads";
+
     for (std::size_t i = 0; i < files.size(); ++i)
         for (std::size_t j = i + 1; j < files.size(); ++j) {
             const TOutput& a = files[i];

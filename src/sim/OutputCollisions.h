@@ -15,8 +15,10 @@ namespace junction::sim {
 // or a CSV on "-" goes there; a path that names a frame that --frames
 // writes, or the folder of --frames itself. Character devices (/dev/null, a
 // terminal) lose nothing when written twice and are not compared by
-// identity. Returns the line that refuses the run, naming both outputs;
-// nothing when they are all apart.
+// identity. No output may name a file that the run reads (the scenario
+// file, a runs file of --from-runs), compared the same way. Returns the line
+// that refuses the run, naming both options; nothing when they are all
+// apart.
 std::optional<std::string> OutputCollision(const TRunOptions& options);
 
 }  // namespace junction::sim

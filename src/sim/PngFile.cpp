@@ -72,14 +72,18 @@ public:
 
 protected:
     qint64 readData(char*, qint64) override { return -1; }
+    // After a failure the rest of the picture is taken and dropped: a failed
+    // write would make the encoder report it on stderr itself ("libpng
+    // error: Write Error"), beside the one line the run gives.
     qint64 writeData(const char* data, qint64 size) override
     {
+        if (Error)
+            return size;
         try {
             Sink.Write(data, static_cast<std::size_t>(size));
         } catch (const EOutputError& error) {
             Error = error.what();
             BrokenPipe = dynamic_cast<const EBrokenPipe*>(&error) != nullptr;
-            return -1;
         }
         return size;
     }

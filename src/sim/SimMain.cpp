@@ -117,7 +117,7 @@ int RunMain(const std::vector<std::string_view>& args, std::string_view version,
         options = ParseOptions(args);
     } catch (const EUsageError& error) {
         Message(err, error.what());
-        std::fputs(UsageText().c_str(), err);
+        std::fputs(TryHelpLine, err);
         return ExitRefused;
     } catch (const EScenarioError& error) {
         Message(err, error.what());

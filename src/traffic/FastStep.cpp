@@ -396,6 +396,8 @@ JUNCTION_ALWAYS_INLINE bool Step(TTrafficState& state, TBoxes& boxes, TStepRecor
         car.X = RoundToInt32(car.Pos);
         car.Y = state.RoadY;
         car.Pos = car.Pos + car.Speed;
+        if constexpr (Recording)
+            record->Slots[i].MovedSpeed = car.Speed;
         if (car.Pos < EntryZone)
             entryOpen = false;
         if (car.Pos > state.FieldW)

@@ -73,6 +73,8 @@ bool MoveCar(TTrafficState& state, int i, TStepRecord* record)
     car.X = RoundPosition(car.Pos);
     car.Y = state.RoadY;
     car.Pos = car.Pos + car.Speed;
+    if (record)
+        record->Slots[i].MovedSpeed = car.Speed;
 
     const bool clearOfEntry = !(car.Pos < EntryZone);
 

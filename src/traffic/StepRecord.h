@@ -3,6 +3,7 @@
 #include "TrafficState.h"
 
 #include <array>
+#include <bit>
 #include <cstdint>
 
 namespace junction {
@@ -29,8 +30,18 @@ struct TSlotRecord {
     // A car that was below the speed cap and did not accelerate freely had an
     // earlier slot within MinInterval (or MinInterval was 99999 or more).
     bool HeldBelowCap = false;
+    // The Speed the car moved with in this step, pixels per tick: its Pos
+    // grew by exactly this. A release by a turning car in a later slot, after
+    // the move, raises the slot's Speed but not this. 0 when not Updated.
+    double MovedSpeed = 0.0;
 
-    bool operator==(const TSlotRecord&) const = default;
+    // Equal records hold the same bits: a NaN speed equals itself.
+    bool operator==(const TSlotRecord& other) const
+    {
+        return Rule == other.Rule && Updated == other.Updated && Blends == other.Blends
+               && HeldBelowCap == other.HeldBelowCap
+               && std::bit_cast<std::uint64_t>(MovedSpeed) == std::bit_cast<std::uint64_t>(other.MovedSpeed);
+    }
 };
 
 // An optional record of one traffic step, for inspecting why cars move as

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <QDir>
+#include <QFile>
 #include <QTemporaryDir>
 
 namespace junction::experiment {
@@ -129,6 +130,16 @@ TEST(ScenarioTest, ErrorsNameTheFileTheKeyAndWhatIsWrong)
         // A text from the file stays on its line: control characters are written out.
         {"{\"turn\": \"1\\n\\u001b[2J\"}", "f.json: turn: '1\\n\\e[2J' is not a valid floating point value."},
         {"{\"a\\tb\": 1}", "f.json: a\\tb: not a key of a scenario file"},
+        // A key given twice, which JSON readers take silently (the last wins).
+        {"{\n  \"turn\": 10,\n  \"seed\": 3,\n  \"turn\": 20\n}",
+         "f.json: line 4: turn is given twice (first on line 2)"},
+        {"{\"turn\": 10, \"tu\\u0072n\": 20}", "f.json: line 1: turn is given twice (first on line 1)"},
+        {"{\"set\": [{\"tick\": 5, \"box\": \"turn\", \"text\": \"1\"},\n  {\"tick\": 5, \"box\": \"turn\", \"tick\": "
+         "6, \"text\": \"1\"}]}",
+         "f.json: line 2: set[1].tick is given twice (first on line 2)"},
+        {"{\"description\": \"a \\\"turn\\\": \", \"sweep\": [{\"box\": \"turn\", \"from\": 0, \"to\": 1, \"step\": 1, "
+         "\"to\": 2}]}",
+         "f.json: line 1: sweep[0].to is given twice"},
     };
     for (const auto& [json, message] : cases) {
         try {
@@ -149,6 +160,46 @@ TEST(ScenarioTest, AFileThatCannotBeReadIsNamed)
         ADD_FAILURE();
     } catch (const EExperimentError& error) {
         EXPECT_EQ(std::string(error.what()).rfind("cannot read " + path.toStdString() + ": ", 0), 0u) << error.what();
+    }
+}
+
+// The same key in two objects is no repetition, nor is a key's text in a
+// string.
+TEST(ScenarioTest, KeysRepeatOnlyWithinOneObject)
+{
+    const TScenario scenario = ParseScenario(
+        R"({"description": "\"turn\": 1, \"turn\": 2", "set": [{"tick": 5, "box": "turn", "text": "1"},
+            {"tick": 6, "box": "turn", "text": "2"}], "turn": 3})",
+        "f.json");
+    EXPECT_EQ(scenario.Sets.size(), 2u);
+    EXPECT_EQ(scenario.Texts[2], std::optional<std::string>("3"));
+}
+
+// A file of at most MaxScenarioBytes is read; one byte more is refused, and
+// so is a file that never ends, after reading one byte more than the limit.
+TEST(ScenarioTest, AFileOverTheLimitIsRefusedAtOnce)
+{
+    QTemporaryDir dir;
+    const auto write = [&](const QString& name, qsizetype size) {
+        QFile file(dir.filePath(name));
+        EXPECT_TRUE(file.open(QIODevice::WriteOnly));
+        QByteArray content = R"({"turn": "25"})";
+        content.append(size - content.size(), ' ');
+        file.write(content);
+        return file.fileName();
+    };
+    EXPECT_EQ(ReadScenarioFile(write("limit.json", MaxScenarioBytes)).Texts[2], std::optional<std::string>("25"));
+    for (const QString& path : {write("over.json", MaxScenarioBytes + 1), QStringLiteral("/dev/zero")}) {
+        if (!QFile::exists(path))
+            continue;
+        try {
+            ReadScenarioFile(path);
+            ADD_FAILURE() << path.toStdString() << " was read";
+        } catch (const EExperimentError& error) {
+            EXPECT_EQ(std::string(error.what()),
+                      path.toStdString()
+                          + ": not a scenario: it holds more than 1 MiB, the most a scenario file may hold");
+        }
     }
 }
 

@@ -43,11 +43,12 @@ using TKey = std::tuple<std::uint64_t, std::string, int, int>;
 // show time the first car stands at 0), and after it its Pos in the trace of
 // the tick; a car that is missing from the tick's trace left in that tick,
 // past the right edge when it was in the right half and past the left end
-// otherwise. Speed is the trace's Speed after the tick, empty for a car that
-// left.
+// otherwise. Speed is the trace's Speed after the tick, and Move the car's Pos
+// before and after its move, both only for a car that did not leave.
 struct TDerived {
     std::vector<TKey> Passages;
     std::map<TKey, std::string> Speeds;
+    std::map<TKey, std::pair<double, double>> Moves;
     int LeftInPassageTick = 0;
     int SlotTakenInPassageTick = 0;
 };
@@ -95,6 +96,7 @@ TDerived Derive(const std::vector<TCsvRow>& trace, const std::vector<TDetector>&
                         ++derived.SlotTakenInPassageTick;
                 } else {
                     derived.Speeds[key] = after->second.Speed;
+                    derived.Moves[key] = {before.Pos, after->second.Pos};
                 }
             }
         }
@@ -140,7 +142,13 @@ TEST(DetectorsTest, PassagesEqualAnIndependentDerivationFromTheTrace)
         written.push_back(key);
         const auto speed = derived.Speeds.find(key);
         if (speed != derived.Speeds.end()) {
-            EXPECT_EQ(row[4], speed->second) << "tick " << row[0] << " car " << row[2];
+            // The distance it moved, exactly; the trace's Speed after the
+            // tick is the same but for a follower released after its move.
+            const auto [from, to] = derived.Moves.at(key);
+            EXPECT_EQ(from + Number(row[4]), to) << "tick " << row[0] << " car " << row[2];
+            if (row[4] != speed->second) {
+                EXPECT_EQ(Number(speed->second), Number(row[4]) + 1.0) << "tick " << row[0] << " car " << row[2];
+            }
         } else {
             // A car that left: its speed carried it past the detector.
             EXPECT_GT(Number(row[4]), 0.0) << "tick " << row[0] << " car " << row[2];
@@ -162,6 +170,46 @@ TEST(DetectorsTest, PassagesEqualAnIndependentDerivationFromTheTrace)
         ++perDetector[std::get<1>(key)];
     for (const TDetector& detector : detectors)
         EXPECT_GT(perDetector[detector.Name], 0) << detector.Name;
+}
+
+// A follower that a turning car in a higher slot releases after the
+// follower has moved has its Speed raised by 1 within the step: its passage
+// shows the speed it moved with, and the detector's mean speed is that of
+// the distances moved.
+TEST(DetectorsTest, ReleasedFollowersShowTheSpeedTheyMovedWith)
+{
+    TScratchDir dir;
+    const std::uint64_t ticks = 6000;
+    const std::vector<TDetector> detectors = {{"main:250", false, 250.0}};
+    const TProgramResult result = RunProgram({"--ticks", std::to_string(ticks), "--seed", "5", "--turn", "40",
+                                              "--detector", "main:250", "--trace", (dir.Path() / "trace.csv").string(),
+                                              "--detectors", (dir.Path() / "passages.csv").string(), "--json"});
+    ASSERT_EQ(result.Status, 0) << result.Err;
+    const TDerived derived = Derive(ParseCsv(ReadFile(dir.Path() / "trace.csv")), detectors, ticks, 500);
+    const auto rows = ParseCsv(ReadFile(dir.Path() / "passages.csv"));
+    ASSERT_EQ(rows.size(), derived.Passages.size() + 1);
+    int released = 0;
+    double distances = 0.0;
+    for (std::size_t i = 1; i < rows.size(); ++i) {
+        const TKey key{static_cast<std::uint64_t>(Number(rows[i][0])), rows[i][1], static_cast<int>(Number(rows[i][2])),
+                       static_cast<int>(Number(rows[i][3]))};
+        ASSERT_EQ(key, derived.Passages[i - 1]);
+        // Every car passes main:250 well before the right edge.
+        ASSERT_EQ(derived.Moves.count(key), 1u) << "tick " << rows[i][0];
+        const auto [from, to] = derived.Moves.at(key);
+        EXPECT_EQ(from + Number(rows[i][4]), to) << "tick " << rows[i][0] << " car " << rows[i][2];
+        distances += to - from;
+        released += rows[i][4] != derived.Speeds.at(key) ? 1 : 0;
+    }
+    // The run has what the test is about.
+    EXPECT_GT(released, 30);
+    // The summary's mean speed of the detector is that of the distances
+    // moved, in km/h (1 pixel per tick is 20 km/h).
+    const std::string mean = "\"mean_speed_kmh\":";
+    const auto at = result.Out.find(mean, result.Out.find("\"main:250\""));
+    ASSERT_NE(at, std::string::npos) << result.Out;
+    EXPECT_NEAR(Number(result.Out.substr(at + mean.size())), distances / static_cast<double>(rows.size() - 1) * 20.0,
+                1e-9);
 }
 
 TEST(DetectorsTest, SummaryAndTimeSeries)

@@ -60,9 +60,11 @@ void Write(const fs::path& path, const std::string& text) { std::ofstream(path, 
 // The program started directly, with the stopping signals at their defaults
 // (a shell's background job would ignore SIGINT). Standard output and error
 // go to the given descriptors, or are closed where -1.
+// With a wrapper, the wrapper is started with its arguments, then the
+// program's ("timeout", "-s", "INT", "1").
 class TProcess {
 public:
-    TProcess(const std::vector<std::string>& args, int out, int err)
+    TProcess(const std::vector<std::string>& args, int out, int err, const std::vector<std::string>& wrapper = {})
     {
         posix_spawn_file_actions_t actions;
         posix_spawn_file_actions_init(&actions);
@@ -85,13 +87,14 @@ public:
         posix_spawnattr_setsigmask(&attributes, &none);
         posix_spawnattr_setflags(&attributes, POSIX_SPAWN_SETSIGDEF | POSIX_SPAWN_SETSIGMASK);
 
-        std::vector<std::string> argv{JUNCTION_SIM_PATH};
+        std::vector<std::string> argv = wrapper;
+        argv.push_back(JUNCTION_SIM_PATH);
         argv.insert(argv.end(), args.begin(), args.end());
         std::vector<char*> pointers;
         for (std::string& arg : argv)
             pointers.push_back(arg.data());
         pointers.push_back(nullptr);
-        if (posix_spawn(&Pid, JUNCTION_SIM_PATH, &actions, &attributes, pointers.data(), environ) != 0)
+        if (posix_spawnp(&Pid, argv[0].c_str(), &actions, &attributes, pointers.data(), environ) != 0)
             Pid = -1;
         posix_spawn_file_actions_destroy(&actions);
         posix_spawnattr_destroy(&attributes);
@@ -105,6 +108,15 @@ public:
     }
 
     pid_t Pid = -1;
+
+    // The wait status when it has ended; nothing while it runs.
+    std::optional<int> Poll()
+    {
+        int status = 0;
+        if (!Status && waitpid(Pid, &status, WNOHANG) == Pid)
+            Status = status;
+        return Status;
+    }
 
     // The wait status once it has ended, within limit; nothing before.
     std::optional<int> Wait(std::chrono::seconds limit = std::chrono::seconds(120))
@@ -150,6 +162,9 @@ TEST_P(OutputCollisionTest, RefusedBeforeTheRunOrRunApart)
     Write(dir.Path() / "data.csv", "earlier\n");
     fs::create_hard_link(dir.Path() / "data.csv", dir.Path() / "hard.csv");
     fs::create_directory(dir.Path() / "frc");
+    Write(dir.Path() / "sc.json", "{}\n");
+    fs::create_symlink("sc.json", dir.Path() / "sc-link.json");
+    fs::create_hard_link(dir.Path() / "sc.json", dir.Path() / "sc-hard.json");
     const std::vector<std::string> before = Tree(dir.Path());
 
     std::vector<std::string> args{"--ticks", "6"};
@@ -165,6 +180,7 @@ TEST_P(OutputCollisionTest, RefusedBeforeTheRunOrRunApart)
         EXPECT_NE(line.find(GetParam().Named), std::string::npos) << line;
         EXPECT_EQ(Tree(dir.Path()), before) << "nothing written";
         EXPECT_EQ(ReadFile(dir.Path() / "real.csv"), "earlier\n");
+        EXPECT_EQ(ReadFile(dir.Path() / "sc.json"), "{}\n");
     } else {
         EXPECT_EQ(result.Status, 0) << result.Err;
     }
@@ -197,7 +213,29 @@ INSTANTIATE_TEST_SUITE_P(
                    ""},
         TCollision{"FrameAfterTheLastTick", {"--frames", "{d}/frc", "--trace", "{d}/frc/frame-000007.png"}, false, ""},
         TCollision{"OtherDigits", {"--frames", "{d}/frc", "--trace", "{d}/frc/frame-2.png"}, false, ""},
-        TCollision{"Apart", {"--trace", "{d}/t.csv", "--displays", "{d}/d.csv", "--frame", "{d}/f.png"}, false, ""}),
+        TCollision{"Apart", {"--trace", "{d}/t.csv", "--displays", "{d}/d.csv", "--frame", "{d}/f.png"}, false, ""},
+        // The files a run reads are not among its outputs.
+        TCollision{"ScenarioAsPicture",
+                   {"--scenario", "{d}/sc.json", "--spacetime", "{d}/sc.json"},
+                   true,
+                   "--spacetime and --scenario name the same file"},
+        TCollision{"ScenarioAsTraceThroughDot",
+                   {"--scenario", "{d}/sc.json", "--trace", "{d}/./sc.json"},
+                   true,
+                   "--trace and --scenario name the same file"},
+        TCollision{"ScenarioThroughLink",
+                   {"--scenario", "{d}/sc-link.json", "--displays", "{d}/sc.json"},
+                   true,
+                   "--displays and --scenario"},
+        TCollision{"ScenarioHardLink",
+                   {"--scenario", "{d}/sc.json", "--video", "{d}/sc-hard.json.gif", "--frame", "{d}/sc-hard.json"},
+                   true,
+                   "--frame and --scenario"},
+        TCollision{"ScenarioAsAggregate",
+                   {"--scenario", "{d}/sc.json", "--aggregate", "{d}/sc.json"},
+                   true,
+                   "--aggregate and --scenario"},
+        TCollision{"ScenarioApart", {"--scenario", "{d}/sc.json", "--trace", "{d}/t.csv"}, false, ""}),
     [](const auto& info) { return std::string(info.param.Name); });
 
 // --- signals ----------------------------------------------------------------
@@ -266,6 +304,82 @@ INSTANTIATE_TEST_SUITE_P(ProcessTest, InterruptedRunTest,
                                            TSignalCase{"SIGHUP", SIGHUP, 129}),
                          [](const auto& info) { return std::string(info.param.Name); });
 
+// Two stopping signals in quick succession: the second ends the program at
+// once, and its handler removes the temporary files itself (the CSVs, the
+// frame and the videos being written), so that nothing is left whichever
+// signal ends the run. timeout signals the program and then its own process
+// group, the program included; the other case sends two signals 1 ms apart.
+struct TDoubleSignal {
+    const char* Name;
+    bool ThroughTimeout;
+};
+
+void PrintTo(const TDoubleSignal& c, std::ostream* os) { *os << c.Name; }
+
+class DoubleSignalTest : public ::testing::TestWithParam<TDoubleSignal> {};
+
+TEST_P(DoubleSignalTest, LeavesNoTemporaryFile)
+{
+    constexpr int Runs = 10;
+    int underWay = 0;
+    for (int attempt = 0; underWay < Runs && attempt < 3 * Runs; ++attempt) {
+        TScratchDir dir;
+        const fs::path trace = dir.Path() / "trace.csv";
+        Write(trace, "earlier\n");
+        const int quiet = open("/dev/null", O_WRONLY | O_CLOEXEC);
+        // A GIF and an MP4 by turns.
+        const fs::path video = dir.Path() / (attempt % 2 == 0 ? "run.gif" : "run.mp4");
+        const std::vector<std::string> args{"--ticks",    "4000000000",
+                                            "--trace",    trace.string(),
+                                            "--displays", (dir.Path() / "d.csv").string(),
+                                            "--frames",   (dir.Path() / "frames").string(),
+                                            "--every",    "7",
+                                            "--video",    video.string()};
+        std::vector<std::string> wrapper;
+        if (GetParam().ThroughTimeout)
+            wrapper = {"timeout", "--preserve-status", "-s", "INT", "1"};
+        TProcess run(args, quiet, quiet, wrapper);
+        close(quiet);
+        ASSERT_GT(run.Pid, 0);
+
+        // Polls until the run writes its files (or, through timeout, until
+        // it has ended).
+        bool started = false;
+        std::optional<int> status;
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+        while (!started && std::chrono::steady_clock::now() < deadline) {
+            started = AnyTemporary(dir.Path());
+            if (GetParam().ThroughTimeout && (status = run.Poll()))
+                break;
+            std::this_thread::sleep_for(std::chrono::milliseconds(2));
+        }
+        if (!GetParam().ThroughTimeout) {
+            ASSERT_TRUE(started);
+            kill(run.Pid, SIGINT);
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+            kill(run.Pid, SIGINT);
+        }
+        if (!status)
+            status = run.Wait();
+        ASSERT_TRUE(status);
+        // Ended by the signal, or by the run on the first one: a shell's 130.
+        const int shellStatus = WIFSIGNALED(*status) ? 128 + WTERMSIG(*status) : WEXITSTATUS(*status);
+        EXPECT_EQ(shellStatus, 130);
+        EXPECT_FALSE(AnyTemporary(dir.Path())) << ::testing::PrintToString(Tree(dir.Path()));
+        EXPECT_EQ(ReadFile(trace), "earlier\n");
+        EXPECT_FALSE(fs::exists(dir.Path() / "d.csv"));
+        EXPECT_FALSE(fs::exists(video));
+        underWay += started ? 1 : 0;
+    }
+    // A loaded machine may start a run later than timeout signals it; those
+    // runs prove nothing and are run again.
+    EXPECT_EQ(underWay, Runs);
+}
+
+INSTANTIATE_TEST_SUITE_P(ProcessTest, DoubleSignalTest,
+                         ::testing::Values(TDoubleSignal{"Timeout", true}, TDoubleSignal{"OneMillisecondApart", false}),
+                         [](const auto& info) { return std::string(info.param.Name); });
+
 // --- standard descriptors and a reader that goes away -----------------------
 
 TEST(ProcessTest, ClosedStandardErrorTakesNoFileDescriptor)
@@ -323,18 +437,38 @@ TEST(ProcessTest, AReaderThatGoesAwayEndsTheRunQuietly)
 
 // --- all or none, memory ------------------------------------------------------
 
-TEST(ProcessTest, ARunThatFailsLateNamesNoneOfItsFiles)
+// A picture written last meets a full device: one line, also for a picture
+// larger than the stream's buffer, which fails while the encoder still
+// writes (and whose encoder would add a line of its own); the CSVs, complete
+// by then, must not get their names either.
+struct TLateFailure {
+    const char* Name;
+    std::vector<std::string> Picture;
+};
+
+void PrintTo(const TLateFailure& c, std::ostream* os) { *os << c.Name; }
+
+class LateFailureTest : public ::testing::TestWithParam<TLateFailure> {};
+
+TEST_P(LateFailureTest, ARunThatFailsLateNamesNoneOfItsFiles)
 {
-    // The frame, written last, meets a full device; the CSVs, complete by
-    // then, must not get their names either.
     TScratchDir dir;
-    const auto result = RunProgram({"--ticks", "50", "--trace", (dir.Path() / "t.csv").string(), "--displays",
-                                    (dir.Path() / "d.csv").string(), "--frame", "/dev/full"});
+    std::vector<std::string> args{"--ticks", "50", "--trace", (dir.Path() / "t.csv").string(), "--displays",
+                                  (dir.Path() / "d.csv").string()};
+    args.insert(args.end(), GetParam().Picture.begin(), GetParam().Picture.end());
+    const auto result = RunProgram(args);
     EXPECT_EQ(result.Status, 1);
     EXPECT_EQ(result.Err, "junction-sim: cannot write /dev/full: No space left on device\n");
     EXPECT_EQ(result.Out, "");
     EXPECT_TRUE(Tree(dir.Path()).empty());
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    ProcessTest, LateFailureTest,
+    ::testing::Values(TLateFailure{"Frame", {"--frame", "/dev/full"}},
+                      TLateFailure{"LargeFrame", {"--width", "2000", "--height", "2000", "--frame", "/dev/full"}},
+                      TLateFailure{"SpaceTime", {"--spacetime", "/dev/full"}}),
+    [](const auto& info) { return std::string(info.param.Name); });
 
 TEST(ProcessTest, PicturesBeyondAMemoryLimitAreRefusedBeforeTheRun)
 {

@@ -9,6 +9,7 @@
 
 #include <gtest/gtest.h>
 
+#include <fstream>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -31,7 +32,9 @@ void PrintTo(const TRefused& c, std::ostream* os) { *os << c.Name; }
 
 class RefusedProgramTest : public ::testing::TestWithParam<TRefused> {};
 
-TEST_P(RefusedProgramTest, ExitsTwoWithOneLineAndTheUsage)
+// The reason stays in sight: one line, then where to find the usage, as
+// GNU programs do, rather than the whole usage text.
+TEST_P(RefusedProgramTest, ExitsTwoWithOneLineAndTheWayToTheHelp)
 {
     const auto result = RunProgram(GetParam().Args);
     EXPECT_EQ(result.Status, 2);
@@ -39,7 +42,7 @@ TEST_P(RefusedProgramTest, ExitsTwoWithOneLineAndTheUsage)
     const std::string line = FirstLine(result.Err);
     EXPECT_EQ(line.rfind("junction-sim: ", 0), 0u) << line;
     EXPECT_NE(line.find(GetParam().Named), std::string::npos) << line;
-    EXPECT_NE(result.Err.find("\nUsage: junction-sim [options]\n"), std::string::npos) << result.Err;
+    EXPECT_EQ(result.Err, line + "\nTry 'junction-sim --help' for more information.\n");
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -52,7 +55,91 @@ INSTANTIATE_TEST_SUITE_P(
                       TRefused{"SetWithoutColon", {"--set", "5-turn=3"}, "--set"},
                       TRefused{"ClockStartBeyond32Bits", {"--clock-start", "4294967296"}, "--clock-start"},
                       TRefused{"TickMsWord", {"--tick-ms", "fast"}, "--tick-ms"},
-                      TRefused{"UnknownOption", {"--unknown"}, "'--unknown'"}),
+                      TRefused{"UnknownOption", {"--unknown"}, "'--unknown'"},
+                      TRefused{"SweepStepZero", {"--sweep", "turn=0:10:0"}, "'0'"},
+                      TRefused{"Collision",
+                               {"--trace", "/nonexistent-junction/x.csv", "--displays", "/nonexistent-junction/x.csv"},
+                               "same file"},
+                      TRefused{"RunsFileAsAggregate",
+                               {"--from-runs", "/nonexistent-junction/runs.csv", "--aggregate",
+                                "/nonexistent-junction/x/../runs.csv"},
+                               "--aggregate and --from-runs name the same file"},
+                      TRefused{"DetectorOffTheRoad", {"--width", "300", "--detector", "main:400"}, "--detector: "}),
+    [](const auto& info) { return std::string(info.param.Name); });
+
+// A detector that a scenario file lists and the runner refuses (off the
+// road, or at one place twice in a sweep) is named by the file and its key,
+// in one line.
+TEST(ProgramTest, ADetectorOfAScenarioFileIsNamedByItsKey)
+{
+    const std::pair<const char*, const char*> cases[] = {
+        {R"({"width": 300, "detectors": ["main:250", "main:400"]})", "detectors[1]: main:400 is off the main road"},
+        {R"({"seeds": 2, "detectors": ["main:250", "branch:400", "main:2.5e2"]})",
+         "detectors[2]: 'main:2.5e2' is 'main:250' again"},
+    };
+    for (const auto& [json, message] : cases) {
+        TScratchDir dir;
+        const std::string scenario = (dir.Path() / "my.json").string();
+        std::ofstream(scenario) << json;
+        const auto result = RunProgram({"--scenario", scenario, "--ticks", "10"});
+        EXPECT_EQ(result.Status, 2) << json;
+        EXPECT_EQ(result.Err.rfind("junction-sim: " + scenario + ": " + message, 0), 0u) << result.Err;
+        EXPECT_EQ(result.Err.find('\n'), result.Err.size() - 1) << result.Err;
+    }
+}
+
+// A video gets a frame after every tick that is a multiple of --video-every:
+// one that would get none is refused before the run, in one line, and one
+// that gets a single frame is written.
+struct TVideoFrames {
+    const char* Name;
+    std::vector<std::string> Args;  // "{v}" stands for the video's path
+    std::string Named;              // in the refusing line; empty: the run goes ahead
+};
+
+void PrintTo(const TVideoFrames& c, std::ostream* os) { *os << c.Name; }
+
+class VideoFramesTest : public ::testing::TestWithParam<TVideoFrames> {};
+
+TEST_P(VideoFramesTest, AVideoWithoutAFrameIsRefusedBeforeTheRun)
+{
+    TScratchDir dir;
+    std::vector<std::string> args;
+    std::string video;
+    for (std::string arg : GetParam().Args) {
+        if (arg.starts_with("{v}"))
+            arg = video = (dir.Path() / arg.substr(3)).string();
+        args.push_back(arg);
+    }
+    const auto result = RunProgram(args);
+    if (GetParam().Named.empty()) {
+        EXPECT_EQ(result.Status, 0) << result.Err;
+        EXPECT_EQ(dir.Names().size(), 1u);
+        return;
+    }
+    EXPECT_EQ(result.Status, 2);
+    EXPECT_EQ(result.Err,
+              "junction-sim: " + std::string(video.find("st.") != std::string::npos ? "--spacetime-video " : "--video ")
+                  + video + " would hold no frame: " + GetParam().Named
+                  + "\nTry 'junction-sim --help' for more information.\n");
+    EXPECT_TRUE(dir.Names().empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    ProgramTest, VideoFramesTest,
+    ::testing::Values(TVideoFrames{"EveryBeyondTheTicks",
+                                   {"--ticks", "200", "--video", "{v}b.gif", "--video-every", "1000"},
+                                   "the first comes after tick 1000 (--video-every), and the run ends after tick 200"},
+                      TVideoFrames{"NoTick",
+                                   {"--ticks", "0", "--video", "{v}d.gif"},
+                                   "the run has no tick (--ticks 0), and a frame comes after a tick"},
+                      TVideoFrames{"Mp4",
+                                   {"--ticks", "9", "--video", "{v}b.mp4", "--video-every", "10"},
+                                   "the first comes after tick 10 (--video-every), and the run ends after tick 9"},
+                      TVideoFrames{"SpaceTimeWebm",
+                                   {"--ticks", "0", "--spacetime-video", "{v}st.webm"},
+                                   "the run has no tick (--ticks 0), and a frame comes after a tick"},
+                      TVideoFrames{"OneFrame", {"--ticks", "10", "--video", "{v}one.gif", "--video-every", "10"}, ""}),
     [](const auto& info) { return std::string(info.param.Name); });
 
 TEST(ProgramTest, RefusesAnInitialTextThatWouldNotConvert)

@@ -43,13 +43,20 @@ protected:
             TStepRecord record;
             // Left over from an earlier step: the step resets it.
             for (TSlotRecord& old : record.Slots)
-                old = {TSpeedRule::LeaderClamp, true, 9, true};
+                old = {TSpeedRule::LeaderClamp, true, 9, true, 7.5};
             step.Step(state, boxes, &record);
             EXPECT_EQ(record.Slots[slot].Rule, expected.Rule);
             EXPECT_EQ(record.Slots[slot].Updated, expected.Updated);
             EXPECT_EQ(record.Slots[slot].Blends, expected.Blends);
             EXPECT_EQ(record.Slots[slot].HeldBelowCap, expected.HeldBelowCap);
             EXPECT_EQ(state.Cars[slot].Speed, expectedSpeed);
+            // The speed it moved with, whatever raised its Speed after the
+            // move; none for a slot without an update.
+            if (expected.Updated) {
+                EXPECT_EQ(State.Cars[slot].Pos + record.Slots[slot].MovedSpeed, state.Cars[slot].Pos);
+            } else {
+                EXPECT_EQ(record.Slots[slot].MovedSpeed, 0.0);
+            }
             EXPECT_EQ(record.Slots[0], TSlotRecord{});
         }
     }

@@ -1,0 +1,97 @@
+#include "DuplicateKeys.h"
+
+#include <QJsonArray>
+#include <QJsonDocument>
+
+#include <map>
+#include <vector>
+
+namespace junction::experiment {
+
+namespace {
+
+// An object or array open at the scan's point.
+struct TContainer {
+    bool Object = false;
+    std::string Path;                 // the key path that leads to it; empty at the top
+    std::map<std::string, int> Keys;  // an object's keys so far, with their lines
+    bool ExpectKey = true;            // an object's next string is a key
+    std::string LastKey;
+    int Index = 0;  // an array's element under way
+};
+
+// The key as JSON text reads it, from its text with the quotes.
+std::string KeyText(const QByteArray& quoted)
+{
+    if (!quoted.contains('\\'))
+        return quoted.mid(1, quoted.size() - 2).toStdString();
+    const QJsonDocument document = QJsonDocument::fromJson("[" + quoted + "]");
+    return document.array().at(0).toString().toStdString();
+}
+
+std::string ChildPath(const std::vector<TContainer>& open)
+{
+    if (open.empty())
+        return {};
+    const TContainer& parent = open.back();
+    if (parent.Object)
+        return parent.Path.empty() ? parent.LastKey : parent.Path + "." + parent.LastKey;
+    return parent.Path + "[" + std::to_string(parent.Index) + "]";
+}
+
+}  // namespace
+
+std::optional<TDuplicateKey> FindDuplicateKey(const QByteArray& json)
+{
+    std::vector<TContainer> open;
+    int line = 1;
+    for (qsizetype i = 0; i < json.size(); ++i) {
+        const char c = json[i];
+        switch (c) {
+        case '\n': ++line; break;
+        case '{':
+        case '[': {
+            TContainer container;
+            container.Object = c == '{';
+            container.Path = ChildPath(open);
+            open.push_back(std::move(container));
+            break;
+        }
+        case '}':
+        case ']':
+            if (!open.empty())
+                open.pop_back();
+            break;
+        case ',':
+            if (!open.empty()) {
+                open.back().ExpectKey = true;
+                ++open.back().Index;
+            }
+            break;
+        case '"': {
+            // A string holds no line break in valid JSON; a backslash escapes
+            // the character after it.
+            const qsizetype start = i;
+            for (++i; i < json.size() && json[i] != '"'; ++i)
+                if (json[i] == '\\')
+                    ++i;
+            if (open.empty() || !open.back().Object || !open.back().ExpectKey)
+                break;
+            TContainer& object = open.back();
+            std::string key = KeyText(json.mid(start, i + 1 - start));
+            object.ExpectKey = false;
+            if (const auto first = object.Keys.find(key); first != object.Keys.end()) {
+                object.LastKey = key;
+                return TDuplicateKey{ChildPath(open), line, first->second};
+            }
+            object.Keys.emplace(key, line);
+            object.LastKey = std::move(key);
+            break;
+        }
+        default: break;
+        }
+    }
+    return std::nullopt;
+}
+
+}  // namespace junction::experiment
