@@ -6,6 +6,9 @@
 //   startup_floor_ms N N N ...   first frame of startup_floor, one per start
 //   cpu_percent P                share of one core while animating
 //   cpu_seconds S                the span that share was measured over
+//   startup_kib, startup_floor_kib K K ...   peak memory at those first frames
+//   sim_ticks1_ms, sim_default_ms T T ...     junction-sim --ticks 1 and a default run, start to exit
+//   sim_ticks1_kib, sim_default_kib K K ...   their peak memory
 //
 // Usage: bench_table MODEL.json WINDOW.json RUNNER.json X.txt
 // A figure that is missing is shown as "n/a", and its goal as not met.
@@ -44,6 +47,9 @@ public:
         const QJsonArray benchmarks = QJsonDocument::fromJson(text.toUtf8()).object().value("benchmarks").toArray();
         for (const QJsonValue& value : benchmarks) {
             const QJsonObject entry = value.toObject();
+            if (entry.value("run_type").toString() == "iteration" && entry.contains("repetition_index"))
+                Repetitions[entry.value("run_name").toString().toStdString()][entry.value("repetition_index").toInt()] =
+                    RealNanoseconds(entry);
             const QString aggregate = entry.value("aggregate_name").toString();
             // Without repetitions there are no aggregates: the run itself.
             if (!aggregate.isEmpty() && aggregate != "median")
@@ -58,9 +64,26 @@ public:
         const auto found = Entries.find(name);
         if (found == Entries.end())
             return std::nullopt;
-        const QString unit = found->second.value("time_unit").toString();
-        const double scale = unit == "us" ? 1e3 : unit == "ms" ? 1e6 : unit == "s" ? 1e9 : 1.0;
-        return found->second.value("real_time").toDouble() * scale;
+        return RealNanoseconds(found->second);
+    }
+
+    // The ratios a / b of the repetitions of a and b with the same index:
+    // with --benchmark_enable_random_interleaving, the two ran in the same
+    // round of repetitions, close together in time, so that a drift of the
+    // machine's speed moves both.
+    std::vector<double> PairedRatios(const std::string& a, const std::string& b) const
+    {
+        std::vector<double> ratios;
+        const auto first = Repetitions.find(a);
+        const auto second = Repetitions.find(b);
+        if (first == Repetitions.end() || second == Repetitions.end())
+            return ratios;
+        for (const auto& [index, time] : first->second) {
+            const auto other = second->second.find(index);
+            if (other != second->second.end() && other->second > 0.0)
+                ratios.push_back(time / other->second);
+        }
+        return ratios;
     }
 
     std::optional<double> Counter(const std::string& name, const char* counter) const
@@ -72,7 +95,15 @@ public:
     }
 
 private:
+    static double RealNanoseconds(const QJsonObject& entry)
+    {
+        const QString unit = entry.value("time_unit").toString();
+        const double scale = unit == "us" ? 1e3 : unit == "ms" ? 1e6 : unit == "s" ? 1e9 : 1.0;
+        return entry.value("real_time").toDouble() * scale;
+    }
+
     std::map<std::string, QJsonObject> Entries;
+    std::map<std::string, std::map<int, double>> Repetitions;  // by run name, then repetition
 };
 
 // The measurements under X, by key.
@@ -105,6 +136,17 @@ std::optional<double> Median(std::vector<double> values)
     std::sort(values.begin(), values.end());
     const std::size_t middle = values.size() / 2;
     return values.size() % 2 == 1 ? values[middle] : (values[middle - 1] + values[middle]) / 2.0;
+}
+
+// The median of paired ratios with their spread: "1.62 × (1.55–1.70, 12 pairs)".
+std::string PairedText(const std::vector<double>& ratios)
+{
+    if (ratios.empty())
+        return "n/a";
+    const auto [low, high] = std::minmax_element(ratios.begin(), ratios.end());
+    char text[96];
+    std::snprintf(text, sizeof text, "%.2f × (%.2f–%.2f, %zu pairs)", *Median(ratios), *low, *high, ratios.size());
+    return text;
 }
 
 std::string Format(const char* format, double value)
@@ -222,8 +264,22 @@ int main(int argc, char* argv[])
         rows.push_back(
             {"`Simulate`, defaults after 2,000 ticks (" + (occupied ? Format("%.1f", *occupied) : "n/a") + " occupied)",
              Time(defaults), limitText, Ratio(defaults, limit), "—", "—"});
+        // The dataflow floor of the same ticks: the longest dependency path
+        // of their blends (see TDataflow in bench/Limits.h).
+        const auto pathBlends = model.Counter("Simulate/defaults", "dataflow_blends");
+        const auto floor = chainLimit(pathBlends, modelBlend);
+        const std::string floorText = Time(floor) + " (a path of " + (pathBlends ? Format("%.1f", *pathBlends) : "n/a")
+                                      + " blends × " + (modelBlend ? Format("%.2f ns", *modelBlend) : "n/a") + ")";
+        rows.push_back({"dataflow floor of a step, defaults (longest dependency path of its blends; " +
+                            [&model] {
+                                const auto unchecked = model.Counter("Simulate/defaults", "dataflow_unchecked");
+                                return unchecked ? Format("%.0f", *unchecked) : std::string("n/a");
+                            }()
+                            + " ticks unchecked)",
+                        Time(floor), limitText, Ratio(floor, limit), "—", "—"});
         // The traffic steps side by side on the same ticks, each with the
-        // entry step; the speed-up is the reference's time over the step's.
+        // entry step; the speed-up is the reference's time over the step's,
+        // as the median of the paired repetitions' ratios.
         const auto reference = model.Nanoseconds("Step/defaults/reference");
         const struct {
             const char* Name;
@@ -237,10 +293,13 @@ int main(int argc, char* argv[])
         };
         for (const auto& step : steps) {
             const auto time = model.Nanoseconds(step.Name);
-            const std::string speedUp =
-                time && reference ? Format("%.2f", *reference / *time) + " × the reference" : "n/a";
-            rows.push_back(
-                {std::string(step.Figure) + " (" + speedUp + ")", Time(time), limitText, Ratio(time, limit), "—", "—"});
+            const std::vector<double> paired = model.PairedRatios("Step/defaults/reference", step.Name);
+            const std::string speedUp = !paired.empty()     ? PairedText(paired) + " the reference"
+                                        : time && reference ? Format("%.2f", *reference / *time) + " × the reference"
+                                                            : "n/a";
+            rows.push_back({std::string(step.Figure) + " (" + speedUp + ")", Time(time),
+                            limitText + "; floor " + Time(floor), Ratio(time, limit) + "; " + Ratio(time, floor), "—",
+                            "—"});
         }
     }
 
@@ -314,6 +373,14 @@ int main(int argc, char* argv[])
             {"`junction-sim`, no output", Rate(none), Rate(limit) + " (blend chain)", Ratio(none, limit), "—", "—"});
         rows.push_back({"`junction-sim`, trace written", Rate(trace), Rate(limit) + " (blend chain)",
                         Ratio(trace, limit), "—", "—"});
+        // Writing: the rate with the files against the rate without, paired.
+        for (const char* files : {"Runner/trace/displays:0", "Runner/trace/displays:1"}) {
+            const std::vector<double> paired = runner.PairedRatios("Runner/no_output", files);
+            const auto share = Median(paired);
+            rows.push_back({std::string("`junction-sim`, ") + (files[22] == '0' ? "trace" : "trace and displays")
+                                + " written: its speed against no output",
+                            PairedText(paired), "1 × (no output)", "—", "≥ 0.5 ×", Met(share && *share >= 0.5)});
+        }
     }
 
     // Sweeps: 8 jobs against 1 on the same 32 runs, and the heap of one run
@@ -396,6 +463,34 @@ int main(int argc, char* argv[])
                         startup ? Format("%.0f ms", *startup) : "n/a",
                         (floor ? Format("%.0f ms", *floor) : "n/a") + " (an empty Qt window's first frame)",
                         Ratio(startup, floor), "< 300 ms", Met(startup && *startup < 300.0)});
+        // Peak memory (VmHWM) at the first frame, and junction-sim's whole
+        // runs, from start to exit, against the same floor.
+        const auto floorKib = Median(measurement("startup_floor_kib"));
+        const auto mib = [](std::optional<double> kib) {
+            return kib ? Format("%.1f MiB", *kib / 1024.0) : std::string("n/a");
+        };
+        const std::string floorMib = mib(floorKib) + " (the empty Qt window's)";
+        rows.push_back({"start-up: peak memory at the first frame", mib(Median(measurement("startup_kib"))), floorMib,
+                        Ratio(Median(measurement("startup_kib")), floorKib), "—", "—"});
+        const struct {
+            const char* Key;
+            const char* Figure;
+        } runs[] = {
+            {"sim_ticks1", "`junction-sim --ticks 1`"},
+            {"sim_default", "`junction-sim` at the defaults (1,200 ticks)"},
+        };
+        for (const auto& run : runs) {
+            const std::vector<double> times = measurement((std::string(run.Key) + "_ms").c_str());
+            const auto time = Median(times);
+            rows.push_back(
+                {std::string(run.Figure) + ": start to exit (median of " + std::to_string(times.size()) + ")",
+                 time ? Format("%.1f ms", *time) : "n/a",
+                 (floor ? Format("%.0f ms", *floor) : "n/a") + " (the empty Qt window's first frame)",
+                 Ratio(time, floor), "—", "—"});
+            const auto kib = Median(measurement((std::string(run.Key) + "_kib").c_str()));
+            rows.push_back(
+                {std::string(run.Figure) + ": peak memory", mib(kib), floorMib, Ratio(kib, floorKib), "—", "—"});
+        }
         const auto cpu = Median(measurement("cpu_percent"));
         const auto seconds = Median(measurement("cpu_seconds"));
         const auto cpuLimit = Scaled(windowLimit, TicksPerSecond * 100.0 / 1e9);

@@ -29,6 +29,28 @@ void MeasureBlendChain(benchmark::State& state);
 // traffic (replayed as the benchmarks replay it), counted by the step record.
 double BlendsPerTick(const TScene& scene, int ticks);
 
+// The dataflow floor of a traffic step: the blends of different cars need
+// not wait for one another. A car's blend with an earlier car needs that
+// car's speed, which is final once the earlier car's own update is done when
+// its slot came first in this step, and is last step's otherwise; so a
+// step's blends form a graph, whose longest path is the least number of
+// dependent blends that a step must wait for, however its independent
+// chains overlap (the tests of the follow rule are taken as predicted, and
+// the other rules' additions as free). The replay takes each car's view of
+// the table at its turn (slots before it as the reference step left them,
+// the others as they were) and checks its blends against the reference step
+// on the same traffic, tick by tick.
+struct TDataflow {
+    double PathBlends = 0.0;  // the mean longest path per tick, in blends
+    double Blends = 0.0;      // the mean blends per tick
+    int Ticks = 0;            // ticks replayed
+    // Ticks whose replay did not give the reference step's blends (a turning
+    // car's release changed a later car's speed before its turn), and which
+    // are left out of the means.
+    int Unchecked = 0;
+};
+TDataflow DataflowPath(const TScene& scene, int ticks);
+
 // The least work of a frame: one fill of frame's bytes bytes with white and
 // one copy of them to picture, as plain memset and memcpy.
 void FillAndCopy(unsigned char* frame, unsigned char* picture, std::size_t bytes);

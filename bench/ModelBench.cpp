@@ -7,7 +7,9 @@
 // timed loop, one untimed pass over the same traffic counts the allocations
 // per tick without a settings read (allocs_per_tick) and with one
 // (allocs_per_read), the mean number of occupied slots (occupied) and of
-// follow blends per tick (blends).
+// follow blends per tick (blends), and the longest dependency path of those
+// blends per tick (dataflow_blends; see TDataflow in Limits.h) with the ticks
+// whose replay could not be checked (dataflow_unchecked).
 //
 // Step/defaults/... run the same ticks with the traffic step named: the
 // reference step, each build of the fast step, and the fast step writing a
@@ -65,8 +67,13 @@ struct TReplay {
 void RunSimulate(benchmark::State& state, const TScene& scene, fast::TStepFunction step = nullptr,
                  bool recording = false)
 {
-    if (!step && state.thread_index() == 0)
+    if (!step && state.thread_index() == 0) {
         state.counters["blends"] = BlendsPerTick(scene, CensusTicks);
+        // The dataflow floor of the same ticks (see TDataflow), in blends.
+        const TDataflow flow = DataflowPath(scene, CensusTicks);
+        state.counters["dataflow_blends"] = flow.PathBlends;
+        state.counters["dataflow_unchecked"] = flow.Unchecked;
+    }
     {
         TReplay census(scene);
         TTickCounters counters;

@@ -103,6 +103,7 @@ void BM_RunnerWithFiles(benchmark::State& state)
     runner.AddObserver(errorLog);
     runner.ShowTime();
     RunTicks(state, runner);
+    trace.Complete();
     traceBuffer.Flush();
     displaysBuffer.Flush();
 }

@@ -26,7 +26,7 @@
 #include "FramePainter.h"
 #include "Inspection.h"
 #include "Limits.h"
-#include "PlotsWindow.h"
+#include "PlotsView.h"
 #include "RunControl.h"
 #include "RunHistory.h"
 #include "RunSpeed.h"
@@ -256,7 +256,7 @@ BENCHMARK(BM_WindowTickPlotsPainted)->Name("WindowTick/plots_open/painted");
 void BM_PlotsRedraw(benchmark::State& state)
 {
     TBenchForm& form = FormWithPlots();
-    TPlotsWindow* plots = form.Form.Inspection().Plots();
+    TPlotsView* plots = form.Form.Inspection().Plots();
     for (auto _ : state) {
         form.Tick(false);
         plots->Redraw();

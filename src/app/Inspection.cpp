@@ -2,13 +2,15 @@
 
 #include "CarPanelWindow.h"
 #include "DetectorsWindow.h"
-#include "PlotsWindow.h"
+#include "PlotsView.h"
+#include "ProgramModule.h"
 #include "SpaceTimeLiveView.h"
 #include "SpaceTimeWindow.h"
 #include "TImage.h"
 
 #include <QAction>
 #include <QMenu>
+#include <QMessageBox>
 
 namespace junction {
 
@@ -83,7 +85,7 @@ void TInspection::Refresh(bool force)
         Panel->Show(*Shown, Log, Tick, Slot, Number);
     if (DetectorsList && DetectorsList->isVisible())
         DetectorsList->Show(Log, Tick);
-    if (PlotsView && PlotsView->isVisible())
+    if (PlotsView && PlotsView->Window().isVisible())
         PlotsView->Show(Log, Tick, Slot, Number, force);
 }
 
@@ -178,11 +180,11 @@ TDetectorsWindow& TInspection::OpenDetectors()
     return *DetectorsList;
 }
 
-TPlotsWindow& TInspection::OpenPlots()
+TPlotsView& TInspection::OpenPlots()
 {
     if (!PlotsView)
-        PlotsView = std::make_unique<TPlotsWindow>();
-    Present(*PlotsView);
+        PlotsView = MakePlotsView();
+    Present(PlotsView->Window());
     PlotsView->Show(Log, Tick, Slot, Number, true);
     return *PlotsView;
 }
@@ -213,7 +215,13 @@ void TInspection::AddMenuEntries(QMenu& menu, QAction* before)
     });
     connect(panel, &QAction::triggered, this, [this] { OpenCarPanel(); });
     connect(detectors, &QAction::triggered, this, [this] { OpenDetectors(); });
-    connect(plots, &QAction::triggered, this, [this] { OpenPlots(); });
+    connect(plots, &QAction::triggered, this, [this] {
+        try {
+            OpenPlots();
+        } catch (const modules::EModuleError& failure) {
+            QMessageBox::warning(&Owner, QStringLiteral("Plots"), QString::fromStdString(failure.what()));
+        }
+    });
 }
 
 void TInspection::PrepareMenu(QPoint point)

@@ -23,7 +23,7 @@ namespace junction {
 class TCarPanelWindow;
 class TDetectorsWindow;
 class TImage;
-class TPlotsWindow;
+class TPlotsView;
 class TSpaceTimeLiveView;
 class TSpaceTimeWindow;
 
@@ -78,10 +78,12 @@ public:
 
     TCarPanelWindow& OpenCarPanel();
     TDetectorsWindow& OpenDetectors();
-    TPlotsWindow& OpenPlots();
+    // Loads the plots' library on the first call: raises modules::EModuleError
+    // when it cannot be loaded.
+    TPlotsView& OpenPlots();
     TCarPanelWindow* CarPanel() const { return Panel.get(); }
     TDetectorsWindow* Detectors() const { return DetectorsList.get(); }
-    TPlotsWindow* Plots() const { return PlotsView.get(); }
+    TPlotsView* Plots() const { return PlotsView.get(); }
 
     // The space-time diagram's window, once the form has made it: a click on a
     // line selects that car.
@@ -131,7 +133,7 @@ private:
 
     std::unique_ptr<TCarPanelWindow> Panel;
     std::unique_ptr<TDetectorsWindow> DetectorsList;
-    std::unique_ptr<TPlotsWindow> PlotsView;
+    std::unique_ptr<TPlotsView> PlotsView;
 };
 
 }  // namespace junction

@@ -1,7 +1,8 @@
 #include "MeasureWriters.h"
 
-#include "FundamentalChart.h"
+#include "Charts.h"
 #include "PictureWriters.h"
+#include "ProgramModule.h"
 #include "Settings.h"
 #include "Units.h"
 
@@ -145,7 +146,13 @@ void TFundamentalWriter::Finish(const TTickView& last)
     const QString title = QStringLiteral("Fundamental diagram of the main road before the junction, a point per 10 s"
                                          "<br><small>%1</small>")
                               .arg(RunTitle(StartBoxes, last.Boxes).toHtmlEscaped());
-    File.Write(plot::RenderFundamentalDiagram(Measured.FundamentalPoints(), Size, title));
+    const plot::TCharts* charts = nullptr;
+    try {
+        charts = &plot::Charts();
+    } catch (const modules::EModuleError& failure) {
+        throw EOutputError(failure.what());
+    }
+    File.Write(charts->RenderFundamentalDiagram(Measured.FundamentalPoints(), Size, title));
 }
 
 std::vector<TDetectorSummary> DetectorSummaries(const TMeasurements& measurements, std::uint64_t ticks)

@@ -93,6 +93,15 @@ public:
             static_cast<std::size_t>(std::to_chars(Data.get() + Used, Data.get() + Capacity, value).ptr - Data.get());
     }
 
+    // Room for size bytes (at most Capacity) at the end of the buffer, to be
+    // written directly; Commit(n) then keeps the first n of them.
+    char* Room(std::size_t size)
+    {
+        Reserve(size);
+        return Data.get() + Used;
+    }
+    void Commit(std::size_t size) { Used += size; }
+
     // Passes everything buffered on to the sink and flushes it.
     void Flush();
 

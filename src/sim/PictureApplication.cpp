@@ -1,6 +1,7 @@
 #include "PictureApplication.h"
 
-#include <QApplication>
+#include "Charts.h"
+#include "ProgramModule.h"
 
 namespace junction::sim {
 
@@ -27,9 +28,16 @@ TPictureApplication::TPictureApplication(bool widgets) : Argv{ProgramName, Platf
         return;
     PreviousHandler = qInstallMessageHandler(QuietHandler);
     Previous = PreviousHandler;
-    if (widgets)
-        Application = std::make_unique<QApplication>(Argc, Argv);
-    else
+    // The QApplication comes from the charts' library, so that Qt Widgets is
+    // loaded only with the charts. Where that library cannot be loaded, the
+    // chart's own drawing reports it.
+    if (widgets) {
+        try {
+            Application = plot::Charts().MakeApplication(Argc, Argv);
+        } catch (const modules::EModuleError&) {
+        }
+    }
+    if (!Application)
         Application = std::make_unique<QGuiApplication>(Argc, Argv);
 }
 

@@ -1,7 +1,8 @@
 #include "SweepPlot.h"
 
-#include "BandChart.h"
-#include "HeatmapChart.h"
+#include "Charts.h"
+#include "OutputBuffer.h"
+#include "ProgramModule.h"
 #include "RunFields.h"
 #include "SettingTexts.h"
 
@@ -90,6 +91,16 @@ QString Title(const experiment::TAggregate& aggregate, const std::string& metric
     return title + QStringLiteral("; ") + fixed.join(QStringLiteral(", "));
 }
 
+// The charts' library; a failure to load it is a failure to write the plot.
+const plot::TCharts& Charts()
+{
+    try {
+        return plot::Charts();
+    } catch (const modules::EModuleError& failure) {
+        throw EOutputError(failure.what());
+    }
+}
+
 }  // namespace
 
 std::vector<std::size_t> VaryingSettings(const experiment::TAggregate& aggregate)
@@ -141,7 +152,7 @@ QImage SweepPlot(const experiment::TAggregate& aggregate, const std::string& met
                 points.push_back({*Number(point.Settings[varying[0]], decimalSeparator), s.Mean, s.Low, s.High});
         }
         std::sort(points.begin(), points.end(), [](const auto& a, const auto& b) { return a.X < b.X; });
-        return plot::BandChart(points, labels, size);
+        return Charts().BandChart(points, labels, size);
     }
 
     // Two settings: the distinct values of each, in increasing order, and each
@@ -174,7 +185,7 @@ QImage SweepPlot(const experiment::TAggregate& aggregate, const std::string& met
             map.Values[y * map.Xs.size() + x] = s.Mean;
     }
     labels.YTitle = AxisTitle(varying[1]);
-    return plot::HeatmapChart(map, labels, size);
+    return Charts().HeatmapChart(map, labels, size);
 }
 
 }  // namespace junction::sim

@@ -7,7 +7,7 @@
 #include "DetectorsWindow.h"
 #include "FramePainter.h"
 #include "Inspection.h"
-#include "PlotsWindow.h"
+#include "PlotsView.h"
 #include "RunControl.h"
 #include "ShownForm.h"
 #include "Simulate.h"
@@ -173,7 +173,7 @@ void InspectionTest::plotsExportWhatTheRecordHolds()
     TInspection& inspection = form.Inspection();
     inspection.PlaceDetector({measure::TRoad::Main, 200.0});
     shown.Ticks(1300);
-    TPlotsWindow& plots = inspection.OpenPlots();
+    TPlotsView& plots = inspection.OpenPlots();
     plots.SetSpanMinutes(1);
     QCOMPARE(plots.CarSeriesName(), QStringLiteral("red car"));
     QVERIFY(plots.CarSpeedPoints() > 100);
@@ -255,7 +255,7 @@ void InspectionTest::aTickShownAgainShowsWhatLedToIt()
     shown.Ticks(300);
     inspection.SelectSlot(1);
     const TCar red = form.State.Cars[1];
-    TPlotsWindow& plots = inspection.OpenPlots();
+    TPlotsView& plots = inspection.OpenPlots();
     plots.SetSpanMinutes(1);
     shown.Ticks(700);
     const measure::TDetectorLog& log = inspection.Record().Detectors()[0]->Log;

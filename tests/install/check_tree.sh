@@ -2,8 +2,10 @@
 # What an installation holds, wherever it was installed to: both programs,
 # the menu entry with a program and an icon it can find, the metainfo, the
 # icon as SVG and as a PNG of each size (checked by the size written in the
-# PNG), the documentation, the scenarios, and nothing else at the top: no libraries or
-# headers of the build's internal targets (lib/ holds the Python module alone).
+# PNG), the documentation, the scenarios, the loadable libraries under
+# lib/junction, the Python module under lib/python3/dist-packages/junction
+# (where it was built), and nothing else at the top: no libraries or headers of the
+# build's internal targets.
 #
 # Usage: check_tree.sh PREFIX APP_ID WINDOW_PROGRAM SIM_PROGRAM [ICON_SIZE...]
 # PREFIX is the installation prefix (/usr in an unpacked package). The PNGs
@@ -75,14 +77,20 @@ else
     fail "share/doc/junction/copyright is not a machine-readable copyright file of GPL-3.0-or-later"
 fi
 
+# The loadable libraries that the programs open on demand (video encoders,
+# charts, the plots window), where they look for them: bin/../lib/junction.
+# Nothing else goes under lib/ but the Python module, where Debian's python3
+# finds it.
+for module in junction_video_encoders junction_charts junction_plots_window; do
+    [ -f "$prefix/lib/junction/$module.so" ] && pass "lib/junction/$module.so" ||
+        fail "lib/junction/$module.so is missing"
+done
+others=$(cd "$prefix" && find lib -type f ! -path 'lib/junction/junction_*.so' ! -path 'lib/python3/dist-packages/junction/*' 2>/dev/null | head -n 5 | tr '\n' ' ')
+[ -z "$others" ] && pass "nothing else under lib/" || fail "unexpected files under lib/: $others"
+
 for top in "$prefix"/*; do
     case $(basename "$top") in
-    bin | share) ;;
-    lib)
-        # The Python module, where Debian's python3 finds it, and nothing else.
-        others=$(cd "$prefix" && find lib -type f ! -path 'lib/python3/dist-packages/junction/*' | head -n 5 | tr '\n' ' ')
-        [ -z "$others" ] && pass "lib/ holds the Python module alone" || fail "unexpected files in lib/: $others"
-        ;;
+    bin | share | lib) ;;
     *) fail "unexpected $(basename "$top")/ in the installation: $(cd "$prefix" && find "$(basename "$top")" -type f | head -n 5 | tr '\n' ' ')" ;;
     esac
 done

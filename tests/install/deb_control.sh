@@ -30,8 +30,13 @@ arch=$(dpkg --print-architecture)
 
 # Package names of the Depends field, without versions or alternatives.
 depends=$(field Depends | tr ',|' '\n\n' | sed 's/(.*)//; s/^ *//; s/ *$//' | sed '/^$/d' | sort -u)
-for package in libc6 libstdc++6 libqt6core6 libqt6gui6 libqt6widgets6 qt6-qpa-plugins fonts-liberation fonts-dejavu-core; do
+for package in libc6 libstdc++6 libqt6core6 libqt6gui6 libqt6widgets6 libqt6charts6 qt6-qpa-plugins fonts-liberation fonts-dejavu-core; do
     grep -qx "$package" <<<"$depends" && pass "depends on $package" || fail "Depends does not name $package"
+done
+# The loadable libraries' own (Qt Charts above), whose packages carry the
+# library's major version in their names.
+for library in libavcodec libavformat libswscale libgif; do
+    grep -qE "^$library[0-9]+\$" <<<"$depends" && pass "depends on $library" || fail "Depends names no $library package"
 done
 recommends=$(field Recommends | tr ',|' '\n\n' | sed 's/(.*)//; s/^ *//; s/ *$//' | sed '/^$/d' | sort -u)
 grep -qx qt6-wayland <<<"$recommends" && pass "recommends qt6-wayland" || fail "Recommends does not name qt6-wayland"

@@ -26,12 +26,17 @@ status=$?
 # A run that turns cars off and reads a changed setting on the way. Each
 # program runs in a folder of its own with the same file names, so that the
 # command lines in the summaries' and the frames' provenance are the same too.
-args=(--ticks 300 --turn 40 --set 100:max-speed=60 --json --trace run.csv --frame run.png)
+# The GIF and the fundamental diagram come from the loadable libraries, which
+# the installed program has to find beside it.
+args=(--ticks 300 --turn 40 --set 100:max-speed=60 --json --trace run.csv --frame run.png --video run.gif
+    --fundamental fundamental.png)
 run() {
     mkdir -p "$work/$2"
     (cd "$work/$2" && "$1" "${args[@]}") >"$work/$2.json" 2>"$work/$2.err"
     mv "$work/$2/run.csv" "$work/$2.csv" 2>/dev/null
     mv "$work/$2/run.png" "$work/$2.png" 2>/dev/null
+    mv "$work/$2/run.gif" "$work/$2.gif" 2>/dev/null
+    mv "$work/$2/fundamental.png" "$work/$2.fundamental.png" 2>/dev/null
 }
 run "$installed" installed
 status=$?
@@ -45,5 +50,10 @@ cmp -s "$work/installed.csv" "$work/built.csv" && pass "same trace as the build"
 [ -s "$work/installed.png" ] || fail "the installed junction-sim wrote no frame"
 cmp -s "$work/installed.png" "$work/built.png" && pass "same frame as the build" ||
     fail "the frames differ"
+[ -s "$work/installed.gif" ] && cmp -s "$work/installed.gif" "$work/built.gif" && pass "same video as the build" ||
+    fail "the installed junction-sim wrote no video, or another one than the build's"
+[ -s "$work/installed.fundamental.png" ] && cmp -s "$work/installed.fundamental.png" "$work/built.fundamental.png" &&
+    pass "same fundamental diagram as the build" ||
+    fail "the installed junction-sim wrote no fundamental diagram, or another one than the build's"
 
 finish

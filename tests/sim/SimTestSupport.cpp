@@ -79,6 +79,7 @@ TRunOutput RunInMemory(const TRunOptions& options)
     runner.AddObserver(displays);
     runner.AddObserver(errorLog);
     runner.Run(options.Ticks);
+    trace.Complete();
     traceBuffer.Flush();
     displaysBuffer.Flush();
 

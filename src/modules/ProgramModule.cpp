@@ -1,0 +1,77 @@
+#include "ProgramModule.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
+#include <QLibrary>
+
+#include <map>
+#include <memory>
+#include <mutex>
+
+namespace junction::modules {
+
+namespace {
+
+std::mutex Mutex;
+
+// The libraries loaded so far, by name. QLibrary leaves a library loaded when
+// it is destroyed; they are kept so that a second use resolves without a search.
+std::map<std::string, std::unique_ptr<QLibrary>>& Loaded()
+{
+    static std::map<std::string, std::unique_ptr<QLibrary>> loaded;
+    return loaded;
+}
+
+// The running program's folder. Before an application object exists (a run of
+// junction-sim that makes no picture has none), the kernel's link to it.
+QString ProgramFolder()
+{
+    if (QCoreApplication::instance() != nullptr)
+        return QCoreApplication::applicationDirPath();
+    const QFileInfo self(QStringLiteral("/proc/self/exe"));
+    if (self.exists())
+        return QFileInfo(self.symLinkTarget()).absolutePath();
+    return {};
+}
+
+}  // namespace
+
+std::string ModuleFolder()
+{
+    const QString program = ProgramFolder();
+    if (program.isEmpty())
+        return {};
+    return QDir::cleanPath(program + QStringLiteral("/" JUNCTION_MODULE_FROM_BIN)).toStdString();
+}
+
+void* ModuleSymbol(const std::string& name, const char* symbol)
+{
+    const std::lock_guard lock(Mutex);
+    auto& library = Loaded()[name];
+    if (!library) {
+        const std::string folder = ModuleFolder();
+        // Without a folder, the system's search path.
+        const QString file = QString::fromStdString(folder.empty() ? name : folder + "/" + name);
+        auto loading = std::make_unique<QLibrary>(file);
+        if (!loading->load()) {
+            const std::string reason = loading->errorString().toStdString();
+            Loaded().erase(name);
+            throw EModuleError(name, reason);
+        }
+        library = std::move(loading);
+    }
+    void* address = reinterpret_cast<void*>(library->resolve(symbol));
+    if (address == nullptr)
+        throw EModuleError(name, library->errorString().toStdString());
+    return address;
+}
+
+bool ModuleLoaded(const std::string& name)
+{
+    const std::lock_guard lock(Mutex);
+    const auto found = Loaded().find(name);
+    return found != Loaded().end() && found->second && found->second->isLoaded();
+}
+
+}  // namespace junction::modules
