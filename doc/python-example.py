@@ -4,7 +4,7 @@ import matplotlib.pyplot as plt
 # A sweep: turn 0 to 100 % against min group 1, 3 and 5, ten seeds each,
 # 6,000 ticks (five minutes) a run, on every processor.
 runs = junction.sweep(grid={"turn": range(0, 101, 10), "min_group": [1, 3, 5]}, seeds=10, ticks=6000)
-print(runs[["turn", "min_group", "seed", "flow_per_hour", "turning_share"]].head())
+print(runs[["turn", "min_group", "seed", "flow_per_hour", "turning_percent"]].head())
 tidy = junction.aggregate(runs)
 flow = tidy[tidy.metric == "flow_per_hour"]
 

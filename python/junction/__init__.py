@@ -15,7 +15,10 @@ engine and re-implements nothing of it.
 
 from __future__ import annotations
 
+import math
 from typing import Any, Iterable, Mapping, Optional, Sequence, Union
+
+import numpy
 
 from ._junction import Run, SettingError
 from . import _junction
@@ -41,6 +44,35 @@ def _columns(runs: Any) -> dict:
     return dict(runs)
 
 
+def _field(value: Any) -> str:
+    """A value of a runs column as the runs file writes it: a number's
+    shortest text that reads back to it, nothing for NaN, a text quoted."""
+    if isinstance(value, (bool, numpy.bool_)):
+        return str(int(value))
+    if isinstance(value, (int, numpy.integer)):
+        return str(int(value))
+    if isinstance(value, (float, numpy.floating)):
+        number = float(value)
+        if math.isnan(number):
+            return ""
+        if number.is_integer() and abs(number) < 2**53:
+            return str(int(number))
+        return repr(number)
+    text = str(value)
+    return '"' + text.replace('"', '""') + '"'
+
+
+def _runs_csv(runs: Any) -> str:
+    """The runs as the text of a runs file."""
+    columns = _columns(runs)
+    names = list(columns)
+    values = [list(columns[name]) for name in names]
+    lines = [",".join(names)]
+    for row in zip(*values):
+        lines.append(",".join(_field(value) for value in row))
+    return "\n".join(lines) + "\n"
+
+
 def sweep(grid: Optional[Mapping[str, Iterable[_Text]]] = None, seeds: Union[int, Sequence[int]] = 10,
           ticks: int = 6000, jobs: Optional[int] = None, detectors: Sequence[str] = (), *,
           min_speed: _Text = "10", max_speed: _Text = "100", turn: _Text = "15", min_interval: _Text = "14",
@@ -55,11 +87,14 @@ def sweep(grid: Optional[Mapping[str, Iterable[_Text]]] = None, seeds: Union[int
     (None: one per hardware thread); detectors loop detectors ("main:400")
     measured in every run. The settings no grid names keep the texts given.
 
-    Returns one row per run, in grid order (seeds fastest): the five
-    settings as numbers, the seed, then junction-sim's runs file's figures,
-    detectors' included. A pandas DataFrame where pandas is installed, else a
-    dict of numpy arrays. The rows are those of junction-sim's --runs for the
-    same sweep. The GIL is released while the runs go.
+    Returns junction-sim's runs file of the same sweep (--runs), as numbers:
+    one row per run in grid order (seeds fastest) with its columns: the
+    sweep's hash, the run's index, the five settings as numbers (and a
+    SETTING_text column of the typed texts where they differ), the seed, the
+    generator's start, the figures (detectors' included, NaN for one that
+    does not exist) and the sweep's identity. A pandas DataFrame where
+    pandas is installed, else a dict of numpy arrays (and lists of str). The
+    GIL is released while the runs go.
     """
     separator = decimal_separator
     args = _junction._run_arguments(min_speed, max_speed, turn, min_interval, min_group, 0, width, height,
@@ -79,29 +114,27 @@ def sweep(grid: Optional[Mapping[str, Iterable[_Text]]] = None, seeds: Union[int
     for detector in detectors:
         args += ["--detector", detector]
     axes = [(str(name), list(values)) for name, values in (grid or {}).items()]
-    return _table(_junction._sweep(args, axes, separator))
+    return _table(_junction._sweep(args, axes))
 
 
-def read_runs(*paths: str, decimal_separator: str = ".") -> Any:
-    """Reads junction-sim's runs files (--runs, of one sweep or of its shards) as sweep returns its runs.
-
-    The settings become numbers with the decimal separator they were
-    written with.
-    """
-    return _table(_junction._read_runs(list(paths), decimal_separator))
+def read_runs(*paths: str) -> Any:
+    """Reads junction-sim's runs files (--runs, of one sweep or of its shards; a folder for its .csv files)
+    as junction-sim's --from-runs reads them, into what sweep returns."""
+    return _table(_junction._read_runs(list(paths)))
 
 
 def aggregate(runs: Any) -> Any:
     """The mean, standard deviation and 95 % confidence bounds of every figure of runs, per settings point.
 
-    runs: as sweep or read_runs give them (a DataFrame or a dict of arrays).
-    Tidy long form, one row per settings point and figure: point (its index,
-    in the order the runs first show it), the five settings, metric (the
-    runs' column), mean, sd (n - 1), ci95_low, ci95_high (Student's t) and n
-    (the runs that have the figure), as junction-sim's --aggregate computes
-    them. A DataFrame where pandas is installed, else a dict of numpy arrays.
+    runs: as sweep or read_runs give them (a DataFrame or a dict of arrays),
+    all of a sweep or some of its rows. Tidy long form, one row per settings
+    point and figure: point (its index in grid order), the five settings (and
+    their typed texts where the runs have them), metric (the runs' column), n
+    (the runs that have the figure), mean, sd (n - 1), ci95_low and ci95_high
+    (Student's t): junction-sim's --aggregate-long, figure for figure. A
+    DataFrame where pandas is installed, else a dict of numpy arrays.
     """
-    return _table(_junction._aggregate(_columns(runs)))
+    return _table(_junction._aggregate(_runs_csv(runs)))
 
 
 # Pickles name the classes where users import them from.

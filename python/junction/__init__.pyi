@@ -65,7 +65,7 @@ def sweep(grid: Optional[Mapping[str, Iterable[_Text]]] = None, seeds: Union[int
           decimal_separator: str = ".") -> Any:
     """Runs every settings point of grid with every seed; one row per run (a DataFrame, or a dict of arrays)."""
 
-def read_runs(*paths: str, decimal_separator: str = ".") -> Any:
+def read_runs(*paths: str) -> Any:
     """Reads junction-sim's runs files as sweep returns its runs."""
 
 def aggregate(runs: Any) -> Any:

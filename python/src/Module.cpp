@@ -5,6 +5,7 @@
 #include "Aggregate.h"
 #include "Boxes.h"
 #include "Conversions.h"
+#include "Csv.h"
 #include "ExperimentError.h"
 #include "Options.h"
 #include "PythonRun.h"
@@ -20,6 +21,7 @@
 
 #include <QImage>
 
+#include <algorithm>
 #include <atomic>
 #include <charconv>
 #include <cmath>
@@ -381,83 +383,99 @@ std::unique_ptr<TRunHandle> RunFromState(const py::tuple& state)
     return handle;
 }
 
-// A settings column as the numbers the model reads from its texts: km/h and
-// per cent as doubles, the interval and the group as integers.
-py::object SettingColumn(std::size_t setting, const std::vector<std::string>& texts, const std::string& separator)
+bool IsNumber(const std::string& text, bool& integral)
 {
-    const TBox box = experiment::SettingBoxes[setting];
-    if (box == TBox::Edit7 || box == TBox::Edit8) {
-        std::vector<std::int64_t> values;
-        for (const std::string& text : texts)
-            values.push_back(TextToInt32(text));
-        return Array(values);
-    }
-    std::vector<double> values;
-    for (const std::string& text : texts)
-        values.push_back(TextToSetting(text, separator, 1.0));
-    return Array(values);
+    const char* end = text.data() + text.size();
+    std::int64_t whole = 0;
+    if (const auto [at, ec] = std::from_chars(text.data(), end, whole); ec == std::errc() && at == end)
+        return true;
+    double number = 0.0;
+    const auto [at, ec] = std::from_chars(text.data(), end, number);
+    integral = false;
+    return ec == std::errc() && at == end;
 }
 
-bool IsInteger(const std::string& text)
+// The columns of a CSV file's text as numpy arrays, each read as pandas
+// reads it: integers where every field is an integer, floats where every
+// field is a number or empty (NaN), else a list of str; a column of quoted
+// fields, and each column named in texts, is always str. Raises
+// experiment::EExperimentError for a text that is not CSV.
+py::dict CsvColumns(const std::string& text, const std::vector<std::string>& texts)
 {
-    std::int64_t value = 0;
-    const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
-    return ec == std::errc() && end == text.data() + text.size();
-}
-
-// The runs as columns of numbers: the five settings, the seed, then every key,
-// an integer column where every value is an integer, a float column (NaN for a
-// figure that does not exist) where not, a list of str for texts.
-py::dict RunsColumns(const experiment::TRunsTable& table, const std::string& separator)
-{
+    std::vector<experiment::TCsvRecord> records;
+    std::size_t errorLine = 0;
+    if (!experiment::ParseCsv(text, records, errorLine))
+        throw experiment::EExperimentError("line " + std::to_string(errorLine) + ": not CSV");
     py::dict columns;
-    for (std::size_t s = 0; s < experiment::SettingCount; ++s) {
-        std::vector<std::string> texts;
-        for (const auto& row : table.Rows)
-            texts.push_back(row.Settings[s]);
-        columns[py::str(std::string(experiment::SettingKey(s)))] = SettingColumn(s, texts, separator);
-    }
-    std::vector<std::int64_t> seeds;
-    for (const auto& row : table.Rows)
-        seeds.push_back(row.Seed);
-    columns["seed"] = Array(seeds);
-    using TKind = experiment::TRunValue::TKind;
-    for (std::size_t k = 0; k < table.Keys.size(); ++k) {
-        bool texts = false;
-        bool integers = true;
-        for (const auto& row : table.Rows) {
-            const experiment::TRunValue& value = row.Values[k];
-            texts = texts || value.Kind == TKind::Text;
-            integers = integers && value.Kind == TKind::Number && IsInteger(value.Text);
+    if (records.empty())
+        return columns;
+    const auto& header = records.front().Fields;
+    for (std::size_t c = 0; c < header.size(); ++c) {
+        bool textual = std::find(texts.begin(), texts.end(), header[c].Text) != texts.end();
+        bool integral = true;
+        bool empty = false;
+        for (std::size_t r = 1; r < records.size() && !textual; ++r) {
+            const experiment::TCsvField& field = records[r].Fields.at(c);
+            if (field.Quoted)
+                textual = true;
+            else if (field.Text.empty())
+                empty = true;
+            else if (!IsNumber(field.Text, integral))
+                textual = true;
         }
-        py::str key(table.Keys[k]);
-        if (texts) {
+        const std::size_t rows = records.size() - 1;
+        py::str name(header[c].Text);
+        if (textual) {
             py::list column;
-            for (const auto& row : table.Rows)
-                column.append(row.Values[k].Text);
-            columns[key] = column;
-        } else if (integers && !table.Rows.empty()) {
-            std::vector<std::int64_t> values;
-            for (const auto& row : table.Rows)
-                values.push_back(std::stoll(row.Values[k].Text));
-            columns[key] = Array(values);
-        } else {
-            std::vector<double> values;
-            for (const auto& row : table.Rows) {
-                const experiment::TRunValue& value = row.Values[k];
-                double number = std::numeric_limits<double>::quiet_NaN();
-                if (value.Kind == TKind::Number)
-                    std::from_chars(value.Text.data(), value.Text.data() + value.Text.size(), number);
-                values.push_back(number);
+            for (std::size_t r = 1; r < records.size(); ++r)
+                column.append(records[r].Fields[c].Text);
+            columns[name] = column;
+        } else if (integral && !empty) {
+            std::vector<std::int64_t> values(rows);
+            for (std::size_t r = 0; r < rows; ++r) {
+                const std::string& field = records[r + 1].Fields[c].Text;
+                std::from_chars(field.data(), field.data() + field.size(), values[r]);
             }
-            columns[key] = Array(values);
+            columns[name] = Array(values);
+        } else {
+            std::vector<double> values(rows, std::numeric_limits<double>::quiet_NaN());
+            for (std::size_t r = 0; r < rows; ++r) {
+                const std::string& field = records[r + 1].Fields[c].Text;
+                if (!field.empty())
+                    std::from_chars(field.data(), field.data() + field.size(), values[r]);
+            }
+            columns[name] = Array(values);
         }
     }
     return columns;
 }
 
-py::dict Sweep(const std::vector<std::string>& args, const std::vector<std::pair<std::string, py::object>>& grid,
-               const std::string& separator)
+// The columns of a runs file's text: the settings, the seeds and the figures
+// as numbers; the sweep's hash, the typed texts and the version as str.
+py::dict RunsFileColumns(const std::string& text)
+{
+    std::vector<std::string> texts{"sweep", "version"};
+    for (std::size_t s = 0; s < experiment::SettingCount; ++s)
+        texts.push_back(std::string(experiment::SettingKey(s)) + "_text");
+    return CsvColumns(text, texts);
+}
+
+template <typename TWork>
+auto Refusing(TWork&& work)
+{
+    try {
+        return work();
+    } catch (const ESettingText& error) {
+        RaiseSettingError(error.what(), std::nullopt);
+    } catch (const sim::EUsageError& error) {
+        throw py::value_error(error.what());
+    } catch (const experiment::EExperimentError& error) {
+        throw py::value_error(error.what());
+    }
+}
+
+// junction.sweep: the runs file of the sweep, as columns.
+py::dict Sweep(const std::vector<std::string>& args, const std::vector<std::pair<std::string, py::object>>& grid)
 {
     std::vector<TSweepValues> axes;
     for (const auto& [name, values] : grid) {
@@ -466,131 +484,26 @@ py::dict Sweep(const std::vector<std::string>& args, const std::vector<std::pair
             axis.Values.push_back(BoxText(value, "."));
         axes.push_back(std::move(axis));
     }
-    experiment::TRunsTable table;
-    try {
+    const std::string runs = Refusing([&] {
         py::gil_scoped_release release;
-        table = RunSweep(args, axes);
-    } catch (const ESettingText& error) {
-        RaiseSettingError(error.what(), std::nullopt);
-    } catch (const sim::EUsageError& error) {
-        throw py::value_error(error.what());
-    } catch (const experiment::EExperimentError& error) {
-        throw py::value_error(error.what());
-    }
-    return RunsColumns(table, separator);
+        return RunSweep(args, axes);
+    });
+    return RunsFileColumns(runs);
 }
 
-py::dict ReadRunsFiles(const std::vector<std::string>& paths, const std::string& separator)
+py::dict ReadRunsFiles(const std::vector<std::string>& paths)
 {
-    try {
-        return RunsColumns(ReadRuns(paths), separator);
-    } catch (const experiment::EExperimentError& error) {
-        throw py::value_error(error.what());
-    }
+    return RunsFileColumns(Refusing([&] { return ReadRuns(paths); }));
 }
 
-std::string NumberText(double value)
+// junction.aggregate: the long aggregate of a runs file's text, as columns.
+py::dict AggregateColumns(const std::string& runs)
 {
-    if (value == std::floor(value) && std::fabs(value) < 1e15)
-        return std::to_string(static_cast<std::int64_t>(value));
-    char buffer[32];
-    return std::string(buffer, std::to_chars(buffer, buffer + sizeof buffer, value).ptr);
-}
-
-// junction.aggregate: the columns of runs (as sweep gives them) through the
-// sweep's aggregation, in long form.
-py::dict Aggregate(const py::dict& columns)
-{
-    const py::module_ numpy = py::module_::import("numpy");
-    experiment::TRunsTable table;
-    std::vector<std::vector<double>> settings;
-    for (std::size_t s = 0; s < experiment::SettingCount; ++s) {
-        const std::string key(experiment::SettingKey(s));
-        if (!columns.contains(key))
-            throw py::value_error("the runs have no column '" + key + "'");
-        settings.push_back(numpy.attr("asarray")(columns[py::str(key)], "float64").cast<std::vector<double>>());
-    }
-    if (!columns.contains("seed"))
-        throw py::value_error("the runs have no column 'seed'");
-    const auto seeds = numpy.attr("asarray")(columns["seed"], "int64").cast<std::vector<std::int64_t>>();
-    const std::size_t rows = seeds.size();
-    table.Rows.resize(rows);
-    for (std::size_t r = 0; r < rows; ++r) {
-        for (std::size_t s = 0; s < experiment::SettingCount; ++s) {
-            if (settings[s].size() != rows)
-                throw py::value_error("the runs' columns differ in length");
-            table.Rows[r].Settings[s] = NumberText(settings[s][r]);
-        }
-        table.Rows[r].Seed = static_cast<std::uint32_t>(seeds[r]);
-    }
-    for (const auto& [name, column] : columns) {
-        const std::string key = py::str(name);
-        bool skip = key == "seed";
-        for (std::size_t s = 0; s < experiment::SettingCount; ++s)
-            skip = skip || key == experiment::SettingKey(s);
-        if (skip)
-            continue;
-        const py::array values = numpy.attr("asarray")(column);
-        const std::string kind = py::str(values.dtype().attr("kind"));
-        if (kind != "i" && kind != "u" && kind != "f" && kind != "b")
-            continue;  // texts are not aggregated
-        const auto numbers = numpy.attr("asarray")(values, "float64").cast<std::vector<double>>();
-        if (numbers.size() != rows)
-            throw py::value_error("the runs' columns differ in length");
-        table.Keys.push_back(key);
-        for (std::size_t r = 0; r < rows; ++r) {
-            experiment::TRunValue value;
-            if (!std::isnan(numbers[r]))
-                value = {experiment::TRunValue::TKind::Number, NumberText(numbers[r])};
-            table.Rows[r].Values.push_back(value);
-        }
-    }
-    experiment::TAggregate aggregate;
-    try {
-        aggregate = experiment::Aggregate(table);
-    } catch (const experiment::EExperimentError& error) {
-        throw py::value_error(error.what());
-    }
-    std::vector<std::int64_t> point;
-    std::vector<std::vector<double>> pointSettings(experiment::SettingCount);
-    std::vector<std::string> metric;
-    std::vector<double> mean, sd, low, high;
-    std::vector<std::int64_t> n;
-    for (std::size_t p = 0; p < aggregate.Points.size(); ++p) {
-        const experiment::TPointStatistics& statistics = aggregate.Points[p];
-        for (std::size_t k = 0; k < aggregate.Keys.size(); ++k) {
-            const experiment::TStatistic& figure = statistics.Figures[k];
-            point.push_back(static_cast<std::int64_t>(p));
-            for (std::size_t s = 0; s < experiment::SettingCount; ++s) {
-                double value = 0.0;
-                const std::string& text = statistics.Settings[s];
-                std::from_chars(text.data(), text.data() + text.size(), value);
-                pointSettings[s].push_back(value);
-            }
-            metric.push_back(aggregate.Keys[k]);
-            mean.push_back(figure.Mean);
-            sd.push_back(figure.Sd);
-            low.push_back(figure.Low);
-            high.push_back(figure.High);
-            n.push_back(static_cast<std::int64_t>(figure.Count));
-        }
-    }
-    py::dict result;
-    result["point"] = Array(point);
-    for (std::size_t s = 0; s < experiment::SettingCount; ++s) {
-        const TBox box = experiment::SettingBoxes[s];
-        py::array column = Array(pointSettings[s]);
-        if (box == TBox::Edit7 || box == TBox::Edit8)
-            column = column.attr("astype")("int64");
-        result[py::str(std::string(experiment::SettingKey(s)))] = column;
-    }
-    result["metric"] = py::cast(metric);
-    result["mean"] = Array(mean);
-    result["sd"] = Array(sd);
-    result["ci95_low"] = Array(low);
-    result["ci95_high"] = Array(high);
-    result["n"] = Array(n);
-    return result;
+    const std::string aggregate = Refusing([&] { return AggregateRuns(runs); });
+    std::vector<std::string> texts{"metric"};
+    for (std::size_t s = 0; s < experiment::SettingCount; ++s)
+        texts.push_back(std::string(experiment::SettingKey(s)) + "_text");
+    return CsvColumns(aggregate, texts);
 }
 
 }  // namespace
@@ -736,7 +649,7 @@ numbers, NaN where it leaves a field empty.)")
         });
 
     m.def("_run_arguments", &RunArguments);
-    m.def("_sweep", &Sweep, py::arg("args"), py::arg("grid"), py::arg("decimal_separator"));
-    m.def("_read_runs", &ReadRunsFiles, py::arg("paths"), py::arg("decimal_separator"));
-    m.def("_aggregate", &Aggregate, py::arg("columns"));
+    m.def("_sweep", &Sweep, py::arg("args"), py::arg("grid"));
+    m.def("_read_runs", &ReadRunsFiles, py::arg("paths"));
+    m.def("_aggregate", &AggregateColumns, py::arg("runs"));
 }

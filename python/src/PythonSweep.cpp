@@ -1,15 +1,20 @@
 #include "PythonSweep.h"
 
 #include "ExperimentError.h"
+#include "Aggregate.h"
 #include "Grid.h"
+#include "RunPool.h"
+#include "RunsTable.h"
 #include "Options.h"
 #include "PythonRun.h"
 #include "SettingTexts.h"
 #include "Shard.h"
 #include "Sweep.h"
 #include "SweepRuns.h"
+#include "Version.h"
 
 #include <charconv>
+#include <fstream>
 #include <optional>
 #include <system_error>
 #include <string_view>
@@ -47,7 +52,7 @@ std::optional<experiment::TSweepAxis> ProgressionAxis(const TSweepValues& axis)
 
 }  // namespace
 
-experiment::TRunsTable RunSweep(const std::vector<std::string>& args, const std::vector<TSweepValues>& axes)
+std::string RunSweep(const std::vector<std::string>& args, const std::vector<TSweepValues>& axes)
 {
     for (const TSweepValues& axis : axes)
         if (axis.Values.empty())
@@ -81,12 +86,49 @@ experiment::TRunsTable RunSweep(const std::vector<std::string>& args, const std:
         throw ESettingText(*error);
     if (const auto error = sim::InitialTextError(sim::RunOptions(options, grid.Run(0))))
         throw ESettingText(*error);
-    experiment::TRunsTable table;
-    table.Keys = sim::RunKeys(options);
-    table.Rows = sim::RunGrid(options, grid, {0, grid.RunCount()}, options.Jobs);
-    return table;
+    const experiment::TRunsLayout layout = sim::RunsLayout(options, grid);
+    const experiment::TSweepIdentity identity = sim::SweepIdentity(options, grid, ProjectVersion);
+    // Each run writes its own row and nothing else.
+    std::vector<experiment::TRunRow> rows(grid.RunCount());
+    experiment::RunPool(rows.size(), options.Jobs == 0 ? experiment::DefaultJobs() : options.Jobs,
+                        [&](std::uint64_t i) { rows[i] = sim::RunRow(options, grid, i); });
+    std::string csv = experiment::RunsCsvHeader(layout);
+    for (const experiment::TRunRow& row : rows)
+        csv += experiment::RunsCsvLine(layout, identity, row);
+    return csv;
 }
 
-experiment::TRunsTable ReadRuns(const std::vector<std::string>& paths) { return experiment::ReadRunsFiles(paths); }
+std::string ReadRuns(const std::vector<std::string>& paths)
+{
+    std::string csv;
+    std::optional<experiment::TRunsLayout> layout;
+    std::string first;
+    for (const std::string& path : experiment::RunsSources(paths)) {
+        std::ifstream file(path, std::ios::binary);
+        if (!file)
+            throw experiment::EExperimentError(path + ": cannot be read");
+        experiment::TRunsReader reader(file, path);
+        if (!layout) {
+            layout = reader.Layout();
+            first = path;
+            csv = experiment::RunsCsvHeader(*layout);
+        } else if (reader.Layout() != *layout) {
+            throw experiment::EExperimentError(path + ": its columns differ from those of " + first);
+        }
+        experiment::TRunRow row;
+        experiment::TSweepIdentity identity;
+        std::string line;
+        while (reader.Next(row, identity, &line))
+            csv += line;
+    }
+    return csv;
+}
+
+std::string AggregateRuns(const std::string& runs)
+{
+    const experiment::TRunsTable table = experiment::ParseRunsCsv(runs, "runs");
+    const std::uint64_t seeds = table.Identities.empty() ? 1 : table.Identities.front().Seeds;
+    return experiment::AggregateLongCsv(experiment::Aggregate(table, seeds, true));
+}
 
 }  // namespace junction::python

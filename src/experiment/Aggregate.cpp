@@ -9,7 +9,6 @@
 #include <charconv>
 #include <cmath>
 #include <limits>
-#include <map>
 
 namespace junction::experiment {
 
@@ -59,6 +58,29 @@ TStatistic Statistic(const std::vector<double>& values)
     return s;
 }
 
+// "point,min_speed,...,min_group" and the text columns, and a point's fields.
+std::string SettingsHeader(const TRunsLayout& layout)
+{
+    std::string csv = "point";
+    for (std::size_t i = 0; i < SettingCount; ++i)
+        csv += ',' + std::string(SettingKey(i));
+    for (std::size_t i = 0; i < SettingCount; ++i)
+        if (layout.TextColumns[i])
+            csv += ',' + std::string(SettingKey(i)) + "_text";
+    return csv;
+}
+
+std::string SettingsFields(const TRunsLayout& layout, const TPointStatistics& point)
+{
+    std::string csv = std::to_string(point.Point);
+    for (const std::string& number : point.Numbers)
+        csv += ',' + number;
+    for (std::size_t i = 0; i < SettingCount; ++i)
+        if (layout.TextColumns[i])
+            csv += ',' + CsvField(point.Settings[i]);
+    return csv;
+}
+
 }  // namespace
 
 double StudentT975(std::size_t degrees)
@@ -67,75 +89,138 @@ double StudentT975(std::size_t degrees)
     return boost::math::quantile(distribution, 0.975);
 }
 
-TAggregate Aggregate(const TRunsTable& runs)
+TAggregator::TAggregator(TRunsLayout layout, std::uint64_t seeds, TEmit emit, TExpected expected, std::uint64_t first)
+    : Layout(std::move(layout)), Seeds(seeds), Emit(std::move(emit)), Expected(std::move(expected)), NextPoint(first)
 {
-    TAggregate aggregate;
-    std::vector<std::size_t> numeric;
-    for (std::size_t k = 0; k < runs.Keys.size(); ++k) {
-        const bool text = std::any_of(runs.Rows.begin(), runs.Rows.end(),
-                                      [k](const TRunRow& row) { return row.Values[k].Kind == TRunValue::TKind::Text; });
-        if (!text) {
-            numeric.push_back(k);
-            aggregate.Keys.push_back(runs.Keys[k]);
-        }
-    }
+    if (Seeds == 0)
+        throw EExperimentError("a sweep needs at least one seed");
+}
 
-    // The rows of each point, in order of first appearance.
-    std::map<TSettingTexts, std::size_t> pointIndex;
-    std::vector<std::vector<const TRunRow*>> pointRows;
-    for (const TRunRow& row : runs.Rows) {
-        const auto [it, added] = pointIndex.try_emplace(row.Settings, pointRows.size());
-        if (added) {
-            pointRows.emplace_back();
-            aggregate.Points.push_back({row.Settings, 0, {}});
-        }
-        pointRows[it->second].push_back(&row);
+void TAggregator::Add(const TRunRow& row)
+{
+    const std::uint64_t point = row.Run / Seeds;
+    const std::size_t keys = Layout.Keys.size();
+    auto [it, added] = Pending.try_emplace(point);
+    TPending& pending = it->second;
+    if (added) {
+        pending.Numbers = row.Numbers;
+        pending.Settings = row.Settings;
+        pending.Values.assign(static_cast<std::size_t>(Seeds) * keys, NaN);
     }
+    const auto place = static_cast<std::size_t>(row.Run % Seeds);
+    for (std::size_t k = 0; k < keys && k < row.Values.size(); ++k)
+        if (row.Values[k].Kind == TRunValue::TKind::Number)
+            pending.Values[place * keys + k] = NumberOf(row.Values[k].Text);
+    if (++pending.Count == (Expected ? Expected(point) : Seeds)) {
+        Done.emplace(point, Statistics(point, pending));
+        Pending.erase(it);
+        Flush();
+    }
+}
 
-    for (std::size_t p = 0; p < pointRows.size(); ++p) {
-        auto& rows = pointRows[p];
-        std::stable_sort(rows.begin(), rows.end(),
-                         [](const TRunRow* a, const TRunRow* b) { return a->Seed < b->Seed; });
-        for (std::size_t r = 1; r < rows.size(); ++r)
-            if (rows[r]->Seed == rows[r - 1]->Seed) {
-                std::string settings;
-                for (std::size_t i = 0; i < SettingCount; ++i)
-                    settings += std::string(SettingKey(i)) + " " + rows[r]->Settings[i] + ", ";
-                throw EExperimentError("the run of " + settings + "seed " + std::to_string(rows[r]->Seed)
-                                       + " is there twice (a runs file given twice?)");
-            }
-        TPointStatistics& point = aggregate.Points[p];
-        point.Runs = rows.size();
-        for (std::size_t k : numeric) {
-            std::vector<double> values;
-            for (const TRunRow* row : rows)
-                if (row->Values[k].Kind == TRunValue::TKind::Number)
-                    values.push_back(NumberOf(row->Values[k].Text));
-            point.Figures.push_back(Statistic(values));
-        }
+void TAggregator::Flush()
+{
+    if (!Emit)
+        return;
+    while (!Done.empty() && Done.begin()->first == NextPoint) {
+        Emit(std::move(Done.begin()->second));
+        Done.erase(Done.begin());
+        ++NextPoint;
     }
+}
+
+TPointStatistics TAggregator::Statistics(std::uint64_t point, const TPending& pending) const
+{
+    TPointStatistics statistics{point, pending.Numbers, pending.Settings, pending.Count, {}};
+    const std::size_t keys = Layout.Keys.size();
+    std::vector<double> values;
+    for (std::size_t k = 0; k < keys; ++k) {
+        values.clear();
+        for (std::size_t place = 0; place < Seeds; ++place)
+            if (const double v = pending.Values[place * keys + k]; !std::isnan(v))
+                values.push_back(v);
+        statistics.Figures.push_back(Statistic(values));
+    }
+    return statistics;
+}
+
+TAggregate TAggregator::Finish(bool partial)
+{
+    TAggregate aggregate{Layout, {}};
+    if (partial)
+        for (const auto& [point, pending] : Pending)
+            Done.emplace(point, Statistics(point, pending));
+    Pending.clear();
+    for (auto& [point, statistics] : Done) {
+        if (Emit)
+            Emit(std::move(statistics));
+        else
+            aggregate.Points.push_back(std::move(statistics));
+    }
+    Done.clear();
     return aggregate;
+}
+
+TAggregate Aggregate(const TRunsTable& runs, std::uint64_t seeds, bool partial)
+{
+    TAggregator aggregator(runs.Layout, seeds);
+    for (const TRunRow& row : runs.Rows)
+        aggregator.Add(row);
+    return aggregator.Finish(partial);
+}
+
+std::string AggregateCsvHeader(const TRunsLayout& layout)
+{
+    std::string csv = SettingsHeader(layout) + ",runs";
+    for (const std::string& key : layout.Keys)
+        for (const char* suffix : {"_n", "_mean", "_sd", "_ci95_low", "_ci95_high"})
+            csv += ',' + CsvField(key + suffix);
+    return csv + '\n';
+}
+
+std::string AggregateCsvLine(const TRunsLayout& layout, const TPointStatistics& point)
+{
+    std::string csv = SettingsFields(layout, point) + ',' + std::to_string(point.Runs);
+    for (const TStatistic& s : point.Figures) {
+        csv += ',' + std::to_string(s.Count);
+        for (double value : {s.Mean, s.Sd, s.Low, s.High})
+            csv += ',' + NumberText(value);
+    }
+    return csv + '\n';
 }
 
 std::string AggregateCsv(const TAggregate& aggregate)
 {
+    std::string csv = AggregateCsvHeader(aggregate.Layout);
+    for (const TPointStatistics& point : aggregate.Points)
+        csv += AggregateCsvLine(aggregate.Layout, point);
+    return csv;
+}
+
+std::string AggregateLongCsvHeader(const TRunsLayout& layout)
+{
+    return SettingsHeader(layout) + ",metric,n,mean,sd,ci95_low,ci95_high\n";
+}
+
+std::string AggregateLongCsvLines(const TRunsLayout& layout, const TPointStatistics& point)
+{
     std::string csv;
-    for (std::size_t i = 0; i < SettingCount; ++i)
-        csv += std::string(SettingKey(i)) + ',';
-    csv += "runs";
-    for (const std::string& key : aggregate.Keys)
-        for (const char* suffix : {"_mean", "_sd", "_ci95_low", "_ci95_high"})
-            csv += ',' + CsvField(key + suffix);
-    csv += '\n';
-    for (const TPointStatistics& point : aggregate.Points) {
-        for (const std::string& text : point.Settings)
-            csv += CsvField(text) + ',';
-        csv += std::to_string(point.Runs);
-        for (const TStatistic& s : point.Figures)
-            for (double value : {s.Mean, s.Sd, s.Low, s.High})
-                csv += ',' + NumberText(value);
+    const std::string settings = SettingsFields(layout, point);
+    for (std::size_t k = 0; k < point.Figures.size(); ++k) {
+        const TStatistic& s = point.Figures[k];
+        csv += settings + ',' + CsvField(layout.Keys[k]) + ',' + std::to_string(s.Count);
+        for (double value : {s.Mean, s.Sd, s.Low, s.High})
+            csv += ',' + NumberText(value);
         csv += '\n';
     }
+    return csv;
+}
+
+std::string AggregateLongCsv(const TAggregate& aggregate)
+{
+    std::string csv = AggregateLongCsvHeader(aggregate.Layout);
+    for (const TPointStatistics& point : aggregate.Points)
+        csv += AggregateLongCsvLines(aggregate.Layout, point);
     return csv;
 }
 

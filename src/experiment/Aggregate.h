@@ -4,7 +4,11 @@
 #include "SettingTexts.h"
 
 #include <cstddef>
+#include <cstdint>
+#include <functional>
+#include <map>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 namespace junction::experiment {
@@ -20,29 +24,85 @@ struct TStatistic {
 
 // The runs of one settings point.
 struct TPointStatistics {
-    TSettingTexts Settings;
+    std::uint64_t Point = 0;  // its index in grid order
+    TSettingTexts Numbers;    // the settings as plain numbers
+    TSettingTexts Settings;   // as typed
     std::size_t Runs = 0;
-    std::vector<TStatistic> Figures;  // one per numeric key
+    std::vector<TStatistic> Figures;  // one per key
 };
 
 struct TAggregate {
-    std::vector<std::string> Keys;         // the numeric keys: those of the runs table holding no text
-    std::vector<TPointStatistics> Points;  // in the order the runs first show each point
+    TRunsLayout Layout;                    // its keys: the figures'
+    std::vector<TPointStatistics> Points;  // in grid order
 };
 
-// Groups the runs by their five texts and takes each numeric key's mean,
+// Groups runs into their settings points and takes each key's mean,
 // standard deviation and 95% confidence bounds of the mean (Student's t)
-// over the seeds. Within a point the runs are taken in order of their seed,
-// so the figures do not depend on the order of the rows: the shards of a
-// sweep give the same figures, bit for bit, as the whole. Raises
-// EExperimentError when one point has one seed twice (a shard given twice).
-TAggregate Aggregate(const TRunsTable& runs);
+// over the seeds, as the runs come: a point's figures are taken once all its
+// seeds are in, and its runs are then forgotten, so that runs that come in
+// grid order take the memory of one point. Within a point the runs are taken
+// in grid order (the order of the seeds as the sweep lists them), so the
+// figures do not depend on the order the runs come in: the shards of a
+// sweep, in any order, give the same figures, bit for bit, as the whole.
+class TAggregator {
+public:
+    // A point's figures as they are done, in grid order.
+    using TEmit = std::function<void(TPointStatistics&& point)>;
+    // How many runs point holds (those of a shard at its ends); none: seeds.
+    using TExpected = std::function<std::uint64_t(std::uint64_t point)>;
 
-// The aggregate file: the five settings columns, "runs", then for each
-// numeric key KEY_mean, KEY_sd, KEY_ci95_low and KEY_ci95_high; each number
-// in the shortest form that reads back to the same double, a figure that does
-// not exist as an empty field. Lines end in "\n".
+    // seeds: the seeds of every point (the sweep_seeds of the runs). With
+    // emit, each point goes there as soon as it and every point before it
+    // (from first on) are done, and is then forgotten, so that runs that come
+    // in grid order take the memory of a point or two; without, Finish
+    // returns them all.
+    TAggregator(TRunsLayout layout, std::uint64_t seeds, TEmit emit = {}, TExpected expected = {},
+                std::uint64_t first = 0);
+
+    // Adds a run, which must not have been added before.
+    void Add(const TRunRow& row);
+    // The points whose runs are all in, and with partial also those that lack
+    // some, that have not gone to emit.
+    TAggregate Finish(bool partial = false);
+
+private:
+    struct TPending {
+        TSettingTexts Numbers;
+        TSettingTexts Settings;
+        std::size_t Count = 0;
+        std::vector<double> Values;  // seeds x keys, NaN for none
+    };
+    TPointStatistics Statistics(std::uint64_t point, const TPending& pending) const;
+    void Flush();
+
+    TRunsLayout Layout;
+    std::uint64_t Seeds;
+    TEmit Emit;
+    TExpected Expected;
+    std::uint64_t NextPoint;
+    std::unordered_map<std::uint64_t, TPending> Pending;
+    std::map<std::uint64_t, TPointStatistics> Done;
+};
+
+// The aggregate of a table's runs, for tests and small tables.
+TAggregate Aggregate(const TRunsTable& runs, std::uint64_t seeds, bool partial = false);
+
+// The aggregate file, one row per point in grid order: "point", the five
+// settings as numbers, each SETTING_text column of the runs, "runs", then for
+// each key KEY_n (the runs that have the figure), KEY_mean, KEY_sd,
+// KEY_ci95_low and KEY_ci95_high; each number in the shortest form that reads
+// back to the same double, a figure that does not exist as an empty field.
+// Lines end in "\n".
 std::string AggregateCsv(const TAggregate& aggregate);
+std::string AggregateCsvHeader(const TRunsLayout& layout);
+std::string AggregateCsvLine(const TRunsLayout& layout, const TPointStatistics& point);
+
+// The same as a tidy long table, one row per point and key: "point", the
+// settings (and their texts) as above, "metric", "n", "mean", "sd",
+// "ci95_low", "ci95_high".
+std::string AggregateLongCsv(const TAggregate& aggregate);
+std::string AggregateLongCsvHeader(const TRunsLayout& layout);
+std::string AggregateLongCsvLines(const TRunsLayout& layout, const TPointStatistics& point);
 
 // The 0.975 quantile of Student's t distribution with degrees (1 or more)
 // degrees of freedom: 12.706... for 1, 1.959... for many.

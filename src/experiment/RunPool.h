@@ -1,6 +1,7 @@
 #pragma once
 
 #include <chrono>
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 
@@ -21,5 +22,25 @@ unsigned DefaultJobs();
 void RunPool(std::uint64_t count, unsigned jobs, const std::function<void(std::uint64_t)>& run,
              const std::function<void(std::uint64_t done)>& progress = {},
              std::chrono::milliseconds interval = std::chrono::milliseconds(200));
+
+// Runs run(i, slot) for the indices i in [0, count) on up to jobs threads
+// and hands each result, in the order of i, to consume(i, slot) on the
+// calling thread as soon as it and all before it are done: a reorder buffer
+// of window slots (slot = i % window), so that a worker never runs further
+// than window indices ahead of the last one consumed and the memory of the
+// results stays that of window of them, however many there are. run stores
+// its result in its slot and shares nothing else mutable; consume takes it
+// from there. stop() (may be empty) is asked before each index is handed out
+// and while waiting; once it says yes, or once a run or consume throws, no
+// further index is handed out, the running ones end, and the ones done are
+// still consumed in order (skipping those never run), then the first
+// exception is rethrown. Returns how many were consumed. progress(done) as
+// RunPool calls it.
+std::uint64_t OrderedRunPool(std::uint64_t count, unsigned jobs, std::size_t window,
+                             const std::function<void(std::uint64_t i, std::size_t slot)>& run,
+                             const std::function<void(std::uint64_t i, std::size_t slot)>& consume,
+                             const std::function<bool()>& stop = {},
+                             const std::function<void(std::uint64_t done)>& progress = {},
+                             std::chrono::milliseconds interval = std::chrono::milliseconds(200));
 
 }  // namespace junction::experiment

@@ -7,60 +7,84 @@
 #include <algorithm>
 #include <cerrno>
 #include <charconv>
+#include <cmath>
 #include <cstring>
+#include <filesystem>
 #include <fstream>
-#include <iterator>
+#include <iostream>
+#include <limits>
 #include <sstream>
 
 namespace junction::experiment {
 
 namespace {
 
-constexpr std::size_t SeedColumn = SettingCount;
-constexpr std::size_t FirstKeyColumn = SettingCount + 1;
+constexpr std::string_view ByteOrderMark = "\xEF\xBB\xBF";
 
-bool IsNumber(const std::string& text)
+// The columns after the figures, in order.
+constexpr std::array<const char*, 7> IdentityColumns = {"tick_ms",    "width",       "height", "clock_start",
+                                                        "sweep_runs", "sweep_seeds", "version"};
+
+// Beyond this a number is no figure of a run, and its square would not sum
+// finitely over a sweep's seeds.
+constexpr double LargestFigure = 1e150;
+
+std::string Quoted(std::string_view text) { return "'" + std::string(text) + "'"; }
+
+template <typename T>
+bool ParseInteger(const std::string& text, T& value)
 {
-    double value = 0.0;
+    if (text.empty() || text.front() < '0' || text.front() > '9')
+        return false;
     const char* end = text.data() + text.size();
     const auto [ptr, ec] = std::from_chars(text.data(), end, value);
     return ec == std::errc() && ptr == end;
 }
 
-std::vector<std::string> HeaderColumns(const std::vector<std::string>& keys)
+std::optional<double> ParseFigure(const std::string& text)
 {
-    std::vector<std::string> columns;
-    for (std::size_t i = 0; i < SettingCount; ++i)
-        columns.emplace_back(SettingKey(i));
-    columns.emplace_back("seed");
-    columns.insert(columns.end(), keys.begin(), keys.end());
-    return columns;
+    double value = 0.0;
+    const char* end = text.data() + text.size();
+    const auto [ptr, ec] = std::from_chars(text.data(), end, value);
+    if (text.empty() || ec != std::errc() || ptr != end || !std::isfinite(value) || std::fabs(value) > LargestFigure)
+        return std::nullopt;
+    return value;
 }
 
-// Where keys first differ from those of the file other: "column 20 is 'b'
-// where FILE has 'a'", "column 20 'b' is not in FILE" or "it ends after
-// column 19 where FILE has 'a'".
-std::string KeysDifference(const std::vector<std::string>& keys, const std::vector<std::string>& others,
-                           const std::string& other)
-{
-    std::size_t i = 0;
-    while (i < keys.size() && i < others.size() && keys[i] == others[i])
-        ++i;
-    const std::string column = std::to_string(FirstKeyColumn + i + 1);
-    if (i == keys.size())
-        return "it ends after column " + std::to_string(FirstKeyColumn + i) + " where " + other + " has '" + others[i]
-               + "'";
-    if (i == others.size())
-        return "column " + column + " '" + keys[i] + "' is not in " + other;
-    return "column " + column + " is '" + keys[i] + "' where " + other + " has '" + others[i] + "'";
-}
+std::string TextColumn(std::size_t setting) { return std::string(SettingKey(setting)) + "_text"; }
 
 }  // namespace
 
-std::string RunsCsvHeader(const std::vector<std::string>& keys)
+std::vector<std::pair<std::string, std::string>> IdentityItems(const TSweepIdentity& identity)
+{
+    return {{"tick_ms", std::to_string(identity.TickMs)},
+            {"width", std::to_string(identity.Width)},
+            {"height", std::to_string(identity.Height)},
+            {"clock_start", std::to_string(identity.ClockStart)},
+            {"sweep_runs", std::to_string(identity.Runs)},
+            {"sweep_seeds", std::to_string(identity.Seeds)},
+            {"version", identity.Version}};
+}
+
+std::vector<std::string> RunsColumns(const TRunsLayout& layout)
+{
+    std::vector<std::string> columns{"sweep", "run"};
+    for (std::size_t i = 0; i < SettingCount; ++i)
+        columns.emplace_back(SettingKey(i));
+    for (std::size_t i = 0; i < SettingCount; ++i)
+        if (layout.TextColumns[i])
+            columns.push_back(TextColumn(i));
+    columns.emplace_back("seed");
+    columns.emplace_back("start");
+    columns.insert(columns.end(), layout.Keys.begin(), layout.Keys.end());
+    columns.insert(columns.end(), IdentityColumns.begin(), IdentityColumns.end());
+    return columns;
+}
+
+std::string RunsCsvHeader(const TRunsLayout& layout)
 {
     std::string line;
-    for (const std::string& column : HeaderColumns(keys)) {
+    for (const std::string& column : RunsColumns(layout)) {
         if (!line.empty())
             line += ',';
         line += CsvField(column);
@@ -68,14 +92,15 @@ std::string RunsCsvHeader(const std::vector<std::string>& keys)
     return line + '\n';
 }
 
-std::string RunsCsvLine(const TRunRow& row)
+std::string RunsCsvLine(const TRunsLayout& layout, const TSweepIdentity& identity, const TRunRow& row)
 {
-    std::string line;
-    for (const std::string& text : row.Settings) {
-        line += CsvField(text);
-        line += ',';
-    }
-    line += std::to_string(row.Seed);
+    std::string line = identity.Sweep + ',' + std::to_string(row.Run);
+    for (const std::string& number : row.Numbers)
+        line += ',' + number;
+    for (std::size_t i = 0; i < SettingCount; ++i)
+        if (layout.TextColumns[i])
+            line += ',' + CsvField(row.Settings[i]);
+    line += ',' + std::to_string(row.Seed) + ',' + std::to_string(row.Start);
     for (const TRunValue& value : row.Values) {
         line += ',';
         if (value.Kind == TRunValue::TKind::Number)
@@ -83,92 +108,216 @@ std::string RunsCsvLine(const TRunRow& row)
         else if (value.Kind == TRunValue::TKind::Text)
             line += CsvField(value.Text, true);
     }
+    for (const auto& item : IdentityItems(identity))
+        line += ',' + CsvField(item.second);
     return line + '\n';
+}
+
+TRunsReader::TRunsReader(std::istream& input, std::string name) : Input(input), FileName(std::move(name))
+{
+    std::vector<std::string> fields;
+    std::string text;
+    if (!ReadRecord(fields, text))
+        throw EExperimentError(FileName + ": empty, not a runs file");
+    Columns = fields;
+    // The fixed columns, then SETTING_text columns, seed and start, the keys,
+    // and the identity's columns at the end.
+    std::size_t i = 2 + SettingCount;
+    bool shape = Columns.size() >= i + 2 + IdentityColumns.size();
+    for (std::size_t s = 0; shape && s < SettingCount; ++s)
+        if (Columns[i] == TextColumn(s)) {
+            FileLayout.TextColumns[s] = true;
+            ++i;
+        }
+    if (shape && Columns.size() >= i + 2 + IdentityColumns.size()) {
+        for (std::size_t k = i + 2; k < Columns.size() - IdentityColumns.size(); ++k)
+            FileLayout.Keys.push_back(Columns[k]);
+    }
+    if (!shape || RunsColumns(FileLayout) != Columns)
+        throw EExperimentError(FileName
+                               + ": line 1: not the header of a runs file (sweep,run,min_speed,max_speed,turn,"
+                                 "min_interval,min_group,seed,start, the figures' keys, tick_ms,width,height,"
+                                 "clock_start,sweep_runs,sweep_seeds,version)");
+}
+
+bool TRunsReader::ReadRecord(std::vector<std::string>& fields, std::string& text)
+{
+    text.clear();
+    std::string line;
+    std::size_t quotes = 0;
+    RecordLine = NextLine;
+    while (std::getline(Input, line)) {
+        ++NextLine;
+        quotes += static_cast<std::size_t>(std::count(line.begin(), line.end(), '"'));
+        text += line;
+        text += '\n';
+        if (text.size() > MaxRunsRecord)
+            throw EExperimentError(FileName + ": line " + std::to_string(RecordLine) + ": a record of more than "
+                                   + std::to_string(MaxRunsRecord) + " bytes, not a runs file");
+        if (quotes % 2 == 0)
+            break;
+    }
+    if (Input.bad())
+        throw EExperimentError("cannot read " + FileName + ": " + std::strerror(errno));
+    if (text.empty())
+        return false;
+    // A byte-order mark that an editor or a spreadsheet put before the header.
+    if (RecordLine == 1 && text.starts_with(ByteOrderMark))
+        text.erase(0, ByteOrderMark.size());
+    std::vector<TCsvRecord> records;
+    std::size_t errorLine = 0;
+    if (!ParseCsv(text, records, errorLine) || records.size() != 1)
+        throw EExperimentError(FileName + ": line " + std::to_string(RecordLine + (errorLine > 0 ? errorLine - 1 : 0))
+                               + ": not a well-formed CSV record");
+    fields.clear();
+    for (TCsvField& field : records.front().Fields)
+        fields.push_back(std::move(field.Text));
+    return true;
+}
+
+bool TRunsReader::Next(TRunRow& row, TSweepIdentity& identity, std::string* line)
+{
+    std::vector<std::string> fields;
+    std::string text;
+    while (true) {
+        if (!ReadRecord(fields, text))
+            return false;
+        // A blank line at the end of a file written by hand.
+        if (fields.size() == 1 && fields.front().empty())
+            continue;
+        if (fields != Columns)
+            break;
+    }
+    const std::string where = FileName + ": line " + std::to_string(RecordLine) + ": ";
+    if (fields.size() >= 2 && fields[0] == "sweep" && fields[1] == "run")
+        throw EExperimentError(where + "a header whose columns differ from those of line 1");
+    if (fields.size() != Columns.size())
+        throw EExperimentError(where + std::to_string(fields.size()) + " fields where the header has "
+                               + std::to_string(Columns.size()));
+    const auto fail = [&](std::size_t column, const std::string& what) {
+        throw EExperimentError(FileName + ": line " + std::to_string(RecordLine) + ", column "
+                               + std::to_string(column + 1) + " (" + Columns[column] + "): " + Quoted(fields[column])
+                               + " is not " + what);
+    };
+    std::size_t c = 0;
+    identity.Sweep = fields[c++];
+    if (identity.Sweep.empty())
+        fail(0, "a sweep's identity");
+    if (!ParseInteger(fields[c], row.Run))
+        fail(c, "a run's index");
+    ++c;
+    for (std::size_t s = 0; s < SettingCount; ++s, ++c) {
+        if (!ParseFigure(fields[c]))
+            fail(c, "a finite number");
+        row.Numbers[s] = fields[c];
+    }
+    for (std::size_t s = 0; s < SettingCount; ++s)
+        row.Settings[s] = FileLayout.TextColumns[s] ? fields[c++] : row.Numbers[s];
+    if (!ParseInteger(fields[c], row.Seed))
+        fail(c, "a seed (0 to 4294967295)");
+    ++c;
+    if (!ParseInteger(fields[c], row.Start))
+        fail(c, "a generator start (0 to 4294967295)");
+    ++c;
+    row.Values.clear();
+    for (std::size_t k = 0; k < FileLayout.Keys.size(); ++k, ++c) {
+        if (fields[c].empty()) {
+            row.Values.push_back({});
+            continue;
+        }
+        if (!ParseFigure(fields[c]))
+            fail(c, "a finite number (of magnitude up to 1e150) or empty");
+        row.Values.push_back({TRunValue::TKind::Number, fields[c]});
+    }
+    const auto integer = [&](auto& value, const char* what) {
+        if (!ParseInteger(fields[c], value))
+            fail(c, what);
+        ++c;
+    };
+    integer(identity.TickMs, "a tick's length in ms");
+    std::uint32_t size = 0;
+    integer(size, "a width");
+    identity.Width = static_cast<std::int32_t>(size);
+    integer(size, "a height");
+    identity.Height = static_cast<std::int32_t>(size);
+    integer(identity.ClockStart, "a clock start");
+    integer(identity.Runs, "a number of runs");
+    integer(identity.Seeds, "a number of seeds");
+    identity.Version = fields[c];
+    if (identity.Runs == 0 || identity.Seeds == 0 || identity.Runs % identity.Seeds != 0)
+        throw EExperimentError(where + "sweep_runs " + std::to_string(identity.Runs)
+                               + " is not a multiple of sweep_seeds " + std::to_string(identity.Seeds));
+    if (row.Run >= identity.Runs)
+        fail(1, "a run of a sweep of " + std::to_string(identity.Runs) + " runs");
+    if (line)
+        *line = text;
+    return true;
 }
 
 TRunsTable ParseRunsCsv(std::string_view text, const std::string& name)
 {
-    std::vector<TCsvRecord> records;
-    std::size_t errorLine = 0;
-    if (!ParseCsv(text, records, errorLine))
-        throw EExperimentError(name + ": line " + std::to_string(errorLine) + ": not a well-formed CSV record");
-    if (records.empty())
-        throw EExperimentError(name + ": empty, not a runs file");
-
+    std::istringstream input{std::string(text)};
+    TRunsReader reader(input, name);
     TRunsTable table;
-    const auto& header = records.front().Fields;
-    std::vector<std::string> columns;
-    for (const TCsvField& field : header)
-        columns.push_back(field.Text);
-    for (std::size_t i = FirstKeyColumn; i < columns.size(); ++i)
-        table.Keys.push_back(columns[i]);
-    if (columns.size() < FirstKeyColumn || HeaderColumns(table.Keys) != columns)
-        throw EExperimentError(name
-                               + ": line 1: not the header of a runs file (min_speed,max_speed,turn,"
-                                 "min_interval,min_group,seed and the summary's keys)");
-
-    for (std::size_t r = 1; r < records.size(); ++r) {
-        const TCsvRecord& record = records[r];
-        const std::string where = name + ": line " + std::to_string(record.Line) + ": ";
-        std::vector<std::string> texts;
-        for (const TCsvField& field : record.Fields)
-            texts.push_back(field.Text);
-        if (texts == columns)
-            continue;
-        // A header of other columns: a file of another sweep joined on.
-        if (texts.size() >= FirstKeyColumn
-            && std::equal(texts.begin(), texts.begin() + FirstKeyColumn, columns.begin()))
-            throw EExperimentError(where + "a header whose columns differ from those of line 1");
-        if (record.Fields.size() != columns.size())
-            throw EExperimentError(where + std::to_string(record.Fields.size()) + " fields where the header has "
-                                   + std::to_string(columns.size()));
-        TRunRow row;
-        for (std::size_t i = 0; i < SettingCount; ++i)
-            row.Settings[i] = texts[i];
-        try {
-            row.Seed = ParseSeed(texts[SeedColumn], "seed");
-        } catch (const EExperimentError& error) {
-            throw EExperimentError(where + error.what());
-        }
-        for (std::size_t i = FirstKeyColumn; i < columns.size(); ++i) {
-            const TCsvField& field = record.Fields[i];
-            TRunValue value;
-            if (field.Quoted)
-                value = {TRunValue::TKind::Text, field.Text};
-            else if (!field.Text.empty()) {
-                if (!IsNumber(field.Text))
-                    throw EExperimentError(where + columns[i] + ": '" + field.Text
-                                           + "' is not a number (texts are quoted)");
-                value = {TRunValue::TKind::Number, field.Text};
-            }
-            row.Values.push_back(std::move(value));
-        }
-        table.Rows.push_back(std::move(row));
+    table.Layout = reader.Layout();
+    TRunRow row;
+    TSweepIdentity identity;
+    while (reader.Next(row, identity)) {
+        table.Rows.push_back(row);
+        table.Identities.push_back(identity);
     }
     return table;
 }
 
-TRunsTable ReadRunsFiles(const std::vector<std::string>& paths)
+std::vector<std::string> RunsSources(const std::vector<std::string>& names)
 {
-    TRunsTable all;
-    for (std::size_t f = 0; f < paths.size(); ++f) {
-        std::ifstream file(paths[f], std::ios::binary);
-        if (!file)
-            throw EExperimentError("cannot read " + paths[f] + ": " + std::strerror(errno));
-        std::ostringstream content;
-        content << file.rdbuf();
-        if (file.bad())
-            throw EExperimentError("cannot read " + paths[f] + ": " + std::strerror(errno));
-        TRunsTable table = ParseRunsCsv(content.str(), paths[f]);
-        if (f == 0)
-            all.Keys = table.Keys;
-        else if (table.Keys != all.Keys)
-            throw EExperimentError(paths[f] + ": its columns differ from those of " + paths[0] + ": "
-                                   + KeysDifference(table.Keys, all.Keys, paths[0]));
-        all.Rows.insert(all.Rows.end(), std::make_move_iterator(table.Rows.begin()),
-                        std::make_move_iterator(table.Rows.end()));
+    std::vector<std::string> sources;
+    for (const std::string& name : names) {
+        if (name == "-") {
+            sources.push_back(name);
+            continue;
+        }
+        std::error_code error;
+        if (!std::filesystem::is_directory(name, error)) {
+            sources.push_back(name);
+            continue;
+        }
+        std::vector<std::string> inside;
+        for (const auto& entry : std::filesystem::directory_iterator(name, error))
+            if (entry.path().extension() == ".csv" && !entry.is_directory())
+                inside.push_back(entry.path().string());
+        if (error)
+            throw EExperimentError("cannot read the folder " + name + ": " + error.message());
+        if (inside.empty())
+            throw EExperimentError(name + " is a folder without runs files (names ending in .csv)");
+        std::sort(inside.begin(), inside.end());
+        sources.insert(sources.end(), inside.begin(), inside.end());
     }
-    return all;
+    return sources;
+}
+
+std::vector<std::string> ReadRunsList(const std::string& path)
+{
+    std::ifstream file;
+    if (path != "-") {
+        file.open(path, std::ios::binary);
+        if (!file)
+            throw EExperimentError("cannot read " + path + ": " + std::strerror(errno));
+    }
+    std::istream& input = path == "-" ? std::cin : file;
+    std::vector<std::string> names;
+    std::string line;
+    while (std::getline(input, line)) {
+        if (!line.empty() && line.back() == '\r')
+            line.pop_back();
+        if (!line.empty())
+            names.push_back(line);
+    }
+    if (input.bad())
+        throw EExperimentError("cannot read " + path + ": " + std::strerror(errno));
+    if (names.empty())
+        throw EExperimentError(path + ": a list of runs files that names none");
+    return names;
 }
 
 }  // namespace junction::experiment

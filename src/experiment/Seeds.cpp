@@ -44,6 +44,38 @@ std::vector<std::uint32_t> SeedRange(std::string_view count)
     return seeds;
 }
 
+std::uint32_t GeneratorJump(std::uint32_t state, std::uint32_t draws)
+{
+    // One draw is the affine map x -> A x + C (mod 2^32); draws of them are
+    // the map squared and multiplied as the bits of draws say.
+    std::uint32_t multiplier = 134775813u;
+    std::uint32_t increment = 1u;
+    std::uint32_t totalMultiplier = 1u;
+    std::uint32_t totalIncrement = 0u;
+    for (; draws != 0; draws >>= 1) {
+        if (draws & 1u) {
+            totalMultiplier *= multiplier;
+            totalIncrement = totalIncrement * multiplier + increment;
+        }
+        increment = increment * multiplier + increment;
+        multiplier *= multiplier;
+    }
+    return totalMultiplier * state + totalIncrement;
+}
+
+std::uint32_t SeedStart(std::uint32_t seed) { return GeneratorJump(0u, seed * SeedStep); }
+
+std::uint32_t MinSeedDistance(std::uint32_t last)
+{
+    std::uint32_t least = std::numeric_limits<std::uint32_t>::max();
+    // The distance of seeds k and j depends on k - j alone.
+    for (std::uint64_t d = 1; d <= last; ++d) {
+        const auto ahead = static_cast<std::uint32_t>(d * SeedStep);
+        least = std::min({least, ahead, static_cast<std::uint32_t>(0u - ahead)});
+    }
+    return least;
+}
+
 std::vector<std::uint32_t> ParseSeedList(std::string_view text)
 {
     std::vector<std::uint32_t> seeds;

@@ -6,8 +6,10 @@
 
 namespace junction::experiment {
 
-// Seeds are the turning generator's starting value: 0..4294967295. Seed 0 is
-// the model's own start, so a run with seed 0 is a run without a seed.
+// Seeds are 0..4294967295. A single run's seed is the turning generator's
+// starting value (seed 0 is the model's own start, so a run with seed 0 is a
+// run without a seed); a sweep's seeds are numbers of independent streams,
+// each started at SeedStart(seed).
 
 // A seed in plain decimal digits; raises EExperimentError beginning with what.
 std::uint32_t ParseSeed(std::string_view text, std::string_view what);
@@ -17,6 +19,31 @@ std::vector<std::uint32_t> SeedRange(std::string_view count);
 
 // "--seed-list 3,7,11": the seeds in the order given, none twice.
 std::vector<std::uint32_t> ParseSeedList(std::string_view text);
+
+// The turning generator's start for a sweep's seed. The generator is one
+// cycle of 2^32 states (x -> 134775813 x + 1), so every start lies on the
+// same stream and seeds that are raw starts overlap (seed 1 is seed 0 one
+// draw later). A sweep therefore starts seed k where the generator stands
+// after k x 0x9E3779B9 (mod 2^32) draws from the model's start 0: the golden
+// ratio's Weyl step that SplitMix64 advances its state by, taken along the
+// generator's own cycle. Seed 0 stays the model's start; any two seeds k and
+// j start |(k - j) x 0x9E3779B9 mod 2^32| draws apart (taken the short way
+// round), which for seeds 0..99 is more than 2 x 10^7 draws (see
+// MinSeedDistance), far more than a run of hours draws. A single run's
+// --seed S is the raw start S, so `--seed SeedStart(k)` replays the sweep's
+// run of seed k.
+std::uint32_t SeedStart(std::uint32_t seed);
+
+// The state the generator reaches from state after draws draws, in
+// O(log draws) steps.
+std::uint32_t GeneratorJump(std::uint32_t state, std::uint32_t draws);
+
+// The fewest draws between the starts of any two seeds of 0..last, taken the
+// short way round the cycle.
+std::uint32_t MinSeedDistance(std::uint32_t last);
+
+// The Weyl step of SeedStart.
+inline constexpr std::uint32_t SeedStep = 0x9E3779B9u;
 
 // Most seeds a sweep may run per settings point.
 inline constexpr std::uint32_t MaxSeedCount = 1000000;

@@ -4,6 +4,9 @@
 #include "Settings.h"
 #include "run/SettingNames.h"
 
+#include <charconv>
+#include <variant>
+
 namespace junction::experiment {
 
 static_assert(SettingNames.size() == SettingCount);
@@ -37,6 +40,37 @@ std::optional<std::string> SettingTextError(std::size_t setting, std::string_vie
     if (check.Value)
         return std::nullopt;
     return ErrorBoxText(check.Message);
+}
+
+std::string SettingNumber(std::size_t setting, std::string_view text, std::string_view decimalSeparator)
+{
+    const TSettingCheck check = CheckSetting(SettingBoxes.at(setting), text, decimalSeparator);
+    if (!check.Value)
+        return {};
+    if (const auto* integer = std::get_if<std::int32_t>(&*check.Value))
+        return std::to_string(*integer);
+    const double value = std::get<double>(*check.Value);
+    const auto shortest = [](double number) {
+        char buffer[32];
+        return std::string(buffer, std::to_chars(buffer, buffer + sizeof buffer, number == 0.0 ? 0.0 : number).ptr);
+    };
+    if (SettingBoxes[setting] == TBox::Edit5)
+        return shortest(value);
+    // A speed: the model holds km/h / 20; the typed number itself when it
+    // reads back to that, else the held value times 20.
+    std::string plain;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        if (text.substr(i).starts_with(decimalSeparator) && !decimalSeparator.empty()) {
+            plain += '.';
+            i += decimalSeparator.size() - 1;
+        } else if (text[i] != ' ' && !(plain.empty() && text[i] == '+'))
+            plain += text[i];
+    }
+    double typed = 0.0;
+    const auto [end, ec] = std::from_chars(plain.data(), plain.data() + plain.size(), typed);
+    if (ec == std::errc() && end == plain.data() + plain.size() && typed / KmhPerPixelTick == value)
+        return shortest(typed);
+    return shortest(value * KmhPerPixelTick);
 }
 
 }  // namespace junction::experiment

@@ -41,4 +41,11 @@ std::string SettingOptionNames();
 std::optional<std::string> SettingTextError(std::size_t setting, std::string_view text,
                                             std::string_view decimalSeparator = ".");
 
+// The value that text (which must convert, see SettingTextError) gives the
+// setting, as a plain number: km/h for the speeds, per cent for turn, the
+// integer for min interval and min group, in the shortest form that reads
+// back to the same double with '.' as the point ("12.5" for "12,5" typed
+// with ',').
+std::string SettingNumber(std::size_t setting, std::string_view text, std::string_view decimalSeparator = ".");
+
 }  // namespace junction::experiment

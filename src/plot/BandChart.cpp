@@ -31,7 +31,8 @@ std::pair<double, double> Padded(double low, double high)
 
 }  // namespace
 
-QImage BandChart(const std::vector<TBandPoint>& points, const TChartLabels& labels, QSize size)
+QImage BandChart(const std::vector<TBandPoint>& points, const TChartLabels& labels, QSize size,
+                 std::pair<double, double> xSpan)
 {
     QChart chart;
     StyleChart(chart, labels);
@@ -75,6 +76,11 @@ QImage BandChart(const std::vector<TBandPoint>& points, const TChartLabels& labe
     if (points.empty()) {
         xMin = yMin = 0.0;
         xMax = yMax = 1.0;
+    }
+    // The axis spans the values asked for, with or without a point there.
+    if (std::isfinite(xSpan.first) && std::isfinite(xSpan.second)) {
+        xMin = points.empty() ? xSpan.first : std::min(xMin, xSpan.first);
+        xMax = points.empty() ? xSpan.second : std::max(xMax, xSpan.second);
     }
     const auto [x0, x1] = Padded(xMin, xMax);
     const auto [y0, y1] = Padded(yMin, yMax);

@@ -5,6 +5,8 @@
 #include <QImage>
 #include <QSize>
 
+#include <limits>
+#include <utility>
 #include <vector>
 
 namespace junction::plot {
@@ -21,8 +23,11 @@ struct TBandPoint {
 
 // The mean as a line with a marker at each point, over the shaded band from
 // Low to High, with a legend; points in the order of X. An empty list gives
-// the empty axes.
-QImage BandChart(const std::vector<TBandPoint>& points, const TChartLabels& labels, QSize size);
+// the empty axes. The x axis spans xSpan as well, where both are finite (the
+// values a sweep ran, points with no mean among them).
+QImage BandChart(const std::vector<TBandPoint>& points, const TChartLabels& labels, QSize size,
+                 std::pair<double, double> xSpan = {std::numeric_limits<double>::quiet_NaN(),
+                                                    std::numeric_limits<double>::quiet_NaN()});
 
 // The colour of the band's fill and of the mean's line.
 QColor BandFillColour();

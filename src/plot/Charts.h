@@ -11,6 +11,7 @@
 
 #include <memory>
 #include <span>
+#include <utility>
 #include <vector>
 
 // The entry of the loadable library junction_charts: a function that returns
@@ -24,7 +25,8 @@ namespace junction::plot {
 struct TCharts {
     QImage (*RenderFundamentalDiagram)(std::span<const measure::TFundamentalPoint> points, const QSize& size,
                                        const QString& title);
-    QImage (*BandChart)(const std::vector<TBandPoint>& points, const TChartLabels& labels, QSize size);
+    QImage (*BandChart)(const std::vector<TBandPoint>& points, const TChartLabels& labels, QSize size,
+                        std::pair<double, double> xSpan);
     QImage (*HeatmapChart)(const THeatmap& map, const TChartLabels& labels, QSize size);
     // A QApplication (widgets set), which charts need: made inside the library
     // so that a program that draws no chart does not load Qt Widgets. argc and

@@ -204,7 +204,9 @@ std::vector<TOptionRow> MakeOptionTable()
          }},
         {"seed", "N",
          "the turning generator's starting value, 0.." + std::to_string(Max32) + " (default "
-             + std::to_string(defaults.Seed) + ": the window's)",
+             + std::to_string(defaults.Seed)
+             + ": the window's;\n"
+               "a sweep's one seed, started as --seeds starts its seeds)",
          [](TRunOptions& o, std::string_view name, std::string_view value) {
              o.Seed = static_cast<std::uint32_t>(
                  Unsigned(name, value, 0, Max32, "a seed from 0 to " + std::to_string(Max32)));
@@ -331,7 +333,9 @@ std::vector<TOptionRow> MakeOptionTable()
          {},
          false,
          true},
-        {"seeds", "N", "run every settings point with the seeds 0..N-1",
+        {"seeds", "N",
+         "run every settings point with the seeds 0..N-1, each an independent\n"
+         "stream of the turning generator (the runs file's start column)",
          [](TRunOptions& o, std::string_view, std::string_view value) {
              Refusing([&] { o.Seeds = experiment::SeedRange(value); });
          }},
@@ -352,12 +356,14 @@ std::vector<TOptionRow> MakeOptionTable()
              Refusing([&] { o.Shard = experiment::ParseShard(value); });
          }},
         {"runs", "FILE",
-         "CSV of the sweep, one row per run: the summary's figures, then each\n"
-         "detector's (\"-\" for stdout)",
+         "CSV of the sweep, one row per run, written in grid order as the runs\n"
+         "finish: the run, its settings, seed and start, the summary's figures,\n"
+         "each detector's, the sweep's identity (\"-\" for stdout)",
          [](TRunOptions& o, std::string_view name, std::string_view value) { o.RunsPath = CsvPath(name, value); }},
         {"aggregate", "FILE",
          "CSV of the sweep's mean, standard deviation and 95% confidence\n"
-         "bounds per settings point (\"-\" for stdout; the default output of a sweep)",
+         "bounds per settings point, and the runs each used (\"-\" for stdout;\n"
+         "the default output of a sweep)",
          [](TRunOptions& o, std::string_view name, std::string_view value) { o.AggregatePath = CsvPath(name, value); }},
         {"plot", "FILE",
          "PNG of --metric against the one swept setting with its 95% band, or\n"
@@ -374,14 +380,52 @@ std::vector<TOptionRow> MakeOptionTable()
          "plot"},
         {"from-runs",
          "FILE...",
-         "aggregate and plot runs files (of shards, say) without running; the\n"
-         "arguments after it that are not options are runs files too",
+         "aggregate and plot runs files (of shards, in any order), folders of\n"
+         "them or \"-\" (stdin) without running; the arguments after it that are\n"
+         "not options are runs files too",
          [](TRunOptions& o, std::string_view name, std::string_view value) {
              o.FromRuns.push_back(CsvPath(name, value));
          },
          {},
          false,
          true},
+        {"from-runs-list", "FILE", "aggregate the runs files that FILE lists, one a line (\"-\": stdin)",
+         [](TRunOptions& o, std::string_view name, std::string_view value) {
+             o.FromRunsLists.push_back(CsvPath(name, value));
+         }},
+        {"allow-partial",
+         {},
+         "aggregate runs files that lack some of the sweep's runs (said in\n"
+         "a line on stderr and in the plot's provenance)",
+         [](TRunOptions& o, std::string_view, std::string_view) { o.AllowPartial = true; }},
+        {"aggregate-long", "FILE",
+         "the aggregate as a tidy long CSV, one row per point and metric\n"
+         "(\"-\" for stdout)",
+         [](TRunOptions& o, std::string_view name, std::string_view value) {
+             o.AggregateLongPath = CsvPath(name, value);
+         }},
+        {"resume", "FILE",
+         "run only the runs that the runs file FILE (or FILE.incomplete, left\n"
+         "by an interrupted sweep) lacks, and write the whole to FILE",
+         [](TRunOptions& o, std::string_view name, std::string_view value) {
+             if (value.empty() || value == "-")
+                 throw EUsageError(std::string(name) + " needs the name of a runs file");
+             o.ResumePath = value;
+         }},
+        {"runs-series", "DIR",
+         "a sweep's --timeseries of every run, DIR/run-INDEX.csv (INDEX its\n"
+         "run in grid order; DIR is created when missing)",
+         [](TRunOptions& o, std::string_view name, std::string_view value) {
+             if (value.empty() || value == "-")
+                 throw EUsageError(std::string(name) + " needs a folder");
+             o.RunsSeriesDir = value;
+         }},
+        {"runs-passages", "DIR", "a sweep's --detectors of every run, DIR/run-INDEX.csv",
+         [](TRunOptions& o, std::string_view name, std::string_view value) {
+             if (value.empty() || value == "-")
+                 throw EUsageError(std::string(name) + " needs a folder");
+             o.RunsPassagesDir = value;
+         }},
         {"json",
          {},
          "the summary as one JSON object on stdout",
@@ -455,11 +499,20 @@ void CheckSweep(const TRunOptions& o, const std::vector<std::string_view>& given
         if (set)
             throw EUsageError(std::string(name)
                               + " is an output of one run; a sweep writes --runs, --aggregate and --plot");
-    if (!o.FromRuns.empty() && (!o.Sweeps.empty() || o.Seeds || o.Shard))
-        throw EUsageError("--from-runs runs nothing: it cannot be given with a sweep, seeds or --shard");
-    if (!o.FromRuns.empty() && !o.Detectors.empty())
-        throw EUsageError("--from-runs runs nothing and measures no detector: the runs files hold their detectors' "
-                          "figures");
+    if (IsMerge(o)) {
+        // A merge takes its runs as the files hold them: an option that
+        // would shape a run is one it would ignore.
+        constexpr std::string_view merging[] = {"from-runs", "from-runs-list", "aggregate",    "aggregate-long",
+                                                "plot",      "metric",         "allow-partial"};
+        for (const std::string_view name : given)
+            if (std::find(std::begin(merging), std::end(merging), name) == std::end(merging))
+                throw EUsageError("--" + std::string(name)
+                                  + " is an option of a run, and --from-runs runs nothing: the runs files say how "
+                                    "their runs were made");
+    } else if (o.AllowPartial)
+        throw EUsageError("--allow-partial needs --from-runs or --from-runs-list");
+    if (!o.ResumePath.empty() && !o.RunsPath.empty() && o.RunsPath != o.ResumePath)
+        throw EUsageError("--resume writes the runs file it completes; --runs names another");
     // The runs file keys a detector's figures by its place. One that the
     // scenario file lists is named by the file and its key.
     for (std::size_t i = 0; i < o.Detectors.size(); ++i)
@@ -474,15 +527,18 @@ void CheckSweep(const TRunOptions& o, const std::vector<std::string_view>& given
             }
     if (o.RunsPath == "-" && o.AggregatePath == "-")
         throw EUsageError("--runs and --aggregate cannot both go to standard output");
-    const std::pair<const char*, const std::string*> files[] = {
-        {"--runs", &o.RunsPath}, {"--aggregate", &o.AggregatePath}, {"--plot", &o.PlotPath}};
-    for (std::size_t i = 0; i < std::size(files); ++i)
-        for (std::size_t j = i + 1; j < std::size(files); ++j)
-            if (!files[i].second->empty() && *files[i].second != "-" && *files[i].second == *files[j].second)
-                throw EUsageError(std::string(files[i].first) + " and " + files[j].first + " name the same file");
+    if ((o.RunsPath == "-" || o.AggregatePath == "-") && o.AggregateLongPath == "-")
+        throw EUsageError(std::string(o.RunsPath == "-" ? "--runs" : "--aggregate")
+                          + " and --aggregate-long cannot both go to standard output");
+    const std::pair<const char*, const std::string*> files[] = {{"--runs", &o.RunsPath},
+                                                                {"--aggregate", &o.AggregatePath},
+                                                                {"--aggregate-long", &o.AggregateLongPath},
+                                                                {"--plot", &o.PlotPath}};
+    // Two outputs at one file are OutputCollision's to refuse (a device such
+    // as /dev/null may take several).
     for (const std::string& runs : o.FromRuns)
         for (const auto& [name, path] : files)
-            if (runs == *path)
+            if (runs == *path && runs != "-")
                 throw EUsageError(std::string(name) + " would overwrite the runs file " + runs + " it reads");
 }
 
@@ -615,8 +671,8 @@ TRunOptions ParseOptions(const std::vector<std::string_view>& args)
     for (const TOptionRow& row : OptionTable())
         if (!row.Needs.empty() && wasGiven(row.Name) && !wasGiven(row.Needs))
             throw EUsageError("--" + std::string(row.Name) + " needs --" + std::string(row.Needs));
-    if (wasGiven("every") && !wasGiven("frames") && !wasGiven("timeseries"))
-        throw EUsageError("--every needs --frames or --timeseries");
+    if (wasGiven("every") && !wasGiven("frames") && !wasGiven("timeseries") && !wasGiven("runs-series"))
+        throw EUsageError("--every needs --frames, --timeseries or --runs-series");
     // The detectors, from the command line or the scenario file, read and
     // placed on the road of the drawing area's width; one that the scenario
     // file lists is refused naming the file and its key.
@@ -638,6 +694,10 @@ TRunOptions ParseOptions(const std::vector<std::string_view>& args)
     }
     if (!options.DetectorsPath.empty() && options.Detectors.empty())
         throw EUsageError("--detectors needs --detector (or a scenario file's detectors)");
+    if (!options.RunsPassagesDir.empty() && options.Detectors.empty())
+        throw EUsageError("--runs-passages needs --detector (or a scenario file's detectors)");
+    if (!options.RunsPassagesDir.empty() && options.RunsPassagesDir == options.RunsSeriesDir)
+        throw EUsageError("--runs-series and --runs-passages name the same folder");
     // Options shared by two outputs need one of them.
     if (wasGiven("spacetime-size") && !wasGiven("spacetime") && !wasGiven("spacetime-video"))
         throw EUsageError("--spacetime-size needs --spacetime or --spacetime-video");
@@ -703,10 +763,14 @@ the run is complete (frames each when complete); pictures and videos go to
 files only, and the pictures carry the provenance as PNG text chunks.
 
 A sweep (any of --sweep, --seeds, --seed-list, --shard, --runs, --aggregate,
---plot, --from-runs) runs every settings point of the grid with every seed,
-each run as junction-sim alone would run it, its detectors measured, and
-writes the aggregate to stdout unless an output is named. Long work shows
-its progress on stderr while that is a terminal.
+--aggregate-long, --plot, --resume) runs every settings point of the grid with
+every seed, each run as `junction-sim --seed START` alone would run it (START
+the runs file's start of the seed), its detectors measured, and writes the
+aggregate to stdout unless an output is named. A merge (--from-runs,
+--from-runs-list) takes only the outputs and --metric and --allow-partial,
+and refuses runs of two sweeps, a run twice and a missing run. Long work
+shows its progress on stderr while that is a terminal; an interrupted sweep
+keeps its runs in FILE.incomplete for --resume.
 
 Exit status: 0 done, 1 a file could not be written, a video not encoded or
 the pictures' memory cannot be had, 2 a refused command line, scenario file, runs file or initial

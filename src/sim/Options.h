@@ -79,11 +79,17 @@ struct TRunOptions {
     std::optional<std::vector<std::uint32_t>> Seeds;
     std::optional<experiment::TShard> Shard;
     unsigned Jobs = 0;
-    std::string RunsPath;                  // empty: none; "-": standard output
-    std::string AggregatePath;             // empty: none; "-": standard output
-    std::string PlotPath;                  // empty: none; a PNG file
-    std::string Metric = "flow_per_hour";  // the key of the runs that --plot draws
-    std::vector<std::string> FromRuns;     // runs files to aggregate and plot, without running
+    std::string RunsPath;                    // empty: none; "-": standard output
+    std::string AggregatePath;               // empty: none; "-": standard output
+    std::string PlotPath;                    // empty: none; a PNG file
+    std::string Metric = "flow_per_hour";    // the key of the runs that --plot draws
+    std::vector<std::string> FromRuns;       // runs files (or folders, "-") to aggregate and plot, without running
+    std::vector<std::string> FromRunsLists;  // files that list runs files, one a line
+    bool AllowPartial = false;               // a merge of a sweep whose runs are not all there
+    std::string AggregateLongPath;           // empty: none; "-": standard output; the tidy aggregate
+    std::string ResumePath;                  // empty: none; the runs file whose missing runs to run
+    std::string RunsSeriesDir;               // empty: none; each run's --timeseries, one file per run index
+    std::string RunsPassagesDir;             // empty: none; each run's --detectors, one file per run index
 
     // The arguments after the program's name, as given.
     std::vector<std::string> CommandLine;
@@ -97,8 +103,13 @@ inline constexpr unsigned MaxJobs = 1024;
 inline bool IsSweep(const TRunOptions& options)
 {
     return !options.Sweeps.empty() || options.Seeds || options.Shard || !options.RunsPath.empty()
-           || !options.AggregatePath.empty() || !options.PlotPath.empty() || !options.FromRuns.empty();
+           || !options.AggregatePath.empty() || !options.PlotPath.empty() || !options.FromRuns.empty()
+           || !options.FromRunsLists.empty() || !options.AggregateLongPath.empty() || !options.ResumePath.empty()
+           || !options.RunsSeriesDir.empty() || !options.RunsPassagesDir.empty();
 }
+
+// Whether the options merge runs files rather than run.
+inline bool IsMerge(const TRunOptions& options) { return !options.FromRuns.empty() || !options.FromRunsLists.empty(); }
 
 // Bounds of --width and --height.
 inline constexpr std::int32_t MinFieldSize = 2;

@@ -102,6 +102,7 @@ std::optional<std::string> OutputCollision(const TRunOptions& options)
         {"--spacetime-video", &options.SpaceTimeVideoPath},
         {"--runs", &options.RunsPath},
         {"--aggregate", &options.AggregatePath},
+        {"--aggregate-long", &options.AggregateLongPath},
         {"--plot", &options.PlotPath},
     };
     for (const auto& [option, path] : named)

@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <limits>
 #include <map>
 #include <optional>
 #include <set>
@@ -19,16 +20,9 @@ namespace {
 
 using experiment::SettingCount;
 
-// A setting's text as a number on an axis; its decimal point is separator.
-std::optional<double> Number(const std::string& text, std::string_view separator)
+// A setting's plain number (the runs' and the aggregate's, '.' for the point).
+std::optional<double> Number(const std::string& plain, std::string_view = ".")
 {
-    std::string plain = text;
-    if (separator != ".") {
-        if (plain.find('.') != std::string::npos)
-            return std::nullopt;
-        if (const auto at = plain.find(separator); at != std::string::npos)
-            plain.replace(at, separator.size(), ".");
-    }
     double value = 0.0;
     const char* end = plain.data() + plain.size();
     const auto [ptr, ec] = std::from_chars(plain.data(), end, value);
@@ -64,8 +58,8 @@ QString MetricTitle(const std::string& metric)
 
 std::size_t KeyIndex(const experiment::TAggregate& aggregate, const std::string& metric)
 {
-    return static_cast<std::size_t>(std::find(aggregate.Keys.begin(), aggregate.Keys.end(), metric)
-                                    - aggregate.Keys.begin());
+    const auto& keys = aggregate.Layout.Keys;
+    return static_cast<std::size_t>(std::find(keys.begin(), keys.end(), metric) - keys.begin());
 }
 
 // "flow (cars leaving per hour), mean of 10 seeds; Min Speed 10, Max Speed 100, min interval 14"
@@ -109,7 +103,7 @@ std::vector<std::size_t> VaryingSettings(const experiment::TAggregate& aggregate
     for (std::size_t s = 0; s < SettingCount; ++s) {
         std::set<std::string> texts;
         for (const auto& point : aggregate.Points)
-            texts.insert(point.Settings[s]);
+            texts.insert(point.Numbers[s]);
         if (texts.size() > 1)
             varying.push_back(s);
     }
@@ -119,9 +113,9 @@ std::vector<std::size_t> VaryingSettings(const experiment::TAggregate& aggregate
 std::string PlotError(const experiment::TAggregate& aggregate, const std::string& metric,
                       std::string_view decimalSeparator)
 {
-    if (KeyIndex(aggregate, metric) == aggregate.Keys.size()) {
+    if (KeyIndex(aggregate, metric) == aggregate.Layout.Keys.size()) {
         std::string keys;
-        for (const std::string& key : aggregate.Keys)
+        for (const std::string& key : aggregate.Layout.Keys)
             keys += (keys.empty() ? "" : ", ") + key;
         return "--metric: '" + metric + "' is not a numeric key of the runs (" + keys + ")";
     }
@@ -131,14 +125,18 @@ std::string PlotError(const experiment::TAggregate& aggregate, const std::string
                + (varying.empty() ? std::string("none") : std::to_string(varying.size()));
     for (std::size_t s : varying)
         for (const auto& point : aggregate.Points)
-            if (!Number(point.Settings[s], decimalSeparator))
-                return "--plot: the " + std::string(experiment::SettingKey(s)) + " text '" + point.Settings[s]
+            if (!Number(point.Numbers[s], decimalSeparator))
+                return "--plot: the " + std::string(experiment::SettingKey(s)) + " value '" + point.Numbers[s]
                        + "' is not a number to put on an axis";
+    const std::size_t key = KeyIndex(aggregate, metric);
+    if (!aggregate.Points.empty() && !aggregate.Points.front().Figures.empty()
+        && std::none_of(aggregate.Points.begin(), aggregate.Points.end(),
+                        [key](const auto& point) { return point.Figures[key].Count > 0; }))
+        return "--plot: " + metric + " has no value in any run (every run's field is empty), nothing to draw";
     return {};
 }
 
-QImage SweepPlot(const experiment::TAggregate& aggregate, const std::string& metric, QSize size,
-                 std::string_view decimalSeparator)
+QImage SweepPlot(const experiment::TAggregate& aggregate, const std::string& metric, QSize size, std::string_view)
 {
     const std::size_t key = KeyIndex(aggregate, metric);
     const std::vector<std::size_t> varying = VaryingSettings(aggregate);
@@ -146,13 +144,17 @@ QImage SweepPlot(const experiment::TAggregate& aggregate, const std::string& met
                               MetricTitle(metric)};
     if (varying.size() == 1) {
         std::vector<plot::TBandPoint> points;
+        std::pair<double, double> span{std::numeric_limits<double>::infinity(),
+                                       -std::numeric_limits<double>::infinity()};
         for (const auto& point : aggregate.Points) {
+            const double x = *Number(point.Numbers[varying[0]]);
+            span = {std::min(span.first, x), std::max(span.second, x)};
             const experiment::TStatistic& s = point.Figures[key];
             if (s.Count > 0)
-                points.push_back({*Number(point.Settings[varying[0]], decimalSeparator), s.Mean, s.Low, s.High});
+                points.push_back({*Number(point.Numbers[varying[0]]), s.Mean, s.Low, s.High});
         }
         std::sort(points.begin(), points.end(), [](const auto& a, const auto& b) { return a.X < b.X; });
-        return Charts().BandChart(points, labels, size);
+        return Charts().BandChart(points, labels, size, span);
     }
 
     // Two settings: the distinct values of each, in increasing order, and each
@@ -160,10 +162,8 @@ QImage SweepPlot(const experiment::TAggregate& aggregate, const std::string& met
     std::map<double, QString> xs;
     std::map<double, QString> ys;
     for (const auto& point : aggregate.Points) {
-        xs.emplace(*Number(point.Settings[varying[0]], decimalSeparator),
-                   QString::fromStdString(point.Settings[varying[0]]));
-        ys.emplace(*Number(point.Settings[varying[1]], decimalSeparator),
-                   QString::fromStdString(point.Settings[varying[1]]));
+        xs.emplace(*Number(point.Numbers[varying[0]]), QString::fromStdString(point.Settings[varying[0]]));
+        ys.emplace(*Number(point.Numbers[varying[1]]), QString::fromStdString(point.Settings[varying[1]]));
     }
     plot::THeatmap map;
     for (const auto& [value, text] : xs) {
@@ -176,10 +176,8 @@ QImage SweepPlot(const experiment::TAggregate& aggregate, const std::string& met
     }
     map.Values.assign(map.Xs.size() * map.Ys.size(), std::nan(""));
     for (const auto& point : aggregate.Points) {
-        const auto x = static_cast<std::size_t>(
-            std::distance(xs.begin(), xs.find(*Number(point.Settings[varying[0]], decimalSeparator))));
-        const auto y = static_cast<std::size_t>(
-            std::distance(ys.begin(), ys.find(*Number(point.Settings[varying[1]], decimalSeparator))));
+        const auto x = static_cast<std::size_t>(std::distance(xs.begin(), xs.find(*Number(point.Numbers[varying[0]]))));
+        const auto y = static_cast<std::size_t>(std::distance(ys.begin(), ys.find(*Number(point.Numbers[varying[1]]))));
         const experiment::TStatistic& s = point.Figures[key];
         if (s.Count > 0)
             map.Values[y * map.Xs.size() + x] = s.Mean;

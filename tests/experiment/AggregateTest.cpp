@@ -1,5 +1,6 @@
 #include "Aggregate.h"
 #include "ExperimentError.h"
+#include "RunsMerge.h"
 #include "RunsTable.h"
 #include "Shard.h"
 
@@ -7,21 +8,27 @@
 
 #include <QTemporaryDir>
 
+#include <algorithm>
 #include <cmath>
 #include <fstream>
+#include <random>
 
 namespace junction::experiment {
 namespace {
 
 TRunValue Number(const std::string& text) { return {TRunValue::TKind::Number, text}; }
-TRunValue Text(const std::string& text) { return {TRunValue::TKind::Text, text}; }
 TRunValue Null() { return {}; }
 
-TRunRow Row(const std::string& turn, std::uint32_t seed, std::vector<TRunValue> values)
+TRunRow Row(std::uint64_t run, const std::string& turn, std::uint32_t seed, std::vector<TRunValue> values)
 {
-    TRunRow row{DefaultSettingTexts(), seed, std::move(values)};
-    row.Settings[2] = turn;
+    TRunRow row{run, DefaultSettingTexts(), DefaultSettingTexts(), seed, seed * 3u, std::move(values)};
+    row.Numbers[2] = row.Settings[2] = turn;
     return row;
+}
+
+TSweepIdentity Identity(std::uint64_t runs, std::uint64_t seeds)
+{
+    return {"00112233aabbccdd", runs, seeds, 50, 500, 408, 0, "1.0"};
 }
 
 TEST(AggregateTest, StudentQuantilesMatchTheTables)
@@ -34,20 +41,20 @@ TEST(AggregateTest, StudentQuantilesMatchTheTables)
         EXPECT_NEAR(StudentT975(degrees), t, 1e-12) << degrees;
 }
 
-TEST(AggregateTest, MeanSdAndBoundsOfKnownNumbers)
+TEST(AggregateTest, MeanSdBoundsAndCountsOfKnownNumbers)
 {
-    TRunsTable runs{{"flow", "label", "maybe"}, {}};
+    TRunsTable runs{{{}, {"flow", "maybe"}}, {}, {}};
     for (std::uint32_t seed = 0; seed < 4; ++seed)
         runs.Rows.push_back(
-            Row("10", seed, {Number(std::to_string(seed + 1)), Text("x"), seed == 2 ? Null() : Number("7")}));
-    runs.Rows.push_back(Row("20", 0, {Number("-3.5"), Text("y"), Null()}));
+            Row(seed, "10", seed, {Number(std::to_string(seed + 1)), seed == 2 ? Null() : Number("7")}));
+    // Point 1 has one run of its four.
+    runs.Rows.push_back(Row(4, "20", 0, {Number("-3.5"), Null()}));
 
-    const TAggregate aggregate = Aggregate(runs);
-    // "label" holds texts and is left out; "maybe" is taken over the runs that have it.
-    ASSERT_EQ(aggregate.Keys, (std::vector<std::string>{"flow", "maybe"}));
+    EXPECT_TRUE(Aggregate(runs, 4).Points.size() == 1) << "a point that lacks runs is left out";
+    const TAggregate aggregate = Aggregate(runs, 4, true);
     ASSERT_EQ(aggregate.Points.size(), 2u);
     const TPointStatistics& first = aggregate.Points[0];
-    EXPECT_EQ(first.Settings[2], "10");
+    EXPECT_EQ(first.Numbers[2], "10");
     EXPECT_EQ(first.Runs, 4u);
     const TStatistic& flow = first.Figures[0];
     EXPECT_EQ(flow.Count, 4u);
@@ -67,99 +74,150 @@ TEST(AggregateTest, MeanSdAndBoundsOfKnownNumbers)
     EXPECT_EQ(second.Figures[1].Count, 0u);
 
     const std::string csv = AggregateCsv(aggregate);
-    const std::string header = "min_speed,max_speed,turn,min_interval,min_group,runs,flow_mean,flow_sd,flow_ci95_low,"
-                               "flow_ci95_high,maybe_mean,maybe_sd,maybe_ci95_low,maybe_ci95_high\n";
+    const std::string header = "point,min_speed,max_speed,turn,min_interval,min_group,runs,flow_n,flow_mean,flow_sd,"
+                               "flow_ci95_low,flow_ci95_high,maybe_n,maybe_mean,maybe_sd,maybe_ci95_low,"
+                               "maybe_ci95_high\n";
     ASSERT_EQ(csv.substr(0, header.size()), header);
-    EXPECT_NE(csv.find("\n10,100,20,14,3,1,-3.5,,,,,,,\n"), std::string::npos) << csv;
-    EXPECT_NE(csv.find("\n10,100,10,14,3,4,2.5,1.2909944487358056,"), std::string::npos) << csv;
+    EXPECT_NE(csv.find("\n1,10,100,20,14,3,1,1,-3.5,,,,0,,,,\n"), std::string::npos) << csv;
+    EXPECT_NE(csv.find("\n0,10,100,10,14,3,4,4,2.5,1.2909944487358056,"), std::string::npos) << csv;
+    const std::string tidy = AggregateLongCsv(aggregate);
+    EXPECT_EQ(tidy.substr(0, tidy.find('\n')),
+              "point,min_speed,max_speed,turn,min_interval,min_group,metric,n,mean,sd,ci95_low,ci95_high");
+    EXPECT_NE(tidy.find("\n1,10,100,20,14,3,maybe,0,,,,\n"), std::string::npos) << tidy;
+    EXPECT_EQ(std::count(tidy.begin(), tidy.end(), '\n'), 5);
 }
 
 TEST(AggregateTest, EqualValuesHaveTheirOwnMeanAndNoSpread)
 {
-    TRunsTable runs{{"speed"}, {}};
+    TRunsTable runs{{{}, {"speed"}}, {}, {}};
     for (std::uint32_t seed = 0; seed < 3; ++seed)
-        runs.Rows.push_back(Row("0", seed, {Number("99.97255245750496")}));
-    const TStatistic s = Aggregate(runs).Points.at(0).Figures.at(0);
+        runs.Rows.push_back(Row(seed, "0", seed, {Number("99.97255245750496")}));
+    const TStatistic s = Aggregate(runs, 3).Points.at(0).Figures.at(0);
     EXPECT_EQ(s.Mean, 99.97255245750496);
     EXPECT_EQ(s.Sd, 0.0);
     EXPECT_EQ(s.Low, s.Mean);
     EXPECT_EQ(s.High, s.Mean);
 }
 
-TEST(AggregateTest, ASeedTwiceInOnePointIsRefused)
-{
-    TRunsTable runs{{"flow"}, {Row("10", 3, {Number("1")}), Row("20", 3, {Number("1")}), Row("10", 3, {Number("2")})}};
-    EXPECT_THROW(Aggregate(runs), EExperimentError);
-}
-
-// Figures whose sum depends on the order they are added in.
+// Figures whose sum depends on the order they are added in: three points
+// of eight seeds.
 TRunsTable Sweep()
 {
-    TRunsTable runs{{"flow", "text"}, {}};
+    TRunsTable runs{{{false, false, true, false, false}, {"flow", "other"}}, {}, {}};
     const char* values[] = {"0.1", "1e16", "0.2", "-1e16", "0.3", "3.3333333333333335", "7", "1e-300"};
+    std::uint64_t run = 0;
     for (const char* turn : {"0", "12.5", "25"})
-        for (std::uint32_t seed = 0; seed < 8; ++seed)
-            runs.Rows.push_back(Row(turn, seed, {Number(values[(seed * 3 + turn[0]) % 8]), Text("a,\"b\"\nc")}));
+        for (std::uint32_t seed = 0; seed < 8; ++seed) {
+            TRunRow row = Row(run++, turn, seed, {Number(values[(seed * 3 + turn[0]) % 8]), Number("1")});
+            row.Settings[2] = std::string(turn) + " %";
+            runs.Rows.push_back(row);
+        }
     return runs;
 }
 
-std::string Csv(const TRunsTable& runs, std::uint64_t begin, std::uint64_t end)
+std::string Csv(const TRunsTable& runs, std::uint64_t begin, std::uint64_t end,
+                const TSweepIdentity& identity = Identity(24, 8))
 {
-    std::string csv = RunsCsvHeader(runs.Keys);
+    std::string csv = RunsCsvHeader(runs.Layout);
     for (std::uint64_t i = begin; i < end; ++i)
-        csv += RunsCsvLine(runs.Rows[i]);
+        csv += RunsCsvLine(runs.Layout, identity, runs.Rows[i]);
     return csv;
 }
 
-TEST(AggregateTest, ShardsJoinedAggregateExactlyAsTheWhole)
+struct TFiles {
+    QTemporaryDir Dir;
+    std::string Write(const std::string& name, const std::string& text)
+    {
+        const std::string path = Dir.filePath(QString::fromStdString(name)).toStdString();
+        std::ofstream(path, std::ios::binary) << text;
+        return path;
+    }
+};
+
+TEST(AggregateTest, ShardsInAnyOrderOfFilesAndRowsAggregateExactlyAsTheWhole)
 {
     const TRunsTable whole = Sweep();
-    const std::string expected = AggregateCsv(Aggregate(ParseRunsCsv(Csv(whole, 0, whole.Rows.size()), "whole.csv")));
-    QTemporaryDir dir;
-    for (std::uint64_t n : {2u, 3u, 5u}) {
-        std::string joined;
+    TFiles files;
+    const std::string wholePath = files.Write("whole.csv", Csv(whole, 0, whole.Rows.size()));
+    const std::string expected = AggregateCsv(MergeRunsFiles({wholePath}, false).Aggregate);
+    EXPECT_EQ(expected, AggregateCsv(Aggregate(whole, 8)));
+    std::mt19937 shuffle(7);
+    for (std::uint64_t n : {2u, 3u, 5u, 24u}) {
         std::vector<std::string> paths;
+        std::string joined;
         for (std::uint64_t k = 1; k <= n; ++k) {
             const TRunRange range = ShardRange(whole.Rows.size(), {k, n});
             const std::string shard = Csv(whole, range.Begin, range.End);
             joined += shard;
-            paths.push_back(dir.filePath(QString("shard-%1-%2.csv").arg(k).arg(n)).toStdString());
-            std::ofstream(paths.back(), std::ios::binary) << shard;
+            paths.push_back(files.Write("shard-" + std::to_string(k) + "-" + std::to_string(n) + ".csv", shard));
         }
-        EXPECT_EQ(AggregateCsv(Aggregate(ParseRunsCsv(joined, "joined.csv"))), expected) << n << " shards, cat";
-        EXPECT_EQ(AggregateCsv(Aggregate(ReadRunsFiles(paths))), expected) << n << " shard files";
+        EXPECT_EQ(AggregateCsv(MergeRunsFiles(paths, false).Aggregate), expected) << n << " shard files";
+        std::reverse(paths.begin(), paths.end());
+        EXPECT_EQ(AggregateCsv(MergeRunsFiles(paths, false).Aggregate), expected) << n << " shards reversed";
+        std::shuffle(paths.begin(), paths.end(), shuffle);
+        EXPECT_EQ(AggregateCsv(MergeRunsFiles(paths, false).Aggregate), expected) << n << " shards shuffled";
+        const std::string cat = files.Write("cat.csv", joined);
+        EXPECT_EQ(AggregateCsv(MergeRunsFiles({cat}, false).Aggregate), expected) << n << " shards, cat";
     }
-    // The rows of a point in another order still give the same figures.
+    // The rows in any order, and a header-only shard among them.
     TRunsTable shuffled = whole;
-    std::reverse(shuffled.Rows.begin(), shuffled.Rows.begin() + 8);
-    EXPECT_EQ(AggregateCsv(Aggregate(shuffled)), expected);
+    std::shuffle(shuffled.Rows.begin(), shuffled.Rows.end(), shuffle);
+    const std::string empty = files.Write("empty.csv", RunsCsvHeader(whole.Layout));
+    EXPECT_EQ(AggregateCsv(MergeRunsFiles({files.Write("shuffled.csv", Csv(shuffled, 0, 24)), empty}, false).Aggregate),
+              expected);
+    // The typed text of turn goes beside its number.
+    EXPECT_EQ(expected.substr(0, expected.find(",runs")),
+              "point,min_speed,max_speed,turn,min_interval,min_group,turn_text");
+    EXPECT_NE(expected.find("\n1,10,100,12.5,14,3,12.5 %,8,"), std::string::npos) << expected;
 }
 
-TEST(RunsTableTest, RowsReadBackAsWritten)
+TEST(RunsTableTest, RowsReadBackAsWrittenQuotedOrNot)
 {
     const TRunsTable whole = Sweep();
     const TRunsTable read = ParseRunsCsv(Csv(whole, 0, whole.Rows.size()), "runs.csv");
-    EXPECT_EQ(read.Keys, whole.Keys);
+    EXPECT_EQ(read.Layout, whole.Layout);
     EXPECT_EQ(read.Rows, whole.Rows);
-    // A text that looks like a number stays a text, a null stays a null.
-    TRunRow row = Row("1", 4, {Text("123"), Null()});
-    const TRunsTable back = ParseRunsCsv(RunsCsvHeader({"a", "b"}) + RunsCsvLine(row), "x");
-    EXPECT_EQ(back.Rows.at(0), row);
-    EXPECT_EQ(RunsCsvLine(row), "10,100,1,14,3,4,\"123\",\n");
+    EXPECT_EQ(read.Identities.at(23), Identity(24, 8));
+    TRunRow row = Row(4, "1", 4, {Number("123"), Null()});
+    const TRunsLayout layout{{}, {"a", "b"}};
+    const std::string line = RunsCsvLine(layout, Identity(8, 2), row);
+    EXPECT_EQ(line, "00112233aabbccdd,4,10,100,1,14,3,4,12,123,,50,500,408,0,8,2,1.0\n");
+    EXPECT_EQ(ParseRunsCsv(RunsCsvHeader(layout) + line, "x").Rows.at(0), row);
+    // Every field quoted (Python's csv.QUOTE_ALL), a byte-order mark and
+    // "\r\n" line ends read the same.
+    std::string quoted = "\xEF\xBB\xBF";
+    for (const std::string& text : {RunsCsvHeader(layout), line}) {
+        std::string out = "\"";
+        for (char c : text.substr(0, text.size() - 1))
+            out += c == ',' ? std::string("\",\"") : std::string(1, c);
+        quoted += out + "\"\r\n";
+    }
+    EXPECT_EQ(ParseRunsCsv(quoted, "quoted.csv").Rows.at(0), row);
 }
 
-TEST(RunsTableTest, ErrorsNameTheFileAndLine)
+TEST(RunsTableTest, ErrorsNameTheFileLineAndColumn)
 {
-    const std::string header = "min_speed,max_speed,turn,min_interval,min_group,seed,flow\n";
-    const std::pair<std::string, const char*> cases[] = {
+    const TRunsLayout layout{{}, {"flow"}};
+    const std::string header = RunsCsvHeader(layout);
+    const std::string row = "00112233aabbccdd,1,10,100,15,14,3,1,3,";
+    const std::string tail = ",50,500,408,0,8,2,1.0\n";
+    const std::pair<std::string, std::string> cases[] = {
         {"", "f.csv: empty, not a runs file"},
         {"tick,slot\n1,2\n", "f.csv: line 1: not the header of a runs file"},
-        {header + "10,100,15,14,3,0,5\n10,100,15,14,3,1\n", "f.csv: line 3: 6 fields where the header has 7"},
-        {header + "10,100,15,14,3,x,5\n", "f.csv: line 2: seed: 'x' is not a seed"},
-        {header + "10,100,15,14,3,0,5x\n", "f.csv: line 2: flow: '5x' is not a number (texts are quoted)"},
-        {header + "10,100,15,14,3,0,\"5\n", "f.csv: line 2: not a well-formed CSV record"},
-        {header + "10,100,15,14,3,0,5\"\n", "f.csv: line 2: not a well-formed CSV record"},
-        {header + "10,100,15,14,3,0,5\nmin_speed,max_speed,turn,min_interval,min_group,seed,flow,more\n",
+        {header + row + "5" + tail + row + "5\n", "f.csv: line 3: 10 fields where the header has 17"},
+        {header + row + "5x" + tail, "f.csv: line 2, column 10 (flow): '5x' is not a finite number"},
+        {header + row + "nan" + tail, "f.csv: line 2, column 10 (flow): 'nan' is not a finite number"},
+        {header + row + "inf" + tail, "f.csv: line 2, column 10 (flow): 'inf' is not a finite number"},
+        {header + row + "1e308" + tail, "f.csv: line 2, column 10 (flow): '1e308' is not a finite number"},
+        {header + "00112233aabbccdd,1,10,x,15,14,3,1,3,5" + tail,
+         "f.csv: line 2, column 4 (max_speed): 'x' is not a finite number"},
+        {header + "00112233aabbccdd,1,10,100,15,14,3,-1,3,5" + tail,
+         "f.csv: line 2, column 8 (seed): '-1' is not a seed"},
+        {header + "00112233aabbccdd,9,10,100,15,14,3,1,3,5" + tail,
+         "f.csv: line 2, column 2 (run): '9' is not a run of a sweep of 8 runs"},
+        {header + row + "\"5\n", "f.csv: line 2: not a well-formed CSV record"},
+        {header + row + "5\"" + tail, "f.csv: line 2: not a well-formed CSV record"},
+        {header + row + "5" + tail + "sweep,run,more\n",
          "f.csv: line 3: a header whose columns differ from those of line 1"},
     };
     for (const auto& [text, message] : cases) {
@@ -167,31 +225,84 @@ TEST(RunsTableTest, ErrorsNameTheFileAndLine)
             ParseRunsCsv(text, "f.csv");
             ADD_FAILURE() << text << " was read";
         } catch (const EExperimentError& error) {
-            EXPECT_EQ(std::string(error.what()).rfind(message, 0), 0u) << error.what();
+            EXPECT_EQ(std::string(error.what()).rfind(message, 0), 0u) << error.what() << "\nexpected " << message;
         }
     }
-    QTemporaryDir dir;
-    const std::string a = dir.filePath("a.csv").toStdString();
-    const std::string b = dir.filePath("b.csv").toStdString();
-    std::ofstream(a) << header;
-    // A file of other columns is named with the first column that differs.
-    const std::pair<const char*, std::string> others[] = {
-        {"other", "column 7 is 'other' where " + a + " has 'flow'"},
-        {"flow,more", "column 8 'more' is not in " + a},
-        {"", "it ends after column 6 where " + a + " has 'flow'"},
-    };
-    for (const auto& [keys, difference] : others) {
-        std::ofstream(b) << "min_speed,max_speed,turn,min_interval,min_group,seed" << (*keys ? "," : "") << keys
-                         << "\n";
-        try {
-            ReadRunsFiles({a, b});
-            ADD_FAILURE() << keys << " was read";
-        } catch (const EExperimentError& error) {
-            EXPECT_EQ(error.what(), b + ": its columns differ from those of " + a + ": " + difference);
-        }
+}
+
+std::string MergeError(const std::vector<std::string>& paths, bool partial = false)
+{
+    try {
+        MergeRunsFiles(paths, partial);
+    } catch (const EExperimentError& error) {
+        return error.what();
     }
-    EXPECT_THROW(ReadRunsFiles({dir.filePath("missing.csv").toStdString()}), EExperimentError);
-    EXPECT_NO_THROW(ReadRunsFiles({a, a}));
+    return "(merged)";
+}
+
+TEST(RunsMergeTest, MissingDuplicatedAndForeignRunsAreNamed)
+{
+    const TRunsTable whole = Sweep();
+    TFiles files;
+    const std::string a = files.Write("a.csv", Csv(whole, 0, 8));
+    const std::string b = files.Write("b.csv", Csv(whole, 8, 16));
+    const std::string c = files.Write("c.csv", Csv(whole, 16, 24));
+    EXPECT_EQ(MergeError({a, c}), "the sweep is incomplete: 8 of 24 runs missing (runs 8..15); run the shards that "
+                                  "hold them, or aggregate what is there with --allow-partial");
+    EXPECT_EQ(MergeError({a}), "the sweep is incomplete: 16 of 24 runs missing (runs 8..23); run the shards that "
+                               "hold them, or aggregate what is there with --allow-partial");
+    const TMergedRuns partial = MergeRunsFiles({a, c}, true);
+    EXPECT_EQ(partial.Missing, "8 of 24 runs missing (runs 8..15)");
+    EXPECT_EQ(partial.Present, 16u);
+    EXPECT_EQ(partial.Aggregate.Points.size(), 2u);
+    EXPECT_EQ(partial.Aggregate.Points[1].Point, 2u);
+    EXPECT_EQ(MergeError({a, b, c, b}), "8 runs are there twice (run 8 in " + b + " and " + b + "; run 9 in " + b
+                                            + " and " + b + "; run 10 in " + b + " and " + b
+                                            + "; ...): a runs file given twice, or shards that overlap");
+    TSweepIdentity other = Identity(24, 8);
+    other.TickMs = 100;
+    const std::string d = files.Write("d.csv", Csv(whole, 8, 16, other));
+    EXPECT_EQ(MergeError({a, d, c}),
+              "runs of two sweeps: " + d + ": line 2: tick_ms is 50 in " + a + " and 100 in " + d);
+    other = Identity(24, 8);
+    other.Sweep = "ffffffffffffffff";
+    const std::string e = files.Write("e.csv", Csv(whole, 8, 16, other));
+    EXPECT_NE(MergeError({a, e, c}).find("sweep is 00112233aabbccdd in " + a + " and ffffffffffffffff in " + e),
+              std::string::npos);
+    TRunsTable wider = whole;
+    wider.Layout.Keys.push_back("more");
+    for (TRunRow& row : wider.Rows)
+        row.Values.push_back(Number("1"));
+    const std::string f = files.Write("f.csv", Csv(wider, 8, 16));
+    EXPECT_EQ(MergeError({a, f, c}),
+              "the runs files differ in their columns: column 13 is 'tick_ms' in " + a + " and 'more' in " + f);
+    EXPECT_EQ(RunStretches({1, 2, 3, 7, 9, 10}), "1..3, 7 and 9..10");
+    EXPECT_EQ(RunStretches({1, 3, 5, 7, 9, 11, 13}, 3), "1, 3, 5 and 4 more stretches");
+}
+
+TEST(RunsMergeTest, FoldersAndListsNameTheirFiles)
+{
+    const TRunsTable whole = Sweep();
+    TFiles files;
+    QDir(files.Dir.path()).mkdir("shards");
+    files.Write("shards/b.csv", Csv(whole, 12, 24));
+    files.Write("shards/a.csv", Csv(whole, 0, 12));
+    files.Write("shards/notes.txt", "not a runs file");
+    const std::string folder = files.Dir.filePath("shards").toStdString();
+    const std::vector<std::string> sources = RunsSources({folder});
+    ASSERT_EQ(sources.size(), 2u);
+    EXPECT_TRUE(sources[0].ends_with("a.csv"));
+    EXPECT_EQ(AggregateCsv(MergeRunsFiles(sources, false).Aggregate), AggregateCsv(Aggregate(whole, 8)));
+    QDir(files.Dir.path()).mkdir("none");
+    try {
+        RunsSources({files.Dir.filePath("none").toStdString()});
+        ADD_FAILURE();
+    } catch (const EExperimentError& error) {
+        EXPECT_NE(std::string(error.what()).find("is a folder without runs files"), std::string::npos);
+    }
+    const std::string list = files.Write("list.txt", sources[1] + "\n\n" + sources[0] + "\r\n");
+    EXPECT_EQ(ReadRunsList(list), (std::vector<std::string>{sources[1], sources[0]}));
+    EXPECT_THROW(ReadRunsList(files.Write("empty.txt", "\n")), EExperimentError);
 }
 
 }  // namespace

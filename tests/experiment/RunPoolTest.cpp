@@ -76,5 +76,66 @@ TEST(RunPoolTest, NoRunsIsDoneAtOnce)
     EXPECT_EQ(last, 0u);
 }
 
+// Runs of uneven length: each result comes out in order, none runs more
+// than the window ahead of the last one consumed, and whatever the jobs the
+// consumed sequence is the same.
+TEST(OrderedRunPoolTest, ConsumesInOrderWithinTheWindow)
+{
+    for (unsigned jobs : {1u, 4u, 16u}) {
+        constexpr std::uint64_t Count = 500;
+        constexpr std::size_t Window = 8;
+        std::vector<std::uint64_t> slots(Window);
+        std::vector<std::uint64_t> consumed;
+        std::atomic<std::uint64_t> lastConsumed{0};
+        std::atomic<bool> ahead{false};
+        const std::uint64_t done = OrderedRunPool(
+            Count, jobs, Window,
+            [&](std::uint64_t i, std::size_t slot) {
+                if (i >= lastConsumed.load() + Window + 1)
+                    ahead = true;
+                if (i % 37 == 0)
+                    std::this_thread::sleep_for(std::chrono::milliseconds(2));
+                slots[slot] = i * i;
+            },
+            [&](std::uint64_t i, std::size_t slot) {
+                EXPECT_EQ(slots[slot], i * i);
+                consumed.push_back(i);
+                lastConsumed = i;
+            });
+        EXPECT_EQ(done, Count);
+        ASSERT_EQ(consumed.size(), Count);
+        for (std::uint64_t i = 0; i < Count; ++i)
+            ASSERT_EQ(consumed[i], i) << jobs << " jobs";
+        EXPECT_FALSE(ahead) << jobs << " jobs: a run went past the window";
+    }
+}
+
+// A stop hands out nothing more, and what was done is still consumed in
+// order, the gap of a run that threw skipped; the exception comes back.
+TEST(OrderedRunPoolTest, AfterAStopOrAFailureConsumesWhatIsDone)
+{
+    std::vector<std::uint64_t> consumed;
+    std::atomic<std::uint64_t> started{0};
+    const std::uint64_t done = OrderedRunPool(
+        1000, 4, 16, [&](std::uint64_t, std::size_t) { started.fetch_add(1); },
+        [&](std::uint64_t i, std::size_t) { consumed.push_back(i); }, [&] { return consumed.size() >= 10; });
+    EXPECT_GE(done, 10u);
+    EXPECT_LT(done, 1000u);
+    EXPECT_EQ(done, started.load());
+    for (std::size_t i = 0; i < consumed.size(); ++i)
+        EXPECT_EQ(consumed[i], i);
+
+    consumed.clear();
+    EXPECT_THROW(OrderedRunPool(
+                     100, 1, 16,
+                     [&](std::uint64_t i, std::size_t) {
+                         if (i == 5)
+                             throw std::runtime_error("run 5");
+                     },
+                     [&](std::uint64_t i, std::size_t) { consumed.push_back(i); }),
+                 std::runtime_error);
+    EXPECT_EQ(consumed, (std::vector<std::uint64_t>{0, 1, 2, 3, 4}));
+}
+
 }  // namespace
 }  // namespace junction::experiment

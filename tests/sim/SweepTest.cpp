@@ -1,6 +1,7 @@
 // Sweeps, scenario files and provenance, through the built junction-sim.
 
 #include "RunsTable.h"
+#include "Seeds.h"
 #include "SimTestSupport.h"
 #include "Summary.h"
 
@@ -11,6 +12,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <charconv>
 #include <fstream>
 #include <ostream>
@@ -65,15 +67,19 @@ TEST(SweepTest, EveryRowIsTheSingleRunAndNoJobCountChangesTheFile)
     EXPECT_EQ(table.Rows[5].Seed, 7u);
     EXPECT_EQ(table.Rows[11].Settings[2], "60");
     for (const experiment::TRunRow& row : table.Rows) {
+        // The row's start replays it as a single run.
+        EXPECT_EQ(row.Start, experiment::SeedStart(row.Seed));
         const auto single = RunProgram({"--ticks", "400", "--turn", row.Settings[2], "--min-group", row.Settings[4],
-                                        "--seed", std::to_string(row.Seed), "--json"});
+                                        "--seed", std::to_string(row.Start), "--json"});
         ASSERT_EQ(single.Status, 0);
         const QJsonObject json = JsonOf(single.Out);
-        for (std::size_t k = 0; k < table.Keys.size(); ++k) {
-            const QJsonValue expected = json.value(QString::fromStdString(table.Keys[k]));
+        for (std::size_t k = 0; k < table.Layout.Keys.size(); ++k) {
+            QJsonValue expected = json.value(QString::fromStdString(table.Layout.Keys[k]));
+            if (table.Layout.Keys[k] == "turning_percent")
+                expected = json.value("turning_share").toDouble() * 100.0;
             const experiment::TRunValue& value = row.Values[k];
-            const std::string where = table.Keys[k] + " of turn " + row.Settings[2] + ", min group " + row.Settings[4]
-                                      + ", seed " + std::to_string(row.Seed);
+            const std::string where = table.Layout.Keys[k] + " of turn " + row.Settings[2] + ", min group "
+                                      + row.Settings[4] + ", seed " + std::to_string(row.Seed);
             switch (value.Kind) {
             case experiment::TRunValue::TKind::Text:
                 EXPECT_EQ(value.Text, expected.toString().toStdString()) << where;
@@ -87,6 +93,12 @@ TEST(SweepTest, EveryRowIsTheSingleRunAndNoJobCountChangesTheFile)
     }
     // The seeds tell: the same settings with seeds 0 and 7 differ somewhere.
     EXPECT_NE(table.Rows[10].Values, table.Rows[11].Values);
+    // The runs file says what it is: the run's index, and neither the
+    // display's text nor a share beside the percentages.
+    for (std::size_t i = 0; i < table.Rows.size(); ++i)
+        EXPECT_EQ(table.Rows[i].Run, i);
+    EXPECT_EQ(std::count(table.Layout.Keys.begin(), table.Layout.Keys.end(), "cars_per_hour_text"), 0);
+    EXPECT_EQ(std::count(table.Layout.Keys.begin(), table.Layout.Keys.end(), "turning_share"), 0);
 }
 
 TEST(SweepTest, ShardsJoinedAggregateExactlyAsTheWholeSweep)
@@ -146,18 +158,19 @@ TEST(SweepTest, EveryRowCarriesItsDetectorsAsTheSingleRunsSummaryHasThem)
     const experiment::TRunsTable table = experiment::ParseRunsCsv(runs, one);
     ASSERT_EQ(table.Rows.size(), 12u);
     // The summary's keys, then three per detector in command-line order.
-    const std::size_t plain = SummaryFields(TSummary()).size();
-    ASSERT_EQ(table.Keys.size(), plain + 9);
+    // (less cars_per_hour_text)
+    const std::size_t plain = SummaryFields(TSummary()).size() - 1;
+    ASSERT_EQ(table.Layout.Keys.size(), plain + 9);
     for (std::size_t d = 0; d < DetectorStems.size(); ++d) {
-        EXPECT_EQ(table.Keys[plain + 3 * d], DetectorStems[d] + "_passages");
-        EXPECT_EQ(table.Keys[plain + 1 + 3 * d], DetectorStems[d] + "_flow_per_hour");
-        EXPECT_EQ(table.Keys[plain + 2 + 3 * d], DetectorStems[d] + "_mean_speed_kmh");
+        EXPECT_EQ(table.Layout.Keys[plain + 3 * d], DetectorStems[d] + "_passages");
+        EXPECT_EQ(table.Layout.Keys[plain + 1 + 3 * d], DetectorStems[d] + "_flow_per_hour");
+        EXPECT_EQ(table.Layout.Keys[plain + 2 + 3 * d], DetectorStems[d] + "_mean_speed_kmh");
     }
     bool passed = false;
     bool noneOnTheBranch = false;
     for (const experiment::TRunRow& row : table.Rows) {
         const auto single = RunProgram(With({"--ticks", "400", "--turn", row.Settings[2], "--min-group",
-                                             row.Settings[4], "--seed", std::to_string(row.Seed), "--json"},
+                                             row.Settings[4], "--seed", std::to_string(row.Start), "--json"},
                                             DetectorArgs));
         ASSERT_EQ(single.Status, 0);
         const QJsonObject json = JsonOf(single.Out);
@@ -165,9 +178,10 @@ TEST(SweepTest, EveryRowCarriesItsDetectorsAsTheSingleRunsSummaryHasThem)
         ASSERT_EQ(detectors.size(), 3);
         // The summary's own keys are those of a run without detectors.
         for (std::size_t k = 0; k < plain; ++k) {
-            const QJsonValue expected = json.value(QString::fromStdString(table.Keys[k]));
-            if (row.Values[k].Kind == experiment::TRunValue::TKind::Number) {
-                EXPECT_EQ(NumberOf(row.Values[k].Text), expected.toDouble()) << table.Keys[k];
+            const QJsonValue expected = json.value(QString::fromStdString(table.Layout.Keys[k]));
+            if (row.Values[k].Kind == experiment::TRunValue::TKind::Number
+                && table.Layout.Keys[k] != "turning_percent") {
+                EXPECT_EQ(NumberOf(row.Values[k].Text), expected.toDouble()) << table.Layout.Keys[k];
             }
         }
         for (std::size_t d = 0; d < 3; ++d) {
@@ -228,9 +242,9 @@ TEST(SweepTest, DetectorKeysAggregatePlotAndJoinOnlyWithTheSameDetectors)
     ASSERT_EQ(RunProgram(With(Sweep, {"--shard", "2/2", "--detector", "main:150", "--runs", other})).Status, 0);
     const auto refused = RunProgram({"--from-runs", shards[0], other});
     EXPECT_EQ(refused.Status, 2);
-    EXPECT_EQ(refused.Err, "junction-sim: " + other + ": its columns differ from those of " + shards[0]
-                               + ": it ends after column 25 where " + shards[0]
-                               + " has 'detector_branch_400p5_passages'\n");
+    EXPECT_EQ(refused.Err, "junction-sim: the runs files differ in their columns: column 28 is "
+                           "'detector_branch_400p5_passages' in "
+                               + shards[0] + " and 'tick_ms' in " + other + "\n");
     const std::string cat = (dir.Path() / "cat.csv").string();
     std::ofstream(cat, std::ios::binary) << ReadFile(shards[0]) + ReadFile(other);
     const auto refusedCat = RunProgram({"--from-runs", cat});
@@ -253,7 +267,7 @@ TEST_P(RefusedSweepTest, ExitsTwoNamingItBeforeAnyRun)
 {
     TScratchDir dir;
     const std::string runs = (dir.Path() / "runs.csv").string();
-    const auto result = RunProgram(With(GetParam().Args, {"--runs", runs}));
+    const auto result = RunProgram(With(GetParam().Args, {"--aggregate", runs}));
     EXPECT_EQ(result.Status, 2);
     EXPECT_EQ(result.Out, "");
     EXPECT_EQ(result.Err.rfind("junction-sim: ", 0), 0u) << result.Err;
@@ -361,11 +375,14 @@ TEST(SweepTest, TheDecimalSeparatorTypesASweepsValuesAndReadsAScenariosTexts)
                 text[at] = '.';
     EXPECT_EQ(typed.Rows, plain.Rows);
     EXPECT_EQ(QImage(QString::fromStdString(plot)).text("decimal_separator"), ",");
-    // The runs file's texts are numbers on the plot's axis with their separator only.
-    EXPECT_EQ(RunProgram({"--decimal-separator", ",", "--from-runs", commaRuns, "--plot", plot}).Status, 0);
-    const auto unread = RunProgram({"--from-runs", commaRuns, "--plot", plot});
-    EXPECT_EQ(unread.Status, 2);
-    EXPECT_NE(unread.Err.find("'7,5' is not a number"), std::string::npos) << unread.Err;
+    // The settings are plain numbers beside the texts typed, so the runs
+    // file plots without the separator; a merge takes none.
+    EXPECT_NE(ReadFile(commaRuns).find(",7.5,14,3,\"90,5\",\"7,5\","), std::string::npos) << ReadFile(commaRuns);
+    const auto replotted = RunProgram({"--from-runs", commaRuns, "--plot", plot});
+    EXPECT_EQ(replotted.Status, 0) << replotted.Err;
+    const auto refused = RunProgram({"--decimal-separator", ",", "--from-runs", commaRuns, "--plot", plot});
+    EXPECT_EQ(refused.Status, 2);
+    EXPECT_NE(refused.Err.find("--decimal-separator is an option of a run"), std::string::npos) << refused.Err;
 
     // A scenario's texts, strings and numbers alike, are read with its separator.
     const std::string path = (dir.Path() / "s.json").string();
