@@ -108,7 +108,7 @@ void TSpeedSparkline::paintEvent(QPaintEvent*)
 }
 
 TCarPanelWindow::TCarPanelWindow(QWidget* parent)
-    : QWidget(parent, Qt::Window), Heading(new QLabel(this)), Sparkline(new TSpeedSparkline(this)),
+    : QWidget(parent, Qt::Window), Heading(new QLabel(this)), Interventions(new QLabel(this)), Sparkline(new TSpeedSparkline(this)),
       CopyButton(new QPushButton(QStringLiteral("Copy"), this))
 {
     setObjectName(QStringLiteral("CarPanel"));
@@ -118,6 +118,13 @@ TCarPanelWindow::TCarPanelWindow(QWidget* parent)
 
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(Heading);
+    // An intervention's mark, in the orange of its mark in the space-time
+    // diagram.
+    Interventions->setObjectName(QStringLiteral("Interventions"));
+    Interventions->setStyleSheet(QStringLiteral("QLabel { color: #b35f00; font-weight: bold; }"));
+    Interventions->setWordWrap(true);
+    Interventions->hide();
+    layout->addWidget(Interventions);
     auto* grid = new QGridLayout;
     for (int row = 0; row < RowCount; ++row) {
         auto* name = new QLabel(QString::fromLatin1(RowNames[row]), this);
@@ -205,9 +212,21 @@ void TCarPanelWindow::Show(const TTrafficState& state, const measure::TTrafficRe
     Sparkline->update();
 }
 
+void TCarPanelWindow::ShowInterventions(const QString& text)
+{
+    if (text == Interventions->text())
+        return;
+    Interventions->setText(text);
+    Interventions->setVisible(!text.isEmpty());
+}
+
+QString TCarPanelWindow::InterventionsText() const { return Interventions->text(); }
+
 QString TCarPanelWindow::FiguresText() const
 {
     QString text = Heading->text() + QLatin1Char('\n');
+    if (!Interventions->text().isEmpty())
+        text += Interventions->text() + QLatin1Char('\n');
     for (int row = 0; row < RowCount; ++row)
         text += Names[static_cast<std::size_t>(row)]->text() + QStringLiteral(": ")
                 + Values[static_cast<std::size_t>(row)]->text() + QLatin1Char('\n');

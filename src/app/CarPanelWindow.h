@@ -47,6 +47,11 @@ public:
     void Show(const TTrafficState& state, const measure::TTrafficRecord& record, std::uint64_t tick, int slot,
               std::int32_t number);
 
+    // What interventions did to the car, one line each ("held at 0 km/h
+    // from tick 601 for 60 ticks (3 s), now"); empty hides the lines.
+    void ShowInterventions(const QString& text);
+    QString InterventionsText() const;
+
     // The figures as lines of "name: value", as Copy puts them on the clipboard.
     QString FiguresText() const;
     // The value shown in a row, by its name ("speed", "leader", ...).
@@ -56,6 +61,7 @@ private:
     void SetRow(int row, const QString& value);
 
     QLabel* Heading;
+    QLabel* Interventions;
     std::vector<QLabel*> Names;
     std::vector<QLabel*> Values;
     TSpeedSparkline* Sparkline;

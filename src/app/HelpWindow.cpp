@@ -52,6 +52,12 @@ QString THelpWindow::HelpHtml()
                "<p>A right click on the picture opens its menu: save the frame, the space-time diagram, the "
                "Controls window (speed, steps, a timeline of the last ten minutes, restart, the clock) and this "
                "help.</p>"
+               "<p>For a class: <b>Presentation view</b> (F11) fills the screen with the picture and the figures; "
+               "on a car, <b>Brake to a stop for 3 s</b> and <b>Hold at \u2026 km/h for \u2026 s</b> make it brake "
+               "on purpose; <b>Compare\u2026</b> branches the run into a twin that goes on in lockstep with its own "
+               "settings. The two share the turning generator's seed: they make the same random draws in the same "
+               "order, but once a changed setting changes which cars enter when, the same numbers fall to "
+               "different cars, so the runs differ by more than the setting alone.</p>"
                "<h3>Keys</h3>"
                "<p>Whenever the keyboard focus is not in an edit box:</p><table cellspacing=\"4\">%1</table>")
         .arg(keys);

@@ -1,6 +1,7 @@
 #include "Inspection.h"
 
 #include "CarPanelWindow.h"
+#include "InterventionMenu.h"
 #include "DetectorsWindow.h"
 #include "PlotsView.h"
 #include "ProgramModule.h"
@@ -81,8 +82,10 @@ void TInspection::Refresh(bool force)
     UpdateRing();
     if (Shown == nullptr)
         return;
-    if (Panel && Panel->isVisible())
+    if (Panel && Panel->isVisible()) {
         Panel->Show(*Shown, Log, Tick, Slot, Number);
+        Panel->ShowInterventions(Plan != nullptr && Number != 0 ? InterventionLines(*Plan, Number, Tick) : QString());
+    }
     if (DetectorsList && DetectorsList->isVisible())
         DetectorsList->Show(Log, Tick);
     if (PlotsView && PlotsView->Window().isVisible())

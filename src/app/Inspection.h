@@ -21,6 +21,7 @@ class QWidget;
 namespace junction {
 
 class TCarPanelWindow;
+class TInterventionPlan;
 class TDetectorsWindow;
 class TImage;
 class TPlotsView;
@@ -89,6 +90,12 @@ public:
     // line selects that car.
     void WatchSpaceTimeWindow(TSpaceTimeWindow& window);
 
+    // The run's interventions, whose marks the car panel shows; plan must
+    // outlive the inspection.
+    void SetInterventions(const TInterventionPlan* plan) { Plan = plan; }
+    // The interventions changed: the panel shows them anew.
+    void InterventionsChanged() { Refresh(false); }
+
     const measure::TTrafficRecord& Record() const { return Log; }
     std::uint64_t ShownTick() const { return Tick; }
 
@@ -117,6 +124,7 @@ private:
     bool Recording = false;  // the tick begun has its traffic step recorded
     measure::TTrafficRecord Log;
     const TTrafficState* Shown = nullptr;
+    const TInterventionPlan* Plan = nullptr;
     std::uint64_t Tick = 0;
 
     int Slot = 0;

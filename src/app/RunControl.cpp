@@ -128,9 +128,15 @@ bool TRunControl::RunOne(bool drawn)
     if (Records.LastTick() > Tick) {
         Records.DiscardAfter(Tick);
         Settings.DiscardAfter(Tick);
+        const std::size_t before = Driver.Interventions().List().size();
+        Driver.Interventions().DiscardAfter(Tick);
+        if (Driver.Interventions().List().size() != before)
+            emit InterventionsChanged();
     }
     const std::uint64_t tick = Tick + 1;
     RunBoxes.SetTick(tick);
+    StepTick = tick;
+    Notes.clear();
     TWindowTickHooks window(Form, drawn);
     TTickHooks* const hooks[] = {&window};
     // Nothing may leave a slot through Qt's event loop: a failure ends the
@@ -144,6 +150,7 @@ bool TRunControl::RunOne(bool drawn)
             RunBoxes.Flush();
             throw;
         }
+        Notes = std::move(outcome.Notes);
         if (outcome.Failed) {
             RunBoxes.Flush();
             failure = std::move(outcome.Message);
@@ -293,6 +300,9 @@ void TRunControl::RestartWithSeed(std::uint32_t seed)
     if (!Ready())
         return;
     Driver.ClearPlan();
+    const bool hadInterventions = !Driver.Interventions().Empty();
+    Driver.Interventions().Clear();
+    Notes.clear();
     RunSeed = seed;
     if (ChooseSteady)
         RunClock.StartSteady();
@@ -304,6 +314,22 @@ void TRunControl::RestartWithSeed(std::uint32_t seed)
     StartRecords();
     emit Restarted();
     emit ControlsChanged();
+    if (hadInterventions)
+        emit InterventionsChanged();
+}
+
+void TRunControl::Intervene(std::int32_t car, double kmh, std::uint64_t ticks)
+{
+    Driver.Interventions().Add({Tick + 1, car, kmh, ticks});
+    emit InterventionsChanged();
+}
+
+void TRunControl::PlanInterventions(const std::vector<TIntervention>& interventions)
+{
+    for (const TIntervention& intervention : interventions)
+        Driver.Interventions().Add(intervention);
+    if (!interventions.empty())
+        emit InterventionsChanged();
 }
 
 bool TRunControl::StartScenario(const std::array<std::string, 5>& texts, std::uint32_t seed,
@@ -338,6 +364,7 @@ TSimCommandRun TRunControl::CurrentRun() const
     run.FieldH = Form.State.FieldH;
     run.Timeline = &Settings;
     run.DecimalSeparator = RunBoxes.DecimalSeparator();
+    run.Interventions = &Driver.Interventions();
     return run;
 }
 

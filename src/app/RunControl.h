@@ -66,6 +66,23 @@ public:
     void TimerEvent() override;
 
     const TRunHistory& History() const { return Records; }
+    // The cars made to brake or hold a speed: those made in the run so far
+    // and those of a scenario still to come.
+    const TInterventionPlan& Interventions() const { return Driver.Interventions(); }
+    // What the interventions of the last tick run found ("tick N: car C is
+    // not on the road").
+    const std::vector<std::string>& InterventionNotes() const { return Notes; }
+    // The slots of state whose cars the interventions hold at the tick that
+    // runs now (or, outside a tick, at the last one run).
+    std::uint32_t HeldSlots(const TTrafficState& state) const
+    {
+        return Driver.Interventions().HeldSlots(state, StepTick);
+    }
+    // The same at a kept tick.
+    std::uint32_t HeldSlotsAt(const TTrafficState& state, std::uint64_t tick) const
+    {
+        return Driver.Interventions().HeldSlots(state, tick);
+    }
     const TSettingsTimeline& Timeline() const { return Settings; }
     // The tick whose state the window shows; ticks count from show time (0).
     std::uint64_t CurrentTick() const { return Tick; }
@@ -115,6 +132,13 @@ public slots:
     // Returns false, changing nothing, while a restart cannot be made.
     bool StartScenario(const std::array<std::string, 5>& texts, std::uint32_t seed,
                        std::vector<TSettingChange> timeline);
+    // The car numbered car gets the speed kmh from the next tick on, for
+    // ticks ticks (an intervention at the current tick + 1). Shown from a
+    // kept tick, the run goes on from it when it next runs, as a new branch.
+    void Intervene(std::int32_t car, double kmh, std::uint64_t ticks);
+    // A scenario's interventions, to come as the run reaches their ticks;
+    // after StartScenario.
+    void PlanInterventions(const std::vector<TIntervention>& interventions);
     // The clock for starts; choosing the steady one moves the run onto it now.
     void SetSteadyChosen(bool steady);
     // "Pause" switched the timer.
@@ -125,6 +149,9 @@ signals:
     void ViewChanged(quint64 tick);
     void Restarted();
     void ControlsChanged();
+    // The interventions changed: one made, or dropped by a new branch or a
+    // restart.
+    void InterventionsChanged();
 
 private:
     bool Ready() const;
@@ -150,7 +177,9 @@ private:
     bool StartPaused = false;  // --paused: the show-time frame is drawn
     // The tick sequence, with a scenario's typed changes still to come.
     TTickDriver Driver;
-    bool Busy = false;  // ticks are running; nothing else may start
+    std::uint64_t StepTick = 0;      // the tick that runs now, or the last one run
+    std::vector<std::string> Notes;  // of the last tick's interventions
+    bool Busy = false;               // ticks are running; nothing else may start
 };
 
 }  // namespace junction

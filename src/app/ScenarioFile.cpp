@@ -50,6 +50,10 @@ experiment::TScenario RunScenario(const TSimCommandRun& run)
             scenario.Sets.push_back(change);
     std::stable_sort(scenario.Sets.begin(), scenario.Sets.end(),
                      [](const auto& a, const auto& b) { return a.Tick < b.Tick; });
+    if (run.Interventions != nullptr)
+        for (const TIntervention& intervention : run.Interventions->List())
+            if (intervention.Tick <= run.Ticks)
+                scenario.Interventions.push_back(intervention);
     return scenario;
 }
 
@@ -74,6 +78,8 @@ TScenarioStart ScenarioStart(const experiment::TScenario& scenario, const std::s
                               : std::string(DefaultText(SettingBoxes[i]));
     }
     start.Seed = scenario.Seed.value_or(0);
+    start.Description = scenario.Description;
+    start.Interventions = scenario.Interventions;
     for (std::size_t i = 0; i < scenario.Sets.size(); ++i) {
         const experiment::TScenarioSet& set = scenario.Sets[i];
         const TBox box = set.Box;

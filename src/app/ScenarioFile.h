@@ -20,7 +20,8 @@ namespace junction {
 // start text that junction-sim would refuse stays out of the texts (the box
 // keeps its default, which no tick reads) and goes in as a change at the
 // first settings read, as the window's read saw it. The file names the run's
-// decimal separator where it is not ".".
+// decimal separator where it is not ".", and holds the interventions that
+// begin within the run's ticks.
 experiment::TScenario RunScenario(const TSimCommandRun& run);
 
 // What the window starts from a scenario: the five texts (the form's
@@ -32,6 +33,8 @@ struct TScenarioStart {
     std::array<std::string, 5> Texts;  // in the order of SettingBoxes
     std::uint32_t Seed = 0;
     std::vector<TSettingChange> Timeline;
+    std::string Description;  // what the scenario shows and what to watch
+    std::vector<TIntervention> Interventions;  // in the order of the file
 };
 
 // The start of scenario for a window whose boxes read with separator. A file

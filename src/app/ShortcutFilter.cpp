@@ -1,6 +1,8 @@
 #include "ShortcutFilter.h"
 
+#include "CompareWindow.h"
 #include "ControlsWindow.h"
+#include "PresentationWindow.h"
 #include "RunControl.h"
 #include "TForm1.h"
 
@@ -35,6 +37,7 @@ QString TShortcutFilter::KeyList()
                           "Ctrl+S\tsave the frame as PNG\n"
                           "Menu, Shift+F10\tthe drawing area's menu\n"
                           "F1\tthis help\n"
+                          "F11\tthe presentation view, full screen (Escape leaves it)\n"
                           "Ctrl+Q\tquit");
 }
 
@@ -55,7 +58,9 @@ bool TShortcutFilter::InOurWindows(QObject* watched) const
     if (!widget)
         return false;
     const QWidget* window = widget->window();
-    return window == &Form || (Form.ControlsWindow() && window == Form.ControlsWindow());
+    return window == &Form || (Form.ControlsWindow() && window == Form.ControlsWindow())
+           || (Form.PresentationWindow() && window == Form.PresentationWindow())
+           || (Form.CompareWindow() && window == Form.CompareWindow());
 }
 
 bool TShortcutFilter::eventFilter(QObject* watched, QEvent* event)
@@ -96,6 +101,7 @@ bool TShortcutFilter::HandleKey(QKeyEvent& event)
     case Qt::Key_R: run.Restart(); return true;
     case Qt::Key_C: Form.OpenControls(); return true;
     case Qt::Key_F1: Form.OpenHelp(); return true;
+    case Qt::Key_F11: Form.TogglePresentation(); return true;
     case Qt::Key_Menu: Form.PopUpImageMenuByKey(); return true;
     default: return false;
     }

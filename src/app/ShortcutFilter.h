@@ -8,7 +8,8 @@ namespace junction {
 
 class TForm1;
 
-// The keyboard shortcuts of the main window and the Controls window, as an
+// The keyboard shortcuts of the main window, the Controls window and the
+// presentation view, as an
 // event filter on the application: a key pressed in one of those windows,
 // while the keyboard focus is not in an edit box, runs its command and is
 // taken; any other key goes on as it would. A focused edit box (a line
@@ -20,6 +21,7 @@ class TForm1;
 //   R        restart                                C       the Controls window
 //   Ctrl+S   save the frame                         F1      help
 //   Ctrl+Q   quit                                   Menu, Shift+F10: the drawing area's menu
+//   F11      the presentation view (Escape leaves it)
 class TShortcutFilter final : public QObject {
     Q_OBJECT
 

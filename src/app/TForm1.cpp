@@ -2,6 +2,7 @@
 
 #include "AboutText.h"
 #include "ApplicationTitle.h"
+#include "CompareWindow.h"
 #include "ControlsWindow.h"
 #include "Conversions.h"
 #include "EditToolTips.h"
@@ -12,6 +13,8 @@
 #include "FramePainter.h"
 #include "HelpWindow.h"
 #include "Inspection.h"
+#include "InterventionMenu.h"
+#include "PresentationWindow.h"
 #include "RunControl.h"
 #include "ScenarioFile.h"
 #include "ScreenFit.h"
@@ -30,6 +33,7 @@
 #include <QFileInfo>
 #include <QMessageBox>
 #include <QSaveFile>
+#include <QScreen>
 #include <QScopedValueRollback>
 #include <QShowEvent>
 #include <QStandardPaths>
@@ -104,6 +108,12 @@ TForm1::TForm1(TTickClock& clock, QWidget* parent) : QWidget(parent), Timer1(new
     connect(RunControl, &TRunControl::ViewChanged, Inspect.get(),
             [this](quint64 tick) { Inspect->ShowTick(tick, State, true); });
     connect(RunControl, &TRunControl::Restarted, Inspect.get(), [this] { Inspect->ShowTime(State); });
+    Inspect->SetInterventions(&RunControl->Interventions());
+    connect(RunControl, &TRunControl::InterventionsChanged, Inspect.get(), [this] { Inspect->InterventionsChanged(); });
+    connect(RunControl, &TRunControl::TickShown, this, &TForm1::RefreshPresentation);
+    connect(RunControl, &TRunControl::ViewChanged, this, &TForm1::RefreshPresentation);
+    connect(RunControl, &TRunControl::Restarted, this, &TForm1::RefreshPresentation);
+    connect(RunControl, &TRunControl::ControlsChanged, this, &TForm1::RefreshPresentation);
     Menu->addSeparator();
     // The keys are shown beside the entries; the shortcut filter runs them.
     const auto shown = [](QAction* action, const QKeySequence& keys) {
@@ -116,6 +126,21 @@ TForm1::TForm1(TTickClock& clock, QWidget* parent) : QWidget(parent), Timer1(new
     Menu->addSeparator();
     Menu->addAction(QStringLiteral("Open scenario\u2026"), this, &TForm1::OpenScenario);
     Menu->addAction(QStringLiteral("Save scenario\u2026"), this, &TForm1::SaveScenario);
+    // For a class: the frame for a projector, and a car made to brake on
+    // purpose, from the next tick on.
+    Menu->addSeparator();
+    shown(Menu->addAction(QStringLiteral("Presentation view"), this, [this] { TogglePresentation(); }),
+          QKeySequence(Qt::Key_F11));
+    Menu->addAction(QStringLiteral("Compare\u2026"), this, [this] { OpenCompare(); });
+    Interventions = new TInterventionMenu(*Menu, nullptr, *this, [this](std::int32_t car, double kmh, std::uint64_t ticks) {
+        RunControl->Intervene(car, kmh, ticks);
+    });
+    Interventions->SetAsker([this](std::int32_t car) {
+        // The animation waits while the dialog is open, so the car is
+        // still where it was chosen.
+        const QScopedValueRollback<bool> open(BoxOpen, true);
+        return Interventions->AskHold(car);
+    });
     Shortcuts = new TShortcutFilter(*this, this);
     Button1->setToolTip(QStringLiteral("Stops and resumes the animation (key P)"));
     Image1->setToolTip(QStringLiteral("Right-click, the Menu key or Shift+F10 opens the menu of the picture"));
@@ -126,6 +151,8 @@ TForm1::TForm1(TTickClock& clock, QWidget* parent) : QWidget(parent), Timer1(new
 TForm1::~TForm1()
 {
     // The companion windows go before the run they show.
+    Presentation.reset();
+    Compare.reset();
     Controls.reset();
     Help.reset();
     if (Form1 == this)
@@ -186,13 +213,14 @@ void TForm1::TickCompleted(bool drawn)
     if (drawn) {
         DrawCarsInto(Buffer, State);
         Image1->CopyFrom(Buffer, State, true);
+        FrameShown(true);
         RecordShownFrame();
     }
     // Fixed memory, no allocation: the view paints the tick's segments
     // into its ring once the window has shown it, and only keeps the
     // cars' positions before that.
     ++CompletedTicks;
-    SpaceTimeView.AddTick(CompletedTicks, State);
+    SpaceTimeView.AddTick(CompletedTicks, State, RunControl->HeldSlots(State));
     if (DiagramWindow && DiagramWindow->isVisible())
         DiagramWindow->update();
 }
@@ -210,6 +238,7 @@ void TForm1::DrawRoad()
 {
     Road.DrawInto(Buffer, State);
     Image1->CopyFrom(Buffer, State, false);
+    FrameShown(false);
 }
 
 void TForm1::Simulate() { RunControl->Simulate(); }
@@ -232,6 +261,7 @@ void TForm1::PopUpImageMenu(const QPoint& pos)
 {
     SaveFrameAction->setEnabled(!Image1->Picture().isNull());
     Inspect->PrepareMenu(pos);
+    Interventions->PrepareMenu(State, pos);
     RecordAction->setEnabled(FormShown);
     Menu->popup(Image1->mapToGlobal(pos));
 }
@@ -376,7 +406,7 @@ void TForm1::RestoreTick(const TRunHistory& history, std::uint64_t tick)
     for (std::uint64_t t = from; t <= tick; ++t) {
         const TTickRecord& past = history.At(t);
         if (t == 0 || !past.Failed)
-            SpaceTimeView.AddTick(past.CompletedTicks, past.State);
+            SpaceTimeView.AddTick(past.CompletedTicks, past.State, RunControl->HeldSlotsAt(past.State, t));
     }
     if (DiagramWindow && DiagramWindow->isVisible())
         DiagramWindow->update();
@@ -388,6 +418,7 @@ void TForm1::DrawState(bool cars)
     if (cars)
         DrawCarsInto(Buffer, State);
     Image1->CopyFrom(Buffer, State, cars);
+    FrameShown(cars);
     // A step back, a rewind or a restart shows a frame: it is recorded too.
     RecordShownFrame();
 }
@@ -404,6 +435,66 @@ void TForm1::RestartTraffic(std::uint32_t seed)
     DrawState(true);
     if (DiagramWindow && DiagramWindow->isVisible())
         DiagramWindow->update();
+}
+
+TPresentationWindow& TForm1::OpenPresentation()
+{
+    if (!Presentation) {
+        Presentation = std::make_unique<TPresentationWindow>();
+        Presentation->installEventFilter(Shortcuts);
+    }
+    // Full screen on the screen that shows the form.
+    if (QScreen* screen = this->screen())
+        Presentation->setScreen(screen);
+    if (FormShown)
+        Presentation->ShowFrame(State, LastFrameCars);
+    RefreshPresentation();
+    Presentation->showFullScreen();
+    Presentation->raise();
+    Presentation->activateWindow();
+    return *Presentation;
+}
+
+TCompareWindow& TForm1::OpenCompare()
+{
+    Compare = std::make_unique<TCompareWindow>(*this);
+    Compare->installEventFilter(Shortcuts);
+    connect(RunControl, &TRunControl::TickShown, Compare.get(), &TCompareWindow::Follow);
+    connect(RunControl, &TRunControl::ViewChanged, Compare.get(), &TCompareWindow::Follow);
+    connect(RunControl, &TRunControl::Restarted, Compare.get(), &TCompareWindow::RunRestarted);
+    Compare->show();
+    Compare->raise();
+    Compare->activateWindow();
+    return *Compare;
+}
+
+void TForm1::TogglePresentation()
+{
+    if (Presentation && Presentation->isVisible())
+        Presentation->close();
+    else
+        OpenPresentation();
+}
+
+void TForm1::FrameShown(bool cars)
+{
+    LastFrameCars = cars;
+    if (Presentation && Presentation->isVisible())
+        Presentation->ShowFrame(State, cars);
+}
+
+void TForm1::RefreshPresentation()
+{
+    if (!Presentation)
+        return;
+    const TFormBoxes& boxes = *EditBoxes;
+    const auto text = [&](TBox box) { return QString::fromStdString(boxes.Text(box)); };
+    Presentation->ShowFigures(text(TBox::Edit2), text(TBox::Edit1), text(TBox::Edit9));
+    Presentation->ShowTick(RunControl->CurrentTick(), !RunControl->Running());
+    Presentation->SetCaption(Description, QStringLiteral("Min Speed %1 km/h \u00b7 Max Speed %2 km/h \u00b7 turn %3 % "
+                                                         "\u00b7 min interval %4 px \u00b7 min group %5")
+                                              .arg(text(TBox::Edit3), text(TBox::Edit4), text(TBox::Edit5),
+                                                   text(TBox::Edit7), text(TBox::Edit8)));
 }
 
 void TForm1::OpenScenario()
@@ -442,7 +533,10 @@ bool TForm1::OpenScenarioFile(const QString& path)
     }
     if (!RunControl->StartScenario(start.Texts, start.Seed, std::move(start.Timeline)))
         return false;
+    RunControl->PlanInterventions(start.Interventions);
     LastScenarioPath = path;
+    Description = QString::fromStdString(start.Description);
+    RefreshPresentation();
     return true;
 }
 

@@ -28,7 +28,10 @@ namespace junction {
 class TControlsWindow;
 class TErrorReporting;
 class THelpWindow;
+class TCompareWindow;
 class TInspection;
+class TInterventionMenu;
+class TPresentationWindow;
 class TRunControl;
 class TRunHistory;
 class TShortcutFilter;
@@ -142,6 +145,7 @@ public:
     // state at show time) and then every completed tick, whether or not the
     // diagram's window is open.
     const TSpaceTimeLiveView& SpaceTime() const { return SpaceTimeView; }
+    TSpaceTimeLiveView& SpaceTime() { return SpaceTimeView; }
 
     // The recording of the frames shown; closing the window finishes it.
     const TFrameRecorder& Recording() const { return Recorder; }
@@ -189,6 +193,24 @@ public:
 
     // The selected car, the detectors and the plots, with their windows.
     TInspection& Inspection() const { return *Inspect; }
+    // The drawing area's entries that make a car brake or hold a speed.
+    TInterventionMenu& InterventionEntries() const { return *Interventions; }
+
+    // The presentation view (F11): made on the first call, shown full
+    // screen on the form's screen and raised; it follows the frame, the
+    // figures and the tick the form shows until it is closed (Escape).
+    TPresentationWindow& OpenPresentation();
+    // Opens the presentation view, or closes it where it is shown.
+    void TogglePresentation();
+    TPresentationWindow* PresentationWindow() const { return Presentation.get(); }
+    // "Compare...": the run shown branched into a twin at the current tick,
+    // in a window of its own (TCompareWindow); a comparison open before is
+    // replaced by the new one. The twin follows the run tick for tick.
+    TCompareWindow& OpenCompare();
+    TCompareWindow* CompareWindow() const { return Compare.get(); }
+    // What the running scenario shows, from the last scenario opened; empty
+    // before one is.
+    const QString& ScenarioDescription() const { return Description; }
 
 protected:
     void showEvent(QShowEvent* event) override;
@@ -222,6 +244,12 @@ private:
     // Hands the frame just shown to the recording, if one runs.
     void RecordShownFrame();
     void RecordingEnded(const std::string& failure);
+    // The frame of State was just copied to Image1, with its cars or not:
+    // the presentation view shows it too while it is open.
+    void FrameShown(bool cars);
+    // The presentation view's figures, tick, pause and caption, from the
+    // form's boxes and its run.
+    void RefreshPresentation();
 
     TTickClock& Clock;
     // The road of Buffer's geometry, drawn on every tick.
@@ -248,10 +276,15 @@ private:
     // Declared after the view and the diagram's window, which it uses.
     std::unique_ptr<TInspection> Inspect;
     TRunControl* RunControl = nullptr;  // a child of the form
+    TInterventionMenu* Interventions = nullptr;  // a child of the menu
     TTicker* Ticker = nullptr;          // what Timer1Timer drives: the run
     TShortcutFilter* Shortcuts = nullptr;
     std::unique_ptr<TControlsWindow> Controls;
     std::unique_ptr<THelpWindow> Help;
+    QString Description;  // of the scenario last opened
+    bool LastFrameCars = false;  // the frame last copied to Image1 shows the cars
+    std::unique_ptr<TPresentationWindow> Presentation;
+    std::unique_ptr<TCompareWindow> Compare;
 };
 
 // The program's one main window, set by main().

@@ -58,7 +58,16 @@ TWindowCommandLine ParseWindowCommandLine(const QStringList& arguments)
     const QCommandLineOption speed(QStringLiteral("speed"),
                                    QStringLiteral("The speed, one of %1 (default 1).").arg(RunSpeedNames()),
                                    QStringLiteral("F"));
+    const QCommandLineOption presentation(
+        QStringLiteral("presentation"),
+        QStringLiteral("Opens the presentation view, full screen (F11 and Escape switch it)."));
+    const QCommandLineOption scenario(QStringLiteral("scenario"),
+                                      QStringLiteral("Opens a scenario file once shown, as \"Open scenario...\" "
+                                                     "does."),
+                                      QStringLiteral("FILE"));
     parser.addOption(help);
+    parser.addOption(presentation);
+    parser.addOption(scenario);
     parser.addOption(version);
     parser.addOption(paused);
     parser.addOption(steady);
@@ -97,6 +106,8 @@ TWindowCommandLine ParseWindowCommandLine(const QStringList& arguments)
     options.Paused = parser.isSet(paused);
     options.SteadyClock = parser.isSet(steady);
     options.Controls = parser.isSet(controls);
+    options.Presentation = parser.isSet(presentation);
+    options.Scenario = parser.value(scenario);
     if (parser.isSet(seed)) {
         const QString text = parser.value(seed);
         static const QRegularExpression digits(QStringLiteral("^[0-9]+$"));

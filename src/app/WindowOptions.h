@@ -20,6 +20,8 @@ struct TWindowOptions {
     bool Controls = false;     // the Controls window opens with the main window
     std::uint32_t Seed = 0;    // the turning generator after show time; 0 is its usual start
     int Speed = 2;             // an index of RunSpeeds; 1x
+    bool Presentation = false; // the presentation view opens full screen
+    QString Scenario;          // a scenario file to open once shown; empty for none
     // Texts for the settings boxes, typed before the first show, in the
     // order of the command line's options.
     std::vector<std::pair<TBox, QString>> Texts;

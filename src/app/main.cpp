@@ -39,5 +39,9 @@ int main(int argc, char* argv[])
     form.show();
     if (line.Options.Controls)
         form.OpenControls();
+    if (!line.Options.Scenario.isEmpty())
+        form.OpenScenarioFile(line.Options.Scenario);
+    if (line.Options.Presentation)
+        form.OpenPresentation();
     return application.exec();
 }

@@ -224,6 +224,26 @@ TScenario ParseScenario(const QByteArray& json, const std::string& name)
                  scenario.Sets.push_back(std::move(entry));
              }
          }},
+        {"intervene",
+         [&](const QJsonValue& v, const std::string& key) {
+             const QJsonArray items = read.Array(v, key);
+             for (qsizetype i = 0; i < items.size(); ++i) {
+                 const std::string at = key + "[" + std::to_string(i) + "]";
+                 const QJsonObject item = read.Object(items[i], at, {"tick", "car", "kmh", "ticks"});
+                 TIntervention entry;
+                 entry.Tick = read.Whole(item["tick"], at + ".tick", 1, MaxInterventionTick, "a tick number (1 or more)");
+                 entry.Car = static_cast<std::int32_t>(read.Whole(item["car"], at + ".car", 1,
+                                                                  std::numeric_limits<std::int32_t>::max(),
+                                                                  "a car's number (1 or more)"));
+                 const QJsonValue kmh = item["kmh"];
+                 if (!kmh.isDouble() || !std::isfinite(kmh.toDouble()) || kmh.toDouble() < 0.0)
+                     read.Fail(at + ".kmh", ValueText(kmh) + " is not a speed in km/h (0 or more)");
+                 entry.Kmh = kmh.toDouble();
+                 entry.Ticks =
+                     read.Whole(item["ticks"], at + ".ticks", 1, MaxInterventionTicks, "a number of ticks (1 or more)");
+                 scenario.Interventions.push_back(entry);
+             }
+         }},
         {"detectors",
          [&](const QJsonValue& v, const std::string& key) {
              const QJsonArray detectors = read.Array(v, key);
@@ -353,6 +373,15 @@ QByteArray ScenarioJson(const TScenario& scenario)
                                     {"box", QString::fromUtf8(SettingName(set.Box).Option)},
                                     {"text", text(set.Text)}});
         top["set"] = sets;
+    }
+    if (!scenario.Interventions.empty()) {
+        QJsonArray items;
+        for (const TIntervention& item : scenario.Interventions)
+            items.append(QJsonObject{{"tick", static_cast<double>(item.Tick)},
+                                     {"car", static_cast<double>(item.Car)},
+                                     {"kmh", item.Kmh},
+                                     {"ticks", static_cast<double>(item.Ticks)}});
+        top["intervene"] = items;
     }
     if (!scenario.Detectors.empty()) {
         QJsonArray detectors;

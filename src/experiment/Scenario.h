@@ -1,5 +1,6 @@
 #pragma once
 
+#include "run/Intervention.h"
 #include "SettingTexts.h"
 #include "Sweep.h"
 #include "run/TypedText.h"
@@ -35,6 +36,7 @@ struct TScenario {
     std::optional<std::uint32_t> ClockStart;
     std::optional<std::uint64_t> Ticks;
     std::vector<TScenarioSet> Sets;      // the timeline of typed changes, in file order
+    std::vector<TIntervention> Interventions;  // cars made to brake or hold a speed, in file order
     std::vector<std::string> Detectors;  // "main:D" or "branch:D"
     std::vector<TSweepAxis> Sweeps;
     std::optional<std::vector<std::uint32_t>> Seeds;  // the sweep's seeds

@@ -1,6 +1,7 @@
 #include "Detector.h"
 
-#include <charconv>
+#include "PlainNumbers.h"
+
 #include <cmath>
 
 namespace junction::measure {
@@ -8,13 +9,6 @@ namespace junction::measure {
 namespace {
 
 constexpr double LeftEnd = -10.0;
-
-std::string ShortestText(double value)
-{
-    char buffer[32];
-    const auto end = std::to_chars(buffer, buffer + sizeof buffer, value).ptr;
-    return std::string(buffer, end);
-}
 
 // A decimal number as the C locale writes it: an optional sign, digits with
 // at most one '.', an optional exponent. No blanks, no "inf" or "nan".
@@ -50,11 +44,10 @@ std::optional<double> DecimalNumber(std::string_view text)
     }
     if (i != text.size())
         return std::nullopt;
-    // from_chars takes no '+'.
+    // The plain form takes no '+'.
     const std::string_view number = text[0] == '+' ? text.substr(1) : text;
-    double value = 0.0;
-    const auto [end, error] = std::from_chars(number.data(), number.data() + number.size(), value);
-    if (error != std::errc() || end != number.data() + number.size() || !std::isfinite(value))
+    const std::optional<double> value = ReadPlainDouble(number);
+    if (!value || !std::isfinite(*value))
         return std::nullopt;
     return value;
 }

@@ -23,7 +23,9 @@ std::uint64_t TSpaceTimeLiveView::Column(std::uint64_t tick) const
     return ticks / Span * width + ticks % Span * width / Span;
 }
 
-void TSpaceTimeLiveView::AddTick(std::uint64_t tick, const TTrafficState& state)
+void TSpaceTimeLiveView::AddTick(std::uint64_t tick, const TTrafficState& state) { AddTick(tick, state, 0); }
+
+void TSpaceTimeLiveView::AddTick(std::uint64_t tick, const TTrafficState& state, std::uint32_t held)
 {
     const bool first = Stored == 0;
     const std::uint64_t before = first ? tick : Ticks[Newest()];
@@ -39,6 +41,8 @@ void TSpaceTimeLiveView::AddTick(std::uint64_t tick, const TTrafficState& state)
         const TCar& car = state.Cars[static_cast<std::size_t>(slot)];
         TSample& sample = samples[slot - 1];
         sample.OnRoad = car.Kind > KindFree;
+        sample.Held = sample.OnRoad && (held >> (slot - 1) & 1U) != 0;
+        HeldSamples += sample.Held ? 1 : 0;
         sample.Number = car.Number;
         sample.Role = TCarTracks::RoleOf(slot, car.Kind);
         sample.Pos = TCarTracks::StoredPos(car.Pos);
@@ -58,6 +62,7 @@ void TSpaceTimeLiveView::Clear()
 {
     Stored = 0;
     Origin = 0;
+    HeldSamples = 0;
     if (RingPainter) {
         RingPainter->setCompositionMode(QPainter::CompositionMode_Source);
         RingPainter->fillRect(Ring.rect(), Qt::transparent);
@@ -168,7 +173,59 @@ void TSpaceTimeLiveView::Paint(QPainter& painter, const QRect& area, const QStri
     }
     if (HighlightedNumber != 0)
         PaintHighlight(painter, plot, scrolled);
+    if (HeldSamples > 0)
+        PaintHeld(painter, plot, scrolled);
     PaintSpaceTimeOverlay(painter, layout, FieldW, JunctionX);
+}
+
+void TSpaceTimeLiveView::PaintHeld(QPainter& painter, const QRect& plot, std::int64_t scrolled) const
+{
+    // Each stretch of ticks in which an intervention held a car: its line
+    // drawn over in a broad orange band, and a triangle above where the
+    // stretch begins.
+    const std::uint64_t kept = std::min<std::uint64_t>(Stored, Capacity);
+    painter.save();
+    painter.setClipRect(plot);
+    painter.setRenderHint(QPainter::Antialiasing, true);
+    const QColor band(255, 140, 0, 190);
+    const QPen pen(band, 6.0, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin);
+    for (int slot = 0; slot < CarSlots; ++slot) {
+        QPolygonF line;
+        std::int32_t number = 0;
+        std::uint64_t previousTick = 0;
+        const auto flush = [&] {
+            if (line.isEmpty())
+                return;
+            painter.setPen(pen);
+            if (line.size() > 1)
+                painter.drawPolyline(line);
+            else
+                painter.drawPoint(line.front());
+            const QPointF start = line.front();
+            painter.setPen(QPen(QColor(0, 0, 0), 1.0));
+            painter.setBrush(QColor(255, 140, 0));
+            painter.drawPolygon(QPolygonF{start + QPointF(-6, -16), start + QPointF(6, -16), start + QPointF(0, -6)});
+            line.clear();
+        };
+        for (std::uint64_t k = Stored - kept; k < Stored; ++k) {
+            const auto index = static_cast<std::size_t>(k % Capacity);
+            const std::uint64_t tick = Ticks[index];
+            const std::int64_t x = static_cast<std::int64_t>(Column(tick)) - scrolled;
+            const TSample& sample = SamplesOf(index)[slot];
+            const bool goesOn = sample.Held && x >= 0 && !line.isEmpty() && sample.Number == number
+                                && previousTick + 1 == tick;
+            if (!goesOn)
+                flush();
+            if (!sample.Held || x < 0)
+                continue;
+            number = sample.Number;
+            previousTick = tick;
+            line.append(QPointF(plot.left() + static_cast<double>(x) + 0.5,
+                                plot.top() + PosToPlotY(sample.Pos, plot.height(), FieldW)));
+        }
+        flush();
+    }
+    painter.restore();
 }
 
 std::int64_t TSpaceTimeLiveView::Scrolled() const

@@ -47,6 +47,10 @@ public:
     // Ticks come in increasing order; a tick that does not follow the last
     // one breaks every line.
     void AddTick(std::uint64_t tick, const TTrafficState& state);
+    // The same, where held has bit slot - 1 set for each slot whose car an
+    // intervention held at that tick: Paint() marks those stretches of its
+    // line.
+    void AddTick(std::uint64_t tick, const TTrafficState& state, std::uint32_t held);
 
     // Forgets every tick, as if none had been added; the next AddTick starts
     // the time axis anew. Allocates nothing.
@@ -74,6 +78,7 @@ private:
         float Pos = 0.0f;
         TTrackRole Role = TTrackRole::Through;
         bool OnRoad = false;
+        bool Held = false;  // an intervention set its speed in the tick
     };
 
     std::size_t Newest() const { return (Stored - 1) % Capacity; }
@@ -88,6 +93,7 @@ private:
     // The columns scrolled out of view to the left, for a plot as wide as Ring.
     std::int64_t Scrolled() const;
     void PaintHighlight(QPainter& painter, const QRect& plot, std::int64_t scrolled) const;
+    void PaintHeld(QPainter& painter, const QRect& plot, std::int64_t scrolled) const;
 
     std::uint64_t Span;
     std::size_t Capacity;              // ticks kept: two spans and a little
@@ -95,6 +101,7 @@ private:
     std::vector<std::uint64_t> Ticks;  // the tick of each entry of the ring
     std::uint64_t Stored = 0;          // ticks stored so far
     std::uint64_t Origin = 0;          // the first tick seen
+    std::uint64_t HeldSamples = 0;     // samples with Held among those kept, or more
     std::int32_t FieldW = 0;
     std::int32_t JunctionX = 0;
 

@@ -43,6 +43,8 @@ TModelRun::TModelRun(const TModelRunSetup& setup)
       ClockStart(setup.ClockStart)
 {
     Ticks.Plan(setup.Texts);
+    for (const TIntervention& intervention : setup.Interventions)
+        Ticks.Interventions().Add(intervention);
 }
 
 TModelRun TModelRun::Resume(const TModelRunSetup& setup, const TRunPoint& point)
@@ -73,7 +75,12 @@ void TModelRun::Plan(const std::vector<TTypedText>& texts)
 
 TTickView TModelRun::View() const
 {
-    return {Current, Traffic, Texts, LastFailed, LastFailed ? std::string_view(LastError) : std::string_view()};
+    return {Current,
+            Traffic,
+            Texts,
+            LastFailed,
+            LastFailed ? std::string_view(LastError) : std::string_view(),
+            LastNotes.empty() ? nullptr : &LastNotes};
 }
 
 void TModelRun::Record()
@@ -110,6 +117,7 @@ bool TModelRun::Tick()
     if (Keeping && Records.LastTick() > Current) {
         Records.DiscardAfter(Current);
         Reads.DiscardAfter(Current);
+        Ticks.Interventions().DiscardAfter(Current);
     }
     const std::uint64_t tick = Current + 1;
     TReadBoxes boxes(Texts, Reads, tick);
@@ -117,6 +125,7 @@ bool TModelRun::Tick()
     Current = tick;
     LastFailed = outcome.Failed;
     LastError = outcome.ErrorText();
+    LastNotes = outcome.Notes;
     if (!LastFailed)
         ++Completed;
     Record();
@@ -167,6 +176,7 @@ std::vector<std::string> TModelRun::SimCommandArguments() const
     run.TickMs = Clock.MsPerTick();
     run.Timeline = &Reads;
     run.DecimalSeparator = Texts.Separator;
+    run.Interventions = &Ticks.Interventions();
     return junction::SimCommandArguments(run);
 }
 

@@ -26,6 +26,8 @@ struct TModelRunSetup {
     TBoxTexts Boxes;
     // Texts typed just before their ticks (see TTickDriver::Plan).
     std::vector<TTypedText> Texts;
+    // Cars made to drive at a speed at their ticks (see TInterventionPlan).
+    std::vector<TIntervention> Interventions;
     std::int32_t Width = 500;  // drawing area, pixels
     std::int32_t Height = 408;
     std::uint32_t TickMs = 50;     // steady clock milliseconds per tick
@@ -103,6 +105,11 @@ public:
     void Type(TBox box, std::string_view text) { Texts.SetText(box, text); }
     // Texts typed just before later ticks, added to what is planned.
     void Plan(const std::vector<TTypedText>& texts);
+    // A car made to drive at a speed from a tick on (see TInterventionPlan);
+    // an intervention added to the plan. A new branch after a Seek drops
+    // those that began after the tick it goes on from.
+    void Intervene(const TIntervention& intervention) { Ticks.Interventions().Add(intervention); }
+    const TInterventionPlan& Interventions() const { return Ticks.Interventions(); }
 
     std::uint64_t CurrentTick() const { return Current; }
     const TTrafficState& State() const { return Traffic; }
@@ -147,6 +154,7 @@ private:
     std::uint64_t Completed = 0;  // ticks completed from show time to Current
     bool LastFailed = false;
     std::string LastError;
+    std::vector<std::string> LastNotes;  // what the current tick's interventions found
     TObserverList Watchers;
 };
 

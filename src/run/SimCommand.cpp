@@ -70,6 +70,12 @@ std::vector<std::string> SimCommandArguments(const TSimCommandRun& run)
     for (const TSettingChange& change : timeline.Changes())
         if (change.Tick <= run.Ticks)
             add({"--set", Set(change.Tick, change.Box, change.Text)});
+    if (run.Interventions != nullptr)
+        for (const TIntervention& intervention : run.Interventions->List())
+            if (intervention.Tick <= run.Ticks) {
+                args.push_back("--intervene");
+                args.push_back(InterventionText(intervention));
+            }
     return args;
 }
 

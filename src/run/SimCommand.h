@@ -1,5 +1,6 @@
 #pragma once
 
+#include "run/Intervention.h"
 #include "run/SettingsTimeline.h"
 
 #include <cstdint>
@@ -18,6 +19,8 @@ struct TSimCommandRun {
     std::uint32_t TickMs = 50;                    // the steady clock's milliseconds per tick
     const TSettingsTimeline* Timeline = nullptr;  // the run's settings reads
     std::string DecimalSeparator = ".";           // the one the run's reads converted with, UTF-8
+    // The run's interventions; those that begin within Ticks replay. None when null.
+    const TInterventionPlan* Interventions = nullptr;
 };
 
 // The arguments of junction-sim (without the program's name), UTF-8, that
@@ -26,7 +29,9 @@ struct TSimCommandRun {
 // the defaults, the five start texts, and a --set TICK:BOX=TEXT for every
 // change a settings read saw up to Ticks. A start text that junction-sim
 // would refuse as an option goes in as a --set of the first settings read
-// instead, as the run's read saw it.
+// instead, as the run's read saw it. Then an --intervene TICK:CAR=KMH[:TICKS]
+// for every intervention that begins within Ticks, in the order of their
+// ticks.
 std::vector<std::string> SimCommandArguments(const TSimCommandRun& run);
 
 // program followed by the arguments, each quoted for a POSIX shell where it

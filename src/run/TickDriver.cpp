@@ -37,12 +37,14 @@ TTickOutcome TTickDriver::Tick(std::uint64_t tick, const TTickScene& scene, std:
         scene.Boxes.SetText(Texts[Next].Box, Texts[Next].Text);
         ++Next;
     }
+    TTickOutcome outcome;
+    if (!Holds.Empty())
+        Holds.Apply(scene.State, tick, outcome.Notes);
     for (TTickHooks* hook : hooks)
         hook->TextsTyped(tick, scene);
     scene.Clock.BeginTick(tick);
     for (TTickHooks* hook : hooks)
         hook->BeforeTick(scene.State);
-    TTickOutcome outcome;
     try {
         Step(scene, hooks);
     } catch (const ETrafficError& error) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "run/Intervention.h"
 #include "run/RunClock.h"
 #include "run/TickHooks.h"
 #include "run/TypedText.h"
@@ -27,6 +28,9 @@ struct TTickScene {
 struct TTickOutcome {
     bool Failed = false;  // the step raised the model's error (ETrafficError)
     std::string Message;  // its message when it failed, before the error box's full stop
+    // What the tick's interventions found ("tick N: car C is not on the
+    // road"), in order; none without interventions.
+    std::vector<std::string> Notes;
     // The text of the error box that shows the failure; empty when it did not fail.
     std::string ErrorText() const;
 };
@@ -35,7 +39,8 @@ struct TTickOutcome {
 // the window, TModelRun for new faces). Tick(t) does, in this order:
 //   1. types the planned texts due at t (Tick <= t, each once) into the boxes,
 //      in the plan's order;
-//   2. tells the hooks TextsTyped;
+//   2. applies the interventions of tick t (TInterventionPlan::Apply), and
+//      tells the hooks TextsTyped;
 //   3. sets the clock to tick t (TRunClock::BeginTick);
 //   4. tells the hooks BeforeTick;
 //   5. the traffic step (SimulateTrafficStep, with the first hook's step record);
@@ -55,6 +60,10 @@ public:
     void Plan(std::vector<TTypedText> texts);
     void ClearPlan() { Plan({}); }
     const std::vector<TTypedText>& Planned() const { return Texts; }
+    // Cars made to drive at a speed on purpose, at their ticks (see
+    // TInterventionPlan); copied with the driver, as the plan is.
+    TInterventionPlan& Interventions() { return Holds; }
+    const TInterventionPlan& Interventions() const { return Holds; }
     // The planned texts not typed yet start at this index of Planned().
     std::size_t NextPlanned() const { return Next; }
 
@@ -67,6 +76,7 @@ public:
 private:
     std::vector<TTypedText> Texts;
     std::size_t Next = 0;
+    TInterventionPlan Holds;
 };
 
 }  // namespace junction

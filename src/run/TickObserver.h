@@ -5,7 +5,9 @@
 #include "traffic/TrafficState.h"
 
 #include <cstdint>
+#include <string>
 #include <string_view>
+#include <vector>
 
 namespace junction {
 
@@ -16,6 +18,9 @@ struct TTickView {
     const TBoxTexts& Boxes;      // the box texts after the tick
     bool Failed = false;         // Simulate raised during the tick
     std::string_view Error;      // the error box's text when the tick failed, else empty
+    // What the tick's interventions found ("tick N: car C is not on the
+    // road"), in order; none when null.
+    const std::vector<std::string>* Notes = nullptr;
 };
 
 // Receives a run as it goes: junction-sim's writers of the files, the

@@ -3,6 +3,7 @@
 #include "Conversions.h"
 #include "DecimalSeparator.h"
 #include "ExperimentError.h"
+#include "OptionValues.h"
 #include "OutputCollisions.h"
 #include "RunFields.h"
 #include "Scenario.h"
@@ -32,418 +33,9 @@
 
 namespace junction::sim {
 
+using namespace values;
+
 namespace {
-
-constexpr std::uint64_t MaxTicks = std::numeric_limits<std::int64_t>::max();
-constexpr std::uint32_t Max32 = std::numeric_limits<std::uint32_t>::max();
-
-// Decimal digits only, no sign, no blanks, within 0..max.
-std::optional<std::uint64_t> ParseUnsigned(std::string_view text, std::uint64_t max)
-{
-    if (text.empty() || text.front() < '0' || text.front() > '9')
-        return std::nullopt;
-    std::uint64_t value = 0;
-    const char* end = text.data() + text.size();
-    auto [ptr, ec] = std::from_chars(text.data(), end, value);
-    if (ec != std::errc() || ptr != end || value > max)
-        return std::nullopt;
-    return value;
-}
-
-std::string Quoted(std::string_view text) { return "'" + std::string(text) + "'"; }
-
-// value as a number from min to max, or EUsageError "OPTION: 'VALUE' is not WHAT".
-std::uint64_t Unsigned(std::string_view option, std::string_view value, std::uint64_t min, std::uint64_t max,
-                       const std::string& what)
-{
-    const auto number = ParseUnsigned(value, max);
-    if (!number || *number < min)
-        throw EUsageError(std::string(option) + ": " + Quoted(value) + " is not " + what);
-    return *number;
-}
-
-std::int32_t FieldSize(std::string_view option, std::string_view value)
-{
-    return static_cast<std::int32_t>(
-        Unsigned(option, value, MinFieldSize, MaxFieldSize,
-                 "a size from " + std::to_string(MinFieldSize) + " to " + std::to_string(MaxFieldSize)));
-}
-
-// A CSV's file: a name or "-" for standard output.
-std::string CsvPath(std::string_view option, std::string_view value)
-{
-    if (value.empty())
-        throw EUsageError(std::string(option) + " needs a file name or '-'");
-    return std::string(value);
-}
-
-// A picture's file: a name; pictures do not go to standard output.
-std::string PicturePath(std::string_view option, std::string_view value)
-{
-    if (value.empty() || value == "-")
-        throw EUsageError(std::string(option) + " needs a file name (pictures do not go to standard output)");
-    return std::string(value);
-}
-
-std::optional<TBox> BoxByName(std::string_view name) { return BoxByOptionName(name); }
-
-TSetCommand ParseSet(std::string_view value)
-{
-    const auto colon = value.find(':');
-    const auto equals = colon == std::string_view::npos ? std::string_view::npos : value.find('=', colon + 1);
-    if (colon == std::string_view::npos || equals == std::string_view::npos)
-        throw EUsageError("--set: " + Quoted(value) + " is not of the form TICK:BOX=TEXT");
-    const std::string_view tickText = value.substr(0, colon);
-    const std::string_view boxName = value.substr(colon + 1, equals - colon - 1);
-    const auto tick = ParseUnsigned(tickText, MaxTicks);
-    if (!tick || *tick == 0)
-        throw EUsageError("--set: tick " + Quoted(tickText) + " is not a tick number (1 or more)");
-    const auto box = BoxByName(boxName);
-    if (!box)
-        throw EUsageError("--set: " + Quoted(boxName) + " is not a box (" + std::string(SettingOptionList) + ")");
-    return TSetCommand{*tick, *box, std::string(value.substr(equals + 1))};
-}
-
-// "WxH" within the bounds of --spacetime-size.
-std::optional<std::pair<std::int32_t, std::int32_t>> ParseSize(std::string_view text)
-{
-    const auto x = text.find('x');
-    if (x == std::string_view::npos)
-        return std::nullopt;
-    const auto width = ParseUnsigned(text.substr(0, x), MaxSpaceTimeSize);
-    const auto height = ParseUnsigned(text.substr(x + 1), MaxSpaceTimeSize);
-    if (!width || !height || *width < MinSpaceTimeWidth || *height < MinSpaceTimeHeight)
-        return std::nullopt;
-    return std::pair{static_cast<std::int32_t>(*width), static_cast<std::int32_t>(*height)};
-}
-
-// A video's file: a name ending in .gif, .mp4 or .webm.
-std::string VideoPath(std::string_view option, std::string_view value)
-{
-    std::string path = PicturePath(option, value);
-    if (const auto error = VideoPathError(path))
-        throw EUsageError(std::string(option) + ": " + *error);
-    return path;
-}
-
-// Runs f, turning an experiment's refusal into the command line's.
-template <typename F>
-void Refusing(F&& f)
-{
-    try {
-        f();
-    } catch (const experiment::EExperimentError& error) {
-        throw EUsageError(error.what());
-    }
-}
-
-// The help of a settings box's option, with the model's default text.
-// The option of a settings box's initial text, named and labelled as SettingNames has it.
-template <TBox Box>
-TOptionRow BoxRow()
-{
-    const TSettingName& name = SettingName(Box);
-    return {name.Option, "TEXT",
-            "initial text of the \"" + std::string(name.Label) + "\" box (default " + std::string(DefaultText(Box))
-                + ")",
-            [](TRunOptions& o, std::string_view, std::string_view value) { o.InitialBoxes.SetText(Box, value); }};
-}
-
-std::vector<TOptionRow> MakeOptionTable()
-{
-    const TRunOptions defaults;
-    return {
-        {"ticks", "N", "ticks to run (default " + std::to_string(defaults.Ticks) + ": one minute of animation)",
-         [](TRunOptions& o, std::string_view name, std::string_view value) {
-             o.Ticks = Unsigned(name, value, 0, MaxTicks, "a number of ticks (0 or more)");
-         }},
-        BoxRow<TBox::Edit3>(),
-        BoxRow<TBox::Edit4>(),
-        BoxRow<TBox::Edit5>(),
-        BoxRow<TBox::Edit7>(),
-        BoxRow<TBox::Edit8>(),
-        {"set",
-         "TICK:BOX=TEXT",
-         "just before tick TICK the box's text becomes TEXT, as if typed\n"
-         "(repeatable; BOX is "
-             + std::string(SettingOptionList) + ")",
-         [](TRunOptions& o, std::string_view, std::string_view value) { o.Sets.push_back(ParseSet(value)); },
-         {},
-         false,
-         true},
-        {"decimal-separator", "C",
-         "the decimal separator that every box text is read with (default \".\"):\n"
-         "one punctuation character, such as the \",\" of a German or French locale",
-         [](TRunOptions& o, std::string_view name, std::string_view value) {
-             if (!experiment::IsDecimalSeparator(value))
-                 throw EUsageError(std::string(name) + ": " + Quoted(value) + " is not "
-                                   + std::string(experiment::DecimalSeparatorRule));
-             o.InitialBoxes.Separator = value;
-         }},
-        {"width", "W",
-         "width of the drawing area (default " + std::to_string(defaults.Width) + "; " + std::to_string(MinFieldSize)
-             + ".." + std::to_string(MaxFieldSize) + ")",
-         [](TRunOptions& o, std::string_view name, std::string_view value) { o.Width = FieldSize(name, value); }},
-        {"height", "H",
-         "height of the drawing area (default " + std::to_string(defaults.Height) + "; " + std::to_string(MinFieldSize)
-             + ".." + std::to_string(MaxFieldSize) + ")",
-         [](TRunOptions& o, std::string_view name, std::string_view value) { o.Height = FieldSize(name, value); }},
-        {"tick-ms", "MS",
-         "virtual milliseconds per tick, as read by the flow estimate (default " + std::to_string(defaults.TickMs)
-             + ")",
-         [](TRunOptions& o, std::string_view name, std::string_view value) {
-             o.TickMs = static_cast<std::uint32_t>(
-                 Unsigned(name, value, 0, Max32, "a 32-bit unsigned number of milliseconds"));
-         }},
-        {"clock-start", "MS",
-         "the clock's reading at show time, any 32-bit unsigned value (default " + std::to_string(defaults.ClockStart)
-             + ")",
-         [](TRunOptions& o, std::string_view name, std::string_view value) {
-             o.ClockStart =
-                 static_cast<std::uint32_t>(Unsigned(name, value, 0, Max32, "a 32-bit unsigned clock reading"));
-         }},
-        {"seed", "N",
-         "the turning generator's starting value, 0.." + std::to_string(Max32) + " (default "
-             + std::to_string(defaults.Seed)
-             + ": the window's;\n"
-               "a sweep's one seed, started as --seeds starts its seeds)",
-         [](TRunOptions& o, std::string_view name, std::string_view value) {
-             o.Seed = static_cast<std::uint32_t>(
-                 Unsigned(name, value, 0, Max32, "a seed from 0 to " + std::to_string(Max32)));
-         }},
-        {"trace", "FILE", "CSV of every occupied slot after each tick (\"-\" for stdout)",
-         [](TRunOptions& o, std::string_view name, std::string_view value) { o.TracePath = CsvPath(name, value); }},
-        {"displays", "FILE", "CSV of the three display boxes after each tick (\"-\" for stdout)",
-         [](TRunOptions& o, std::string_view name, std::string_view value) { o.DisplaysPath = CsvPath(name, value); }},
-        {"detector",
-         "ROAD:D",
-         "a loop detector at Pos D (a decimal number), repeatable: on the main\n"
-         "road (main:D, -10..width) or the branch road (branch:D, above width/2..width)",
-         [](TRunOptions& o, std::string_view name, std::string_view value) {
-             if (!measure::ParseDetectorPlace(value))
-                 throw EUsageError(std::string(name) + ": " + Quoted(value)
-                                   + " is not main:D or branch:D with D a decimal number");
-             o.DetectorNames.emplace_back(value);
-         },
-         {},
-         false,
-         true},
-        {"detectors", "FILE", "CSV of every detector passage (\"-\" for stdout)",
-         [](TRunOptions& o, std::string_view name, std::string_view value) { o.DetectorsPath = CsvPath(name, value); }},
-        {"timeseries", "FILE",
-         "CSV of the plotted series after each tick, or every K-th with --every\n"
-         "(red car's speed, mean speed, cars, queue, each detector's flow; \"-\" for stdout)",
-         [](TRunOptions& o, std::string_view name, std::string_view value) {
-             o.TimeSeriesPath = CsvPath(name, value);
-         }},
-        {"fundamental", "FILE", "PNG of the fundamental diagram: flow against density before the junction",
-         [](TRunOptions& o, std::string_view name, std::string_view value) {
-             o.FundamentalPath = PicturePath(name, value);
-         }},
-        {"frame", "FILE", "PNG of the frame after the last tick, as the window shows it",
-         [](TRunOptions& o, std::string_view name, std::string_view value) { o.FramePath = PicturePath(name, value); }},
-        {"frames", "DIR",
-         "PNG of every K-th frame, named by tick: DIR/frame-000001.png, ...\n"
-         "(DIR is created when missing)",
-         [](TRunOptions& o, std::string_view, std::string_view value) {
-             if (value.empty())
-                 throw EUsageError("--frames needs a directory");
-             o.FramesDir = value;
-         }},
-        {"every", "K",
-         "with --frames or --timeseries: every tick that is a multiple of K (default " + std::to_string(defaults.Every)
-             + ")",
-         [](TRunOptions& o, std::string_view name, std::string_view value) {
-             o.Every = Unsigned(name, value, 1, MaxTicks, "a number of ticks (1 or more)");
-         }},
-        {"spacetime", "FILE", "PNG of the space-time diagram: every car's position against time",
-         [](TRunOptions& o, std::string_view name, std::string_view value) {
-             o.SpaceTimePath = PicturePath(name, value);
-         }},
-        {"spacetime-size", "WxH",
-         "the diagram's size in pixels (default " + std::to_string(defaults.SpaceTimeWidth) + "x"
-             + std::to_string(defaults.SpaceTimeHeight) + "; " + std::to_string(MinSpaceTimeWidth) + "x"
-             + std::to_string(MinSpaceTimeHeight) + " to " + std::to_string(MaxSpaceTimeSize) + "x"
-             + std::to_string(MaxSpaceTimeSize) + ")",
-         [](TRunOptions& o, std::string_view, std::string_view value) {
-             const auto size = ParseSize(value);
-             if (!size)
-                 throw EUsageError("--spacetime-size: " + Quoted(value) + " is not WIDTHxHEIGHT from "
-                                   + std::to_string(MinSpaceTimeWidth) + "x" + std::to_string(MinSpaceTimeHeight)
-                                   + " to " + std::to_string(MaxSpaceTimeSize) + "x"
-                                   + std::to_string(MaxSpaceTimeSize));
-             std::tie(o.SpaceTimeWidth, o.SpaceTimeHeight) = *size;
-         }},
-        {"video", "FILE",
-         "animated GIF, MP4 (H.264) or WebM of the frames as the window shows\n"
-         "them, by FILE's extension (.gif, .mp4, .webm); a GIF holds them exactly",
-         [](TRunOptions& o, std::string_view name, std::string_view value) { o.VideoPath = VideoPath(name, value); }},
-        {"spacetime-video", "FILE",
-         "GIF, MP4 or WebM of the space-time diagram growing tick by tick\n"
-         "(its size as --spacetime-size gives it)",
-         [](TRunOptions& o, std::string_view name, std::string_view value) {
-             o.SpaceTimeVideoPath = VideoPath(name, value);
-         }},
-        {"video-every", "K",
-         "videos: a frame after every tick that is a multiple of K (default " + std::to_string(defaults.VideoEvery)
-             + ")",
-         [](TRunOptions& o, std::string_view name, std::string_view value) {
-             o.VideoEvery = Unsigned(name, value, 1, MaxTicks, "a number of ticks (1 or more)");
-         }},
-        {"fps", "N",
-         "videos: frames a second, " + std::to_string(video::MinVideoFps) + ".." + std::to_string(video::MaxVideoFps)
-             + ", a GIF's at most " + std::to_string(video::MaxGifFps) + " (default "
-             + std::to_string(defaults.VideoFps) + ": real time)",
-         [](TRunOptions& o, std::string_view name, std::string_view value) {
-             o.VideoFps = static_cast<int>(Unsigned(name, value, video::MinVideoFps, video::MaxVideoFps,
-                                                    "a frame rate from " + std::to_string(video::MinVideoFps) + " to "
-                                                        + std::to_string(video::MaxVideoFps)));
-         }},
-        {"video-scale", "S",
-         "with --video: every pixel a square of S x S, S " + std::to_string(video::MinVideoScale) + ".."
-             + std::to_string(video::MaxVideoScale) + " (default " + std::to_string(defaults.VideoScale) + ")",
-         [](TRunOptions& o, std::string_view name, std::string_view value) {
-             o.VideoScale = static_cast<int>(Unsigned(name, value, video::MinVideoScale, video::MaxVideoScale,
-                                                      "a scale from " + std::to_string(video::MinVideoScale) + " to "
-                                                          + std::to_string(video::MaxVideoScale)));
-         },
-         "video"},
-        {"scenario", "FILE",
-         "read the run (or sweep) from a scenario file; the options given\n"
-         "override its keys (see doc/scenarios.md)",
-         [](TRunOptions& o, std::string_view name, std::string_view value) {
-             if (value.empty())
-                 throw EUsageError(std::string(name) + " needs a file name");
-             o.ScenarioPath = value;
-         }},
-        {"sweep",
-         "BOX=FROM:TO:STEP",
-         "run every value FROM, FROM+STEP, ... up to TO of the box (repeatable:\n"
-         "the grid is the product; BOX as in --set)",
-         [](TRunOptions& o, std::string_view, std::string_view value) {
-             Refusing([&] {
-                 experiment::TSweepAxis axis = experiment::ParseSweep(value);
-                 for (const experiment::TSweepAxis& earlier : o.Sweeps)
-                     if (earlier.Setting == axis.Setting)
-                         throw EUsageError("--sweep " + std::string(experiment::SettingOptionName(axis.Setting))
-                                           + " is given twice");
-                 o.Sweeps.push_back(std::move(axis));
-             });
-         },
-         {},
-         false,
-         true},
-        {"seeds", "N",
-         "run every settings point with the seeds 0..N-1, each an independent\n"
-         "stream of the turning generator (the runs file's start column)",
-         [](TRunOptions& o, std::string_view, std::string_view value) {
-             Refusing([&] { o.Seeds = experiment::SeedRange(value); });
-         }},
-        {"seed-list", "S,S,...", "run every settings point with these seeds",
-         [](TRunOptions& o, std::string_view, std::string_view value) {
-             Refusing([&] { o.Seeds = experiment::ParseSeedList(value); });
-         }},
-        {"jobs", "N",
-         "runs of a sweep at a time, each on a thread of its own (default: one\n"
-         "per hardware thread; 1.."
-             + std::to_string(MaxJobs) + ")",
-         [](TRunOptions& o, std::string_view name, std::string_view value) {
-             o.Jobs = static_cast<unsigned>(
-                 Unsigned(name, value, 1, MaxJobs, "a number of jobs from 1 to " + std::to_string(MaxJobs)));
-         }},
-        {"shard", "K/N", "run only the K-th of N equal slices of the sweep's runs, in grid order",
-         [](TRunOptions& o, std::string_view, std::string_view value) {
-             Refusing([&] { o.Shard = experiment::ParseShard(value); });
-         }},
-        {"runs", "FILE",
-         "CSV of the sweep, one row per run, written in grid order as the runs\n"
-         "finish: the run, its settings, seed and start, the summary's figures,\n"
-         "each detector's, the sweep's identity (\"-\" for stdout)",
-         [](TRunOptions& o, std::string_view name, std::string_view value) { o.RunsPath = CsvPath(name, value); }},
-        {"aggregate", "FILE",
-         "CSV of the sweep's mean, standard deviation and 95% confidence\n"
-         "bounds per settings point, and the runs each used (\"-\" for stdout;\n"
-         "the default output of a sweep)",
-         [](TRunOptions& o, std::string_view name, std::string_view value) { o.AggregatePath = CsvPath(name, value); }},
-        {"plot", "FILE",
-         "PNG of --metric against the one swept setting with its 95% band, or\n"
-         "a heatmap over two",
-         [](TRunOptions& o, std::string_view name, std::string_view value) { o.PlotPath = PicturePath(name, value); }},
-        {"metric", "KEY",
-         "the key of the runs that --plot draws (default flow_per_hour; a\n"
-         "detector's too, as detector_main_400_flow_per_hour)",
-         [](TRunOptions& o, std::string_view name, std::string_view value) {
-             if (value.empty())
-                 throw EUsageError(std::string(name) + " needs a key of the runs");
-             o.Metric = value;
-         },
-         "plot"},
-        {"from-runs",
-         "FILE...",
-         "aggregate and plot runs files (of shards, in any order), folders of\n"
-         "them or \"-\" (stdin) without running; the arguments after it that are\n"
-         "not options are runs files too",
-         [](TRunOptions& o, std::string_view name, std::string_view value) {
-             o.FromRuns.push_back(CsvPath(name, value));
-         },
-         {},
-         false,
-         true},
-        {"from-runs-list", "FILE", "aggregate the runs files that FILE lists, one a line (\"-\": stdin)",
-         [](TRunOptions& o, std::string_view name, std::string_view value) {
-             o.FromRunsLists.push_back(CsvPath(name, value));
-         }},
-        {"allow-partial",
-         {},
-         "aggregate runs files that lack some of the sweep's runs (said in\n"
-         "a line on stderr and in the plot's provenance)",
-         [](TRunOptions& o, std::string_view, std::string_view) { o.AllowPartial = true; }},
-        {"aggregate-long", "FILE",
-         "the aggregate as a tidy long CSV, one row per point and metric\n"
-         "(\"-\" for stdout)",
-         [](TRunOptions& o, std::string_view name, std::string_view value) {
-             o.AggregateLongPath = CsvPath(name, value);
-         }},
-        {"resume", "FILE",
-         "run only the runs that the runs file FILE (or FILE.incomplete, left\n"
-         "by an interrupted sweep) lacks, and write the whole to FILE",
-         [](TRunOptions& o, std::string_view name, std::string_view value) {
-             if (value.empty() || value == "-")
-                 throw EUsageError(std::string(name) + " needs the name of a runs file");
-             o.ResumePath = value;
-         }},
-        {"runs-series", "DIR",
-         "a sweep's --timeseries of every run, DIR/run-INDEX.csv (INDEX its\n"
-         "run in grid order; DIR is created when missing)",
-         [](TRunOptions& o, std::string_view name, std::string_view value) {
-             if (value.empty() || value == "-")
-                 throw EUsageError(std::string(name) + " needs a folder");
-             o.RunsSeriesDir = value;
-         }},
-        {"runs-passages", "DIR", "a sweep's --detectors of every run, DIR/run-INDEX.csv",
-         [](TRunOptions& o, std::string_view name, std::string_view value) {
-             if (value.empty() || value == "-")
-                 throw EUsageError(std::string(name) + " needs a folder");
-             o.RunsPassagesDir = value;
-         }},
-        {"json",
-         {},
-         "the summary as one JSON object on stdout",
-         [](TRunOptions& o, std::string_view, std::string_view) { o.Json = true; }},
-        {"help",
-         {},
-         "this text, on stdout",
-         [](TRunOptions& o, std::string_view, std::string_view) { o.Help = true; },
-         {},
-         true},
-        {"version",
-         {},
-         "the program's name and version, on stdout",
-         [](TRunOptions& o, std::string_view, std::string_view) { o.Version = true; },
-         {},
-         true},
-    };
-}
 
 // The scenario's keys over the defaults.
 void ApplyScenario(TRunOptions& o, const experiment::TScenario& scenario)
@@ -461,6 +53,7 @@ void ApplyScenario(TRunOptions& o, const experiment::TScenario& scenario)
     o.Ticks = scenario.Ticks.value_or(o.Ticks);
     for (const experiment::TScenarioSet& set : scenario.Sets)
         o.Sets.push_back(set);
+    o.Interventions = scenario.Interventions;
     o.DetectorNames = scenario.Detectors;
     o.Sweeps = scenario.Sweeps;
     o.Seeds = scenario.Seeds;
@@ -560,29 +153,7 @@ void CheckVideoFrames(const TRunOptions& o)
     }
 }
 
-const TOptionRow* FindOption(std::string_view name)
-{
-    for (const TOptionRow& row : OptionTable())
-        if (row.Name == name)
-            return &row;
-    return nullptr;
-}
-
 }  // namespace
-
-const std::vector<TOptionRow>& OptionTable()
-{
-    static const std::vector<TOptionRow> table = MakeOptionTable();
-    return table;
-}
-
-std::string_view BoxOptionName(TBox box)
-{
-    for (const TSettingName& name : SettingNames)
-        if (name.Box == box)
-            return name.Option;
-    return {};
-}
 
 const std::string& InitialText(const TRunOptions& options, TBox box) { return options.InitialBoxes[box]; }
 
@@ -613,7 +184,7 @@ std::vector<std::string_view> ApplyArguments(TRunOptions& options, const std::ve
             throw EUsageError("unknown option " + Quoted(name));
         if (!row->Repeatable && std::find(given.begin(), given.end(), row->Name) != given.end())
             throw EUsageError(std::string(name)
-                              + " is given twice (only --set, --sweep, --from-runs and --detector may be repeated)");
+                              + " is given twice (only --set, --intervene, --sweep, --from-runs and --detector may be repeated)");
 
         std::string_view value;
         if (row->Value.empty()) {
@@ -632,6 +203,34 @@ std::vector<std::string_view> ApplyArguments(TRunOptions& options, const std::ve
             break;
     }
     return given;
+}
+
+// The files that options name, for the collision check.
+TRunFiles RunFiles(const TRunOptions& options)
+{
+    TRunFiles files;
+    files.Outputs = {
+        {"--trace", options.TracePath},
+        {"--displays", options.DisplaysPath},
+        {"--frame", options.FramePath},
+        {"--spacetime", options.SpaceTimePath},
+        {"--detectors", options.DetectorsPath},
+        {"--timeseries", options.TimeSeriesPath},
+        {"--fundamental", options.FundamentalPath},
+        {"--video", options.VideoPath},
+        {"--spacetime-video", options.SpaceTimeVideoPath},
+        {"--runs", options.RunsPath},
+        {"--aggregate", options.AggregatePath},
+        {"--aggregate-long", options.AggregateLongPath},
+        {"--plot", options.PlotPath},
+    };
+    files.Inputs.emplace_back("--scenario", options.ScenarioPath);
+    for (const std::string& runs : options.FromRuns)
+        files.Inputs.emplace_back("--from-runs", runs);
+    files.FramesDir = options.FramesDir;
+    files.Every = options.Every;
+    files.Ticks = options.Ticks;
+    return files;
 }
 
 }  // namespace
@@ -657,6 +256,8 @@ TRunOptions ParseOptions(const std::vector<std::string_view>& args)
         };
         if (wasGiven("set"))
             options.Sets.clear();
+        if (wasGiven("intervene"))
+            options.Interventions.clear();
         if (wasGiven("sweep"))
             options.Sweeps.clear();
         if (wasGiven("detector"))
@@ -708,7 +309,7 @@ TRunOptions ParseOptions(const std::vector<std::string_view>& args)
         if (options.VideoFps > video::MaxGifFps && video::FormatOfPath(*path) == video::TVideoFormat::Gif)
             throw EUsageError("--fps: a GIF plays at most " + std::to_string(video::MaxGifFps) + " frames a second");
     CheckSweep(options, given);
-    if (const auto collision = OutputCollision(options))
+    if (const auto collision = OutputCollision(RunFiles(options)))
         throw EUsageError(*collision);
     CheckVideoFrames(options);
     options.CommandLine.assign(args.begin(), args.end());
@@ -724,61 +325,6 @@ std::optional<std::string> InitialTextError(const TRunOptions& options)
             return "--" + std::string(BoxOptionName(box)) + ": " + ErrorBoxText(check.Message);
     }
     return std::nullopt;
-}
-
-std::string UsageText()
-{
-    // Option column, then the description from column 27 (or after two
-    // spaces when the option is longer).
-    constexpr std::size_t Column = 26;
-    std::string text = "Usage: junction-sim [options]\n"
-                       "Runs the junction traffic without a window and reports it as data.\n\n";
-    for (const TOptionRow& row : OptionTable()) {
-        std::string head = "  --" + std::string(row.Name);
-        if (!row.Value.empty())
-            head += " " + std::string(row.Value);
-        head.append(head.size() + 2 <= Column ? Column - head.size() : 2, ' ');
-        std::string_view help = row.Help;
-        for (bool first = true; !help.empty() || first; first = false) {
-            const auto end = help.find('\n');
-            text += first ? head : std::string(Column, ' ');
-            text += help.substr(0, end);
-            text += '\n';
-            help = end == std::string_view::npos ? std::string_view() : help.substr(end + 1);
-        }
-    }
-    text += R"usage(
-Show time comes first, then ticks 1..N; at tick t the clock reads
-clock-start + t x tick-ms, modulo 2^32. The initial texts must convert (exit
-status 2 otherwise); a --set text is taken as typed, and a settings read that
-fails ends its tick with "tick N: MESSAGE" on stderr while the run goes on.
-Several --set for one tick apply in command-line order. Every option but
---set, --sweep, --from-runs and --detector may be given once; a repeated one
-is refused.
-
-The summary counts the first car, placed at show time, as entered, and ends
-with the run's provenance. When a CSV goes to stdout, the summary goes to
-stderr. Files are written under a temporary name and all renamed together once
-the run is complete (frames each when complete); pictures and videos go to
-files only, and the pictures carry the provenance as PNG text chunks.
-
-A sweep (any of --sweep, --seeds, --seed-list, --shard, --runs, --aggregate,
---aggregate-long, --plot, --resume) runs every settings point of the grid with
-every seed, each run as `junction-sim --seed START` alone would run it (START
-the runs file's start of the seed), its detectors measured, and writes the
-aggregate to stdout unless an output is named. A merge (--from-runs,
---from-runs-list) takes only the outputs and --metric and --allow-partial,
-and refuses runs of two sweeps, a run twice and a missing run. Long work
-shows its progress on stderr while that is a terminal; an interrupted sweep
-keeps its runs in FILE.incomplete for --resume.
-
-Exit status: 0 done, 1 a file could not be written, a video not encoded or
-the pictures' memory cannot be had, 2 a refused command line, scenario file, runs file or initial
-text, 130, 143 or 129 ended by SIGINT, SIGTERM or SIGHUP, 141 the reader of
-stdout went away (quietly); then no file is written but the frames complete by
-then.
-)usage";
-    return text;
 }
 
 }  // namespace junction::sim

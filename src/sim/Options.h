@@ -2,6 +2,7 @@
 
 #include "Boxes.h"
 #include "Detector.h"
+#include "run/Intervention.h"
 #include "Shard.h"
 #include "Sweep.h"
 #include "run/TypedText.h"
@@ -30,6 +31,8 @@ struct TRunOptions {
     TBoxTexts InitialBoxes;
 
     std::vector<TSetCommand> Sets;  // in command-line order
+    // Cars made to drive at a speed (--intervene), in command-line order.
+    std::vector<TIntervention> Interventions;
 
     std::int32_t Width = 500;  // drawing area, pixels
     std::int32_t Height = 408;
@@ -171,6 +174,8 @@ struct TOptionRow {
 
 // The options in the order the usage lists them.
 const std::vector<TOptionRow>& OptionTable();
+// The row of the option named name (without its dashes); nothing when none is.
+const TOptionRow* FindOption(std::string_view name);
 
 // Parses the arguments after the program name. Every option that takes a
 // value takes the next argument whatever it looks like (so "--min-speed -5"

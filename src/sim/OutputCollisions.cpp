@@ -87,34 +87,18 @@ bool SameFile(const TOutput& a, const TOutput& b)
 
 }  // namespace
 
-std::optional<std::string> OutputCollision(const TRunOptions& options)
+std::optional<std::string> OutputCollision(const TRunFiles& run)
 {
     std::vector<TOutput> files;
-    const std::pair<const char*, const std::string*> named[] = {
-        {"--trace", &options.TracePath},
-        {"--displays", &options.DisplaysPath},
-        {"--frame", &options.FramePath},
-        {"--spacetime", &options.SpaceTimePath},
-        {"--detectors", &options.DetectorsPath},
-        {"--timeseries", &options.TimeSeriesPath},
-        {"--fundamental", &options.FundamentalPath},
-        {"--video", &options.VideoPath},
-        {"--spacetime-video", &options.SpaceTimeVideoPath},
-        {"--runs", &options.RunsPath},
-        {"--aggregate", &options.AggregatePath},
-        {"--aggregate-long", &options.AggregateLongPath},
-        {"--plot", &options.PlotPath},
-    };
-    for (const auto& [option, path] : named)
-        if (!path->empty())
-            files.push_back(Output(option, *path));
+    for (const auto& [option, path] : run.Outputs)
+        if (!path.empty())
+            files.push_back(Output(option, path));
 
     // The files the run reads: none of its outputs may replace one.
     std::vector<TOutput> inputs;
-    if (!options.ScenarioPath.empty())
-        inputs.push_back(Output("--scenario", options.ScenarioPath));
-    for (const std::string& runs : options.FromRuns)
-        inputs.push_back(Output("--from-runs", runs));
+    for (const auto& [option, path] : run.Inputs)
+        if (!path.empty())
+            inputs.push_back(Output(option, path));
     for (const TOutput& input : inputs)
         for (const TOutput& file : files)
             if (file.Path != "-" && SameFile(file, input))
@@ -144,8 +128,8 @@ std::optional<std::string> OutputCollision(const TRunOptions& options)
                 return file.Option + " " + file.Path + " is standard output, where " + standardOutputUser
                        + " goes (give - to send a CSV there and the summary to standard error)";
 
-    if (!options.FramesDir.empty()) {
-        const TOutput frames = Output("--frames", options.FramesDir);
+    if (!run.FramesDir.empty()) {
+        const TOutput frames = Output("--frames", run.FramesDir);
         for (const TOutput& file : files) {
             if (file.Path == "-")
                 continue;
@@ -154,7 +138,7 @@ std::optional<std::string> OutputCollision(const TRunOptions& options)
             const TOutput folder = Output("", file.Resolved.parent_path().string());
             if (!SameFile(folder, frames))
                 continue;
-            if (const auto tick = FrameOfName(file.Resolved.filename().string(), options.Every, options.Ticks))
+            if (const auto tick = FrameOfName(file.Resolved.filename().string(), run.Every, run.Ticks))
                 return file.Option + " " + file.Path + " is the frame of tick " + std::to_string(*tick)
                        + " that --frames writes";
         }

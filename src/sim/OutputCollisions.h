@@ -1,11 +1,21 @@
 #pragma once
 
-#include "Options.h"
-
+#include <cstdint>
 #include <optional>
 #include <string>
+#include <utility>
+#include <vector>
 
 namespace junction::sim {
+
+// The files a run names: each with the option that names it.
+struct TRunFiles {
+    std::vector<std::pair<std::string, std::string>> Outputs;  // "-" for standard output; empty when not asked
+    std::vector<std::pair<std::string, std::string>> Inputs;   // the files it reads
+    std::string FramesDir;                                     // --frames, empty when not asked
+    std::uint64_t Every = 1;                                   // the ticks apart of --frames' frames
+    std::uint64_t Ticks = 0;                                   // the run's ticks
+};
 
 // Whether two outputs of a run would write one file, so that one of them
 // would be lost: both to standard output; two paths that name one file,
@@ -19,6 +29,6 @@ namespace junction::sim {
 // file, a runs file of --from-runs), compared the same way. Returns the line
 // that refuses the run, naming both options; nothing when they are all
 // apart.
-std::optional<std::string> OutputCollision(const TRunOptions& options);
+std::optional<std::string> OutputCollision(const TRunFiles& run);
 
 }  // namespace junction::sim

@@ -7,6 +7,7 @@ TModelRunSetup RunSetup(const TRunOptions& options)
     TModelRunSetup setup;
     setup.Boxes = options.InitialBoxes;
     setup.Texts = options.Sets;
+    setup.Interventions = options.Interventions;
     setup.Width = options.Width;
     setup.Height = options.Height;
     setup.TickMs = options.TickMs;

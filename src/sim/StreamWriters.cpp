@@ -8,6 +8,9 @@ namespace junction::sim {
 
 void TErrorLog::AfterTick(const TTickView& view)
 {
+    if (view.Notes != nullptr)
+        for (const std::string& note : *view.Notes)
+            std::fprintf(Stream, "%s\n", note.c_str());
     if (!view.Failed)
         return;
     const std::string message = Printable(view.Error);

@@ -12,7 +12,7 @@
 #include "RunPool.h"
 #include "RunsMerge.h"
 #include "RunsTable.h"
-#include "SimMain.h"
+#include "ExitStatus.h"
 #include "SweepPlot.h"
 #include "SweepRuns.h"
 

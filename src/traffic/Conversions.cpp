@@ -18,6 +18,7 @@
 #endif
 #endif
 
+#include "ExactDecimal.h"
 #include "TrafficError.h"
 
 namespace junction {
@@ -379,32 +380,21 @@ std::string SpeedText(double speed)
     }
 
     // Exponent form with three significant digits. The rounding looks at the
-    // exact decimal expansion: a double has at most 767 significant digits, so
-    // 801 digits show it unrounded. A speed so large that speed x 20 is beyond
-    // the largest double takes its digits from speed / 5 and two more powers of ten.
+    // exact decimal expansion (ExactDecimal). A speed so large that speed x 20
+    // is beyond the largest double takes its digits from speed / 5 and two more
+    // powers of ten.
     double source = magnitude;
     long long extraExponent = 0;
     if (std::isinf(magnitude)) {
         source = std::fabs(speed) / 5.0;
         extraExponent = 2;
     }
-    char buffer[832];
-    const auto written = std::to_chars(buffer, buffer + sizeof buffer, source, std::chars_format::scientific, 800);
-    // buffer holds "d.ddd...e+xxx": digits at 0, 2, 3, and the first dropped one at 4.
-    const char* e = std::find(buffer, written.ptr, 'e');
-    bool negativeExponent = false;
-    long long exponent = 0;
-    for (const char* c = e + 1; c != written.ptr; ++c) {
-        if (*c == '-')
-            negativeExponent = true;
-        if (IsDigit(*c))
-            exponent = exponent * 10 + (*c - '0');
-    }
-    if (negativeExponent)
-        exponent = -exponent;
-
-    int digits = (buffer[0] - '0') * 100 + (buffer[2] - '0') * 10 + (buffer[3] - '0');
-    if (buffer[4] >= '5')
+    const TExactDecimal exact = ExactDecimal(source);
+    // The first four significant digits, with zeros after the last one.
+    const auto digitAt = [&exact](std::size_t k) { return k < exact.Digits.size() ? exact.Digits[k] - '0' : 0; };
+    long long exponent = exact.Exponent;
+    int digits = digitAt(0) * 100 + digitAt(1) * 10 + digitAt(2);
+    if (digitAt(3) >= 5)
         ++digits;
     if (digits == 1000) {
         digits = 100;

@@ -1,9 +1,9 @@
 #pragma once
 
+#include "BitPattern.h"
 #include "TrafficState.h"
 
 #include <array>
-#include <bit>
 #include <cstdint>
 
 namespace junction {
@@ -39,8 +39,7 @@ struct TSlotRecord {
     bool operator==(const TSlotRecord& other) const
     {
         return Rule == other.Rule && Updated == other.Updated && Blends == other.Blends
-               && HeldBelowCap == other.HeldBelowCap
-               && std::bit_cast<std::uint64_t>(MovedSpeed) == std::bit_cast<std::uint64_t>(other.MovedSpeed);
+               && HeldBelowCap == other.HeldBelowCap && BitsOf(MovedSpeed) == BitsOf(other.MovedSpeed);
     }
 };
 

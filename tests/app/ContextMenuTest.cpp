@@ -184,7 +184,8 @@ void ContextMenuTest::rightClickPopsUpTheMenu()
     QCOMPARE(entries,
              QStringList({"Save frame as PNG\u2026", "Record\u2026", "Space-time diagram", "Place detector here",
                           "Remove detector", "Car panel", "Detectors", "Plots", "About Junction traffic\u2026", "",
-                          "Controls\u2026", "Help", "", "Open scenario\u2026", "Save scenario\u2026"}));
+                          "Controls\u2026", "Help", "", "Open scenario\u2026", "Save scenario\u2026", "",
+                          "Presentation view", "Compare\u2026", "Brake to a stop for 3 s", "Hold at \u2026 km/h for \u2026 s"}));
     // Before the first tick there is no frame to save; a recording may start.
     QVERIFY(!menu->actions().at(0)->isEnabled());
     QVERIFY(menu->actions().at(1)->isEnabled());

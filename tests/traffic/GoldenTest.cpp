@@ -26,6 +26,7 @@
 // With --print it prints the hashes it computed, as the beginnings of the
 // lines of the table below.
 
+#include "BitPattern.h"
 #include "Boxes.h"
 #include "Simulate.h"
 #include "TickClock.h"
@@ -62,7 +63,7 @@ public:
     void I32(std::int32_t value) { U32(static_cast<std::uint32_t>(value)); }
     void Double(double value)
     {
-        const std::uint64_t bits = std::isnan(value) ? CanonicalNaN : std::bit_cast<std::uint64_t>(value);
+        const std::uint64_t bits = std::isnan(value) ? CanonicalNaN : BitsOf(value);
         for (int shift = 0; shift < 64; shift += 8)
             Byte(static_cast<std::uint8_t>(bits >> shift));
     }

@@ -1,0 +1,121 @@
+// Measures the web page: the WebAssembly step against the native one, "as
+// fast as it goes" and the CPU use at 1x in headless Chromium, the page's
+// size compressed and the time to its first frame. Prints a Markdown table
+// (doc/benchmarks.md keeps the last one).
+//
+// Usage: node web/bench.mjs   (after script/web --build-only and the native
+// and WebAssembly builds of script/test; the paths below can be set)
+//   JUNCTION_WEB_PAGE   the built page (build-web/page)
+//   STEP_LOOP_NATIVE    build/bin/traffic_step_loop
+//   STEP_LOOP_WASM      build-wasm/bin/traffic_step_loop.js
+import { execFileSync } from "node:child_process";
+import { readFileSync, readdirSync } from "node:fs";
+import { join } from "node:path";
+import { brotliCompressSync, constants, gzipSync } from "node:zlib";
+import { openBrowser, PageDir } from "./tests/browser.mjs";
+
+const root = new URL("..", import.meta.url).pathname;
+const native = process.env.STEP_LOOP_NATIVE ?? join(root, "build/bin/traffic_step_loop");
+const wasm = process.env.STEP_LOOP_WASM ?? join(root, "build-wasm/bin/traffic_step_loop.js");
+const rows = [];
+const row = (figure, value, goal = "", met = "") => rows.push([figure, value, goal, met]);
+const median = (xs) => [...xs].sort((a, b) => a - b)[Math.floor(xs.length / 2)];
+
+// 1. The step, side by side.
+const stepOf = (command, args) => {
+  const out = execFileSync(command, args, { encoding: "utf8" });
+  return Number(/median_ns_per_tick ([0-9.]+)/.exec(out)[1]);
+};
+const nativeNs = stepOf(native, ["200000", "7"]);
+const wasmNs = stepOf(process.execPath, [wasm, "200000", "7"]);
+row("`Simulate`, defaults, native (x86-64, the step as chosen)", `${(nativeNs / 1000).toFixed(2)} µs`);
+row("`Simulate`, defaults, WebAssembly under node", `${(wasmNs / 1000).toFixed(2)} µs (${(wasmNs / nativeNs).toFixed(2)} × native)`, "≤ 2 × native", wasmNs <= 2 * nativeNs ? "yes" : "no");
+
+// 2. to 5. In the browser.
+const browser = await openBrowser();
+try {
+  // "As fast as it goes": ticks a second over 5 s, after 1 s.
+  const fast = await browser.open("?speed=max", { paused: false });
+  await new Promise((r) => setTimeout(r, 1000));
+  const [t0, n0] = await fast.evaluate(() => [performance.now(), window.junctionPage.run.shownTick()]);
+  await new Promise((r) => setTimeout(r, 5000));
+  const [t1, n1] = await fast.evaluate(() => [performance.now(), window.junctionPage.run.shownTick()]);
+  await fast.close();
+  const rate = (n1 - n0) / ((t1 - t0) / 1000);
+  row('"as fast as it goes" in headless Chromium (history, record and frame included)', `${Math.round(rate / 1000)}k ticks/s`, "≥ 50k ticks/s", rate >= 50000 ? "yes" : "no");
+
+  // CPU at 1x: every process of the browser, over 10 s.
+  const slow = await browser.open("", { paused: false });
+  await new Promise((r) => setTimeout(r, 1000));
+  const cpu = () => {
+    const hz = 100; // USER_HZ on Linux
+    let total = 0;
+    for (const pid of readdirSync("/proc").filter((p) => /^[0-9]+$/.test(p))) {
+      try {
+        const cmd = readFileSync(`/proc/${pid}/cmdline`, "utf8");
+        if (!cmd.includes("junction-chromium-")) continue;
+        const stat = readFileSync(`/proc/${pid}/stat`, "utf8");
+        const fields = stat.slice(stat.lastIndexOf(")") + 2).split(" ");
+        total += (Number(fields[11]) + Number(fields[12])) / hz;
+      } catch {
+        // gone meanwhile
+      }
+    }
+    return total;
+  };
+  const c0 = cpu();
+  const w0 = performance.now();
+  const b0 = await slow.evaluate(() => window.junctionPage.busyMs);
+  await new Promise((r) => setTimeout(r, 10000));
+  const seconds = (performance.now() - w0) / 1000;
+  const share = ((cpu() - c0) / seconds) * 100;
+  const busy = (await slow.evaluate(() => window.junctionPage.busyMs)) - b0;
+  await slow.close();
+  // The floor: a bare canvas redrawn 20 times a second in the same browser.
+  const bare = await browser.open("?paused");
+  await bare.evaluate(() => {
+    document.body.innerHTML = "<canvas id=c width=500 height=408></canvas>";
+    const x = document.getElementById("c").getContext("2d");
+    let i = 0;
+    setInterval(() => {
+      x.fillStyle = "#fff";
+      x.fillRect(0, 0, 500, 408);
+      x.strokeRect(i++ % 500, 200, 10, 10);
+    }, 50);
+  });
+  await new Promise((r) => setTimeout(r, 1000));
+  const f0 = cpu();
+  const v0 = performance.now();
+  await new Promise((r) => setTimeout(r, 10000));
+  const floor = ((cpu() - f0) / ((performance.now() - v0) / 1000)) * 100;
+  await bare.close();
+  row("CPU at 1× (20 ticks and frames a second): the page's own script (ticks, drawing calls, panels)", `${(busy / seconds / 10).toFixed(1)} % of a core`, "< 5 % of a core", busy / seconds / 10 < 5 ? "yes" : "no");
+  row("CPU at 1×: all of headless Chromium's processes (software compositing, no GPU)", `${share.toFixed(1)} % of a core`, "", "");
+  row("CPU of the same browser redrawing a bare 500 × 408 canvas 20 times a second", `${floor.toFixed(1)} % of a core`, "", "");
+
+  // The first frame from a local server, in fresh pages.
+  const firsts = [];
+  for (let i = 0; i < 7; i++) {
+    const page = await browser.open("", { paused: true });
+    firsts.push(await page.evaluate(() => window.junctionPage.firstFrameAt));
+    await page.close();
+  }
+  row("first frame from a local server, from the start of navigation (median of 7)", `${Math.round(median(firsts))} ms`, "< 1 s", median(firsts) < 1000 ? "yes" : "no");
+} finally {
+  await browser.close();
+}
+
+// The page's files, compressed.
+let plain = 0;
+let gzip = 0;
+let brotli = 0;
+for (const file of readdirSync(PageDir)) {
+  const bytes = readFileSync(join(PageDir, file));
+  plain += bytes.length;
+  gzip += gzipSync(bytes, { level: 9 }).length;
+  brotli += brotliCompressSync(bytes, { params: { [constants.BROTLI_PARAM_QUALITY]: 11 } }).length;
+}
+row("the page's files: plain, gzip -9, brotli", `${Math.round(plain / 1024)} KB, ${Math.round(gzip / 1024)} KB, ${Math.round(brotli / 1024)} KB`, "≤ 400 KB compressed", gzip <= 400 * 1024 ? "yes" : "no");
+
+console.log("| figure | measured | goal | met? |\n| --- | ---: | --- | --- |");
+for (const r of rows) console.log(`| ${r.join(" | ")} |`);

@@ -1,0 +1,541 @@
+// The page: the form over the engine, its timer, the controls beside it and
+// a closer look at the traffic. The page draws, reads input and calls the
+// engine; every step of the traffic, every conversion of a text, the
+// history and the replaying command come from the engine.
+
+import { Box, CarPanel, DetectorFigures, Engine, NoText, PageRun, SettingBoxes, carsOf, loadSettingNames } from "./engine";
+import { Geometry, drawCars, drawDetectors, drawRoad, drawSelection, prepareCanvas } from "./frame";
+import { LinkState, readLink, writeLink } from "./link";
+import { drawFundamental, drawPlots } from "./plots";
+import { readScenario } from "./scenario";
+import { FastBudgetMs, NormalSpeed, RunSpeeds } from "./speeds";
+
+declare const createEngine: (options?: object) => Promise<Engine>;
+
+const $ = <T extends HTMLElement>(id: string) => document.getElementById(id) as T;
+
+// The boxes of the form by TBox.
+const BoxIds: Record<number, string> = {
+  [Box.Edit1]: "Edit1",
+  [Box.Edit2]: "Edit2",
+  [Box.Edit3]: "Edit3",
+  [Box.Edit4]: "Edit4",
+  [Box.Edit5]: "Edit5",
+  [Box.Edit7]: "Edit7",
+  [Box.Edit8]: "Edit8",
+  [Box.Edit9]: "Edit9",
+};
+const DisplayBoxes = [Box.Edit1, Box.Edit2, Box.Edit9];
+
+// The decimal separator of the browser's language.
+export function browserSeparator(): string {
+  try {
+    const part = new Intl.NumberFormat(navigator.language).formatToParts(1.5).find((p) => p.type === "decimal");
+    return part?.value ?? ".";
+  } catch {
+    return ".";
+  }
+}
+
+class Page {
+  readonly run: PageRun;
+  private running = true;
+  private speed = NormalSpeed;
+  private timer: number | undefined;
+  private due = 0;
+  private selected: { slot: number; number: number } | undefined;
+  private written = new Map<number, string>(); // display texts last written by the model
+  private bubbleTimers = new Map<number, number>();
+  private lastPlots = 0;
+  private recorder: MediaRecorder | undefined;
+  private detectorList: DetectorFigures[] = [];
+  readonly inputs = new Map<number, HTMLInputElement>();
+  private readonly canvas = $<HTMLCanvasElement>("Image1");
+  // Frames drawn, for the tests and the first-frame measurement.
+  framesDrawn = 0;
+  // Time spent in the timer's events, script and drawing commands.
+  busyMs = 0;
+  firstFrameAt: number | undefined;
+
+  constructor(engine: Engine) {
+    this.run = new engine.PageRun();
+    loadSettingNames(this.run);
+    for (const [box, id] of Object.entries(BoxIds)) this.inputs.set(Number(box), $<HTMLInputElement>(id));
+    this.run.setDecimalSeparator(browserSeparator());
+    const speedSelect = $<HTMLSelectElement>("speed");
+    RunSpeeds.forEach((s, i) => speedSelect.add(new Option(s.label, String(i))));
+    this.wire();
+  }
+
+  // Starts from the address: its seed, texts, paused, speed and ticks.
+  start(search: string): void {
+    const { state, problems } = readLink(search);
+    // A link names its separator unless it is "."; without any text, the
+    // page reads with the browser's.
+    const texts = SettingBoxes.some(({ option }) => new URLSearchParams(search).has(option));
+    if (state.separator !== undefined) this.run.setDecimalSeparator(state.separator);
+    else if (texts) this.run.setDecimalSeparator(".");
+    for (const { box, option } of SettingBoxes) this.setBoxText(box, state.texts[option]);
+    this.run.restart(state.seed);
+    $<HTMLInputElement>("seed").value = String(state.seed);
+    this.setSpeed(state.speed);
+    for (let t = 0; t < state.ticks; t++) this.afterTick(this.run.tick(), false);
+    this.running = !state.paused;
+    if (problems.length > 0) this.say(`The link: ${problems.join("; ")}.`);
+    this.draw(true);
+    this.schedule();
+  }
+
+  // ---- the form -------------------------------------------------------
+
+  private wire(): void {
+    $("Button1").addEventListener("click", () => this.Button1Click());
+    for (const [box, input] of this.inputs) {
+      input.addEventListener("input", () => {
+        this.run.setText(box, input.value);
+        if (SettingBoxes.some((b) => b.box === box) && this.run.textChanged(box)) this.showMarks();
+      });
+    }
+    this.canvas.addEventListener("click", (event) => {
+      const r = this.canvas.getBoundingClientRect();
+      const x = Math.floor(event.clientX - r.left);
+      const y = Math.floor(event.clientY - r.top);
+      const slot = this.run.carAt(x, y);
+      const car = slot > 0 ? carsOf(this.run)[slot - 1] : undefined;
+      this.selected = car ? { slot, number: car.Number } : undefined;
+      this.draw(true);
+    });
+    $("back").addEventListener("click", () => this.stepBack());
+    $("forward").addEventListener("click", () => this.stepForward());
+    $<HTMLSelectElement>("speed").addEventListener("change", (e) =>
+      this.setSpeed(Number((e.target as HTMLSelectElement).value)),
+    );
+    $<HTMLInputElement>("rewind").addEventListener("input", (e) =>
+      this.seek(Number((e.target as HTMLInputElement).value)),
+    );
+    $("restart").addEventListener("click", () => this.restart());
+    $("open").addEventListener("click", () => $<HTMLInputElement>("openFile").click());
+    $<HTMLInputElement>("openFile").addEventListener("change", (e) => this.openScenario(e.target as HTMLInputElement));
+    $("save").addEventListener("click", () => this.saveScenario());
+    $("link").addEventListener("click", () => this.copy(location.origin + location.pathname + writeLink(this.linkState()), "link"));
+    $("command").addEventListener("click", () => this.copy(this.run.commandLine(), "command"));
+    $("record").addEventListener("click", () => this.toggleRecording());
+    $("addDetector").addEventListener("click", () => this.addDetector());
+    document.addEventListener("keydown", (e) => this.key(e));
+  }
+
+  // "Pause" switches the timer off and on; its caption stays.
+  Button1Click(): void {
+    this.running = !this.running;
+    this.due = performance.now() + RunSpeeds[this.speed].intervalMs;
+    this.updateStatus();
+  }
+
+  private setBoxText(box: Box, text: string): void {
+    this.inputs.get(box)!.value = text;
+    this.run.setText(box, text);
+    this.run.textChanged(box);
+  }
+
+  // ---- the timer --------------------------------------------------------
+
+  private schedule(): void {
+    const now = performance.now();
+    const interval = RunSpeeds[this.speed].intervalMs;
+    // A late event is not made up for: the next one comes an interval later.
+    this.due = Math.max(this.due + interval, now);
+    this.timer = window.setTimeout(() => this.timerEvent(), Math.max(0, this.due - now));
+  }
+
+  private timerEvent(): void {
+    const began = performance.now();
+    if (this.running) {
+      const speed = RunSpeeds[this.speed];
+      if (speed.ticksPerEvent === 1) {
+        this.afterTick(this.run.tick(), true);
+      } else {
+        const count = speed.ticksPerEvent > 0 ? speed.ticksPerEvent : Number.MAX_SAFE_INTEGER;
+        const budget = speed.ticksPerEvent > 0 ? 0 : FastBudgetMs;
+        this.run.runTicks(count, budget);
+        this.afterTick(this.run.failure(), true);
+      }
+    }
+    this.busyMs += performance.now() - began;
+    this.schedule();
+  }
+
+  // After the tick shown came to be: its failure reported, the display
+  // boxes written, the texts typed by a scenario's timeline shown.
+  private afterTick(failure: string, draw: boolean): void {
+    if (failure) this.reportFailure(failure);
+    // Typing goes into the engine at once; only a scenario's timeline can
+    // have changed a box's text since.
+    for (const { box } of SettingBoxes) {
+      const text = this.run.text(box);
+      if (this.inputs.get(box)!.value !== text) {
+        this.inputs.get(box)!.value = text;
+        this.run.textChanged(box);
+      }
+    }
+    if (draw) this.draw(false);
+  }
+
+  private reportFailure(errorText: string): void {
+    const verdict = JSON.parse(this.run.tickFailed(errorText)) as { show: boolean; box: number | null };
+    this.showMarks();
+    if (verdict.show) this.bubble(verdict.box ?? -1, errorText);
+  }
+
+  // The message beside its box for a few seconds; once per box and text.
+  private bubble(box: number, text: string): void {
+    const errors = $("errors");
+    const id = `bubble-${box}`;
+    let element = document.getElementById(id);
+    if (!element) {
+      element = document.createElement("div");
+      element.id = id;
+      element.className = "bubble";
+      element.setAttribute("role", "alert");
+      errors.appendChild(element);
+    }
+    const input = this.inputs.get(box);
+    element.style.top = `${input ? input.offsetTop + 2 : 4}px`;
+    element.textContent = text;
+    window.clearTimeout(this.bubbleTimers.get(box));
+    this.bubbleTimers.set(box, window.setTimeout(() => element!.remove(), 8000));
+  }
+
+  private showMarks(): void {
+    for (const { box } of SettingBoxes) {
+      const mark = this.run.mark(box);
+      const input = this.inputs.get(box)!;
+      input.classList.toggle("marked", mark !== "");
+      input.title = mark ? this.run.errorText(mark) : "";
+      input.setAttribute("aria-invalid", mark ? "true" : "false");
+    }
+  }
+
+  // ---- time in the user's hands -------------------------------------------
+
+  stepForward(): void {
+    this.running = false;
+    this.afterTick(this.run.tick(), true);
+  }
+
+  stepBack(): void {
+    this.seek(this.run.shownTick() - 1);
+  }
+
+  seek(tick: number): void {
+    this.running = false;
+    if (this.run.showTick(tick)) this.draw(true);
+    else this.updateStatus();
+  }
+
+  setSpeed(index: number): void {
+    this.speed = Math.min(Math.max(index, 0), RunSpeeds.length - 1);
+    $<HTMLSelectElement>("speed").value = String(this.speed);
+    this.updateStatus();
+  }
+
+  restart(): void {
+    const text = $<HTMLInputElement>("seed").value.trim();
+    const seed = /^[0-9]{1,10}$/.test(text) && Number(text) <= 4294967295 ? Number(text) : NaN;
+    if (Number.isNaN(seed)) {
+      this.say(`The seed '${text}' is not a number 0..4294967295.`);
+      return;
+    }
+    this.run.planClear();
+    this.run.planCommit();
+    this.run.restart(seed);
+    this.written.clear();
+    this.selected = undefined;
+    this.draw(true);
+  }
+
+  private key(e: KeyboardEvent): void {
+    const target = e.target as HTMLElement;
+    if (target instanceof HTMLInputElement && !target.disabled && target.type !== "range") return;
+    if (target instanceof HTMLSelectElement || target instanceof HTMLTextAreaElement) return;
+    if (e.ctrlKey && (e.key === "s" || e.key === "S")) {
+      e.preventDefault();
+      this.saveFrame();
+      return;
+    }
+    if (e.ctrlKey || e.altKey || e.metaKey) return;
+    const actions: Record<string, () => void> = {
+      ".": () => this.stepForward(),
+      ",": () => this.stepBack(),
+      p: () => this.Button1Click(),
+      P: () => this.Button1Click(),
+      Pause: () => this.Button1Click(),
+      "+": () => this.setSpeed(this.speed + 1),
+      "=": () => this.setSpeed(this.speed + 1),
+      "-": () => this.setSpeed(this.speed - 1),
+      r: () => this.restart(),
+      R: () => this.restart(),
+      c: () => $("controls").querySelector("button")?.focus(),
+      C: () => $("controls").querySelector("button")?.focus(),
+    };
+    const action = actions[e.key];
+    if (action) {
+      e.preventDefault();
+      action();
+    }
+  }
+
+  // ---- drawing ----------------------------------------------------------
+
+  geometry(): Geometry {
+    return JSON.parse(this.run.counters()) as Geometry;
+  }
+
+  draw(force: boolean): void {
+    const g = this.geometry();
+    const context = prepareCanvas(this.canvas, g.FieldW, g.FieldH);
+    drawRoad(context, g);
+    const cars = carsOf(this.run);
+    // A tick that failed shows the roads without cars.
+    if (!this.run.failure()) drawCars(context, cars);
+    this.detectorList = JSON.parse(this.run.detectors()) as DetectorFigures[];
+    drawDetectors(context, g, this.detectorList);
+    if (this.selected) {
+      const car = cars[this.selected.slot - 1];
+      if (car && car.Number === this.selected.number) drawSelection(context, car);
+    }
+    // The display boxes show what the model last wrote into them.
+    DisplayBoxes.forEach((box, i) => {
+      const text = this.run.display(i);
+      if (this.written.get(box) !== text) {
+        this.written.set(box, text);
+        this.inputs.get(box)!.value = text;
+      }
+    });
+    this.framesDrawn++;
+    if (this.firstFrameAt === undefined) this.firstFrameAt = performance.now();
+    this.updateStatus();
+    const now = performance.now();
+    if (force || now - this.lastPlots > 500) {
+      this.lastPlots = now;
+      this.updatePanels();
+    }
+  }
+
+  private updateStatus(): void {
+    const set = (element: HTMLElement, key: "textContent" | "min" | "max" | "value", value: string) => {
+      const e = element as HTMLInputElement;
+      if (e[key] !== value) e[key] = value;
+    };
+    const rewind = $<HTMLInputElement>("rewind");
+    set(rewind, "min", String(this.run.firstTick()));
+    set(rewind, "max", String(this.run.lastTick()));
+    set(rewind, "value", String(this.run.shownTick()));
+    const tick = this.run.shownTick();
+    set($("tickText"), "textContent", `tick ${tick} (${(tick / 20).toFixed(2)} s)`);
+    set($("status"), "textContent", this.running ? "running" : "paused");
+    set($("separator"), "textContent", `decimal separator "${this.run.decimalSeparator()}"`);
+  }
+
+  private updatePanels(): void {
+    const table = $<HTMLTableElement>("carTable");
+    let rows: [string, string][] = [];
+    if (this.selected) {
+      const panel = JSON.parse(this.run.carPanel(this.selected.slot, this.selected.number)) as CarPanel | null;
+      if (panel) {
+        const f = (v: number | null, digits: number, unit: string) => (v === null ? "\u2014" : `${v.toFixed(digits)} ${unit}`);
+        rows = [
+          ["car", `${panel.number} in slot ${panel.slot} (${panel.kind})`],
+          ["speed", f(panel.speedKmh, 1, "km/h")],
+          ["position", `Pos ${panel.pos.toFixed(2)}, drawn at (${panel.x}, ${panel.y})`],
+          ["leader", panel.leaderNumber === null ? "none" : `car ${panel.leaderNumber} (slot ${panel.leaderSlot}), ${f(panel.gapMetres, 1, "m")} ahead`],
+          ["speed set by", panel.rule ?? "\u2014"],
+          ["on the road", f(panel.secondsOnRoad, 2, "s") + (panel.enteredBeforeRecord ? " or more" : "")],
+        ];
+        if (panel.left) rows.push(["left", panel.left]);
+      } else {
+        rows = [["car", "gone from the record"]];
+      }
+    }
+    table.replaceChildren(
+      ...rows.map(([k, v]) => {
+        const tr = document.createElement("tr");
+        const th = document.createElement("th");
+        th.textContent = k;
+        const td = document.createElement("td");
+        td.textContent = v;
+        tr.append(th, td);
+        return tr;
+      }),
+    );
+    const detectors = $<HTMLTableElement>("detectorTable");
+    detectors.replaceChildren(
+      ...this.detectorList.map((d) => {
+        const tr = document.createElement("tr");
+        const cells = [
+          d.name,
+          `${d.passed} passed`,
+          d.flowPerHour === null ? "flow \u2014" : `${Math.round(d.flowPerHour)} veh/h`,
+          d.meanSpeedKmh === null ? "" : `${d.meanSpeedKmh.toFixed(1)} km/h`,
+        ];
+        for (const c of cells) {
+          const td = document.createElement("td");
+          td.textContent = c;
+          tr.appendChild(td);
+        }
+        const remove = document.createElement("button");
+        remove.type = "button";
+        remove.textContent = "Remove";
+        remove.addEventListener("click", () => {
+          this.run.removeDetector(d.id);
+          this.draw(true);
+        });
+        const td = document.createElement("td");
+        td.appendChild(remove);
+        tr.appendChild(td);
+        return tr;
+      }),
+    );
+    drawPlots($<HTMLCanvasElement>("plots"), this.run);
+    drawFundamental($<HTMLCanvasElement>("fundamental"), this.run);
+  }
+
+  private addDetector(): void {
+    const error = this.run.addDetector($<HTMLInputElement>("detectorPlace").value.trim());
+    $("detectorError").textContent = error;
+    this.draw(true);
+  }
+
+  // ---- scenarios, links, commands, recordings -----------------------------
+
+  linkState(): LinkState {
+    const texts: Record<string, string> = {};
+    for (const { box, option } of SettingBoxes) texts[option] = this.run.text(box);
+    const command = JSON.parse(this.run.command()) as string[];
+    const untyped = !command.includes("--set");
+    const separator = this.run.decimalSeparator();
+    return {
+      seed: this.run.seed(),
+      texts,
+      separator: separator !== "." ? separator : undefined,
+      paused: !this.running,
+      speed: this.speed,
+      ticks: untyped && !this.running ? this.run.shownTick() : 0,
+    };
+  }
+
+  private async openScenario(input: HTMLInputElement): Promise<void> {
+    const file = input.files?.[0];
+    input.value = "";
+    if (!file) return;
+    try {
+      this.startScenario(await file.text());
+      this.say(`Opened ${file.name}.`);
+    } catch (error) {
+      this.say(`${file.name}: ${(error as Error).message}`);
+    }
+  }
+
+  // Starts the run a scenario file's text describes; throws on a bad file.
+  startScenario(text: string): void {
+    const start = readScenario(text);
+    const separator = this.run.decimalSeparator();
+    const moved = (box: Box, t: string, key: string) => {
+      if (start.separator === separator) return t;
+      const m = this.run.textForSeparator(box, t, start.separator, separator);
+      if (m === NoText) throw new Error(`${key}: '${t}' reads otherwise with the decimal separator "${separator}"`);
+      return m;
+    };
+    const texts = new Map<Box, string>();
+    for (const { box, option, key, text } of SettingBoxes) {
+      const t = moved(box, start.texts[option] ?? text, key);
+      const message = this.run.checkText(box, t);
+      if (message) throw new Error(`${key}: ${this.run.errorText(message)}`);
+      texts.set(box, t);
+    }
+    for (const [box, t] of texts) this.setBoxText(box, t);
+    this.run.planClear();
+    for (const change of start.timeline) {
+      const box = SettingBoxes.find((b) => b.option === change.option)!.box;
+      this.run.planAdd(change.tick, box, moved(box, change.text, "set"));
+    }
+    this.run.restart(start.seed);
+    this.run.planCommit();
+    $<HTMLInputElement>("seed").value = String(start.seed);
+    for (const d of JSON.parse(this.run.detectors()) as DetectorFigures[]) this.run.removeDetector(d.id);
+    for (const place of start.detectors) {
+      const error = this.run.addDetector(place);
+      if (error) throw new Error(`detectors: ${error}`);
+    }
+    this.written.clear();
+    this.showMarks();
+    this.draw(true);
+  }
+
+  private saveScenario(): void {
+    const text = JSON.stringify(JSON.parse(this.run.scenario()), null, 2) + "\n";
+    this.download(new Blob([text], { type: "application/json" }), `junction-${this.run.shownTick()}.json`);
+  }
+
+  private saveFrame(): void {
+    this.canvas.toBlob((blob) => blob && this.download(blob, `frame-${this.run.shownTick()}.png`));
+  }
+
+  private download(blob: Blob, name: string): void {
+    const a = document.createElement("a");
+    a.href = URL.createObjectURL(blob);
+    a.download = name;
+    a.click();
+    setTimeout(() => URL.revokeObjectURL(a.href), 1000);
+  }
+
+  private async copy(text: string, what: string): Promise<void> {
+    $("copied").textContent = text;
+    try {
+      await navigator.clipboard.writeText(text);
+      this.say(`Copied the ${what}: ${text}`);
+    } catch {
+      this.say(`The ${what} (select and copy it): ${text}`);
+    }
+  }
+
+  private toggleRecording(): void {
+    const button = $<HTMLButtonElement>("record");
+    if (this.recorder) {
+      this.recorder.stop();
+      return;
+    }
+    const type = ["video/webm;codecs=vp9", "video/webm;codecs=vp8", "video/webm"].find(
+      (t) => typeof MediaRecorder !== "undefined" && MediaRecorder.isTypeSupported(t),
+    );
+    if (!type || !this.canvas.captureStream) {
+      this.say("This browser cannot record the drawing area as WebM.");
+      return;
+    }
+    const chunks: Blob[] = [];
+    const recorder = new MediaRecorder(this.canvas.captureStream(20), { mimeType: type });
+    recorder.ondataavailable = (e) => e.data.size > 0 && chunks.push(e.data);
+    recorder.onstop = () => {
+      this.recorder = undefined;
+      button.textContent = "Record WebM";
+      this.download(new Blob(chunks, { type: "video/webm" }), `junction-${this.run.shownTick()}.webm`);
+    };
+    recorder.start(1000);
+    this.recorder = recorder;
+    button.textContent = "Stop recording";
+  }
+
+  private say(text: string): void {
+    $("copied").textContent = text;
+  }
+}
+
+async function main(): Promise<void> {
+  const engine = await createEngine();
+  const page = new Page(engine);
+  (window as unknown as { junctionPage: Page }).junctionPage = page;
+  page.start(location.search);
+}
+
+main().catch((error) => {
+  document.body.prepend(`The page could not start: ${error}`);
+});
