@@ -34,6 +34,10 @@ set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 # Wayland desktop the window runs natively with qt6-wayland, and through
 # XWayland without it.
 set(CPACK_DEBIAN_PACKAGE_DEPENDS "qt6-qpa-plugins, fonts-liberation, fonts-dejavu-core")
+# The Python module is built for one version of Python, and imports numpy.
+if(JUNCTION_PYTHON_DEPENDS)
+    string(APPEND CPACK_DEBIAN_PACKAGE_DEPENDS ", ${JUNCTION_PYTHON_DEPENDS}")
+endif()
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "qt6-wayland")
 # On Windows and macOS the programs are made self-contained by windeployqt
 # and macdeployqt after the install (see the README); no package is made

@@ -26,11 +26,12 @@ std::vector<TDetectorOption> DetectorOptions(const TRunOptions& options)
     return detectors;
 }
 
-TMeasurements::TMeasurements(const std::vector<TDetectorOption>& detectors, bool road) : TakesRoad(road)
+TMeasurements::TMeasurements(const std::vector<TDetectorOption>& detectors, bool road, std::uint64_t placedTick)
+    : TakesRoad(road)
 {
     for (const TDetectorOption& detector : detectors) {
         Names.push_back(detector.Name);
-        Logs.emplace_back(detector.Place, 0, PassagesKept);
+        Logs.emplace_back(detector.Place, placedTick, PassagesKept);
     }
     Passages.reserve(static_cast<std::size_t>(CarSlots) * std::max<std::size_t>(1, detectors.size()));
 }

@@ -45,7 +45,10 @@ public:
     // are taken, for the outputs that read them (the time series and the
     // fundamental diagram); without, Road() and FundamentalPoints() stay as
     // they are before the first tick and only the detectors are measured.
-    explicit TMeasurements(const std::vector<TDetectorOption>& detectors, bool road = true);
+    // placedTick: the last tick before the detectors counted (0 for a run
+    // measured from show time).
+    explicit TMeasurements(const std::vector<TDetectorOption>& detectors, bool road = true,
+                           std::uint64_t placedTick = 0);
 
     // The detectors report the speed each car moved with, which the step's
     // record holds: with detectors, the traffic step writes Step.

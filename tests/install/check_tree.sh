@@ -3,7 +3,8 @@
 # the menu entry with a program and an icon it can find, the metainfo, the
 # icon as SVG and as a PNG of each size (checked by the size written in the
 # PNG), the documentation, the scenarios, the loadable libraries under
-# lib/junction, and nothing else at the top: no libraries or headers of the
+# lib/junction, the Python module under lib/python3/dist-packages/junction
+# (where it was built), and nothing else at the top: no libraries or headers of the
 # build's internal targets.
 #
 # Usage: check_tree.sh PREFIX APP_ID WINDOW_PROGRAM SIM_PROGRAM [ICON_SIZE...]
@@ -78,12 +79,13 @@ fi
 
 # The loadable libraries that the programs open on demand (video encoders,
 # charts, the plots window), where they look for them: bin/../lib/junction.
-# Nothing else goes under lib/.
+# Nothing else goes under lib/ but the Python module, where Debian's python3
+# finds it.
 for module in junction_video_encoders junction_charts junction_plots_window; do
     [ -f "$prefix/lib/junction/$module.so" ] && pass "lib/junction/$module.so" ||
         fail "lib/junction/$module.so is missing"
 done
-others=$(cd "$prefix" && find lib -type f ! -path 'lib/junction/junction_*.so' 2>/dev/null | head -n 5 | tr '\n' ' ')
+others=$(cd "$prefix" && find lib -type f ! -path 'lib/junction/junction_*.so' ! -path 'lib/python3/dist-packages/junction/*' 2>/dev/null | head -n 5 | tr '\n' ' ')
 [ -z "$others" ] && pass "nothing else under lib/" || fail "unexpected files under lib/: $others"
 
 for top in "$prefix"/*; do

@@ -1,0 +1,142 @@
+"""The junction traffic from Python: the very model of the window and of
+junction-sim, tick by tick, with numpy arrays out.
+
+    import junction
+    run = junction.Run(turn="40")
+    run.step(2000)
+    run.cars()          # the occupied slots, as junction-sim's trace rows
+    run.frame()         # the frame as the window shows it, (408, 500, 3) uint8
+    runs = junction.sweep(grid={"turn": range(0, 101, 10)}, seeds=10, ticks=6000)
+    junction.aggregate(runs)
+
+Runs and sweeps are junction-sim's own, bit for bit: the module links the
+engine and re-implements nothing of it.
+"""
+
+from __future__ import annotations
+
+import math
+from typing import Any, Iterable, Mapping, Optional, Sequence, Union
+
+import numpy
+
+from ._junction import Run, SettingError
+from . import _junction
+
+__all__ = ["Run", "SettingError", "sweep", "aggregate", "read_runs"]
+
+_Text = Union[str, int, float]
+
+
+def _table(columns: dict) -> Any:
+    """A pandas DataFrame of the columns where pandas is installed, else the dict."""
+    try:
+        import pandas
+    except ImportError:
+        return columns
+    return pandas.DataFrame(columns)
+
+
+def _columns(runs: Any) -> dict:
+    """The columns of runs, a DataFrame or a mapping of arrays."""
+    if hasattr(runs, "columns") and hasattr(runs, "__getitem__"):
+        return {str(name): runs[name].to_numpy() for name in runs.columns}
+    return dict(runs)
+
+
+def _field(value: Any) -> str:
+    """A value of a runs column as the runs file writes it: a number's
+    shortest text that reads back to it, nothing for NaN, a text quoted."""
+    if isinstance(value, (bool, numpy.bool_)):
+        return str(int(value))
+    if isinstance(value, (int, numpy.integer)):
+        return str(int(value))
+    if isinstance(value, (float, numpy.floating)):
+        number = float(value)
+        if math.isnan(number):
+            return ""
+        if number.is_integer() and abs(number) < 2**53:
+            return str(int(number))
+        return repr(number)
+    text = str(value)
+    return '"' + text.replace('"', '""') + '"'
+
+
+def _runs_csv(runs: Any) -> str:
+    """The runs as the text of a runs file."""
+    columns = _columns(runs)
+    names = list(columns)
+    values = [list(columns[name]) for name in names]
+    lines = [",".join(names)]
+    for row in zip(*values):
+        lines.append(",".join(_field(value) for value in row))
+    return "\n".join(lines) + "\n"
+
+
+def sweep(grid: Optional[Mapping[str, Iterable[_Text]]] = None, seeds: Union[int, Sequence[int]] = 10,
+          ticks: int = 6000, jobs: Optional[int] = None, detectors: Sequence[str] = (), *,
+          min_speed: _Text = "10", max_speed: _Text = "100", turn: _Text = "15", min_interval: _Text = "14",
+          min_group: _Text = "3", width: int = 500, height: int = 408, tick_ms: int = 50, clock_start: int = 0,
+          decimal_separator: str = ".") -> Any:
+    """Runs every settings point of grid with every seed, as junction-sim's sweep does.
+
+    grid maps a setting ("turn", "min_group", or "min-group" as junction-sim
+    names it) to the values its box takes; the first setting varies slowest.
+    seeds is a number N (the seeds 0..N-1) or a list of seeds; ticks the
+    ticks of each run; jobs the runs at a time, each on a thread of its own
+    (None: one per hardware thread); detectors loop detectors ("main:400")
+    measured in every run. The settings no grid names keep the texts given.
+
+    Returns junction-sim's runs file of the same sweep (--runs), as numbers:
+    one row per run in grid order (seeds fastest) with its columns: the
+    sweep's hash, the run's index, the five settings as numbers (and a
+    SETTING_text column of the typed texts where they differ), the seed, the
+    generator's start, the figures (detectors' included, NaN for one that
+    does not exist) and the sweep's identity. A pandas DataFrame where
+    pandas is installed, else a dict of numpy arrays (and lists of str). The
+    GIL is released while the runs go.
+    """
+    separator = decimal_separator
+    args = _junction._run_arguments(min_speed, max_speed, turn, min_interval, min_group, 0, width, height,
+                                    tick_ms, clock_start, separator)
+    # The seeds replace --seed: a sweep takes one or the other.
+    at = args.index("--seed")
+    del args[at:at + 2]
+    args += ["--ticks", str(int(ticks))]
+    if isinstance(seeds, int):
+        args += ["--seeds", str(seeds)]
+    else:
+        args += ["--seed-list", ",".join(str(int(seed)) for seed in seeds)]
+    if jobs is not None:
+        args += ["--jobs", str(int(jobs))]
+    if isinstance(detectors, str):
+        detectors = (detectors,)
+    for detector in detectors:
+        args += ["--detector", detector]
+    axes = [(str(name), list(values)) for name, values in (grid or {}).items()]
+    return _table(_junction._sweep(args, axes))
+
+
+def read_runs(*paths: str) -> Any:
+    """Reads junction-sim's runs files (--runs, of one sweep or of its shards; a folder for its .csv files)
+    as junction-sim's --from-runs reads them, into what sweep returns."""
+    return _table(_junction._read_runs(list(paths)))
+
+
+def aggregate(runs: Any) -> Any:
+    """The mean, standard deviation and 95 % confidence bounds of every figure of runs, per settings point.
+
+    runs: as sweep or read_runs give them (a DataFrame or a dict of arrays),
+    all of a sweep or some of its rows. Tidy long form, one row per settings
+    point and figure: point (its index in grid order), the five settings (and
+    their typed texts where the runs have them), metric (the runs' column), n
+    (the runs that have the figure), mean, sd (n - 1), ci95_low and ci95_high
+    (Student's t): junction-sim's --aggregate-long, figure for figure. A
+    DataFrame where pandas is installed, else a dict of numpy arrays.
+    """
+    return _table(_junction._aggregate(_runs_csv(runs)))
+
+
+# Pickles name the classes where users import them from.
+Run.__module__ = __name__
+SettingError.__module__ = __name__

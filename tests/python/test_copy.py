@@ -1,0 +1,90 @@
+"""A copied or unpickled run has the original's future, tick for tick, and
+is independent of it."""
+
+import copy
+import pickle
+
+import numpy as np
+
+import junction
+
+
+def busy_run():
+    """A run with everything a run keeps: typed texts, a failed read, detectors, a recording."""
+    run = junction.Run(turn="35", seed=11, clock_start=4294960000)
+    run.add_detector("main:120")
+    run.step(150)
+    run.set("turn", "x")
+    run.step(20)
+    run.set("turn", "50")
+    run.record(every=2)
+    run.step(300)
+    run.add_detector("branch:400")
+    run.set("max-speed", "70")
+    run.step(333)
+    return run
+
+
+def observed(run):
+    """Everything a run shows."""
+    return {
+        "tick": run.tick,
+        "cars": run.cars().tobytes(),
+        "frame": run.frame().tobytes(),
+        "texts": run.texts,
+        "displays": run.displays,
+        "errors": run.errors,
+        "passages": run.passages().tobytes(),
+        "series": {key: values.tobytes() for key, values in run.series().items()},
+    }
+
+
+def future(run, ticks=1500):
+    """What the run shows after each of some more ticks, with a change on the way."""
+    seen = []
+    for tick in range(ticks):
+        if tick == 400:
+            run.set("min-group", "1")
+        run.step()
+        if tick % 50 == 0 or tick == ticks - 1:
+            seen.append(observed(run))
+    return seen
+
+
+def test_copy_and_pickle_have_the_same_future():
+    original = busy_run()
+    now = observed(original)
+    branches = {
+        "copy": original.copy(),
+        "copy.copy": copy.copy(original),
+        "copy.deepcopy": copy.deepcopy(original),
+        "pickle": pickle.loads(pickle.dumps(original)),
+    }
+    for name, branch in branches.items():
+        assert type(branch) is junction.Run, name
+        assert observed(branch) == now, name
+    expected = future(original)
+    for name, branch in branches.items():
+        assert future(branch) == expected, name
+
+
+def test_a_copy_is_independent():
+    original = busy_run()
+    before = observed(original)
+    branch = original.copy()
+    branch.set("turn", "100")
+    branch.add_detector("main:300")
+    branch.step(500)
+    assert observed(original) == before
+    assert branch.tick == original.tick + 500
+    assert not np.array_equal(branch.cars(), original.cars())
+
+
+def test_pickle_keeps_a_run_at_show_time():
+    fresh = junction.Run(min_group="5", seed=3)
+    run = pickle.loads(pickle.dumps(fresh))
+    assert run.tick == 0
+    assert run.texts["min-group"] == "5"
+    for branch in (fresh, run):
+        branch.record()
+    assert future(run, 300) == future(fresh, 300)
