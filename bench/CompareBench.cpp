@@ -10,10 +10,10 @@
 // is that of one timer event; the Compare window's own redraws, on its timer
 // of 100 ms, fall into it as they fall due.
 
-#include "CompareWindow.h"
-#include "RunControl.h"
+#include "app/control/RunControl.h"
+#include "app/form/TForm1.h"
+#include "app/teach/CompareWindow.h"
 #include "ShownForm.h"
-#include "TForm1.h"
 
 #include <QApplication>
 

@@ -1,8 +1,8 @@
 #include "Limits.h"
 
-#include "Simulate.h"
-#include "StepRecord.h"
-#include "StepRules.h"
+#include "traffic/Simulate.h"
+#include "traffic/StepRecord.h"
+#include "traffic/StepRules.h"
 
 #include <algorithm>
 #include <array>

@@ -9,9 +9,9 @@
 // (the model's settings reads allocate their texts).
 
 #include "AllocationCounter.h"
-#include "Simulate.h"
-#include "TickMoves.h"
-#include "TrafficRecord.h"
+#include "measure/TickMoves.h"
+#include "measure/TrafficRecord.h"
+#include "traffic/Simulate.h"
 #include "TrafficScenes.h"
 
 #include <benchmark/benchmark.h>

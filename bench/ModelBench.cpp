@@ -17,8 +17,8 @@
 
 #include "AllocationCounter.h"
 #include "Limits.h"
-#include "FastStep.h"
-#include "Simulate.h"
+#include "traffic/FastStep.h"
+#include "traffic/Simulate.h"
 #include "TrafficScenes.h"
 
 #include <benchmark/benchmark.h>

@@ -14,16 +14,16 @@
 // (glibc's mallinfo2, all threads' arenas) and with it the run's objects.
 
 #include "AllocationCounter.h"
-#include "CsvWriters.h"
+#include "experiment/Seeds.h"
 #include "Limits.h"
-#include "Options.h"
-#include "OutputBuffer.h"
-#include "OutputFile.h"
-#include "Runner.h"
-#include "Seeds.h"
-#include "StreamWriters.h"
-#include "SweepRuns.h"
-#include "Summary.h"
+#include "sim/options/Options.h"
+#include "sim/outputs/CsvWriters.h"
+#include "sim/outputs/OutputBuffer.h"
+#include "sim/outputs/OutputFile.h"
+#include "sim/outputs/StreamWriters.h"
+#include "sim/outputs/Summary.h"
+#include "sim/runner/Runner.h"
+#include "sim/sweep/SweepRuns.h"
 #include "TrafficScenes.h"
 
 #include <benchmark/benchmark.h>

@@ -5,9 +5,9 @@
 // breaks every line, as a gap in the ticks does.
 
 #include "AllocationCounter.h"
-#include "Simulate.h"
-#include "SpaceTimeLiveView.h"
-#include "SpaceTimeRunPicture.h"
+#include "render/SpaceTimeLiveView.h"
+#include "render/SpaceTimeRunPicture.h"
+#include "traffic/Simulate.h"
 #include "TrafficScenes.h"
 
 #include <QGuiApplication>

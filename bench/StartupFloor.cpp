@@ -3,9 +3,9 @@
 // area holding one white frame, and report the first paint of that frame as
 // the program does (JUNCTION_STARTUP_REPORT=1). No form, no fonts, no timer.
 
-#include "FramePainter.h"
-#include "StartupReport.h"
-#include "TImage.h"
+#include "app/form/TImage.h"
+#include "app/StartupReport.h"
+#include "render/FramePainter.h"
 
 #include <QApplication>
 #include <QImage>

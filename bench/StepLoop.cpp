@@ -8,11 +8,11 @@
 //
 // Usage: traffic_step_loop [TICKS [REPETITIONS]]   (defaults 200000 and 7)
 
-#include "Boxes.h"
-#include "Simulate.h"
-#include "TickClock.h"
-#include "TrafficError.h"
-#include "TrafficState.h"
+#include "traffic/Boxes.h"
+#include "traffic/Simulate.h"
+#include "traffic/TickClock.h"
+#include "traffic/TrafficError.h"
+#include "traffic/TrafficState.h"
 
 #include <algorithm>
 #include <chrono>

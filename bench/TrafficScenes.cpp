@@ -1,7 +1,7 @@
 #include "TrafficScenes.h"
 
 #include "AllocationCounter.h"
-#include "Simulate.h"
+#include "traffic/Simulate.h"
 
 #include <stdexcept>
 

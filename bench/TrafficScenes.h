@@ -1,8 +1,8 @@
 #pragma once
 
-#include "Boxes.h"
-#include "TickClock.h"
-#include "TrafficState.h"
+#include "traffic/Boxes.h"
+#include "traffic/TickClock.h"
+#include "traffic/TrafficState.h"
 
 #include <benchmark/benchmark.h>
 

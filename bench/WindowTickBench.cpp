@@ -23,17 +23,17 @@
 // the same ticks of the model alone give the follow blends per tick (blends).
 
 #include "AllocationCounter.h"
-#include "FramePainter.h"
-#include "Inspection.h"
+#include "app/control/RunControl.h"
+#include "app/control/RunSpeed.h"
+#include "app/form/TForm1.h"
+#include "app/inspect/Inspection.h"
+#include "app/inspect/PlotsView.h"
+#include "app/inspect/SpaceTimeWindow.h"
 #include "Limits.h"
-#include "PlotsView.h"
-#include "RunControl.h"
-#include "RunHistory.h"
-#include "RunSpeed.h"
+#include "render/FramePainter.h"
+#include "run/RunHistory.h"
 #include "ShownForm.h"
-#include "SpaceTimeWindow.h"
-#include "TForm1.h"
-#include "TickClock.h"
+#include "traffic/TickClock.h"
 #include "TrafficScenes.h"
 
 #include <QAction>

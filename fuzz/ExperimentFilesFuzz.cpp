@@ -9,11 +9,11 @@
 //   EExperimentError.
 // The first byte chooses the parser; the rest is the file.
 
-#include "Aggregate.h"
-#include "ExperimentError.h"
+#include "experiment/Aggregate.h"
+#include "experiment/ExperimentError.h"
+#include "experiment/RunsTable.h"
+#include "experiment/Scenario.h"
 #include "FuzzCheck.h"
-#include "RunsTable.h"
-#include "Scenario.h"
 
 #include <cstddef>
 #include <cstdint>

@@ -6,9 +6,9 @@
 // - any other text raises exactly "'<text>' is not a valid integer value";
 // - nothing else is ever thrown.
 
-#include "Conversions.h"
 #include "FuzzCheck.h"
-#include "TrafficError.h"
+#include "traffic/Conversions.h"
+#include "traffic/TrafficError.h"
 
 #include <cstddef>
 #include <cstdint>

@@ -13,9 +13,9 @@
 // the same number, a text refused under both stays as it is, and one refused
 // only under the first has none.
 
-#include "Conversions.h"
 #include "FuzzCheck.h"
-#include "TrafficError.h"
+#include "traffic/Conversions.h"
+#include "traffic/TrafficError.h"
 
 #include <bit>
 #include <cmath>

@@ -13,8 +13,8 @@
 // right; a product beyond the largest double is taken exactly. The expected
 // digits come from printf's exact conversion of the product in long double.
 
-#include "Conversions.h"
 #include "FuzzCheck.h"
+#include "traffic/Conversions.h"
 
 #include <cmath>
 #include <cstddef>

@@ -1,8 +1,8 @@
-#include "AccessibleTexts.h"
+#include "app/AccessibleTexts.h"
 
-#include "EditToolTips.h"
-#include "KeyTable.h"
-#include "TForm1.h"
+#include "app/control/KeyTable.h"
+#include "app/form/EditToolTips.h"
+#include "app/form/TForm1.h"
 
 #include <QAbstractButton>
 #include <QAbstractItemView>

@@ -1,7 +1,7 @@
-#include "CompanionPlacement.h"
+#include "app/CompanionPlacement.h"
 
-#include "AccessibleTexts.h"
-#include "ScreenFit.h"
+#include "app/AccessibleTexts.h"
+#include "app/form/ScreenFit.h"
 
 #include <QEvent>
 #include <QGuiApplication>

@@ -1,7 +1,7 @@
-#include "Dialogs.h"
+#include "app/Dialogs.h"
 
-#include "ErrorBox.h"
-#include "VideoFormat.h"
+#include "app/form/ErrorBox.h"
+#include "video/VideoFormat.h"
 
 #include <QFileDialog>
 #include <QFileInfo>

@@ -1,4 +1,4 @@
-#include "FrameFile.h"
+#include "app/FrameFile.h"
 
 #include <QFileInfo>
 #include <QImageWriter>

@@ -1,7 +1,7 @@
-#include "FrameRecorder.h"
+#include "app/FrameRecorder.h"
 
-#include "FramePalette.h"
-#include "VideoError.h"
+#include "render/FramePalette.h"
+#include "video/VideoError.h"
 
 #include <cstdio>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "VideoRecorder.h"
+#include "video/VideoRecorder.h"
 
 #include <QImage>
 #include <QSize>

@@ -1,6 +1,6 @@
-#include "HelpWindow.h"
+#include "app/HelpWindow.h"
 
-#include "KeyTable.h"
+#include "app/control/KeyTable.h"
 
 #include <QTextBrowser>
 #include <QVBoxLayout>

@@ -1,6 +1,6 @@
-#include "StartupReport.h"
+#include "app/StartupReport.h"
 
-#include "TImage.h"
+#include "app/form/TImage.h"
 
 #include <QEvent>
 #include <QTimer>

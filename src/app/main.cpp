@@ -1,8 +1,8 @@
-#include "StartupReport.h"
-#include "TForm1.h"
-#include "TerminationSignal.h"
+#include "app/control/WindowOptions.h"
+#include "app/form/TForm1.h"
+#include "app/StartupReport.h"
+#include "app/TerminationSignal.h"
 #include "Version.h"
-#include "WindowOptions.h"
 
 #include <QApplication>
 #include <QStringList>

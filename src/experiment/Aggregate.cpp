@@ -1,7 +1,7 @@
-#include "Aggregate.h"
+#include "experiment/Aggregate.h"
 
-#include "Csv.h"
-#include "ExperimentError.h"
+#include "experiment/Csv.h"
+#include "experiment/ExperimentError.h"
 
 #include <boost/math/distributions/students_t.hpp>
 

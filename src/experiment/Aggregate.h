@@ -1,7 +1,7 @@
 #pragma once
 
-#include "RunsTable.h"
-#include "SettingTexts.h"
+#include "experiment/RunsTable.h"
+#include "experiment/SettingTexts.h"
 
 #include <cstddef>
 #include <cstdint>

@@ -1,4 +1,4 @@
-#include "Csv.h"
+#include "experiment/Csv.h"
 
 namespace junction::experiment {
 

@@ -1,4 +1,4 @@
-#include "DecimalSeparator.h"
+#include "experiment/DecimalSeparator.h"
 
 #include <QByteArray>
 #include <QChar>

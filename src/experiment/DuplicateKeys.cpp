@@ -1,4 +1,4 @@
-#include "DuplicateKeys.h"
+#include "experiment/DuplicateKeys.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>

@@ -1,7 +1,7 @@
-#include "Grid.h"
+#include "experiment/Grid.h"
 
-#include "DecimalSeparator.h"
-#include "ExperimentError.h"
+#include "experiment/DecimalSeparator.h"
+#include "experiment/ExperimentError.h"
 
 namespace junction::experiment {
 

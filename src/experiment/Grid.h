@@ -1,7 +1,7 @@
 #pragma once
 
-#include "SettingTexts.h"
-#include "Sweep.h"
+#include "experiment/SettingTexts.h"
+#include "experiment/Sweep.h"
 
 #include <cstdint>
 #include <optional>

@@ -1,4 +1,4 @@
-#include "Progress.h"
+#include "experiment/Progress.h"
 
 #include <algorithm>
 

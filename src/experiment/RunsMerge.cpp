@@ -1,6 +1,6 @@
-#include "RunsMerge.h"
+#include "experiment/RunsMerge.h"
 
-#include "ExperimentError.h"
+#include "experiment/ExperimentError.h"
 
 #include <cerrno>
 #include <cstring>

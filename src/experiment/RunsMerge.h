@@ -1,7 +1,7 @@
 #pragma once
 
-#include "Aggregate.h"
-#include "RunsTable.h"
+#include "experiment/Aggregate.h"
+#include "experiment/RunsTable.h"
 
 #include <cstdint>
 #include <functional>

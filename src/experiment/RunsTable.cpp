@@ -1,8 +1,8 @@
-#include "RunsTable.h"
+#include "experiment/RunsTable.h"
 
-#include "Csv.h"
-#include "ExperimentError.h"
-#include "Seeds.h"
+#include "experiment/Csv.h"
+#include "experiment/ExperimentError.h"
+#include "experiment/Seeds.h"
 
 #include <algorithm>
 #include <cerrno>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "SettingTexts.h"
+#include "experiment/SettingTexts.h"
 
 #include <array>
 #include <cstdint>

@@ -1,9 +1,9 @@
-#include "Scenario.h"
+#include "experiment/Scenario.h"
 
-#include "DecimalSeparator.h"
-#include "DuplicateKeys.h"
-#include "ExperimentError.h"
-#include "Seeds.h"
+#include "experiment/DecimalSeparator.h"
+#include "experiment/DuplicateKeys.h"
+#include "experiment/ExperimentError.h"
+#include "experiment/Seeds.h"
 #include "run/SettingNames.h"
 
 #include <QFile>

@@ -1,8 +1,8 @@
 #pragma once
 
+#include "experiment/SettingTexts.h"
+#include "experiment/Sweep.h"
 #include "run/Intervention.h"
-#include "SettingTexts.h"
-#include "Sweep.h"
 #include "run/TypedText.h"
 
 #include <QByteArray>

@@ -1,6 +1,6 @@
-#include "Seeds.h"
+#include "experiment/Seeds.h"
 
-#include "ExperimentError.h"
+#include "experiment/ExperimentError.h"
 
 #include <algorithm>
 #include <charconv>

@@ -1,8 +1,8 @@
-#include "SettingTexts.h"
+#include "experiment/SettingTexts.h"
 
-#include "Conversions.h"
-#include "Settings.h"
 #include "run/SettingNames.h"
+#include "traffic/Conversions.h"
+#include "traffic/Settings.h"
 
 #include <charconv>
 #include <variant>

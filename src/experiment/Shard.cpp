@@ -1,6 +1,6 @@
-#include "Shard.h"
+#include "experiment/Shard.h"
 
-#include "ExperimentError.h"
+#include "experiment/ExperimentError.h"
 
 #include <charconv>
 #include <string>

@@ -1,7 +1,7 @@
-#include "Sweep.h"
+#include "experiment/Sweep.h"
 
-#include "ExperimentError.h"
-#include "SettingTexts.h"
+#include "experiment/ExperimentError.h"
+#include "experiment/SettingTexts.h"
 
 #include <algorithm>
 #include <charconv>

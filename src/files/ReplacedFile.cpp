@@ -1,6 +1,6 @@
-#include "ReplacedFile.h"
+#include "files/ReplacedFile.h"
 
-#include "TemporaryFiles.h"
+#include "files/TemporaryFiles.h"
 
 #include <cerrno>
 #include <cstring>

@@ -1,6 +1,6 @@
-#include "CarFigures.h"
+#include "measure/CarFigures.h"
 
-#include "Units.h"
+#include "measure/Units.h"
 
 namespace junction::measure {
 

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "CarMoves.h"
-#include "TrafficRecord.h"
-#include "TrafficState.h"
+#include "measure/CarMoves.h"
+#include "measure/TrafficRecord.h"
+#include "traffic/TrafficState.h"
 
 #include <cstdint>
 #include <optional>

@@ -1,4 +1,4 @@
-#include "CarMoves.h"
+#include "measure/CarMoves.h"
 
 #include <limits>
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "StepRecord.h"
-#include "TrafficState.h"
+#include "traffic/StepRecord.h"
+#include "traffic/TrafficState.h"
 
 #include <array>
 #include <cstdint>

@@ -1,6 +1,6 @@
-#include "Detector.h"
+#include "measure/Detector.h"
 
-#include "PlainNumbers.h"
+#include "traffic/PlainNumbers.h"
 
 #include <cmath>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "CarMoves.h"
+#include "measure/CarMoves.h"
 
 #include <cstdint>
 #include <optional>

@@ -1,6 +1,6 @@
-#include "FundamentalPoints.h"
+#include "measure/FundamentalPoints.h"
 
-#include "Units.h"
+#include "measure/Units.h"
 
 namespace junction::measure {
 

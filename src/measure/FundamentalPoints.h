@@ -1,6 +1,6 @@
 #pragma once
 
-#include "RoadFigures.h"
+#include "measure/RoadFigures.h"
 
 #include <cstdint>
 #include <optional>

@@ -1,6 +1,6 @@
-#include "Passages.h"
+#include "measure/Passages.h"
 
-#include "Units.h"
+#include "measure/Units.h"
 
 #include <algorithm>
 #include <cmath>

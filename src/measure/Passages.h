@@ -1,7 +1,7 @@
 #pragma once
 
-#include "CarMoves.h"
-#include "Detector.h"
+#include "measure/CarMoves.h"
+#include "measure/Detector.h"
 
 #include <cstdint>
 #include <optional>

@@ -1,6 +1,6 @@
-#include "RoadFigures.h"
+#include "measure/RoadFigures.h"
 
-#include "Units.h"
+#include "measure/Units.h"
 
 #include <algorithm>
 #include <limits>

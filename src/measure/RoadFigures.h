@@ -1,7 +1,7 @@
 #pragma once
 
-#include "CarMoves.h"
-#include "TrafficState.h"
+#include "measure/CarMoves.h"
+#include "traffic/TrafficState.h"
 
 #include <cstdint>
 

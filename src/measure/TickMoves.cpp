@@ -1,4 +1,4 @@
-#include "TickMoves.h"
+#include "measure/TickMoves.h"
 
 namespace junction::measure {
 

@@ -1,4 +1,4 @@
-#include "TrafficRecord.h"
+#include "measure/TrafficRecord.h"
 
 #include <algorithm>
 

@@ -1,13 +1,13 @@
 #pragma once
 
-#include "CarMoves.h"
-#include "Detector.h"
-#include "FundamentalPoints.h"
-#include "Passages.h"
-#include "RoadFigures.h"
-#include "SeriesRing.h"
-#include "StepRecord.h"
-#include "TrafficState.h"
+#include "measure/CarMoves.h"
+#include "measure/Detector.h"
+#include "measure/FundamentalPoints.h"
+#include "measure/Passages.h"
+#include "measure/RoadFigures.h"
+#include "measure/SeriesRing.h"
+#include "traffic/StepRecord.h"
+#include "traffic/TrafficState.h"
 
 #include <array>
 #include <cstdint>

@@ -1,4 +1,4 @@
-#include "ProgramModule.h"
+#include "modules/ProgramModule.h"
 
 #include <QCoreApplication>
 #include <QDir>

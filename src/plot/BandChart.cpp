@@ -1,4 +1,4 @@
-#include "BandChart.h"
+#include "plot/BandChart.h"
 
 #include <QAreaSeries>
 #include <QChart>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ChartImage.h"
+#include "plot/ChartImage.h"
 
 #include <QImage>
 #include <QSize>

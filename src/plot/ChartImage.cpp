@@ -1,4 +1,4 @@
-#include "ChartImage.h"
+#include "plot/ChartImage.h"
 
 #include <QChart>
 #include <QFont>

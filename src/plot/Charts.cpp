@@ -1,6 +1,6 @@
-#include "Charts.h"
+#include "plot/Charts.h"
 
-#include "ProgramModule.h"
+#include "modules/ProgramModule.h"
 
 namespace junction::plot {
 

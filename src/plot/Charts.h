@@ -1,8 +1,8 @@
 #pragma once
 
-#include "BandChart.h"
-#include "FundamentalPoints.h"
-#include "HeatmapChart.h"
+#include "measure/FundamentalPoints.h"
+#include "plot/BandChart.h"
+#include "plot/HeatmapChart.h"
 
 #include <QGuiApplication>
 #include <QImage>

@@ -1,7 +1,7 @@
 // The entry of the loadable library junction_charts.
 
-#include "Charts.h"
-#include "FundamentalChart.h"
+#include "plot/Charts.h"
+#include "plot/FundamentalChart.h"
 
 #include <QApplication>
 

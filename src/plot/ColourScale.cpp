@@ -1,4 +1,4 @@
-#include "ColourScale.h"
+#include "plot/ColourScale.h"
 
 #include <algorithm>
 #include <array>

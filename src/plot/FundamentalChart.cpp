@@ -1,4 +1,4 @@
-#include "FundamentalChart.h"
+#include "plot/FundamentalChart.h"
 
 #include <QChart>
 #include <QGraphicsScene>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "FundamentalPoints.h"
+#include "measure/FundamentalPoints.h"
 
 #include <QImage>
 #include <QSize>

@@ -1,6 +1,6 @@
-#include "HeatmapChart.h"
+#include "plot/HeatmapChart.h"
 
-#include "ColourScale.h"
+#include "plot/ColourScale.h"
 
 #include <QAreaSeries>
 #include <QCategoryAxis>

@@ -1,6 +1,6 @@
-#include "CarSprite.h"
+#include "render/CarSprite.h"
 
-#include "FramePainter.h"
+#include "render/FramePainter.h"
 
 #include <QPainter>
 #include <QPen>

@@ -1,4 +1,4 @@
-#include "CarTracks.h"
+#include "render/CarTracks.h"
 
 #include <utility>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "TrafficState.h"
+#include "traffic/TrafficState.h"
 
 #include <array>
 #include <cstdint>

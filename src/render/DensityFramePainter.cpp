@@ -1,7 +1,7 @@
-#include "DensityFramePainter.h"
+#include "render/DensityFramePainter.h"
 
-#include "CarSprite.h"
-#include "FramePainter.h"
+#include "render/CarSprite.h"
+#include "render/FramePainter.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,6 +1,6 @@
-#include "FramePainter.h"
+#include "render/FramePainter.h"
 
-#include "CarSprite.h"
+#include "render/CarSprite.h"
 
 #include <QPainter>
 #include <QPen>

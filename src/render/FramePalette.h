@@ -1,6 +1,6 @@
 #pragma once
 
-#include "FramePainter.h"
+#include "render/FramePainter.h"
 
 #include <QRgb>
 

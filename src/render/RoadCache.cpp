@@ -1,6 +1,6 @@
-#include "RoadCache.h"
+#include "render/RoadCache.h"
 
-#include "FramePainter.h"
+#include "render/FramePainter.h"
 
 #include <algorithm>
 

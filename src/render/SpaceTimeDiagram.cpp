@@ -1,4 +1,4 @@
-#include "SpaceTimeDiagram.h"
+#include "render/SpaceTimeDiagram.h"
 
 namespace junction {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Boxes.h"
+#include "traffic/Boxes.h"
 
 #include <QString>
 

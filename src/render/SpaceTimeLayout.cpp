@@ -1,6 +1,6 @@
-#include "SpaceTimeLayout.h"
+#include "render/SpaceTimeLayout.h"
 
-#include "FramePainter.h"
+#include "render/FramePainter.h"
 
 #include <QFontMetrics>
 #include <QPainter>

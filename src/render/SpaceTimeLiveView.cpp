@@ -1,4 +1,4 @@
-#include "SpaceTimeLiveView.h"
+#include "render/SpaceTimeLiveView.h"
 
 #include <QFontMetrics>
 #include <QPainter>

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "CarTracks.h"
-#include "SpaceTimeLayout.h"
-#include "TrafficState.h"
+#include "render/CarTracks.h"
+#include "render/SpaceTimeLayout.h"
+#include "traffic/TrafficState.h"
 
 #include <QImage>
 #include <QPainter>

@@ -1,4 +1,4 @@
-#include "SpaceTimeRunPicture.h"
+#include "render/SpaceTimeRunPicture.h"
 
 #include <QPainter>
 

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "CarTracks.h"
-#include "SpaceTimeLayout.h"
-#include "TrackLayers.h"
-#include "TrafficState.h"
+#include "render/CarTracks.h"
+#include "render/SpaceTimeLayout.h"
+#include "render/TrackLayers.h"
+#include "traffic/TrafficState.h"
 
 #include <QImage>
 #include <QSize>

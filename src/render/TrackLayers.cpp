@@ -1,6 +1,6 @@
-#include "TrackLayers.h"
+#include "render/TrackLayers.h"
 
-#include "SpaceTimeLayout.h"
+#include "render/SpaceTimeLayout.h"
 
 #include <QPainter>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ExitStatus.h"
+#include "sim/options/ExitStatus.h"
 
 #include <cstdio>
 #include <string_view>

@@ -1,5 +1,5 @@
-#include "SimMain.h"
-#include "StandardDescriptors.h"
+#include "sim/runner/StandardDescriptors.h"
+#include "sim/SimMain.h"
 #include "Version.h"
 
 #include <cstdio>

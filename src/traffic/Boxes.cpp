@@ -1,4 +1,4 @@
-#include "Boxes.h"
+#include "traffic/Boxes.h"
 
 namespace junction {
 

@@ -1,4 +1,4 @@
-#include "Conversions.h"
+#include "traffic/Conversions.h"
 
 #include <algorithm>
 #include <charconv>
@@ -18,8 +18,8 @@
 #endif
 #endif
 
-#include "ExactDecimal.h"
-#include "TrafficError.h"
+#include "traffic/ExactDecimal.h"
+#include "traffic/TrafficError.h"
 
 namespace junction {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Rounding.h"
+#include "traffic/Rounding.h"
 
 #include <cstdint>
 #include <optional>

@@ -1,4 +1,4 @@
-#include "ExactDecimal.h"
+#include "traffic/ExactDecimal.h"
 
 #include <charconv>
 #include <cmath>

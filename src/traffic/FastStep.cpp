@@ -1,9 +1,9 @@
-#include "FastStep.h"
+#include "traffic/FastStep.h"
 
-#include "Rounding.h"
-#include "Simulate.h"
-#include "StepRules.h"
-#include "TrafficError.h"
+#include "traffic/Rounding.h"
+#include "traffic/Simulate.h"
+#include "traffic/StepRules.h"
+#include "traffic/TrafficError.h"
 
 #include <bit>
 #include <cmath>

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "Boxes.h"
-#include "StepRecord.h"
-#include "TrafficState.h"
+#include "traffic/Boxes.h"
+#include "traffic/StepRecord.h"
+#include "traffic/TrafficState.h"
 
 // The fast traffic step's two builds, for the tests and benchmarks that
 // compare them with each other and with the reference step. Everyone else

@@ -1,7 +1,7 @@
-#include "PlainNumbers.h"
+#include "traffic/PlainNumbers.h"
 
-#include "Conversions.h"
-#include "TrafficError.h"
+#include "traffic/Conversions.h"
+#include "traffic/TrafficError.h"
 
 #include <charconv>
 #include <cmath>

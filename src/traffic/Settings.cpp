@@ -1,7 +1,7 @@
-#include "Settings.h"
+#include "traffic/Settings.h"
 
-#include "Conversions.h"
-#include "TrafficError.h"
+#include "traffic/Conversions.h"
+#include "traffic/TrafficError.h"
 
 #include <stdexcept>
 

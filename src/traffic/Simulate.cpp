@@ -1,9 +1,9 @@
-#include "Simulate.h"
+#include "traffic/Simulate.h"
 
-#include "Conversions.h"
-#include "Settings.h"
-#include "StepRules.h"
-#include "TrafficError.h"
+#include "traffic/Conversions.h"
+#include "traffic/Settings.h"
+#include "traffic/StepRules.h"
+#include "traffic/TrafficError.h"
 
 #include <cmath>
 #include <string>

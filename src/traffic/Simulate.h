@@ -1,9 +1,9 @@
 #pragma once
 
-#include "Boxes.h"
-#include "StepRecord.h"
-#include "TickClock.h"
-#include "TrafficState.h"
+#include "traffic/Boxes.h"
+#include "traffic/StepRecord.h"
+#include "traffic/TickClock.h"
+#include "traffic/TrafficState.h"
 
 #include <cstdint>
 

@@ -1,6 +1,6 @@
-#include "SimulatePhases.h"
+#include "traffic/SimulatePhases.h"
 
-#include "Simulate.h"
+#include "traffic/Simulate.h"
 
 namespace junction {
 

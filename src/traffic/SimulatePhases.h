@@ -1,8 +1,8 @@
 #pragma once
 
-#include "Boxes.h"
-#include "StepRecord.h"
-#include "TrafficState.h"
+#include "traffic/Boxes.h"
+#include "traffic/StepRecord.h"
+#include "traffic/TrafficState.h"
 
 namespace junction {
 

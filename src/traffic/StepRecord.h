@@ -1,7 +1,7 @@
 #pragma once
 
-#include "BitPattern.h"
-#include "TrafficState.h"
+#include "traffic/BitPattern.h"
+#include "traffic/TrafficState.h"
 
 #include <array>
 #include <cstdint>

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "Boxes.h"
-#include "Settings.h"
-#include "TrafficState.h"
+#include "traffic/Boxes.h"
+#include "traffic/Settings.h"
+#include "traffic/TrafficState.h"
 
 #include <cmath>
 #include <cstdint>

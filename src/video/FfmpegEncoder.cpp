@@ -1,7 +1,7 @@
-#include "FfmpegEncoder.h"
+#include "video/FfmpegEncoder.h"
 
-#include "NearestScale.h"
-#include "VideoError.h"
+#include "video/NearestScale.h"
+#include "video/VideoError.h"
 
 extern "C" {
 #include <libavcodec/avcodec.h>

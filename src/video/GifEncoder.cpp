@@ -1,7 +1,7 @@
-#include "GifEncoder.h"
+#include "video/GifEncoder.h"
 
-#include "NearestScale.h"
-#include "VideoError.h"
+#include "video/NearestScale.h"
+#include "video/VideoError.h"
 
 #include <gif_lib.h>
 

@@ -1,4 +1,4 @@
-#include "NearestScale.h"
+#include "video/NearestScale.h"
 
 #include <algorithm>
 #include <cstring>

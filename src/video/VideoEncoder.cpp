@@ -1,8 +1,8 @@
-#include "VideoEncoder.h"
+#include "video/VideoEncoder.h"
 
-#include "ProgramModule.h"
-#include "VideoEncoderModule.h"
-#include "VideoError.h"
+#include "modules/ProgramModule.h"
+#include "video/VideoEncoderModule.h"
+#include "video/VideoError.h"
 
 namespace junction::video {
 

@@ -1,7 +1,7 @@
-#include "VideoEncoderModule.h"
+#include "video/VideoEncoderModule.h"
 
-#include "FfmpegEncoder.h"
-#include "GifEncoder.h"
+#include "video/FfmpegEncoder.h"
+#include "video/GifEncoder.h"
 
 #include <QtGlobal>
 

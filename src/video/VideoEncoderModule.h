@@ -1,6 +1,6 @@
 #pragma once
 
-#include "VideoEncoder.h"
+#include "video/VideoEncoder.h"
 
 // The entry of the loadable library junction_video_encoders: OpenVideoEncoder
 // as the library implements it, under an unmangled name.

@@ -1,6 +1,6 @@
-#include "VideoFile.h"
+#include "video/VideoFile.h"
 
-#include "VideoError.h"
+#include "video/VideoError.h"
 
 #include <cstdio>
 

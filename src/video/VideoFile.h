@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ReplacedFile.h"
+#include "files/ReplacedFile.h"
 
 #include <optional>
 #include <string>

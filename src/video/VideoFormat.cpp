@@ -1,4 +1,4 @@
-#include "VideoFormat.h"
+#include "video/VideoFormat.h"
 
 #include <algorithm>
 #include <cctype>

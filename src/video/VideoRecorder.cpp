@@ -1,6 +1,6 @@
-#include "VideoRecorder.h"
+#include "video/VideoRecorder.h"
 
-#include "VideoError.h"
+#include "video/VideoError.h"
 
 #include <algorithm>
 #include <cstring>

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "VideoEncoder.h"
-#include "VideoFile.h"
-#include "VideoFormat.h"
+#include "video/VideoEncoder.h"
+#include "video/VideoFile.h"
+#include "video/VideoFormat.h"
 
 #include <QImage>
 

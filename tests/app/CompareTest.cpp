@@ -3,16 +3,16 @@
 // tick; the window's run is the same with the comparison open as without it;
 // the twin follows every run, step, speed and rewind of the window's run.
 
-#include "CompareWindow.h"
-#include "FramePainter.h"
-#include "Options.h"
-#include "RunControl.h"
-#include "Runner.h"
-#include "ShownForm.h"
-#include "TForm1.h"
-#include "TickClock.h"
-#include "WindowOptions.h"
+#include "app/control/RunControl.h"
+#include "app/control/WindowOptions.h"
+#include "app/form/TForm1.h"
+#include "app/teach/CompareWindow.h"
+#include "render/FramePainter.h"
 #include "run/SimCommand.h"
+#include "ShownForm.h"
+#include "sim/options/Options.h"
+#include "sim/runner/Runner.h"
+#include "traffic/TickClock.h"
 
 #include <QClipboard>
 #include <QPushButton>

@@ -4,17 +4,17 @@
 // stopped; the file dialog and the message boxes are replaced by recorders
 // except where a test looks at the real ones.
 
-#include "ApplicationTitle.h"
-#include "FramePainter.h"
-#include "Simulate.h"
-#include "SpaceTimeDiagram.h"
-#include "SpaceTimeLiveView.h"
-#include "SpaceTimeWindow.h"
-#include "FrameFile.h"
+#include "app/form/ApplicationTitle.h"
+#include "app/form/TForm1.h"
+#include "app/FrameFile.h"
+#include "app/inspect/SpaceTimeWindow.h"
+#include "render/FramePainter.h"
+#include "render/SpaceTimeDiagram.h"
+#include "render/SpaceTimeLiveView.h"
 #include "ShownForm.h"
-#include "TForm1.h"
-#include "TickClock.h"
-#include "TrafficState.h"
+#include "traffic/Simulate.h"
+#include "traffic/TickClock.h"
+#include "traffic/TrafficState.h"
 #include "Version.h"
 
 #include <QAction>

@@ -4,13 +4,13 @@
 // geometry, while the frame that is saved stays the model's 500 x 408; the
 // main window and the space-time diagram open inside the screen.
 
-#include "FramePainter.h"
-#include "ScreenFit.h"
+#include "app/form/ScreenFit.h"
+#include "app/form/TForm1.h"
+#include "app/inspect/SpaceTimeWindow.h"
+#include "render/FramePainter.h"
 #include "ShownForm.h"
-#include "SpaceTimeWindow.h"
-#include "TForm1.h"
-#include "TickClock.h"
-#include "TrafficState.h"
+#include "traffic/TickClock.h"
+#include "traffic/TrafficState.h"
 
 #include <QImageReader>
 #include <QScreen>

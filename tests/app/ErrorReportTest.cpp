@@ -4,20 +4,20 @@
 // text converts, and shows a text too long for a message box in a box that
 // still fits the screen. Also the tooltips of the nine edit boxes.
 
-#include "ApplicationTitle.h"
-#include "Boxes.h"
-#include "Conversions.h"
-#include "EditToolTips.h"
-#include "ErrorMark.h"
-#include "ErrorReportPolicy.h"
-#include "ErrorReporting.h"
-#include "Settings.h"
+#include "app/form/ApplicationTitle.h"
+#include "app/form/EditToolTips.h"
+#include "app/form/ErrorMark.h"
+#include "app/form/ErrorReporting.h"
+#include "app/form/TForm1.h"
+#include "run/ErrorReportPolicy.h"
 #include "ShownForm.h"
-#include "Simulate.h"
-#include "TForm1.h"
-#include "TickClock.h"
-#include "TrafficError.h"
-#include "TrafficState.h"
+#include "traffic/Boxes.h"
+#include "traffic/Conversions.h"
+#include "traffic/Settings.h"
+#include "traffic/Simulate.h"
+#include "traffic/TickClock.h"
+#include "traffic/TrafficError.h"
+#include "traffic/TrafficState.h"
 
 #include <QDialog>
 #include <QDialogButtonBox>

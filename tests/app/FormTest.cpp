@@ -3,14 +3,14 @@
 // calling Timer1Timer; the forms' own timers are stopped where a test drives
 // the ticks, so no tick of the real timer can slip in between.
 
-#include "ApplicationTitle.h"
-#include "Boxes.h"
-#include "FramePainter.h"
-#include "Simulate.h"
+#include "app/form/ApplicationTitle.h"
+#include "app/form/TForm1.h"
+#include "render/FramePainter.h"
 #include "ShownForm.h"
-#include "TForm1.h"
-#include "TickClock.h"
-#include "TrafficState.h"
+#include "traffic/Boxes.h"
+#include "traffic/Simulate.h"
+#include "traffic/TickClock.h"
+#include "traffic/TrafficState.h"
 
 #include <QFontInfo>
 #include <QFontMetrics>

@@ -3,20 +3,20 @@
 // against the model's state, the detectors placed from the drawing area's
 // menu, and the plots' exported data against the record.
 
-#include "OverlayPalette.h"
-#include "CarPanelWindow.h"
-#include "DetectorsWindow.h"
-#include "FramePainter.h"
-#include "Inspection.h"
-#include "PlotsView.h"
-#include "RunControl.h"
+#include "app/control/RunControl.h"
+#include "app/form/TForm1.h"
+#include "app/inspect/CarPanelWindow.h"
+#include "app/inspect/DetectorsWindow.h"
+#include "app/inspect/Inspection.h"
+#include "app/inspect/OverlayPalette.h"
+#include "app/inspect/PlotsView.h"
+#include "app/inspect/SpaceTimeWindow.h"
+#include "measure/Units.h"
+#include "render/FramePainter.h"
+#include "render/SpaceTimeLayout.h"
+#include "render/SpaceTimeLiveView.h"
 #include "ShownForm.h"
-#include "Simulate.h"
-#include "SpaceTimeLayout.h"
-#include "SpaceTimeLiveView.h"
-#include "SpaceTimeWindow.h"
-#include "TForm1.h"
-#include "Units.h"
+#include "traffic/Simulate.h"
 
 #include <QAction>
 #include <QMenu>

@@ -4,21 +4,21 @@
 // intervention and a new branch drop it; scenario files carry them both ways;
 // the car panel and the space-time diagram mark them.
 
-#include "CarPanelWindow.h"
-#include "FramePainter.h"
-#include "Inspection.h"
-#include "InterventionMenu.h"
-#include "Options.h"
-#include "RunControl.h"
-#include "Runner.h"
-#include "Scenario.h"
-#include "ScenarioFile.h"
+#include "app/control/RunControl.h"
+#include "app/control/ScenarioFile.h"
+#include "app/control/WindowOptions.h"
+#include "app/form/TForm1.h"
+#include "app/inspect/CarPanelWindow.h"
+#include "app/inspect/Inspection.h"
+#include "app/inspect/SpaceTimeWindow.h"
+#include "app/teach/InterventionMenu.h"
+#include "experiment/Scenario.h"
+#include "render/FramePainter.h"
+#include "run/SimCommand.h"
 #include "ShownForm.h"
-#include "SimCommand.h"
-#include "SpaceTimeWindow.h"
-#include "TForm1.h"
-#include "TickClock.h"
-#include "WindowOptions.h"
+#include "sim/options/Options.h"
+#include "sim/runner/Runner.h"
+#include "traffic/TickClock.h"
 
 #include <QAction>
 #include <QContextMenuEvent>

@@ -1,21 +1,21 @@
 // The keys of the key table wherever the user is (the drawing area, a box,
 // every companion window), the focus ring, the keyboard's way to cars and
 // detectors, the restart that asks, and the help that the table writes.
-#include "CarPanelWindow.h"
-#include "ControlsWindow.h"
-#include "DetectorsWindow.h"
-#include "FocusOutline.h"
-#include "FrameFile.h"
-#include "HelpWindow.h"
-#include "Inspection.h"
-#include "KeyTable.h"
-#include "PlotsView.h"
-#include "RunControl.h"
-#include "ScenarioFile.h"
-#include "ScenarioWindow.h"
+#include "app/control/ControlsWindow.h"
+#include "app/control/KeyTable.h"
+#include "app/control/RunControl.h"
+#include "app/control/ScenarioFile.h"
+#include "app/control/ScenarioWindow.h"
+#include "app/form/FocusOutline.h"
+#include "app/FrameFile.h"
+#include "app/HelpWindow.h"
+#include "app/inspect/CarPanelWindow.h"
+#include "app/inspect/DetectorsWindow.h"
+#include "app/inspect/Inspection.h"
+#include "app/inspect/PlotsView.h"
+#include "app/inspect/SpaceTimeWindow.h"
+#include "measure/Units.h"
 #include "ShownForm.h"
-#include "SpaceTimeWindow.h"
-#include "Units.h"
 
 #include <QAction>
 #include <QApplication>

@@ -3,10 +3,10 @@
 // the settings boxes are changed now and then, bad texts included. The heap
 // in use must not grow once every text and glyph has been seen.
 
+#include "app/form/TForm1.h"
 #include "HeapInUse.h"
 #include "ShownForm.h"
-#include "TForm1.h"
-#include "TickClock.h"
+#include "traffic/TickClock.h"
 
 #include <QLineEdit>
 #include <QString>

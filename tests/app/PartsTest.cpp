@@ -1,10 +1,10 @@
 // The window's small parts on their own: the application title, the drawing
 // area widget and the edit-box adapter.
 
-#include "ApplicationTitle.h"
-#include "FormBoxes.h"
-#include "FramePainter.h"
-#include "TImage.h"
+#include "app/form/ApplicationTitle.h"
+#include "app/form/FormBoxes.h"
+#include "app/form/TImage.h"
+#include "render/FramePainter.h"
 
 #include <QLineEdit>
 #include <QLocale>

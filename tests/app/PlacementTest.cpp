@@ -2,16 +2,16 @@
 // available area at any size and scale, and open again where they were left.
 // Run on a desktop screen, a small one (1024 x 600) and a large one at
 // scale 2.
-#include "CompanionPlacement.h"
-#include "CarPanelWindow.h"
-#include "ControlsWindow.h"
-#include "DetectorsWindow.h"
-#include "HelpWindow.h"
-#include "Inspection.h"
-#include "PlotsView.h"
-#include "ScreenFit.h"
+#include "app/CompanionPlacement.h"
+#include "app/control/ControlsWindow.h"
+#include "app/form/ScreenFit.h"
+#include "app/HelpWindow.h"
+#include "app/inspect/CarPanelWindow.h"
+#include "app/inspect/DetectorsWindow.h"
+#include "app/inspect/Inspection.h"
+#include "app/inspect/PlotsView.h"
+#include "app/inspect/SpaceTimeWindow.h"
 #include "ShownForm.h"
-#include "SpaceTimeWindow.h"
 
 #include <QScreen>
 #include <QStandardPaths>

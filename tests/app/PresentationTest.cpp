@@ -2,14 +2,14 @@
 // several sizes, the frame painted one picture pixel to a device pixel, and
 // the figures, tick, pause and caption following the form; its keys.
 
-#include "DensityFramePainter.h"
-#include "FramePainter.h"
-#include "KeyTable.h"
-#include "PresentationWindow.h"
-#include "RunControl.h"
-#include "ShortcutFilter.h"
+#include "app/control/KeyTable.h"
+#include "app/control/RunControl.h"
+#include "app/control/ShortcutFilter.h"
+#include "app/form/TForm1.h"
+#include "app/teach/PresentationWindow.h"
+#include "render/DensityFramePainter.h"
+#include "render/FramePainter.h"
 #include "ShownForm.h"
-#include "TForm1.h"
 
 #include <QFont>
 #include <QFontMetrics>

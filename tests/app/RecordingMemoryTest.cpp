@@ -4,10 +4,10 @@
 // up, for a GIF and for an MP4, but for an MP4's index: the muxer keeps one
 // entry per frame (about 65 bytes) until it writes the index at the end.
 
+#include "app/form/TForm1.h"
 #include "HeapInUse.h"
 #include "ShownForm.h"
-#include "TForm1.h"
-#include "TickClock.h"
+#include "traffic/TickClock.h"
 
 #include <QAction>
 #include <QFileInfo>

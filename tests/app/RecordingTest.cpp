@@ -4,11 +4,11 @@
 // reported and leave no file; closing the window finishes the file. Ticks
 // are run by calling Timer1Timer with the form's timer stopped.
 
-#include "ApplicationTitle.h"
-#include "RunControl.h"
+#include "app/control/RunControl.h"
+#include "app/form/ApplicationTitle.h"
+#include "app/form/TForm1.h"
 #include "ShownForm.h"
-#include "TForm1.h"
-#include "TickClock.h"
+#include "traffic/TickClock.h"
 
 #include <QAction>
 #include <QApplication>

@@ -4,22 +4,22 @@
 // the edit boxes; the window's command line. Ticks run by calling the
 // timer's handler or the steps directly, with the form's timer stopped.
 
-#include "ControlsWindow.h"
-#include "FramePainter.h"
-#include "Options.h"
-#include "RunClock.h"
-#include "RunControl.h"
-#include "RunHistory.h"
-#include "RunSpeed.h"
-#include "Runner.h"
-#include "SettingsTimeline.h"
-#include "ShortcutFilter.h"
-#include "Inspection.h"
+#include "app/control/ControlsWindow.h"
+#include "app/control/RunControl.h"
+#include "app/control/RunSpeed.h"
+#include "app/control/ShortcutFilter.h"
+#include "app/control/SimCommandText.h"
+#include "app/control/WindowOptions.h"
+#include "app/form/TForm1.h"
+#include "app/inspect/Inspection.h"
+#include "render/FramePainter.h"
+#include "run/RunClock.h"
+#include "run/RunHistory.h"
+#include "run/SettingsTimeline.h"
 #include "ShownForm.h"
-#include "SimCommandText.h"
-#include "TForm1.h"
-#include "TickClock.h"
-#include "WindowOptions.h"
+#include "sim/options/Options.h"
+#include "sim/runner/Runner.h"
+#include "traffic/TickClock.h"
 
 #include <QClipboard>
 #include <QComboBox>

@@ -4,12 +4,12 @@
 // that changes nothing. The file dialog and the boxes are replaced by
 // recorders; the run goes on the steady clock, so the whole state compares.
 
-#include "Options.h"
-#include "RunControl.h"
-#include "Runner.h"
-#include "Scenario.h"
-#include "TForm1.h"
-#include "TickClock.h"
+#include "app/control/RunControl.h"
+#include "app/form/TForm1.h"
+#include "experiment/Scenario.h"
+#include "sim/options/Options.h"
+#include "sim/runner/Runner.h"
+#include "traffic/TickClock.h"
 
 #include <QAction>
 #include <QFile>

@@ -1,8 +1,8 @@
-#include "Aggregate.h"
-#include "ExperimentError.h"
-#include "RunsMerge.h"
-#include "RunsTable.h"
-#include "Shard.h"
+#include "experiment/Aggregate.h"
+#include "experiment/ExperimentError.h"
+#include "experiment/RunsMerge.h"
+#include "experiment/RunsTable.h"
+#include "experiment/Shard.h"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,5 @@
-#include "ExperimentError.h"
-#include "Grid.h"
+#include "experiment/ExperimentError.h"
+#include "experiment/Grid.h"
 
 #include <gtest/gtest.h>
 

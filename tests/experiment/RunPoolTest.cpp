@@ -1,4 +1,4 @@
-#include "RunPool.h"
+#include "experiment/RunPool.h"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,5 @@
-#include "ExperimentError.h"
-#include "Scenario.h"
+#include "experiment/ExperimentError.h"
+#include "experiment/Scenario.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
-#include "Seeds.h"
+#include "experiment/Seeds.h"
 
-#include "Simulate.h"
-#include "TrafficState.h"
+#include "traffic/Simulate.h"
+#include "traffic/TrafficState.h"
 
 #include <gtest/gtest.h>
 

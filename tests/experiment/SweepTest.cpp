@@ -1,7 +1,7 @@
-#include "ExperimentError.h"
-#include "Seeds.h"
-#include "Shard.h"
-#include "Sweep.h"
+#include "experiment/ExperimentError.h"
+#include "experiment/Seeds.h"
+#include "experiment/Shard.h"
+#include "experiment/Sweep.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
-#include "Detector.h"
-#include "Passages.h"
-#include "TickMoves.h"
+#include "measure/Detector.h"
+#include "measure/Passages.h"
+#include "measure/TickMoves.h"
 #include "TrafficFixture.h"
 
 #include <cmath>

@@ -1,7 +1,7 @@
-#include "FundamentalPoints.h"
-#include "RoadFigures.h"
+#include "measure/FundamentalPoints.h"
+#include "measure/RoadFigures.h"
+#include "measure/Units.h"
 #include "TrafficFixture.h"
-#include "Units.h"
 
 namespace junction::measure {
 namespace {

@@ -1,7 +1,7 @@
-#include "CarFigures.h"
-#include "TickMoves.h"
+#include "measure/CarFigures.h"
+#include "measure/TickMoves.h"
+#include "measure/TrafficRecord.h"
 #include "TrafficFixture.h"
-#include "TrafficRecord.h"
 
 #include <cmath>
 

@@ -1,6 +1,6 @@
-#include "BandChart.h"
-#include "ColourScale.h"
-#include "HeatmapChart.h"
+#include "plot/BandChart.h"
+#include "plot/ColourScale.h"
+#include "plot/HeatmapChart.h"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,5 @@
-#include "CarTracks.h"
-#include "Simulate.h"
+#include "render/CarTracks.h"
+#include "traffic/Simulate.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
-#include "FramePainter.h"
-#include "RoadCache.h"
-#include "Simulate.h"
+#include "render/FramePainter.h"
+#include "render/RoadCache.h"
+#include "traffic/Simulate.h"
 
 #include <gtest/gtest.h>
 

@@ -1,12 +1,12 @@
 // The space-time diagram: the run's picture is the plainly drawn diagram of
 // the same ticks, and the pictures put the lines where the cars were.
 
-#include "SpaceTimeLayout.h"
-#include "SpaceTimeLiveView.h"
-#include "SpaceTimeRunPicture.h"
-#include "Simulate.h"
+#include "render/SpaceTimeLayout.h"
+#include "render/SpaceTimeLiveView.h"
+#include "render/SpaceTimeRunPicture.h"
 #include "SpaceTimeReference.h"
 #include "TrackColourCheck.h"
+#include "traffic/Simulate.h"
 
 #include <QPainter>
 

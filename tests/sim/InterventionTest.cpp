@@ -3,13 +3,13 @@
 // the speeds that each tick's step finds, on the trace and on the notes that
 // junction-sim writes to stderr.
 
-#include "ExperimentError.h"
+#include "experiment/ExperimentError.h"
+#include "experiment/Scenario.h"
 #include "run/Intervention.h"
-#include "Options.h"
-#include "Runner.h"
-#include "Scenario.h"
+#include "run/TickObserver.h"
+#include "sim/options/Options.h"
+#include "sim/runner/Runner.h"
 #include "SimTestSupport.h"
-#include "TickObserver.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
-#include "Options.h"
-#include "Settings.h"
+#include "sim/options/Options.h"
 #include "SimTestSupport.h"
+#include "traffic/Settings.h"
 
 #include <gtest/gtest.h>
 

@@ -1,14 +1,14 @@
 // junction-sim's pictures: the frames are the window's, pixel for pixel, and
 // the space-time diagram puts each car's line where the trace has the car.
 
-#include "FramePainter.h"
-#include "PictureApplication.h"
-#include "PictureWriters.h"
-#include "Runner.h"
+#include "render/FramePainter.h"
+#include "render/SpaceTimeLayout.h"
+#include "sim/outputs/PictureApplication.h"
+#include "sim/outputs/PictureWriters.h"
+#include "sim/runner/Runner.h"
 #include "SimTestSupport.h"
-#include "SpaceTimeLayout.h"
-#include "Simulate.h"
 #include "TrackColourCheck.h"
+#include "traffic/Simulate.h"
 
 #include <QImage>
 

@@ -5,7 +5,7 @@
 // characters in its messages.
 
 #include "HeapInUse.h"
-#include "MessageText.h"
+#include "sim/options/MessageText.h"
 #include "SimProcess.h"
 #include "SimTestSupport.h"
 

@@ -1,6 +1,6 @@
 // The keys and figures of a sweep's run row.
 
-#include "RunFields.h"
+#include "sim/sweep/RunFields.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
-#include "Runner.h"
+#include "sim/runner/Runner.h"
+#include "sim/runner/VirtualClock.h"
 #include "SimTestSupport.h"
-#include "Simulate.h"
-#include "VirtualClock.h"
+#include "traffic/Simulate.h"
 
 #include <gtest/gtest.h>
 

@@ -1,9 +1,9 @@
 #include "SimTestSupport.h"
 
-#include "CsvWriters.h"
-#include "OutputBuffer.h"
-#include "Runner.h"
-#include "StreamWriters.h"
+#include "sim/outputs/CsvWriters.h"
+#include "sim/outputs/OutputBuffer.h"
+#include "sim/outputs/StreamWriters.h"
+#include "sim/runner/Runner.h"
 
 #include <algorithm>
 #include <cstdio>

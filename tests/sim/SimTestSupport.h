@@ -3,7 +3,7 @@
 // Helpers shared by the runner's tests: an RFC 4180 reader, an in-memory run,
 // a scratch directory and a way to run the built program.
 
-#include "Options.h"
+#include "sim/options/Options.h"
 
 #include <cstdint>
 #include <filesystem>

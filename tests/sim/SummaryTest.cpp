@@ -1,8 +1,8 @@
-#include "Conversions.h"
-#include "Runner.h"
+#include "sim/outputs/Summary.h"
+#include "sim/runner/Runner.h"
 #include "SimTestSupport.h"
-#include "Summary.h"
-#include "TrafficError.h"
+#include "traffic/Conversions.h"
+#include "traffic/TrafficError.h"
 
 #include <QJsonDocument>
 #include <QJsonObject>

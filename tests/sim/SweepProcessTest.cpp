@@ -2,8 +2,8 @@
 // the shell's order, a sweep ended by a signal or a closed pipe and resumed,
 // merges that refuse what they would ignore, and plots of empty metrics.
 
+#include "experiment/RunsTable.h"
 #include "HeapInUse.h"
-#include "RunsTable.h"
 #include "SimProcess.h"
 #include "SimTestSupport.h"
 

@@ -1,9 +1,9 @@
 // Sweeps, scenario files and provenance, through the built junction-sim.
 
-#include "RunsTable.h"
-#include "Seeds.h"
+#include "experiment/RunsTable.h"
+#include "experiment/Seeds.h"
+#include "sim/outputs/Summary.h"
 #include "SimTestSupport.h"
-#include "Summary.h"
 
 #include <QImage>
 #include <QJsonArray>

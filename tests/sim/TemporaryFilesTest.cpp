@@ -2,9 +2,9 @@
 // file's temporary is in it exactly while it exists, and removing them all
 // leaves neither the temporaries nor the files they would replace.
 
-#include "ReplacedFile.h"
+#include "files/ReplacedFile.h"
+#include "files/TemporaryFiles.h"
 #include "SimTestSupport.h"
-#include "TemporaryFiles.h"
 
 #include <gtest/gtest.h>
 

@@ -3,8 +3,8 @@
 // that a text copied from a slot's last row is checked against a fresh one),
 // and a sink that fails: its error comes out of the run's thread.
 
-#include "CsvWriters.h"
-#include "OutputBuffer.h"
+#include "sim/outputs/CsvWriters.h"
+#include "sim/outputs/OutputBuffer.h"
 
 #include <gtest/gtest.h>
 

@@ -3,7 +3,7 @@
 // rate, close to them; a video that cannot be made ends the run with one
 // message, exit status 1 and no file.
 
-#include "PictureApplication.h"
+#include "sim/outputs/PictureApplication.h"
 #include "SimTestSupport.h"
 
 #include <QImage>

@@ -1,6 +1,6 @@
-#include "CsvWriters.h"
-#include "OutputBuffer.h"
-#include "OutputFile.h"
+#include "sim/outputs/CsvWriters.h"
+#include "sim/outputs/OutputBuffer.h"
+#include "sim/outputs/OutputFile.h"
 #include "SimTestSupport.h"
 
 #include <gtest/gtest.h>

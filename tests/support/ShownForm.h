@@ -5,9 +5,9 @@
 // Timer1Timer with a fake clock, and whose dialogs and message boxes only
 // record what they would show.
 
-#include "CompanionPlacement.h"
-#include "TForm1.h"
-#include "TickClock.h"
+#include "app/CompanionPlacement.h"
+#include "app/form/TForm1.h"
+#include "traffic/TickClock.h"
 
 #include <QString>
 #include <QStringList>

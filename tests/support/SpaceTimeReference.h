@@ -6,10 +6,10 @@
 // run picture, which draws each line as its car leaves, must give the same
 // picture. Needs a QGuiApplication, for the fonts.
 
-#include "CarTracks.h"
-#include "SpaceTimeLayout.h"
-#include "TrackLayers.h"
-#include "TrafficState.h"
+#include "render/CarTracks.h"
+#include "render/SpaceTimeLayout.h"
+#include "render/TrackLayers.h"
+#include "traffic/TrafficState.h"
 
 #include <QImage>
 #include <QPainter>

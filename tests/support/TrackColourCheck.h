@@ -1,6 +1,6 @@
 #pragma once
 
-#include "CarTracks.h"
+#include "render/CarTracks.h"
 
 #include <QRgb>
 

@@ -1,4 +1,4 @@
-#include "Conversions.h"
+#include "traffic/Conversions.h"
 
 #include <gtest/gtest.h>
 
@@ -12,7 +12,7 @@
 #include <string_view>
 #include <vector>
 
-#include "TrafficError.h"
+#include "traffic/TrafficError.h"
 
 namespace junction {
 namespace {

@@ -26,12 +26,12 @@
 // With --print it prints the hashes it computed, as the beginnings of the
 // lines of the table below.
 
-#include "BitPattern.h"
-#include "Boxes.h"
-#include "Simulate.h"
-#include "TickClock.h"
-#include "TrafficError.h"
-#include "TrafficState.h"
+#include "traffic/BitPattern.h"
+#include "traffic/Boxes.h"
+#include "traffic/Simulate.h"
+#include "traffic/TickClock.h"
+#include "traffic/TrafficError.h"
+#include "traffic/TrafficState.h"
 
 #include <bit>
 #include <cinttypes>

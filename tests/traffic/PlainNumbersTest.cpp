@@ -1,4 +1,4 @@
-#include "PlainNumbers.h"
+#include "traffic/PlainNumbers.h"
 
 #include <gtest/gtest.h>
 

@@ -1,9 +1,9 @@
-#include "Boxes.h"
-#include "Settings.h"
-#include "Simulate.h"
-#include "TickClock.h"
-#include "TrafficError.h"
-#include "TrafficState.h"
+#include "traffic/Boxes.h"
+#include "traffic/Settings.h"
+#include "traffic/Simulate.h"
+#include "traffic/TickClock.h"
+#include "traffic/TrafficError.h"
+#include "traffic/TrafficState.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 #include "TrafficFixture.h"
 
-#include "Conversions.h"
-#include "TrafficError.h"
+#include "traffic/Conversions.h"
+#include "traffic/TrafficError.h"
 
 #include <cmath>
 #include <string>

@@ -4,12 +4,12 @@
 // counters and the display texts hold, a failing settings read reports
 // exactly the first bad box, and a failed tick changes no car.
 
-#include "Boxes.h"
-#include "Conversions.h"
-#include "Simulate.h"
-#include "TickClock.h"
-#include "TrafficError.h"
-#include "TrafficState.h"
+#include "traffic/Boxes.h"
+#include "traffic/Conversions.h"
+#include "traffic/Simulate.h"
+#include "traffic/TickClock.h"
+#include "traffic/TrafficError.h"
+#include "traffic/TrafficState.h"
 
 #include <gtest/gtest.h>
 

@@ -2,9 +2,9 @@
 // build of the fast step that this machine runs must leave the same state,
 // bit for bit, the same boxes, the same record and the same error.
 
-#include "FastStep.h"
-#include "Simulate.h"
-#include "TrafficError.h"
+#include "traffic/FastStep.h"
+#include "traffic/Simulate.h"
+#include "traffic/TrafficError.h"
 
 #include <gtest/gtest.h>
 

@@ -3,9 +3,9 @@
 
 #include "TrafficFixture.h"
 
-#include "FastStep.h"
-#include "StepRecord.h"
-#include "TrafficError.h"
+#include "traffic/FastStep.h"
+#include "traffic/StepRecord.h"
+#include "traffic/TrafficError.h"
 
 #include <functional>
 #include <string>

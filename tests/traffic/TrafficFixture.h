@@ -1,9 +1,9 @@
 #pragma once
 
-#include "Boxes.h"
-#include "Simulate.h"
-#include "TickClock.h"
-#include "TrafficState.h"
+#include "traffic/Boxes.h"
+#include "traffic/Simulate.h"
+#include "traffic/TickClock.h"
+#include "traffic/TrafficState.h"
 
 #include <gtest/gtest.h>
 

@@ -4,8 +4,8 @@
 
 #include "VideoTestSupport.h"
 
-#include "FramePalette.h"
-#include "VideoRecorder.h"
+#include "render/FramePalette.h"
+#include "video/VideoRecorder.h"
 
 #include <QImageReader>
 #include <QTemporaryDir>

@@ -4,9 +4,9 @@
 
 #include "VideoTestSupport.h"
 
-#include "NearestScale.h"
-#include "VideoError.h"
-#include "VideoRecorder.h"
+#include "video/NearestScale.h"
+#include "video/VideoError.h"
+#include "video/VideoRecorder.h"
 
 #include <QDir>
 #include <QFile>

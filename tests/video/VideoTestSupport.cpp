@@ -1,12 +1,12 @@
 #include "VideoTestSupport.h"
 
-#include "Boxes.h"
-#include "FramePainter.h"
-#include "FramePalette.h"
-#include "Simulate.h"
-#include "TickClock.h"
-#include "TrafficState.h"
-#include "VideoRecorder.h"
+#include "render/FramePainter.h"
+#include "render/FramePalette.h"
+#include "traffic/Boxes.h"
+#include "traffic/Simulate.h"
+#include "traffic/TickClock.h"
+#include "traffic/TrafficState.h"
+#include "video/VideoRecorder.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "VideoFormat.h"
+#include "video/VideoFormat.h"
 
 #include <QImage>
 #include <QJsonObject>

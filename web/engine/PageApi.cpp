@@ -9,10 +9,10 @@
 #include "traffic/Conversions.h"
 #include "traffic/Settings.h"
 
-#include "CarFigures.h"
-#include "Detector.h"
-#include "ErrorReportPolicy.h"
 #include "JsonText.h"
+#include "measure/CarFigures.h"
+#include "measure/Detector.h"
+#include "run/ErrorReportPolicy.h"
 
 #include <emscripten/bind.h>
 #include <emscripten/val.h>

@@ -7,8 +7,8 @@
 #include "traffic/StepRecord.h"
 #include "traffic/TrafficState.h"
 
-#include "TickMoves.h"
-#include "TrafficRecord.h"
+#include "measure/TickMoves.h"
+#include "measure/TrafficRecord.h"
 
 #include <cstdint>
 #include <memory>

@@ -1,0 +1,488 @@
+#include "app/inspect/PlotsWindow.h"
+
+#include "app/inspect/OverlayPalette.h"
+#include "app/ScreenLocale.h"
+#include "measure/Units.h"
+#include "plot/FundamentalChart.h"
+
+#include <QChart>
+#include <QChartView>
+#include <QComboBox>
+#include <QDir>
+#include <QFile>
+#include <QFileDialog>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineSeries>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QSaveFile>
+#include <QStandardPaths>
+#include <QTimer>
+#include <QValueAxis>
+#include <QVBoxLayout>
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
+namespace junction {
+
+namespace {
+
+constexpr int Minutes[] = {1, 5, 15};
+constexpr std::uint64_t TicksPerMinute = 60 * 20;
+// Points drawn per series at most, about two pixels apart; a bucket of ticks
+// is drawn as its mean. Qt Charts lays out every point of a series anew
+// whenever the series or its axes change, so the points are few and the axes
+// change seldom: time runs across as seconds before the tick shown, a range
+// that changes only with the span.
+constexpr std::uint64_t MostPoints = 240;
+// While the ticks go on, the plots are redrawn twice a second, apart from the
+// ticks: a redraw takes some milliseconds, which would otherwise fall into
+// ticks.
+constexpr int RedrawMs = 500;
+
+// Colour and line style together (OverlayPalette): the red car's line is
+// solid and thick, the mean dashed, the cars on the road solid, the queue
+// dotted; the detectors' flows take the styles in turn.
+const QColor CarColour = palette::Vermillion;
+const QColor MeanColour = palette::Blue;
+const QColor CarsColour = palette::BluishGreen;
+const QColor QueueColour = palette::Orange;
+
+QChartView* ViewOf(QChart* chart, QWidget* parent)
+{
+    chart->setAnimationOptions(QChart::NoAnimation);
+    chart->legend()->setAlignment(Qt::AlignBottom);
+    chart->setMargins(QMargins(4, 4, 4, 4));
+    auto* view = new QChartView(chart, parent);
+    // For screen readers: the chart by its title.
+    view->setAccessibleName(chart->title());
+    view->setRenderHint(QPainter::Antialiasing);
+    // Small enough that the four fit a small screen (800 x 500 at scale 2).
+    view->setMinimumSize(240, 160);
+    return view;
+}
+
+QLineSeries* AddLine(QChart* chart, const QString& name, const QColor& colour, Qt::PenStyle style = Qt::SolidLine)
+{
+    auto* series = new QLineSeries;
+    series->setName(name);
+    series->setPen(QPen(colour, 1.5, style));
+    chart->addSeries(series);
+    return series;
+}
+
+QValueAxis* Axis(const QString& title, const char* format)
+{
+    auto* axis = new QValueAxis;
+    axis->setTitleText(title);
+    axis->setLabelFormat(QString::fromLatin1(format));
+    return axis;
+}
+
+void Attach(QChart* chart, QLineSeries* series, QValueAxis* x, QValueAxis* y)
+{
+    series->attachAxis(x);
+    series->attachAxis(y);
+    (void)chart;
+}
+
+// The least multiple of step at or above value, at least step.
+double RoundUp(double value, double step) { return std::max(step, std::ceil(value / step) * step); }
+
+// Sets an axis's range where it differs, which makes its series lay out
+// again, with ticks at round numbers.
+void SetRange(QValueAxis* axis, double low, double high)
+{
+    const QPointF asked(low, high);
+    if (axis->property("asked").toPointF() == asked)
+        return;
+    axis->setProperty("asked", asked);
+    axis->setRange(low, high);
+    axis->applyNiceNumbers();
+}
+
+QString Cell(double value, int decimals)
+{
+    return std::isfinite(value) ? QString::number(value, 'f', decimals) : QString();
+}
+
+}  // namespace
+
+TPlotsWindow::TPlotsWindow(QWidget* parent)
+    : QWidget(parent, Qt::Window), SpanBox(new QComboBox(this)), ShownTick(new QLabel(this)),
+      RedrawTimer(new QTimer(this)), Charts(new QWidget(this)), SpeedChart(new QChart), CountChart(new QChart),
+      FlowChart(new QChart), FundamentalChart(new QChart)
+{
+    setObjectName(QStringLiteral("PlotsWindow"));
+    setWindowTitle(QStringLiteral("Plots"));
+    setAttribute(Qt::WA_QuitOnClose, false);
+    setAttribute(Qt::WA_ShowWithoutActivating);
+
+    for (const int minutes : Minutes)
+        SpanBox->addItem(QStringLiteral("last %1 min").arg(minutes), minutes);
+    SpanBox->setCurrentIndex(1);
+    SpanBox->setAccessibleName(QStringLiteral("Time span shown"));
+    auto* exportSeries = new QPushButton(QStringLiteral("Export series as CSV\u2026"), this);
+    auto* exportFundamental = new QPushButton(QStringLiteral("Export fundamental diagram as CSV\u2026"), this);
+    auto* savePicture = new QPushButton(QStringLiteral("Save plots as PNG\u2026"), this);
+    // Two rows, so that the window fits a small screen.
+    auto* bar = new QVBoxLayout;
+    auto* span = new QHBoxLayout;
+    span->addWidget(new QLabel(QStringLiteral("Show the"), this));
+    span->addWidget(SpanBox);
+    span->addWidget(ShownTick);
+    span->addStretch();
+    auto* buttons = new QHBoxLayout;
+    buttons->addStretch();
+    buttons->addWidget(exportSeries);
+    buttons->addWidget(exportFundamental);
+    buttons->addWidget(savePicture);
+    bar->addLayout(span);
+    bar->addLayout(buttons);
+
+    SpeedChart->setTitle(QStringLiteral("Speed"));
+    CountChart->setTitle(QStringLiteral("Cars"));
+    FlowChart->setTitle(QStringLiteral("Detector flow over the last 60 s"));
+    FundamentalChart->setTitle(QStringLiteral("Fundamental diagram, main road before the junction, a point per 10 s"));
+    MeanSpeed = AddLine(SpeedChart, QStringLiteral("mean on the road"), MeanColour, Qt::DashLine);
+    // The car's line over the mean's.
+    CarSpeed = AddLine(SpeedChart, QStringLiteral("red car"), CarColour);
+    CarSpeed->setPen(QPen(CarColour, 2.0));
+    CarsOnRoad = AddLine(CountChart, QStringLiteral("on the road"), CarsColour);
+    Queue = AddLine(CountChart, QStringLiteral("queue before the junction (below 20 km/h)"), QueueColour);
+    Queue->setPen(QPen(QueueColour, 2.0, Qt::DotLine));
+    SpeedAxis = Axis(QStringLiteral("km/h"), "%.0f");
+    CountAxis = Axis(QStringLiteral("cars"), "%.0f");
+    FlowAxis = Axis(QStringLiteral("veh/h"), "%.0f");
+    SpeedAxis->setRange(0.0, 120.0);
+    CountAxis->setRange(0.0, CarSlots);
+    CountAxis->setTickCount(7);
+    FlowAxis->setRange(0.0, 1000.0);
+    for (QChart* chart : {SpeedChart, CountChart, FlowChart}) {
+        QValueAxis* time = Axis(QStringLiteral("seconds before the tick shown"), "%.0f");
+        chart->addAxis(time, Qt::AlignBottom);
+        TimeAxes.push_back(time);
+    }
+    SpeedChart->addAxis(SpeedAxis, Qt::AlignLeft);
+    CountChart->addAxis(CountAxis, Qt::AlignLeft);
+    FlowChart->addAxis(FlowAxis, Qt::AlignLeft);
+    Attach(SpeedChart, CarSpeed, TimeAxes[0], SpeedAxis);
+    Attach(SpeedChart, MeanSpeed, TimeAxes[0], SpeedAxis);
+    Attach(CountChart, CarsOnRoad, TimeAxes[1], CountAxis);
+    Attach(CountChart, Queue, TimeAxes[1], CountAxis);
+    // The axes' numbers in the user's locale; the exports keep ".".
+    for (QChart* chart : {SpeedChart, CountChart, FlowChart, FundamentalChart})
+        chart->setLocalizeNumbers(true);
+    Fundamental = std::make_unique<plot::TFundamentalChart>(*FundamentalChart);
+    // Before the first point (10 s) the axes span what this model's traffic
+    // reaches: densities up to about 300 veh/km, flows up to about 25,000
+    // veh/h.
+    Fundamental->SetEmptyRange(300.0, 25000.0);
+    Fundamental->SetPoints({});
+
+    auto* grid = new QGridLayout(Charts);
+    grid->setContentsMargins(0, 0, 0, 0);
+    grid->addWidget(ViewOf(SpeedChart, Charts), 0, 0);
+    grid->addWidget(ViewOf(CountChart, Charts), 0, 1);
+    grid->addWidget(ViewOf(FlowChart, Charts), 1, 0);
+    grid->addWidget(ViewOf(FundamentalChart, Charts), 1, 1);
+    auto* layout = new QVBoxLayout(this);
+    layout->addLayout(bar);
+    layout->addWidget(Charts, 1);
+    resize(1000, 700);
+    for (QList<QPointF>* buffer : {&Buffer, &CarPoints, &MeanPoints, &CarsPoints, &QueuePoints})
+        buffer->reserve(static_cast<qsizetype>(MostPoints + 2));
+
+    RedrawTimer->setInterval(RedrawMs);
+    connect(RedrawTimer, &QTimer::timeout, this, [this] {
+        if (Dirty)
+            Redraw();
+    });
+    connect(SpanBox, &QComboBox::currentIndexChanged, this, [this] { Redraw(); });
+    connect(exportSeries, &QPushButton::clicked, this, &TPlotsWindow::ExportSeries);
+    connect(exportFundamental, &QPushButton::clicked, this, &TPlotsWindow::ExportFundamental);
+    connect(savePicture, &QPushButton::clicked, this, &TPlotsWindow::SavePicture);
+}
+
+TPlotsWindow::~TPlotsWindow() = default;
+
+std::uint64_t TPlotsWindow::SpanTicks() const
+{
+    return static_cast<std::uint64_t>(SpanBox->currentData().toInt()) * TicksPerMinute;
+}
+
+void TPlotsWindow::SetSpanMinutes(int minutes)
+{
+    const int index = SpanBox->findData(minutes);
+    if (index >= 0)
+        SpanBox->setCurrentIndex(index);
+}
+
+void TPlotsWindow::Show(const measure::TTrafficRecord& record, std::uint64_t tick, int slot, std::int32_t number,
+                        bool force)
+{
+    Record = &record;
+    Tick = tick;
+    const bool carChanged = slot != Slot || number != Number;
+    Slot = slot;
+    Number = number;
+    if (force || carChanged || !Drawn || tick < DrawnTick)
+        Redraw();
+    else
+        Dirty = tick != DrawnTick;
+}
+
+void TPlotsWindow::showEvent(QShowEvent* event)
+{
+    QWidget::showEvent(event);
+    RedrawTimer->start();
+}
+
+void TPlotsWindow::hideEvent(QHideEvent* event)
+{
+    RedrawTimer->stop();
+    QWidget::hideEvent(event);
+}
+
+QString TPlotsWindow::CarSeriesName() const
+{
+    return Slot > 0 ? QStringLiteral("car %1").arg(Number) : QStringLiteral("red car");
+}
+
+int TPlotsWindow::CarSpeedPoints() const { return static_cast<int>(CarSpeed->count()); }
+
+void TPlotsWindow::Redraw()
+{
+    if (Record == nullptr || !Record->HasTicks())
+        return;
+    const measure::TTrafficRecord& record = *Record;
+    const std::uint64_t span = SpanTicks();
+    const std::uint64_t last = std::min(Tick, record.LastTick());
+    const std::uint64_t first = std::max(record.FirstTick(), last + 1 > span ? last + 1 - span : 0);
+    const std::uint64_t step = std::max<std::uint64_t>(1, (span + MostPoints - 1) / MostPoints);
+    // Buckets start at multiples of step, so that they stay put as the plot
+    // moves on.
+    const std::uint64_t start = first - first % step;
+    for (QValueAxis* axis : TimeAxes)
+        SetRange(axis, -measure::Seconds(static_cast<double>(span)), 0.0);
+    const auto ago = [last](std::uint64_t t) { return -measure::Seconds(static_cast<double>(last - t)); };
+    ShownTick->setText(QStringLiteral("up to %1 s (tick %2)")
+                           .arg(ScreenLocale().toString(measure::Seconds(static_cast<double>(last)), 'f', 1))
+                           .arg(last));
+
+    // One series from the record's samples: the mean of each bucket of step
+    // ticks, leaving out ticks without a value.
+    // The four series of the record's samples in one pass: the mean of each
+    // bucket of step ticks, leaving out ticks without a value.
+    const auto carIndex = static_cast<std::size_t>((Slot > 0 ? Slot : 1) - 1);
+    const bool red = Slot == 0;
+    CarSpeed->setName(CarSeriesName());
+    for (QList<QPointF>* buffer : {&CarPoints, &MeanPoints, &CarsPoints, &QueuePoints})
+        buffer->clear();
+    double topSpeed = 0.0;
+    for (std::uint64_t from = start; from <= last; from += step) {
+        double carSum = 0.0;
+        double meanSum = 0.0;
+        double carsSum = 0.0;
+        double queueSum = 0.0;
+        int carCount = 0;
+        int meanCount = 0;
+        int count = 0;
+        for (std::uint64_t t = std::max(from, first); t < from + step && t <= last; ++t) {
+            const measure::TTickSample& sample = record.At(t);
+            const measure::TSlotSample& car = sample.Slots[carIndex];
+            if (car.Number != 0 && (red || car.Number == Number)) {
+                const double kmh = measure::Kmh(car.Speed);
+                topSpeed = std::max(topSpeed, kmh);
+                carSum += kmh;
+                ++carCount;
+            }
+            if (std::isfinite(sample.Road.MeanSpeedKmh)) {
+                topSpeed = std::max(topSpeed, static_cast<double>(sample.Road.MeanSpeedKmh));
+                meanSum += sample.Road.MeanSpeedKmh;
+                ++meanCount;
+            }
+            carsSum += sample.Road.CarsOnRoad;
+            queueSum += sample.Road.Queue;
+            ++count;
+        }
+        const double x = ago(from);
+        if (carCount > 0)
+            CarPoints.append(QPointF(x, carSum / carCount));
+        if (meanCount > 0)
+            MeanPoints.append(QPointF(x, meanSum / meanCount));
+        if (count > 0) {
+            CarsPoints.append(QPointF(x, carsSum / count));
+            QueuePoints.append(QPointF(x, queueSum / count));
+        }
+    }
+    CarSpeed->replace(CarPoints);
+    MeanSpeed->replace(MeanPoints);
+    CarsOnRoad->replace(CarsPoints);
+    Queue->replace(QueuePoints);
+    SetRange(SpeedAxis, 0.0, RoundUp(topSpeed * 1.05, 25.0));
+
+    // A series per detector, made when the detectors change.
+    const auto& detectors = record.Detectors();
+    std::vector<int> ids;
+    for (const auto& detector : detectors)
+        ids.push_back(detector->Id);
+    if (ids != FlowIds) {
+        for (QLineSeries* series : Flows) {
+            FlowChart->removeSeries(series);
+            delete series;
+        }
+        Flows.clear();
+        for (std::size_t i = 0; i < detectors.size(); ++i) {
+            const auto& detector = detectors[i];
+            QLineSeries* series =
+                AddLine(FlowChart,
+                        QStringLiteral("D%1 %2")
+                            .arg(detector->Id)
+                            .arg(QString::fromStdString(measure::DetectorName(detector->Log.Place()))),
+                        palette::LineStyles[i % std::size(palette::LineStyles)].Colour,
+                        palette::LineStyles[i % std::size(palette::LineStyles)].Style);
+            Attach(FlowChart, series, TimeAxes[2], FlowAxis);
+            Flows.push_back(series);
+        }
+        FlowIds = ids;
+    }
+    double topFlow = 0.0;
+    for (std::size_t i = 0; i < detectors.size(); ++i) {
+        const measure::TDetectorLog& log = detectors[i]->Log;
+        Buffer.clear();
+        for (std::uint64_t t = start + step - 1; t <= last; t += step) {
+            if (t < first || t <= log.PlacedTick())
+                continue;
+            const auto flow = log.FlowAt(t);
+            if (!flow)
+                continue;
+            topFlow = std::max(topFlow, *flow);
+            Buffer.append(QPointF(ago(t), *flow));
+        }
+        Flows[i]->replace(Buffer);
+    }
+    SetRange(FlowAxis, 0.0, RoundUp(topFlow * 1.05, 2500.0));
+
+    record.FundamentalPointsOf(first, last, Points);
+    Fundamental->SetPoints(Points);
+    DrawnTick = Tick;
+    Drawn = true;
+    Dirty = false;
+}
+
+QString TPlotsWindow::SeriesCsv() const
+{
+    QString csv = QStringLiteral("tick,seconds,car_speed_kmh,mean_speed_kmh,cars_on_road,queue");
+    if (Record == nullptr || !Record->HasTicks())
+        return csv + QLatin1Char('\n');
+    const measure::TTrafficRecord& record = *Record;
+    for (const auto& detector : record.Detectors())
+        csv += QStringLiteral(",flow_D%1_%2_veh_h")
+                   .arg(detector->Id)
+                   .arg(QString::fromStdString(measure::DetectorName(detector->Log.Place())));
+    csv += QLatin1Char('\n');
+    const std::uint64_t span = SpanTicks();
+    const std::uint64_t last = std::min(Tick, record.LastTick());
+    const std::uint64_t first = std::max(record.FirstTick(), last + 1 > span ? last + 1 - span : 0);
+    const auto carIndex = static_cast<std::size_t>((Slot > 0 ? Slot : 1) - 1);
+    for (std::uint64_t t = first; t <= last; ++t) {
+        const measure::TTickSample& sample = record.At(t);
+        const measure::TSlotSample& car = sample.Slots[carIndex];
+        const bool hasCar = car.Number != 0 && (Slot == 0 || car.Number == Number);
+        csv += QStringLiteral("%1,%2,%3,%4,%5,%6")
+                   .arg(t)
+                   .arg(measure::Seconds(static_cast<double>(t)), 0, 'f', 2)
+                   .arg(hasCar ? Cell(measure::Kmh(car.Speed), 3) : QString())
+                   .arg(Cell(sample.Road.MeanSpeedKmh, 3))
+                   .arg(sample.Road.CarsOnRoad)
+                   .arg(sample.Road.Queue);
+        for (const auto& detector : record.Detectors()) {
+            csv += QLatin1Char(',');
+            if (t > detector->Log.PlacedTick())
+                if (const auto flow = detector->Log.FlowAt(t))
+                    csv += Cell(*flow, 1);
+        }
+        csv += QLatin1Char('\n');
+    }
+    return csv;
+}
+
+QString TPlotsWindow::FundamentalCsv() const
+{
+    QString csv = QStringLiteral("end_tick,seconds,density_veh_km,flow_veh_h\n");
+    for (const measure::TFundamentalPoint& point : Points)
+        csv += QStringLiteral("%1,%2,%3,%4\n")
+                   .arg(point.EndTick)
+                   .arg(measure::Seconds(static_cast<double>(point.EndTick)), 0, 'f', 2)
+                   .arg(point.DensityPerKm, 0, 'f', 3)
+                   .arg(point.FlowPerHour, 0, 'f', 3);
+    return csv;
+}
+
+QImage TPlotsWindow::PlotsImage() const { return Charts->grab().toImage(); }
+
+QString TPlotsWindow::AskFileName(const QString& caption, const QString& suggested, const QString& filter)
+{
+    return QFileDialog::getSaveFileName(this, caption, suggested, filter);
+}
+
+void TPlotsWindow::ShowFailure(const QString& text) { QMessageBox::warning(this, windowTitle(), text); }
+
+bool TPlotsWindow::WriteText(const QString& path, const QString& text)
+{
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly) || file.write(text.toUtf8()) < 0 || !file.commit()) {
+        ShowFailure(QStringLiteral("Could not write %1: %2").arg(QDir::toNativeSeparators(path), file.errorString()));
+        return false;
+    }
+    return true;
+}
+
+void TPlotsWindow::ExportSeries()
+{
+    if (LastFolder.isEmpty())
+        LastFolder = QDir::homePath();
+    const QString path = AskFileName(QStringLiteral("Export series as CSV"),
+                                     QDir(LastFolder).filePath(QStringLiteral("junction-series.csv")),
+                                     QStringLiteral("CSV files (*.csv)"));
+    if (path.isEmpty())
+        return;
+    LastFolder = QFileInfo(path).absolutePath();
+    WriteText(path, SeriesCsv());
+}
+
+void TPlotsWindow::ExportFundamental()
+{
+    if (LastFolder.isEmpty())
+        LastFolder = QDir::homePath();
+    const QString path = AskFileName(QStringLiteral("Export fundamental diagram as CSV"),
+                                     QDir(LastFolder).filePath(QStringLiteral("junction-fundamental.csv")),
+                                     QStringLiteral("CSV files (*.csv)"));
+    if (path.isEmpty())
+        return;
+    LastFolder = QFileInfo(path).absolutePath();
+    WriteText(path, FundamentalCsv());
+}
+
+void TPlotsWindow::SavePicture()
+{
+    if (LastFolder.isEmpty())
+        LastFolder = QStandardPaths::writableLocation(QStandardPaths::PicturesLocation);
+    if (LastFolder.isEmpty())
+        LastFolder = QDir::homePath();
+    const QString path = AskFileName(QStringLiteral("Save plots as PNG"),
+                                     QDir(LastFolder).filePath(QStringLiteral("junction-plots.png")),
+                                     QStringLiteral("PNG images (*.png)"));
+    if (path.isEmpty())
+        return;
+    LastFolder = QFileInfo(path).absolutePath();
+    if (!PlotsImage().save(path, "PNG"))
+        ShowFailure(QStringLiteral("Could not save the plots to %1.").arg(QDir::toNativeSeparators(path)));
+}
+
+}  // namespace junction

@@ -1,0 +1,56 @@
+#include "app/inspect/SceneText.h"
+
+#include "measure/Units.h"
+
+namespace junction {
+
+namespace {
+
+QString Kmh(double pixelsPerTick, const QLocale& locale)
+{
+    return locale.toString(measure::Kmh(pixelsPerTick), 'f', 0) + QStringLiteral(" km/h");
+}
+
+}  // namespace
+
+QString SceneText(const TTrafficState& state, const measure::TTrafficRecord& record, int slot, std::int32_t number,
+                  const QLocale& locale)
+{
+    int onRoad = 0;
+    int turning = 0;
+    for (int s = 1; s <= CarSlots; ++s) {
+        const TCar& car = state.Cars[static_cast<std::size_t>(s)];
+        if (car.Kind <= KindFree)
+            continue;
+        ++onRoad;
+        if (car.Kind == KindTurning)
+            ++turning;
+    }
+    QStringList parts;
+    if (record.HasTicks()) {
+        const std::uint64_t tick = record.LastTick();
+        parts << QStringLiteral("%1 s").arg(locale.toString(measure::Seconds(static_cast<double>(tick)), 'f', 0));
+        parts << QStringLiteral("%1 cars on the road, %2 turning").arg(onRoad).arg(turning);
+        parts << QStringLiteral("queue %1").arg(record.At(tick).Road.Queue);
+    } else {
+        parts << QStringLiteral("%1 cars on the road, %2 turning").arg(onRoad).arg(turning);
+    }
+    const TCar& red = state.Cars[1];
+    parts << (red.Kind > KindFree ? QStringLiteral("red car %1").arg(Kmh(red.Speed, locale))
+                                  : QStringLiteral("red car not on the road"));
+    if (slot > 0 && slot <= CarSlots) {
+        const TCar& car = state.Cars[static_cast<std::size_t>(slot)];
+        if (car.Kind > KindFree && car.Number == number)
+            parts << QStringLiteral("selected car %1 (%2) at %3, %4 m along the road")
+                         .arg(number)
+                         .arg(car.Kind == KindTurning ? QStringLiteral("turning") : QStringLiteral("through"))
+                         .arg(Kmh(car.Speed, locale), locale.toString(measure::Metres(car.Pos), 'f', 0));
+        else
+            parts << QStringLiteral("selected car %1 has left the road").arg(number);
+    } else {
+        parts << QStringLiteral("no car selected");
+    }
+    return parts.join(QStringLiteral("; ")) + QLatin1Char('.');
+}
+
+}  // namespace junction

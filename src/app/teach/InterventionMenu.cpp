@@ -1,0 +1,113 @@
+#include "app/teach/InterventionMenu.h"
+
+#include "measure/CarFigures.h"
+
+#include <QAction>
+#include <QDialog>
+#include <QDialogButtonBox>
+#include <QDoubleSpinBox>
+#include <QFormLayout>
+#include <QMenu>
+#include <QStringList>
+
+#include <cmath>
+
+namespace junction {
+
+namespace {
+
+// Ticks of the model a second.
+constexpr double TicksPerSecond = 20.0;
+// "Brake to a stop for 3 s".
+constexpr double BrakeSeconds = 3.0;
+
+}  // namespace
+
+QString InterventionLines(const TInterventionPlan& plan, std::int32_t car, std::uint64_t tick)
+{
+    QStringList lines;
+    const TIntervention* now = plan.HoldOf(car, tick);
+    for (const TIntervention& item : plan.List()) {
+        if (item.Car != car)
+            continue;
+        QString line = QStringLiteral("held at %1 km/h from tick %2 for %3 ticks (%4 s)")
+                           .arg(item.Kmh)
+                           .arg(item.Tick)
+                           .arg(item.Ticks)
+                           .arg(static_cast<double>(item.Ticks) / TicksPerSecond);
+        if (&item == now)
+            line += QStringLiteral(", now");
+        lines << line;
+    }
+    return lines.join(QLatin1Char('\n'));
+}
+
+std::uint64_t HoldTicks(double seconds)
+{
+    const double ticks = std::nearbyint(seconds * TicksPerSecond);
+    return ticks < 1.0 ? 1 : static_cast<std::uint64_t>(ticks);
+}
+
+TInterventionMenu::TInterventionMenu(QMenu& menu, QAction* before, QWidget& owner, TChosen chosen)
+    : QObject(&menu), Owner(owner), Chosen(std::move(chosen))
+{
+    Brake = new QAction(QStringLiteral("Brake to a stop for 3 s"), &menu);
+    Hold = new QAction(QStringLiteral("Hold at \u2026 km/h for \u2026 s"), &menu);
+    Brake->setObjectName(QStringLiteral("BrakeAction"));
+    Hold->setObjectName(QStringLiteral("HoldAction"));
+    menu.insertActions(before, {Brake, Hold});
+    connect(Brake, &QAction::triggered, this, [this] {
+        if (Car > 0)
+            Chosen(Car, 0.0, HoldTicks(BrakeSeconds));
+    });
+    connect(Hold, &QAction::triggered, this, [this] {
+        if (Car <= 0)
+            return;
+        const std::int32_t car = Car;
+        if (const auto request = Ask ? Ask(car) : AskHold(car))
+            Chosen(car, request->Kmh, HoldTicks(request->Seconds));
+    });
+}
+
+void TInterventionMenu::PrepareMenu(const TTrafficState& state, QPoint point)
+{
+    const int slot = measure::CarAtPoint(state, point.x(), point.y());
+    Car = slot > 0 ? state.Cars[static_cast<std::size_t>(slot)].Number : 0;
+    Brake->setEnabled(Car > 0);
+    Hold->setEnabled(Car > 0);
+    const QString tip = Car > 0
+                            ? QStringLiteral("Car %1, from the next tick on; the model's step does the rest").arg(Car)
+                            : QStringLiteral("Right-click on a car to make it brake or hold a speed");
+    Brake->setToolTip(tip);
+    Hold->setToolTip(tip);
+}
+
+std::optional<THoldRequest> TInterventionMenu::AskHold(std::int32_t car)
+{
+    QDialog dialog(&Owner);
+    dialog.setWindowTitle(QStringLiteral("Hold car %1").arg(car));
+    auto* layout = new QFormLayout(&dialog);
+    auto* kmh = new QDoubleSpinBox(&dialog);
+    kmh->setRange(0.0, 300.0);
+    kmh->setDecimals(1);
+    kmh->setSuffix(QStringLiteral(" km/h"));
+    kmh->setValue(Last.Kmh);
+    auto* seconds = new QDoubleSpinBox(&dialog);
+    seconds->setRange(0.05, 600.0);
+    seconds->setDecimals(2);
+    seconds->setSingleStep(0.5);
+    seconds->setSuffix(QStringLiteral(" s"));
+    seconds->setValue(Last.Seconds);
+    layout->addRow(QStringLiteral("Hold at"), kmh);
+    layout->addRow(QStringLiteral("for"), seconds);
+    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, &dialog);
+    layout->addRow(buttons);
+    connect(buttons, &QDialogButtonBox::accepted, &dialog, &QDialog::accept);
+    connect(buttons, &QDialogButtonBox::rejected, &dialog, &QDialog::reject);
+    if (dialog.exec() != QDialog::Accepted)
+        return std::nullopt;
+    Last = {kmh->value(), seconds->value()};
+    return Last;
+}
+
+}  // namespace junction

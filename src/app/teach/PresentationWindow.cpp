@@ -1,0 +1,486 @@
+#include "app/teach/PresentationWindow.h"
+
+#include "render/CarSprite.h"
+#include "render/FramePainter.h"
+
+#include <QCloseEvent>
+#include <QFont>
+#include <QFontMetrics>
+#include <QKeyEvent>
+#include <QPaintEvent>
+#include <QPainter>
+#include <QPainterPath>
+
+#include <algorithm>
+#include <span>
+#include <cmath>
+#include <cstring>
+
+namespace junction {
+
+namespace {
+
+// A dark surround, so that the white field stands out on a projector and
+// the room is not lit by the margins.
+const QColor Surround{30, 34, 38};
+const QColor PanelText{240, 240, 240};
+const QColor DimText{170, 178, 186};
+// The red of the red car's figure, lighter than the frame's so that it
+// reads on the dark surround.
+const QColor RedFigure{255, 110, 110};
+const QColor BadgeColour{255, 176, 0};
+
+// Ticks of 50 ms.
+constexpr double SecondsPerTick = 0.05;
+
+QFont PixelFont(int pixels, bool bold = false)
+{
+    QFont font;
+    font.setPixelSize(std::max(pixels, 6));
+    font.setBold(bold);
+    return font;
+}
+
+}  // namespace
+
+TPresentationWindow::TPresentationWindow(QWidget* parent) : QWidget(parent, Qt::Window)
+{
+    setObjectName(QStringLiteral("PresentationWindow"));
+    setWindowTitle(QStringLiteral("Junction traffic: presentation"));
+    setAttribute(Qt::WA_OpaquePaintEvent);
+    setFocusPolicy(Qt::StrongFocus);
+    setAccessibleName(QStringLiteral("Presentation view"));
+    setAccessibleDescription(QStringLiteral("The traffic scaled to fill the screen; Escape leaves it"));
+}
+
+TPresentationWindow::TLayout TPresentationWindow::LayoutFor(QSize size, std::int32_t fieldW, std::int32_t fieldH)
+{
+    TLayout layout;
+    const int w = size.width();
+    const int h = size.height();
+    const int margin = std::max(4, h / 50);
+    layout.TextPixels = std::max(10, static_cast<int>(std::lround(h * 0.028)));
+    layout.FigurePixels = std::max(20, static_cast<int>(std::lround(h * 0.09)));
+    // Up to three lines of description and the settings line.
+    const int captionHeight = static_cast<int>(std::lround(layout.TextPixels * 1.3 * 4));
+    layout.Caption = QRect(margin, margin, w - 2 * margin, captionHeight);
+    const int top = layout.Caption.bottom() + 1 + margin;
+    const int panelWidth = std::max(layout.FigurePixels * 4, static_cast<int>(std::lround(w * 0.3)));
+    const QRect area(margin, top, std::max(1, w - panelWidth - 3 * margin), std::max(1, h - top - margin));
+    if (fieldW <= 0 || fieldH <= 0) {
+        layout.Frame = area;
+    } else {
+        const double scale =
+            std::min(static_cast<double>(area.width()) / fieldW, static_cast<double>(area.height()) / fieldH);
+        const int frameW = std::max(1, static_cast<int>(std::floor(fieldW * scale)));
+        const int frameH = std::max(1, static_cast<int>(std::floor(fieldH * scale)));
+        layout.Frame = QRect(area.left(), area.top() + (area.height() - frameH) / 2, frameW, frameH);
+    }
+    layout.Panel =
+        QRect(layout.Frame.right() + 1 + margin, top, w - layout.Frame.right() - 1 - 2 * margin, h - top - margin);
+    // Five digits and a unit fit the panel's width.
+    layout.FigurePixels = std::max(12, std::min(layout.FigurePixels, layout.Panel.width() * 10 / 62));
+    const int badgeH = static_cast<int>(std::lround(std::min(layout.FigurePixels, layout.Frame.height() / 6) * 1.1));
+    layout.Badge = QRect(layout.Frame.left() + margin, layout.Frame.top() + margin, badgeH * 4, badgeH);
+
+    // The panel, row by row.
+    const QRect& panel = layout.Panel;
+    const int text = layout.TextPixels;
+    const QFontMetrics legendMetrics(PixelFont(text));
+    int across = 0;
+    for (const char* name : {"red car", "through", "turning"})
+        across += text + text / 3 + legendMetrics.horizontalAdvance(QLatin1String(name)) + text;
+    layout.LegendInARow = across <= panel.width();
+    int y = panel.top();
+    const int legendHeight = layout.LegendInARow ? text : text * 3 / 2 * 2 + text;
+    layout.Legend = QRect(panel.left(), y, panel.width(), legendHeight);
+    y += legendHeight + text;
+    const int timeHeight = QFontMetrics(PixelFont(static_cast<int>(text * 1.4))).height();
+    layout.Time = QRect(panel.left(), y, panel.width(), timeHeight);
+    y += timeHeight + text;
+    const int labelHeight = QFontMetrics(PixelFont(text)).height();
+    const int valueHeight = QFontMetrics(PixelFont(layout.FigurePixels, true)).height();
+    for (QRect& figure : layout.Figures) {
+        figure = QRect(panel.left(), y, panel.width(), labelHeight + valueHeight);
+        y += labelHeight + valueHeight + text / 2;
+    }
+    return layout;
+}
+
+QRect TPresentationWindow::CarArea(const TLayout& layout, const TTrafficState& state, int slot)
+{
+    const TCar& car = state.Cars[static_cast<std::size_t>(slot)];
+    const double scale = static_cast<double>(layout.Frame.width()) / std::max(1, state.FieldW);
+    const double reach = (CarRadius + SpriteMargin + 1) * scale + 2;
+    const double x = layout.Frame.left() + car.X * scale;
+    const double y = layout.Frame.top() + car.Y * scale;
+    return QRectF(x - reach, y - reach, 2 * reach, 2 * reach).toAlignedRect().intersected(layout.Frame);
+}
+
+TPresentationWindow::TLayout TPresentationWindow::CurrentLayout() const
+{
+    const QSize field(State.FieldW, State.FieldH);
+    if (CachedSize != size() || CachedField != field) {
+        Cached = LayoutFor(size(), State.FieldW, State.FieldH);
+        CachedSize = size();
+        CachedField = field;
+    }
+    return Cached;
+}
+
+void TPresentationWindow::ShowFrame(const TTrafficState& state, bool cars)
+{
+    const bool whole = !HasFrame || state.FieldW != State.FieldW || state.FieldH != State.FieldH || cars != Cars;
+    // Only the cars move: the places they left and the places they took
+    // are painted again, and the road between them stays on the screen.
+    QRegion changed;
+    if (!whole) {
+        const TLayout layout = CurrentLayout();
+        for (int slot = 1; slot <= CarSlots; ++slot) {
+            const TCar& before = State.Cars[static_cast<std::size_t>(slot)];
+            const TCar& after = state.Cars[static_cast<std::size_t>(slot)];
+            if (before.Kind == after.Kind && before.X == after.X && before.Y == after.Y)
+                continue;
+            if (before.Kind != KindFree)
+                changed += CarArea(layout, State, slot);
+            if (after.Kind != KindFree)
+                changed += CarArea(layout, state, slot);
+        }
+    }
+    State = state;
+    Cars = cars;
+    HasFrame = true;
+    SharpStale = true;
+    if (whole)
+        update();
+    else if (!changed.isEmpty())
+        update(changed);
+}
+
+void TPresentationWindow::ShowFigures(const QString& redCarSpeed, const QString& carNumber, const QString& carsPerHour)
+{
+    const std::array<QString, 3> texts{redCarSpeed, carNumber, carsPerHour};
+    const TLayout layout = CurrentLayout();
+    for (std::size_t i = 0; i < texts.size(); ++i)
+        if (texts[i] != FigureTexts[i]) {
+            FigureTexts[i] = texts[i];
+            update(layout.Figures[i]);
+        }
+}
+
+void TPresentationWindow::ShowTick(std::uint64_t tick, bool paused)
+{
+    if (tick == Tick && paused == Paused)
+        return;
+    const bool badge = paused != Paused;
+    Tick = tick;
+    Paused = paused;
+    const TLayout layout = CurrentLayout();
+    update(layout.Time);
+    if (badge)
+        update(layout.Badge.adjusted(-layout.TextPixels, -layout.TextPixels, layout.TextPixels, layout.TextPixels));
+}
+
+void TPresentationWindow::SetCaption(const QString& description, const QString& settings)
+{
+    if (description == Description && settings == SettingsLine)
+        return;
+    Description = description;
+    SettingsLine = settings;
+    update(CurrentLayout().Caption);
+}
+
+QSize TPresentationWindow::FrameDeviceSize(const TLayout& layout, qreal density)
+{
+    return QSize(static_cast<int>(std::lround(layout.Frame.width() * density)),
+                 static_cast<int>(std::lround(layout.Frame.height() * density)));
+}
+
+QPoint TPresentationWindow::FrameDeviceCorner(const TLayout& layout, qreal density)
+{
+    return QPoint(static_cast<int>(std::lround(layout.Frame.left() * density)),
+                  static_cast<int>(std::lround(layout.Frame.top() * density)));
+}
+
+QString TPresentationWindow::TimeText() const
+{
+    // The simulated time of the tick, m:ss.ss.
+    const double seconds = static_cast<double>(Tick) * SecondsPerTick;
+    const auto minutes = static_cast<std::uint64_t>(seconds / 60.0);
+    const double rest = seconds - static_cast<double>(minutes) * 60.0;
+    return QStringLiteral("tick %1 \u00b7 %2:%3").arg(Tick).arg(minutes).arg(rest, 5, 'f', 2, QLatin1Char('0'));
+}
+
+void TPresentationWindow::paintEvent(QPaintEvent* event)
+{
+    QPainter painter(this);
+    painter.setClipRegion(event->region());
+    const TLayout layout = CurrentLayout();
+    painter.fillRect(event->rect(), Surround);
+    if (HasFrame && event->region().intersects(layout.Frame)) {
+        const qreal dpr = devicePixelRatioF();
+        const QSize device = FrameDeviceSize(layout, dpr);
+        // The density of the frame's pixels: device pixels to a pixel of
+        // the model's frame.
+        const qreal density = std::min(static_cast<qreal>(device.width()) / State.FieldW,
+                                       static_cast<qreal>(device.height()) / State.FieldH);
+        // A frame smaller than the model's is painted at its own size and
+        // scaled down.
+        const bool shrunk = density < 1.0;
+        const QSize size = shrunk ? QSize(State.FieldW, State.FieldH) : device;
+        const qreal ratio = shrunk ? 1.0 : density;
+        if (Sharp.size() != size) {
+            Sharp = QImage(size, FrameFormat);
+            SharpStale = true;
+        }
+        if (SharpStale || SharpRatio != ratio) {
+            // Painted at the frame's density, shown at the screen's: a
+            // picture whose pixels are the device pixels goes to the screen
+            // without any transformation.
+            Sharp.setDevicePixelRatio(ratio);
+            const bool sameRoad = SharpRatio == ratio && RoadPicture.size() == Sharp.size()
+                                  && Painted.FieldW == State.FieldW && Painted.FieldH == State.FieldH
+                                  && Painted.JunctionX == State.JunctionX && Painted.RoadY == State.RoadY;
+            if (sameRoad && PaintedCars && Cars)
+                PaintMovedCars();
+            else
+                Painter.Paint(Sharp, State, Cars);
+            if (!sameRoad) {
+                RoadPicture = QImage(Sharp.size(), FrameFormat);
+                RoadPicture.setDevicePixelRatio(ratio);
+                TDensityFramePainter road;
+                road.Paint(RoadPicture, State, false);
+                Sprites = {CarSprite(RedCarColour, ratio), CarSprite(ThroughCarColour, ratio),
+                           CarSprite(TurningCarColour, ratio)};
+            }
+            Painted = State;
+            PaintedCars = Cars;
+            SharpRatio = ratio;
+            SharpStale = false;
+        }
+        Sharp.setDevicePixelRatio(shrunk ? 1.0 : dpr);
+        const QPointF corner = QPointF(FrameDeviceCorner(layout, dpr)) / dpr;
+        if (shrunk) {
+            painter.setRenderHint(QPainter::SmoothPixmapTransform);
+            painter.drawImage(QRectF(corner, QSizeF(device) / dpr), Sharp);
+        } else {
+            painter.drawImage(corner, Sharp);
+        }
+    }
+    if (Paused && event->region().intersects(layout.Badge))
+        PaintBadge(painter, layout);
+    if (event->region().intersects(layout.Panel))
+        PaintPanel(painter, layout, event->region());
+    if (event->region().intersects(layout.Caption))
+        PaintCaption(painter, layout);
+}
+
+QRect TPresentationWindow::SpriteBox(const TTrafficState& state, int slot) const
+{
+    const TCar& car = state.Cars[static_cast<std::size_t>(slot)];
+    // Where the density painter puts it, to the device pixel.
+    const double left = std::round((static_cast<double>(car.X) - CarRadius - SpriteMargin) * SharpRatio);
+    const double top = std::round((static_cast<double>(car.Y) - CarRadius - SpriteMargin) * SharpRatio);
+    const double far = 1e9;
+    return QRect(static_cast<int>(std::clamp(left, -far, far)), static_cast<int>(std::clamp(top, -far, far)),
+                 SpriteOf(state, slot).width(), SpriteOf(state, slot).height());
+}
+
+QRect TPresentationWindow::SpriteArea(const TTrafficState& state, int slot) const
+{
+    return SpriteBox(state, slot).intersected(Sharp.rect());
+}
+
+const QImage& TPresentationWindow::SpriteOf(const TTrafficState& state, int slot) const
+{
+    const std::int32_t kind = state.Cars[static_cast<std::size_t>(slot)].Kind;
+    return slot == 1 ? Sprites[0] : kind == KindTurning ? Sprites[2] : Sprites[1];
+}
+
+void TPresentationWindow::PaintMovedCars()
+{
+    // The picture as the density painter would paint it anew, in the
+    // places that change only: there the road, then every car over them in
+    // slot order, as a whole frame is painted; elsewhere nothing changed.
+    QRegion moved;
+    for (int slot = 1; slot <= CarSlots; ++slot) {
+        const TCar& before = Painted.Cars[static_cast<std::size_t>(slot)];
+        const TCar& after = State.Cars[static_cast<std::size_t>(slot)];
+        if (before.Kind == after.Kind && before.X == after.X && before.Y == after.Y)
+            continue;
+        if (before.Kind > KindFree)
+            moved += SpriteArea(Painted, slot);
+        if (after.Kind > KindFree)
+            moved += SpriteArea(State, slot);
+    }
+    const auto bytes = static_cast<std::size_t>(Sharp.depth() / 8);
+    for (const QRect& area : moved)
+        for (int y = area.top(); y <= area.bottom(); ++y)
+            std::memcpy(Sharp.scanLine(y) + area.left() * bytes, RoadPicture.constScanLine(y) + area.left() * bytes,
+                        static_cast<std::size_t>(area.width()) * bytes);
+    for (int slot = 1; slot <= CarSlots; ++slot) {
+        if (State.Cars[static_cast<std::size_t>(slot)].Kind <= KindFree)
+            continue;
+        const QRect sprite = SpriteArea(State, slot);
+        if (sprite.isEmpty() || !moved.intersects(sprite))
+            continue;
+        const QImage& look = SpriteOf(State, slot);
+        const QRect unclipped = SpriteBox(State, slot);
+        for (const QRect& area : moved.intersected(sprite)) {
+            for (int y = area.top(); y <= area.bottom(); ++y) {
+                const auto* from = reinterpret_cast<const QRgb*>(look.constScanLine(y - unclipped.top()));
+                auto* to = reinterpret_cast<QRgb*>(Sharp.scanLine(y));
+                for (int x = area.left(); x <= area.right(); ++x)
+                    if (qAlpha(from[x - unclipped.left()]) != 0)
+                        to[x] = from[x - unclipped.left()];
+            }
+        }
+    }
+}
+
+void TPresentationWindow::PaintBadge(QPainter& painter, const TLayout& layout) const
+{
+    painter.save();
+    painter.setRenderHint(QPainter::Antialiasing);
+    const QRectF badge(layout.Badge);
+    painter.setPen(QPen(QColor(0, 0, 0), std::max(2.0, badge.height() / 16)));
+    painter.setBrush(BadgeColour);
+    painter.drawRoundedRect(badge, badge.height() / 5, badge.height() / 5);
+    // Two bars, the sign of a pause, then the word.
+    const qreal barH = badge.height() * 0.5;
+    const qreal barW = badge.height() * 0.14;
+    const qreal barTop = badge.top() + (badge.height() - barH) / 2;
+    const qreal barLeft = badge.left() + badge.height() * 0.3;
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(QColor(0, 0, 0));
+    painter.drawRect(QRectF(barLeft, barTop, barW, barH));
+    painter.drawRect(QRectF(barLeft + barW * 2, barTop, barW, barH));
+    painter.setPen(QColor(0, 0, 0));
+    painter.setFont(PixelFont(static_cast<int>(badge.height() * 0.55), true));
+    const QRectF words(barLeft + barW * 4, badge.top(), badge.right() - barLeft - barW * 4, badge.height());
+    painter.drawText(words, Qt::AlignCenter, QStringLiteral("paused"));
+    painter.restore();
+}
+
+void TPresentationWindow::PaintPanel(QPainter& painter, const TLayout& layout, const QRegion& region) const
+{
+    // Only the parts to be painted: a clipped text of that size costs as
+    // much as one shown, since it is drawn as a path.
+    painter.save();
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setRenderHint(QPainter::TextAntialiasing);
+    const int text = layout.TextPixels;
+
+    // The legend: the cars as the frame draws them, a white circle ringed in
+    // the car's colour.
+    const QFont legendFont = PixelFont(text);
+    painter.setFont(legendFont);
+    const QFontMetrics legendMetrics(legendFont);
+    const struct {
+        QColor Colour;
+        QString Name;
+    } legend[] = {{RedCarColour, QStringLiteral("red car")},
+                  {ThroughCarColour, QStringLiteral("through")},
+                  {TurningCarColour, QStringLiteral("turning")}};
+    const int diameter = text;
+    int x = layout.Legend.left();
+    int y = layout.Legend.top();
+    for (const auto& item : region.intersects(layout.Legend) ? legend : std::span(legend).first(0)) {
+        painter.setPen(QPen(item.Colour, std::max(2.0, diameter / 5.0)));
+        painter.setBrush(QColor(255, 255, 255));
+        painter.drawEllipse(QRectF(x + diameter * 0.1, y + diameter * 0.1, diameter * 0.8, diameter * 0.8));
+        const int words = x + diameter + diameter / 3;
+        painter.setPen(PanelText);
+        painter.drawText(QRect(words, y, layout.Legend.right() - words, diameter), Qt::AlignLeft | Qt::AlignVCenter,
+                         item.Name);
+        if (layout.LegendInARow)
+            x = words + legendMetrics.horizontalAdvance(item.Name) + diameter;
+        else
+            y += diameter * 3 / 2;
+    }
+
+    // The tick and its time.
+    if (region.intersects(layout.Time)) {
+        painter.setFont(PixelFont(static_cast<int>(text * 1.4)));
+        painter.setPen(PanelText);
+        painter.drawText(layout.Time, Qt::AlignLeft | Qt::AlignVCenter, TimeText());
+    }
+
+    // The three figures, each its label above its value.
+    const QFont labelFont = PixelFont(text);
+    const QFont valueFont = PixelFont(layout.FigurePixels, true);
+    const int labelHeight = QFontMetrics(labelFont).height();
+    const struct {
+        QString Label;
+        QColor Colour;
+    } figures[] = {{QStringLiteral("red car speed"), RedFigure},
+                   {QStringLiteral("car number"), PanelText},
+                   {QStringLiteral("car per hour"), PanelText}};
+    for (std::size_t i = 0; i < FigureTexts.size(); ++i) {
+        const QRect& area = layout.Figures[i];
+        if (!region.intersects(area))
+            continue;
+        painter.setFont(labelFont);
+        painter.setPen(i == 0 ? RedFigure : DimText);
+        painter.drawText(QRect(area.left(), area.top(), area.width(), labelHeight), Qt::AlignLeft | Qt::AlignBottom,
+                         figures[i].Label);
+        // A text wider than the panel (typed into a display box) is shrunk
+        // to fit it.
+        QFont fitted = valueFont;
+        const int advance = QFontMetrics(valueFont).horizontalAdvance(FigureTexts[i]);
+        if (advance > area.width() && advance > 0)
+            fitted.setPixelSize(std::max(6, layout.FigurePixels * area.width() / advance));
+        painter.setFont(fitted);
+        painter.setPen(figures[i].Colour);
+        painter.drawText(QRect(area.left(), area.top() + labelHeight, area.width(), area.height() - labelHeight),
+                         Qt::AlignLeft | Qt::AlignVCenter, FigureTexts[i]);
+    }
+    painter.restore();
+}
+
+void TPresentationWindow::PaintCaption(QPainter& painter, const TLayout& layout) const
+{
+    painter.save();
+    painter.setRenderHint(QPainter::TextAntialiasing);
+    const QRect caption = layout.Caption;
+    const QFont settingsFont = PixelFont(static_cast<int>(layout.TextPixels * 0.85));
+    const int settingsHeight = QFontMetrics(settingsFont).height();
+    const QRect words(caption.left(), caption.top(), caption.width(), caption.height() - settingsHeight);
+    const QString text = Description.isEmpty() ? QStringLiteral("Junction traffic") : Description;
+    // A description too long for its lines is set smaller, down to half the
+    // size, and cut off below that.
+    QFont descriptionFont = PixelFont(layout.TextPixels);
+    for (int pixels = layout.TextPixels; pixels > layout.TextPixels / 2; pixels -= std::max(1, pixels / 12)) {
+        descriptionFont = PixelFont(pixels);
+        const QRect needed = QFontMetrics(descriptionFont).boundingRect(words, Qt::AlignLeft | Qt::TextWordWrap, text);
+        if (needed.height() <= words.height())
+            break;
+    }
+    painter.setFont(descriptionFont);
+    painter.setPen(PanelText);
+    painter.setClipRect(words, Qt::IntersectClip);
+    painter.drawText(words, Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap, text);
+    painter.setClipping(false);
+    painter.setFont(settingsFont);
+    painter.setPen(DimText);
+    painter.drawText(QRect(caption.left(), caption.bottom() + 1 - settingsHeight, caption.width(), settingsHeight),
+                     Qt::AlignLeft | Qt::AlignVCenter, SettingsLine);
+    painter.restore();
+}
+
+void TPresentationWindow::keyPressEvent(QKeyEvent* event)
+{
+    if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
+        close();
+        return;
+    }
+    QWidget::keyPressEvent(event);
+}
+
+void TPresentationWindow::closeEvent(QCloseEvent* event)
+{
+    QWidget::closeEvent(event);
+    emit Left();
+}
+
+}  // namespace junction

@@ -1,0 +1,330 @@
+#include "sim/options/Options.h"
+
+#include "experiment/DecimalSeparator.h"
+#include "experiment/ExperimentError.h"
+#include "experiment/Scenario.h"
+#include "experiment/Seeds.h"
+#include "experiment/SettingTexts.h"
+#include "run/SettingNames.h"
+#include "sim/options/DetectorKeyStem.h"
+#include "sim/options/OptionValues.h"
+#include "sim/options/OutputCollisions.h"
+#include "traffic/Conversions.h"
+#include "traffic/Settings.h"
+#include "video/VideoFormat.h"
+
+#include <QString>
+
+#include <algorithm>
+#include <charconv>
+#include <iterator>
+#include <limits>
+#include <tuple>
+#include <utility>
+
+// The command line is parsed by a table of its own rather than by
+// QCommandLineParser, which cannot keep this program's contract: it reads
+// every argument before it reports, so "--help" does not end the parse where
+// it stands and a later fault turns help into a refusal; it gathers faults
+// into its own sentences ("Unknown options: t, i, c, k, s.") instead of
+// naming the first argument as typed; and it reads a single-dash word as
+// bundled short options and "--" as the end of the options.
+
+namespace junction::sim {
+
+using namespace values;
+
+namespace {
+
+// The scenario's keys over the defaults.
+void ApplyScenario(TRunOptions& o, const experiment::TScenario& scenario)
+{
+    for (std::size_t i = 0; i < experiment::SettingCount; ++i)
+        if (scenario.Texts[i])
+            o.InitialBoxes.SetText(experiment::SettingBoxes[i], *scenario.Texts[i]);
+    if (scenario.DecimalSeparator)
+        o.InitialBoxes.Separator = *scenario.DecimalSeparator;
+    o.Seed = scenario.Seed.value_or(o.Seed);
+    o.Width = scenario.Width.value_or(o.Width);
+    o.Height = scenario.Height.value_or(o.Height);
+    o.TickMs = scenario.TickMs.value_or(o.TickMs);
+    o.ClockStart = scenario.ClockStart.value_or(o.ClockStart);
+    o.Ticks = scenario.Ticks.value_or(o.Ticks);
+    for (const experiment::TScenarioSet& set : scenario.Sets)
+        o.Sets.push_back(set);
+    o.Interventions = scenario.Interventions;
+    o.DetectorNames = scenario.Detectors;
+    o.Sweeps = scenario.Sweeps;
+    o.Seeds = scenario.Seeds;
+}
+
+// A sweep writes its own outputs and no run's; the files of one do not meet.
+void CheckSweep(const TRunOptions& o, const std::vector<std::string_view>& given)
+{
+    const auto wasGiven = [&given](std::string_view name) {
+        return std::find(given.begin(), given.end(), name) != given.end();
+    };
+    if (wasGiven("seeds") && wasGiven("seed-list"))
+        throw EUsageError("--seeds and --seed-list cannot both be given");
+    if (wasGiven("seed") && (wasGiven("seeds") || wasGiven("seed-list")))
+        throw EUsageError(std::string("--seed and ") + (wasGiven("seeds") ? "--seeds" : "--seed-list")
+                          + " cannot both be given");
+    if (!IsSweep(o)) {
+        if (wasGiven("jobs"))
+            throw EUsageError("--jobs needs a sweep (--sweep, --seeds, --seed-list, --runs, --aggregate or --plot)");
+        return;
+    }
+    const std::pair<const char*, bool> single[] = {
+        {"--trace", !o.TracePath.empty()},
+        {"--displays", !o.DisplaysPath.empty()},
+        {"--frame", !o.FramePath.empty()},
+        {"--frames", !o.FramesDir.empty()},
+        {"--spacetime", !o.SpaceTimePath.empty()},
+        {"--json", o.Json},
+        {"--video", !o.VideoPath.empty()},
+        {"--spacetime-video", !o.SpaceTimeVideoPath.empty()},
+        {"--detectors", !o.DetectorsPath.empty()},
+        {"--timeseries", !o.TimeSeriesPath.empty()},
+        {"--fundamental", !o.FundamentalPath.empty()},
+    };
+    for (const auto& [name, set] : single)
+        if (set)
+            throw EUsageError(std::string(name)
+                              + " is an output of one run; a sweep writes --runs, --aggregate and --plot");
+    if (IsMerge(o)) {
+        // A merge takes its runs as the files hold them: an option that
+        // would shape a run is one it would ignore.
+        constexpr std::string_view merging[] = {"from-runs", "from-runs-list", "aggregate",    "aggregate-long",
+                                                "plot",      "metric",         "allow-partial"};
+        for (const std::string_view name : given)
+            if (std::find(std::begin(merging), std::end(merging), name) == std::end(merging))
+                throw EUsageError("--" + std::string(name)
+                                  + " is an option of a run, and --from-runs runs nothing: the runs files say how "
+                                    "their runs were made");
+    } else if (o.AllowPartial)
+        throw EUsageError("--allow-partial needs --from-runs or --from-runs-list");
+    if (!o.ResumePath.empty() && !o.RunsPath.empty() && o.RunsPath != o.ResumePath)
+        throw EUsageError("--resume writes the runs file it completes; --runs names another");
+    // The runs file keys a detector's figures by its place. One that the
+    // scenario file lists is named by the file and its key.
+    for (std::size_t i = 0; i < o.Detectors.size(); ++i)
+        for (std::size_t j = 0; j < i; ++j)
+            if (o.Detectors[i] == o.Detectors[j]) {
+                const std::string what = Quoted(o.DetectorNames[i]) + " is " + Quoted(o.DetectorNames[j])
+                                         + " again; a sweep keys each detector's figures by its place ("
+                                         + DetectorKeyStem(o.Detectors[i]) + "_...)";
+                if (!o.ScenarioPath.empty() && !wasGiven("detector"))
+                    throw EScenarioError(o.ScenarioPath + ": detectors[" + std::to_string(i) + "]: " + what);
+                throw EUsageError("--detector: " + what);
+            }
+    if (o.RunsPath == "-" && o.AggregatePath == "-")
+        throw EUsageError("--runs and --aggregate cannot both go to standard output");
+    if ((o.RunsPath == "-" || o.AggregatePath == "-") && o.AggregateLongPath == "-")
+        throw EUsageError(std::string(o.RunsPath == "-" ? "--runs" : "--aggregate")
+                          + " and --aggregate-long cannot both go to standard output");
+    const std::pair<const char*, const std::string*> files[] = {{"--runs", &o.RunsPath},
+                                                                {"--aggregate", &o.AggregatePath},
+                                                                {"--aggregate-long", &o.AggregateLongPath},
+                                                                {"--plot", &o.PlotPath}};
+    // Two outputs at one file are OutputCollision's to refuse (a device such
+    // as /dev/null may take several).
+    for (const std::string& runs : o.FromRuns)
+        for (const auto& [name, path] : files)
+            if (runs == *path && runs != "-")
+                throw EUsageError(std::string(name) + " would overwrite the runs file " + runs + " it reads");
+}
+
+// A video gets a frame after every tick that is a multiple of VideoEvery;
+// one that would get none is no video any reader opens.
+void CheckVideoFrames(const TRunOptions& o)
+{
+    for (const auto& [name, path] :
+         {std::pair{"--video", &o.VideoPath}, std::pair{"--spacetime-video", &o.SpaceTimeVideoPath}}) {
+        if (path->empty() || o.Ticks / o.VideoEvery > 0)
+            continue;
+        if (o.Ticks == 0)
+            throw EUsageError(std::string(name) + " " + *path
+                              + " would hold no frame: the run has no tick (--ticks 0), and a frame comes after a "
+                                "tick");
+        throw EUsageError(std::string(name) + " " + *path + " would hold no frame: the first comes after tick "
+                          + std::to_string(o.VideoEvery) + " (--video-every), and the run ends after tick "
+                          + std::to_string(o.Ticks));
+    }
+}
+
+}  // namespace
+
+const std::string& InitialText(const TRunOptions& options, TBox box) { return options.InitialBoxes[box]; }
+
+namespace {
+
+// Applies the arguments to options; returns the names of the options given,
+// in order. Stops after an option that ends the parse.
+std::vector<std::string_view> ApplyArguments(TRunOptions& options, const std::vector<std::string_view>& args)
+{
+    std::vector<std::string_view> given;
+    for (std::size_t i = 0; i < args.size(); ++i) {
+        std::string_view name = args[i];
+        if (!name.starts_with("--")) {
+            const bool runsFile = !options.FromRuns.empty() && !(name.size() > 1 && name.front() == '-');
+            if (!runsFile)
+                throw EUsageError((name.size() > 1 && name.front() == '-' ? "unknown option " : "unexpected argument ")
+                                  + Quoted(name));
+            options.FromRuns.emplace_back(name);
+            continue;
+        }
+        std::optional<std::string_view> inlineValue;
+        if (const auto equals = name.find('='); equals != std::string_view::npos) {
+            inlineValue = name.substr(equals + 1);
+            name = name.substr(0, equals);
+        }
+        const TOptionRow* row = FindOption(name.substr(2));
+        if (!row)
+            throw EUsageError("unknown option " + Quoted(name));
+        if (!row->Repeatable && std::find(given.begin(), given.end(), row->Name) != given.end())
+            throw EUsageError(
+                std::string(name)
+                + " is given twice (only --set, --intervene, --sweep, --from-runs and --detector may be repeated)");
+
+        std::string_view value;
+        if (row->Value.empty()) {
+            if (inlineValue)
+                throw EUsageError(std::string(name) + " takes no value");
+        } else if (inlineValue)
+            value = *inlineValue;
+        else if (i + 1 < args.size())
+            value = args[++i];
+        else
+            throw EUsageError(std::string(name) + " needs a value");
+
+        row->Apply(options, name, value);
+        given.push_back(row->Name);
+        if (row->EndsParse)
+            break;
+    }
+    return given;
+}
+
+// The files that options name, for the collision check.
+TRunFiles RunFiles(const TRunOptions& options)
+{
+    TRunFiles files;
+    files.Outputs = {
+        {"--trace", options.TracePath},
+        {"--displays", options.DisplaysPath},
+        {"--frame", options.FramePath},
+        {"--spacetime", options.SpaceTimePath},
+        {"--detectors", options.DetectorsPath},
+        {"--timeseries", options.TimeSeriesPath},
+        {"--fundamental", options.FundamentalPath},
+        {"--video", options.VideoPath},
+        {"--spacetime-video", options.SpaceTimeVideoPath},
+        {"--runs", options.RunsPath},
+        {"--aggregate", options.AggregatePath},
+        {"--aggregate-long", options.AggregateLongPath},
+        {"--plot", options.PlotPath},
+    };
+    files.Inputs.emplace_back("--scenario", options.ScenarioPath);
+    for (const std::string& runs : options.FromRuns)
+        files.Inputs.emplace_back("--from-runs", runs);
+    files.FramesDir = options.FramesDir;
+    files.Every = options.Every;
+    files.Ticks = options.Ticks;
+    return files;
+}
+
+}  // namespace
+
+TRunOptions ParseOptions(const std::vector<std::string_view>& args)
+{
+    TRunOptions options;
+    std::vector<std::string_view> given = ApplyArguments(options, args);
+    if (options.Help || options.Version)
+        return options;
+    if (!options.ScenarioPath.empty()) {
+        experiment::TScenario scenario;
+        try {
+            scenario = experiment::ReadScenarioFile(QString::fromStdString(options.ScenarioPath));
+        } catch (const experiment::EExperimentError& error) {
+            throw EScenarioError(error.what());
+        }
+        // The file first, then the command line over it, whose lists replace the file's.
+        options = TRunOptions();
+        ApplyScenario(options, scenario);
+        const auto wasGiven = [&given](std::string_view name) {
+            return std::find(given.begin(), given.end(), name) != given.end();
+        };
+        if (wasGiven("set"))
+            options.Sets.clear();
+        if (wasGiven("intervene"))
+            options.Interventions.clear();
+        if (wasGiven("sweep"))
+            options.Sweeps.clear();
+        if (wasGiven("detector"))
+            options.DetectorNames.clear();
+        if (wasGiven("seeds") || wasGiven("seed-list") || wasGiven("seed"))
+            options.Seeds.reset();
+        given = ApplyArguments(options, args);
+    }
+    const auto wasGiven = [&given](std::string_view name) {
+        return std::find(given.begin(), given.end(), name) != given.end();
+    };
+    for (const TOptionRow& row : OptionTable())
+        if (!row.Needs.empty() && wasGiven(row.Name) && !wasGiven(row.Needs))
+            throw EUsageError("--" + std::string(row.Name) + " needs --" + std::string(row.Needs));
+    if (wasGiven("every") && !wasGiven("frames") && !wasGiven("timeseries") && !wasGiven("runs-series"))
+        throw EUsageError("--every needs --frames, --timeseries or --runs-series");
+    // The detectors, from the command line or the scenario file, read and
+    // placed on the road of the drawing area's width; one that the scenario
+    // file lists is refused naming the file and its key.
+    options.Detectors.clear();
+    const bool detectorsOfFile = !options.ScenarioPath.empty() && !wasGiven("detector");
+    for (std::size_t i = 0; i < options.DetectorNames.size(); ++i) {
+        const std::string& name = options.DetectorNames[i];
+        const auto refuse = [&](const std::string& what) {
+            if (detectorsOfFile)
+                throw EScenarioError(options.ScenarioPath + ": detectors[" + std::to_string(i) + "]: " + what);
+            throw EUsageError("--detector: " + what);
+        };
+        const auto place = measure::ParseDetectorPlace(name);
+        if (!place)
+            refuse("'" + name + "' is not main:D or branch:D with D a decimal number");
+        if (const auto error = measure::PlaceError(*place, options.Width, options.Width / 2))
+            refuse(*error);
+        options.Detectors.push_back(*place);
+    }
+    if (!options.DetectorsPath.empty() && options.Detectors.empty())
+        throw EUsageError("--detectors needs --detector (or a scenario file's detectors)");
+    if (!options.RunsPassagesDir.empty() && options.Detectors.empty())
+        throw EUsageError("--runs-passages needs --detector (or a scenario file's detectors)");
+    if (!options.RunsPassagesDir.empty() && options.RunsPassagesDir == options.RunsSeriesDir)
+        throw EUsageError("--runs-series and --runs-passages name the same folder");
+    // Options shared by two outputs need one of them.
+    if (wasGiven("spacetime-size") && !wasGiven("spacetime") && !wasGiven("spacetime-video"))
+        throw EUsageError("--spacetime-size needs --spacetime or --spacetime-video");
+    for (const std::string_view shared : {"video-every", "fps"})
+        if (wasGiven(shared) && !wasGiven("video") && !wasGiven("spacetime-video"))
+            throw EUsageError("--" + std::string(shared) + " needs --video or --spacetime-video");
+    for (const std::string* path : {&options.VideoPath, &options.SpaceTimeVideoPath})
+        if (options.VideoFps > video::MaxGifFps && video::FormatOfPath(*path) == video::TVideoFormat::Gif)
+            throw EUsageError("--fps: a GIF plays at most " + std::to_string(video::MaxGifFps) + " frames a second");
+    CheckSweep(options, given);
+    if (const auto collision = OutputCollision(RunFiles(options)))
+        throw EUsageError(*collision);
+    CheckVideoFrames(options);
+    options.CommandLine.assign(args.begin(), args.end());
+    return options;
+}
+
+std::optional<std::string> InitialTextError(const TRunOptions& options)
+{
+    const std::string separator = options.InitialBoxes.DecimalSeparator();
+    for (TBox box : SettingBoxes) {
+        const TSettingCheck check = CheckSetting(box, InitialText(options, box), separator);
+        if (!check.Value)
+            return "--" + std::string(BoxOptionName(box)) + ": " + ErrorBoxText(check.Message);
+    }
+    return std::nullopt;
+}
+
+}  // namespace junction::sim

@@ -1,0 +1,64 @@
+#include "sim/options/Options.h"
+
+#include <string>
+
+namespace junction::sim {
+
+std::string UsageText()
+{
+    // Option column, then the description from column 27 (or after two
+    // spaces when the option is longer).
+    constexpr std::size_t Column = 26;
+    std::string text = "Usage: junction-sim [options]\n"
+                       "Runs the junction traffic without a window and reports it as data.\n\n";
+    for (const TOptionRow& row : OptionTable()) {
+        std::string head = "  --" + std::string(row.Name);
+        if (!row.Value.empty())
+            head += " " + std::string(row.Value);
+        head.append(head.size() + 2 <= Column ? Column - head.size() : 2, ' ');
+        std::string_view help = row.Help;
+        for (bool first = true; !help.empty() || first; first = false) {
+            const auto end = help.find('\n');
+            text += first ? head : std::string(Column, ' ');
+            text += help.substr(0, end);
+            text += '\n';
+            help = end == std::string_view::npos ? std::string_view() : help.substr(end + 1);
+        }
+    }
+    text += R"usage(
+Show time comes first, then ticks 1..N; at tick t the clock reads
+clock-start + t x tick-ms, modulo 2^32. The initial texts must convert (exit
+status 2 otherwise); a --set text is taken as typed, and a settings read that
+fails ends its tick with "tick N: MESSAGE" on stderr while the run goes on.
+Several --set for one tick apply in command-line order. An --intervene acts
+after the --set texts of its tick and before the model's step; of two that
+hold one car at a tick, the one that began later wins. Every option but
+--set, --intervene, --sweep, --from-runs and --detector may be given once; a
+repeated one is refused.
+
+The summary counts the first car, placed at show time, as entered, and ends
+with the run's provenance. When a CSV goes to stdout, the summary goes to
+stderr. Files are written under a temporary name and all renamed together once
+the run is complete (frames each when complete); pictures and videos go to
+files only, and the pictures carry the provenance as PNG text chunks.
+
+A sweep (any of --sweep, --seeds, --seed-list, --shard, --runs, --aggregate,
+--aggregate-long, --plot, --resume) runs every settings point of the grid with
+every seed, each run as `junction-sim --seed START` alone would run it (START
+the runs file's start of the seed), its detectors measured, and writes the
+aggregate to stdout unless an output is named. A merge (--from-runs,
+--from-runs-list) takes only the outputs and --metric and --allow-partial,
+and refuses runs of two sweeps, a run twice and a missing run. Long work
+shows its progress on stderr while that is a terminal; an interrupted sweep
+keeps its runs in FILE.incomplete for --resume.
+
+Exit status: 0 done, 1 a file could not be written, a video not encoded or
+the pictures' memory cannot be had, 2 a refused command line, scenario file, runs file or initial
+text, 130, 143 or 129 ended by SIGINT, SIGTERM or SIGHUP, 141 the reader of
+stdout went away (quietly); then no file is written but the frames complete by
+then.
+)usage";
+    return text;
+}
+
+}  // namespace junction::sim

@@ -1,0 +1,59 @@
+#pragma once
+
+#include "experiment/Grid.h"
+#include "experiment/RunsTable.h"
+#include "experiment/Shard.h"
+#include "sim/options/Options.h"
+
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace junction::sim {
+
+// The runs of a sweep, each the very run that junction-sim makes of its
+// settings and start alone: a runner and a summary counter of its own, and
+// nothing else shared between runs but the options they copy.
+
+// The keys of the runs file after the settings, the seed and the start: the
+// summary's, in the order of SummaryFields, then those of the options'
+// detectors, in their order (see RunFields), except that the runs file
+// holds the share of turning cars as turning_percent (per cent, as the turn
+// setting is) and leaves out cars_per_hour_text (the display's text, whose
+// number cars_per_hour is).
+std::vector<std::string> RunKeys(const TRunOptions& options);
+
+// The runs file's columns of the sweep: its keys, and a SETTING_text column
+// for each setting whose typed text somewhere in the grid is not the plain
+// number it gives (a ',' typed for the point, say).
+experiment::TRunsLayout RunsLayout(const TRunOptions& options, const experiment::TGrid& grid);
+
+// What defines the sweep's runs, as every row carries it; the hash covers
+// the grid, the seeds, the ticks, the field, the tick's length, the clock's
+// start, the decimal separator, the timeline, the detectors and version.
+experiment::TSweepIdentity SweepIdentity(const TRunOptions& options, const experiment::TGrid& grid,
+                                         std::string_view version);
+
+// base with the run's five texts and the start of its seed: the options of
+// the single run that `junction-sim --seed START` with those texts makes.
+TRunOptions RunOptions(const TRunOptions& base, const experiment::TGridRun& run);
+
+// Runs run i of the grid, measuring the options' detectors as a single run
+// does, and returns its row.
+experiment::TRunRow RunRow(const TRunOptions& base, const experiment::TGrid& grid, std::uint64_t i);
+
+// Runs the grid's runs [range.Begin, range.End) on jobs threads (0: one per
+// hardware thread) and returns their rows in grid order, whatever the number
+// of jobs: all in memory, for the benchmarks and small sweeps; junction-sim
+// streams them instead.
+std::vector<experiment::TRunRow> RunGrid(const TRunOptions& base, const experiment::TGrid& grid,
+                                         experiment::TRunRange range, unsigned jobs);
+
+// The grid that the options describe: the boxes' texts as the base, the
+// sweeps, and the seeds (Seed alone when none are listed), with the boxes'
+// decimal separator.
+experiment::TGrid OptionsGrid(const TRunOptions& options);
+
+}  // namespace junction::sim

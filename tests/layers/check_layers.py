@@ -1,0 +1,123 @@
+#!/usr/bin/env python3
+"""Checks the direction of the includes between the folders of src/.
+
+Every quoted include names its folder ("traffic/Boxes.h"). A folder may
+include its own headers and those of the folders below it in LAYERS; no two
+folders may include each other, directly or round a longer loop. Prints each
+include that breaks this and exits 1, else prints the folder graph and exits 0.
+
+Usage: check_layers.py SOURCE_DIR
+"""
+import os
+import re
+import sys
+
+# Lowest first: a folder may include only folders listed before it. The
+# folders of the window and of junction-sim are faces: none includes another.
+LAYERS = [
+    "traffic",
+    "measure",
+    "files",
+    "modules",
+    "run",
+    "render",
+    "video",
+    "plot",
+    "experiment",
+]
+FACES = ["app", "sim", "python", "web"]
+# The window's rooms still include each other: the form opens its companion
+# windows itself, and they reach back to the form. Loops among app/ and its
+# subfolders are listed, not refused, until the form knows none of them; a
+# loop that leaves app/ is refused.
+TOLERATED_LOOPS = "app"
+
+# Headers that the build writes: uic's ui_*.h and the version.
+GENERATED = {"Version.h"}
+
+INCLUDE = re.compile(r'^\s*#\s*include\s+"([^"]+)"')
+
+
+def folder_of(path):
+    return os.path.dirname(path).replace(os.sep, "/")
+
+
+def top(folder):
+    return folder.split("/")[0]
+
+
+def main():
+    root = os.path.join(sys.argv[1], "src")
+    edges = {}
+    problems = []
+    for directory, _, files in os.walk(root):
+        for name in sorted(files):
+            if not name.endswith((".h", ".cpp")):
+                continue
+            path = os.path.join(directory, name)
+            source = os.path.relpath(path, root)
+            here = folder_of(source)
+            with open(path, encoding="utf-8") as text:
+                for number, line in enumerate(text, 1):
+                    match = INCLUDE.match(line)
+                    if not match:
+                        continue
+                    target = match.group(1)
+                    if target.startswith("ui_") or target in GENERATED:
+                        continue  # written into the build folder
+                    if "/" not in target:
+                        if not os.path.exists(os.path.join(directory, target)):
+                            problems.append(f"src/{source}:{number}: \"{target}\" names no folder")
+                        continue
+                    there = folder_of(target)
+                    if not os.path.exists(os.path.join(root, target)):
+                        problems.append(f"src/{source}:{number}: \"{target}\" is not under src/")
+                        continue
+                    if there == here:
+                        continue
+                    edges.setdefault(here, set()).add(there)
+                    a, b = top(here), top(there)
+                    if a == b:
+                        continue
+                    if b in FACES:
+                        problems.append(f"src/{source}:{number}: {a} includes the face {b} (\"{target}\")")
+                    elif a in LAYERS and b in LAYERS and LAYERS.index(b) > LAYERS.index(a):
+                        problems.append(f"src/{source}:{number}: {a} includes {b}, a layer above it (\"{target}\")")
+                    elif b not in LAYERS:
+                        problems.append(f"src/{source}:{number}: {b} is not a known folder (\"{target}\")")
+    # Loops between folders, the subfolders of a face included.
+    state = {}
+    stack = []
+    tolerated = []
+
+    def visit(node):
+        state[node] = 1
+        stack.append(node)
+        for nxt in sorted(edges.get(node, ())):
+            if state.get(nxt) == 1:
+                loop = stack[stack.index(nxt):] + [nxt]
+                text = "folders include each other: " + " -> ".join(loop)
+                if all(top(folder) == TOLERATED_LOOPS for folder in loop):
+                    tolerated.append(text)
+                else:
+                    problems.append(text)
+            elif nxt not in state:
+                visit(nxt)
+        stack.pop()
+        state[node] = 2
+
+    for node in sorted(edges):
+        if node not in state:
+            visit(node)
+    if problems:
+        print("\n".join(problems))
+        return 1
+    for node in sorted(edges):
+        print(f"{node} -> {', '.join(sorted(edges[node]))}")
+    for text in tolerated:
+        print("tolerated for now:", text)
+    return 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
