@@ -2,18 +2,18 @@
 // arrays out. The package junction (junction/__init__.py) re-exports it and
 // adds what needs pandas.
 
-#include "Aggregate.h"
-#include "Boxes.h"
-#include "Conversions.h"
-#include "Csv.h"
-#include "ExperimentError.h"
-#include "Options.h"
+#include "experiment/Aggregate.h"
+#include "experiment/Csv.h"
+#include "experiment/ExperimentError.h"
+#include "experiment/RunsTable.h"
+#include "experiment/SettingTexts.h"
+#include "experiment/Sweep.h"
 #include "PythonRun.h"
 #include "PythonSweep.h"
-#include "RunsTable.h"
-#include "SettingTexts.h"
-#include "Sweep.h"
-#include "TrafficError.h"
+#include "sim/options/Options.h"
+#include "traffic/Boxes.h"
+#include "traffic/Conversions.h"
+#include "traffic/TrafficError.h"
 
 #include <pybind11/numpy.h>
 #include <pybind11/pybind11.h>

@@ -1,8 +1,8 @@
 #include "PythonRun.h"
 
-#include "PictureWriters.h"
-#include "Runner.h"
-#include "Units.h"
+#include "measure/Units.h"
+#include "sim/outputs/PictureWriters.h"
+#include "sim/runner/Runner.h"
 
 #include <cmath>
 #include <limits>

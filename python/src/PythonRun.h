@@ -1,8 +1,8 @@
 #pragma once
 
-#include "MeasureWriters.h"
-#include "Options.h"
 #include "run/ModelRun.h"
+#include "sim/options/Options.h"
+#include "sim/outputs/MeasureWriters.h"
 
 #include <QImage>
 
