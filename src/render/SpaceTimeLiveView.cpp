@@ -202,7 +202,7 @@ void TSpaceTimeLiveView::Paint(QPainter& painter, const QRect& area, const QStri
     axis.SecondsPerPixel = static_cast<double>(Span) / static_cast<double>(width) / TicksPerSecond;
     axis.LeftSeconds =
         static_cast<double>(Origin) / TicksPerSecond + static_cast<double>(scrolled) * axis.SecondsPerPixel;
-    PaintSpaceTimeBackdrop(painter, layout, title, axis, FieldW);
+    PaintSpaceTimeBackdrop(painter, layout, title, axis, FieldW, Styled);
 
     if (scrolled == 0) {
         painter.drawImage(plot.topLeft(), Ring);
@@ -323,20 +323,8 @@ void TSpaceTimeLiveView::PaintHeads(QPainter& painter, const QRect& area) const
         painter.setPen(QColor(0, 0, 0));
         painter.drawText(QPointF(right - width, baseline), it->second);
         const double y = baseline - metrics.ascent() / 2.5;
-        double left = right - width - 7.0;
-        if (Styled) {
-            // A stretch of the role's line, in its style at full strength,
-            // behind the mark.
-            constexpr double Sample = 2.0 * DashOn + DashOff;
-            const double x1 = left;
-            const double x0 = x1 - Sample;
-            painter.setPen(
-                QPen(RoleColour(it->first), it->first == TTrackRole::Red ? 3.0 : 1.5, Qt::SolidLine, Qt::FlatCap));
-            DrawSegment(painter, it->first == TTrackRole::Turning, x0, 0.0, y, Sample, y);
-            left = x0 + DashOn / 2.0;
-        }
         PaintMark(painter, it->first, QPointF(right - width - 7.0, y), 7.0);
-        right = left - 13.0;
+        right -= width + 20.0;
     }
     painter.restore();
 }

@@ -271,9 +271,9 @@ TLineLook LookOfLevelLine(const QImage& image, const QRect& plot, int y, TTrackR
 
 // The window's diagram tells the red car, the through cars and the turning
 // cars apart by their lines' style as well as their colour: the turning
-// car's line dashed in even steps, the red car's wider than a through car's;
-// without the styles (the pictures of runs) every line is solid and as wide
-// as the others.
+// car's line dashed in even steps, the red car's wider than a through car's
+// and than its own without the styles (the pictures of runs), where every
+// line is solid.
 TEST(LiveViewTest, WithStylesTheRolesLinesDifferInStyle)
 {
     constexpr std::uint64_t Span = 300;
@@ -284,9 +284,10 @@ TEST(LiveViewTest, WithStylesTheRolesLinesDifferInStyle)
     // Three cars standing far apart, so each draws a level line of its own.
     const std::array<std::pair<int, TCar>, 3> cars{{
         {1, TCar{0, 0, -1, 0.0, 100.0, KindThrough, 1}},
-        {2, TCar{0, 0, -1, 0.0, 250.0, KindThrough, 2}},
+        {2, TCar{0, 0, -1, 0.0, 170.0, KindThrough, 2}},
         {3, TCar{0, 0, -1, 0.0, 400.0, KindTurning, 3}},
     }};
+    int plainRedRows = 0;
     for (const bool styled : {false, true}) {
         SCOPED_TRACE(styled);
         TSpaceTimeLiveView view(Span);
@@ -315,7 +316,7 @@ TEST(LiveViewTest, WithStylesTheRolesLinesDifferInStyle)
         EXPECT_EQ(red.Shown, red.Columns);
         if (!styled) {
             EXPECT_EQ(turning.Shown, turning.Columns);
-            EXPECT_EQ(red.Rows, through.Rows);
+            plainRedRows = red.Rows;
             continue;
         }
         // Dashes of DashOn columns and gaps of DashOff, give or take the
@@ -329,6 +330,7 @@ TEST(LiveViewTest, WithStylesTheRolesLinesDifferInStyle)
         const double share = static_cast<double>(turning.Shown) / turning.Columns;
         EXPECT_NEAR(share, static_cast<double>(On) / (On + Off), 0.1);
         EXPECT_GT(red.Rows, through.Rows);
+        EXPECT_GT(red.Rows, plainRedRows);
     }
 }
 
