@@ -1,5 +1,7 @@
 #include "experiment/RunPool.h"
 
+#include "files/QuietThread.h"
+
 #include <algorithm>
 #include <atomic>
 #include <condition_variable>
@@ -58,7 +60,7 @@ void RunPool(std::uint64_t count, unsigned jobs, const std::function<void(std::u
     std::vector<std::thread> pool;
     pool.reserve(threads);
     for (unsigned t = 0; t < threads; ++t)
-        pool.emplace_back(worker);
+        pool.push_back(files::StartQuietThread(worker));
 
     {
         std::unique_lock lock(mutex);
@@ -137,7 +139,7 @@ std::uint64_t OrderedRunPool(std::uint64_t count, unsigned jobs, std::size_t win
     std::vector<std::thread> pool;
     pool.reserve(threads);
     for (unsigned t = 0; t < threads; ++t)
-        pool.emplace_back(worker);
+        pool.push_back(files::StartQuietThread(worker));
 
     std::uint64_t done = 0;
     {

@@ -1,5 +1,6 @@
 #include "video/VideoRecorder.h"
 
+#include "files/QuietThread.h"
 #include "video/VideoError.h"
 
 #include <algorithm>
@@ -18,7 +19,7 @@ TVideoRecorder::TVideoRecorder(const std::string& path, const TVideoSettings& se
         if (Queue.back().isNull())
             throw EVideoError("record", path, "not enough memory for the frames");
     }
-    Worker = std::thread(&TVideoRecorder::Work, this);
+    Worker = files::StartQuietThread(&TVideoRecorder::Work, this);
 }
 
 TVideoRecorder::~TVideoRecorder() { Abandon(); }

@@ -14,7 +14,8 @@
 #include "ShownForm.h"
 
 #include <QScreen>
-#include <QStandardPaths>
+#include <QSettings>
+#include <QTemporaryDir>
 #include <QtTest>
 
 #include <functional>
@@ -60,13 +61,27 @@ class PlacementTest : public QObject {
     Q_OBJECT
 
 private slots:
-    void initTestCase() { QStandardPaths::setTestModeEnabled(true); }
+    void initTestCase();
     void bestPlace_data();
     void bestPlace();
     void everyWindowFitsTheScreen();
     void controlsLeaveThePauseButtonAndTheFiguresFree();
     void windowsOpenWhereTheyWereLeft();
 };
+
+// The places go to a configuration folder of this run's own. Qt's test mode
+// would put them in one file under the home folder that every run shares (it
+// overrides XDG_CONFIG_HOME), so runs side by side would read each other's
+// places and forget them under each other.
+void PlacementTest::initTestCase()
+{
+    static QTemporaryDir config;
+    QVERIFY(config.isValid());
+    qputenv("XDG_CONFIG_HOME", QFile::encodeName(config.path()));
+    const QSettings places(QSettings::IniFormat, QSettings::UserScope, QStringLiteral("junction"),
+                           QStringLiteral("windows"));
+    QVERIFY2(places.fileName().startsWith(config.path() + u'/'), qPrintable(places.fileName()));
+}
 
 void PlacementTest::bestPlace_data()
 {

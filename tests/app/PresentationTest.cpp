@@ -6,8 +6,11 @@
 #include "app/control/RunControl.h"
 #include "app/control/ShortcutFilter.h"
 #include "app/form/TForm1.h"
+#include "app/inspect/OverlayPalette.h"
 #include "app/teach/PresentationWindow.h"
+#include "render/CarSprite.h"
 #include "render/DensityFramePainter.h"
+#include "run/Intervention.h"
 #include "render/FramePainter.h"
 #include "ShownForm.h"
 
@@ -19,6 +22,9 @@
 #include <QSignalSpy>
 #include <QtTest>
 
+#include <cmath>
+#include <utility>
+
 using namespace junction;
 
 class PresentationTest : public QObject {
@@ -28,6 +34,7 @@ private slots:
     void layoutFillsTheScreen_data();
     void layoutFillsTheScreen();
     void theFrameIsPaintedPixelForPixel();
+    void aHeldCarIsMarked();
     void itFollowsTheForm();
     void keysWorkInIt();
 };
@@ -116,6 +123,106 @@ void PresentationTest::theFrameIsPaintedPixelForPixel()
         for (int x = 0; x < expected.width() && !red; ++x)
             red = expected.pixel(x, y) == RedCarColour.rgb();
     QVERIFY(red);
+}
+
+namespace {
+
+// The frame as the view shows it and as the density painter paints state,
+// in device pixels, the "paused" badge covered in both.
+std::pair<QImage, QImage> ShownAndExpected(TPresentationWindow& view, const TTrafficState& state)
+{
+    const QImage grab = view.grab().toImage();
+    const qreal dpr = view.devicePixelRatioF();
+    const auto layout = view.CurrentLayout();
+    const QSize device = TPresentationWindow::FrameDeviceSize(layout, dpr);
+    const QPoint corner = TPresentationWindow::FrameDeviceCorner(layout, dpr);
+    QImage expected(device, FrameFormat);
+    expected.setDevicePixelRatio(
+        std::min(static_cast<qreal>(device.width()) / 500, static_cast<qreal>(device.height()) / 408));
+    TDensityFramePainter painter;
+    painter.Paint(expected, state, true);
+    expected.setDevicePixelRatio(1);
+    QImage shown = grab.copy(QRect(corner, device)).convertToFormat(FrameFormat);
+    shown.setDevicePixelRatio(1);
+    const QRect badge(QPointF(QPointF(layout.Badge.topLeft()) * dpr).toPoint() - corner,
+                      (QSizeF(layout.Badge.size()) * dpr).toSize());
+    for (QImage* image : {&shown, &expected}) {
+        QPainter cover(image);
+        cover.fillRect(badge.adjusted(-12, -12, 12, 12), Qt::black);
+    }
+    return {shown, expected};
+}
+
+// Whether image has a pixel of colour within box.
+bool HasColour(const QImage& image, const QRect& box, const QColor& colour)
+{
+    const QRect within = box.intersected(image.rect());
+    for (int y = within.top(); y <= within.bottom(); ++y)
+        for (int x = within.left(); x <= within.right(); ++x)
+            if (image.pixel(x, y) == colour.rgb())
+                return true;
+    return false;
+}
+
+}  // namespace
+
+void PresentationTest::aHeldCarIsMarked()
+{
+    TShownForm shown;
+    TForm1& form = shown.Form;
+    shown.Ticks(40);
+    TPresentationWindow& view = form.OpenPresentation();
+    QTRY_COMPARE(view.geometry(), view.screen()->geometry());
+    int slot = 1;
+    while (slot <= CarSlots && form.State.Cars[static_cast<std::size_t>(slot)].Kind == KindFree)
+        ++slot;
+    QVERIFY(slot <= CarSlots);
+    const std::int32_t number = form.State.Cars[static_cast<std::size_t>(slot)].Number;
+    // Held at 0 km/h for 20 ticks: from the next tick on, the car stands
+    // and the view marks it, in frames painted where cars moved only.
+    form.Run().Intervene(number, 0.0, 20);
+    const QColor orange = palette::Orange;
+    for (int round = 0; round < 3; ++round) {
+        shown.Ticks(round == 0 ? 1 : 6);
+        QCOMPARE(SlotOfCar(form.State, number), slot);
+        QCOMPARE(view.HeldShown(), 1U << (slot - 1));
+        auto [frame, expected] = ShownAndExpected(view, form.State);
+        const qreal dpr = view.devicePixelRatioF();
+        const auto layout = view.CurrentLayout();
+        const QPoint corner = TPresentationWindow::FrameDeviceCorner(layout, dpr);
+        const QRect mark(
+            QPointF(QPointF(TPresentationWindow::HeldMarkArea(layout, form.State, slot).topLeft()) * dpr).toPoint()
+                - corner,
+            (QSizeF(TPresentationWindow::HeldMarkArea(layout, form.State, slot).size()) * dpr).toSize());
+        // The mark is drawn at the car, in the overlay palette's orange: on
+        // the ring left of the car and in the triangle above it.
+        const TCar& car = form.State.Cars[static_cast<std::size_t>(slot)];
+        const double scale = static_cast<double>(layout.Frame.width()) / 500.0 * dpr;
+        const QPoint centre(static_cast<int>(std::lround(car.X * scale)), static_cast<int>(std::lround(car.Y * scale)));
+        const int ring = static_cast<int>(std::lround((CarRadius + 4.0) * scale));
+        const int near = static_cast<int>(std::ceil(scale)) + 2;
+        QVERIFY(HasColour(frame, QRect(centre.x() - ring - near, centre.y() - near, 2 * near, 2 * near), orange));
+        QVERIFY(HasColour(frame,
+                          QRect(centre.x() - near, centre.y() - ring - static_cast<int>(6 * scale), 2 * near,
+                                static_cast<int>(4 * scale)),
+                          orange));
+        QVERIFY(!HasColour(expected, mark, orange));
+        // Beyond the mark the frame is the model's, pixel for pixel.
+        for (QImage* image : {&frame, &expected}) {
+            QPainter cover(image);
+            cover.fillRect(mark, Qt::black);
+        }
+        QCOMPARE(frame, expected);
+    }
+    // Let go, the mark is gone and the frame is as before.
+    shown.Ticks(10);
+    QCOMPARE(view.HeldShown(), 0U);
+    auto [frame, expected] = ShownAndExpected(view, form.State);
+    QCOMPARE(frame, expected);
+    // A step back into the hold marks the car again.
+    for (int i = 0; i < 5; ++i)
+        form.Run().StepBack();
+    QCOMPARE(view.HeldShown(), 1U << (slot - 1));
 }
 
 void PresentationTest::itFollowsTheForm()

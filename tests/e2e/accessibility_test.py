@@ -31,6 +31,8 @@ import time
 
 SKIPPED = 77
 LIMIT = 60.0
+# Seconds for openbox to take the display, on a machine busy with other tests.
+WINDOW_MANAGER_LIMIT = 150.0
 CONTROLS = "Junction traffic \u2013 Controls"
 
 try:
@@ -105,7 +107,7 @@ class Session:
     def start_display(self):
         read_end, write_end = os.pipe()
         log = open(os.path.join(self.work, "xvfb.log"), "wb")
-        self.start(["Xvfb", "-displayfd", str(write_end), "-screen", "0", "1280x900x24", "-nolisten", "tcp"],
+        self.xvfb = self.start(["Xvfb", "-displayfd", str(write_end), "-screen", "0", "1280x900x24", "-nolisten", "tcp"],
                    pass_fds=(write_end,), stdout=log, stderr=log)
         os.close(write_end)
         number = b""
@@ -124,10 +126,41 @@ class Session:
                         XDG_CONFIG_HOME=os.path.join(self.work, "config"), QT_ACCESSIBILITY="1",
                         QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1", LANG="C.UTF-8", LC_ALL="C.UTF-8")
         os.environ.update(self.env)
-        log = open(os.path.join(self.work, "openbox.log"), "wb")
-        self.start(["openbox", "--sm-disable"], stdout=log, stderr=log)
-        if not poll(lambda: "window id" in self.tool("xprop", "-root", "_NET_SUPPORTING_WM_CHECK")):
-            raise CheckFailed("openbox did not start; see openbox.log")
+        # The display answers a client before the window manager is started
+        # on it.
+        def answers():
+            return subprocess.run(["xprop", "-root", "-len", "0"], env=self.env, capture_output=True,
+                                  timeout=20).returncode == 0
+
+        if not poll(answers, limit=WINDOW_MANAGER_LIMIT, interval=0.1):
+            raise CheckFailed("the display does not answer (Xvfb %s); see xvfb.log" % self.state(self.xvfb))
+        log_path = os.path.join(self.work, "openbox.log")
+        log = open(log_path, "wb")
+        openbox = self.start(["openbox", "--sm-disable"], stdout=log, stderr=log)
+
+        # The window manager is up once it has put its check window on the
+        # root; on a loaded machine that takes a while, so it gets longer
+        # than a window of the program does, and a window manager that has
+        # ended is told at once, with its log.
+        def managed():
+            if openbox.poll() is not None:
+                return "ended"
+            return "window id" in self.tool("xprop", "-root", "_NET_SUPPORTING_WM_CHECK")
+
+        state = poll(managed, limit=WINDOW_MANAGER_LIMIT, interval=0.1)
+        if state is not True:
+            log.flush()
+            with open(log_path, errors="replace") as text:
+                output = text.read().strip()
+            how = ("ended with exit code %d" % openbox.returncode if state == "ended" else
+                   "did not manage the display within %d s" % WINDOW_MANAGER_LIMIT)
+            raise CheckFailed("openbox %s (Xvfb %s); openbox.log: %s" %
+                              (how, self.state(self.xvfb), output or "(empty)"))
+
+    @staticmethod
+    def state(process):
+        code = process.poll()
+        return "running" if code is None else "ended with exit code %d" % code
 
     def ok(self, what):
         print("ok: " + what, flush=True)

@@ -17,7 +17,7 @@ need_tools Xvfb xdotool import convert
 
 start_work
 if ! start_desktop; then
-    echo "FAIL: Xvfb did not start"
+    echo "FAIL: the display or its window manager did not start"
     exit 1
 fi
 

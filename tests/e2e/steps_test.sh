@@ -37,7 +37,7 @@ else
 fi
 
 if ! start_desktop; then
-    echo "FAIL: Xvfb did not start"
+    echo "FAIL: the display or its window manager did not start"
     exit 1
 fi
 

@@ -71,12 +71,27 @@ start_display() {
     export QT_QPA_PLATFORM=xcb
 }
 
-# start_display, then openbox as the window manager where it is installed.
+# True once a window manager has put its check window on the root.
+window_managed() {
+    xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q "window id"
+}
+
+# start_display, then openbox as the window manager where it is installed,
+# waited for (up to 150 s: the machine may be busy) until it manages the
+# display. Returns 1, with openbox's log, when it ends or does not come up.
 start_desktop() {
     start_display || return 1
-    if command -v openbox >/dev/null 2>&1; then
-        openbox >"$work/openbox.log" 2>&1 &
-        pids+=($!)
-        sleep 0.5
-    fi
+    command -v openbox >/dev/null 2>&1 || return 0
+    openbox --sm-disable >"$work/openbox.log" 2>&1 &
+    local openbox=$!
+    pids+=("$openbox")
+    command -v xprop >/dev/null 2>&1 || return 0
+    for _ in $(seq 1500); do
+        window_managed && return 0
+        kill -0 "$openbox" 2>/dev/null || break
+        sleep 0.1
+    done
+    echo "openbox did not take the display; openbox.log:"
+    cat "$work/openbox.log"
+    return 1
 }

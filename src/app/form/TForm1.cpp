@@ -253,7 +253,7 @@ void TForm1::TickCompleted(bool drawn)
     if (drawn) {
         DrawCarsInto(Buffer, State);
         Image1->CopyFrom(Buffer, State, true);
-        FrameShown(true);
+        FrameShown(true, RunControl->HeldSlots(State));
         RecordShownFrame();
     }
     // Fixed memory, no allocation: the view paints the tick's segments
@@ -278,7 +278,7 @@ void TForm1::DrawRoad()
 {
     Road.DrawInto(Buffer, State);
     Image1->CopyFrom(Buffer, State, false);
-    FrameShown(false);
+    FrameShown(false, 0);
 }
 
 void TForm1::Simulate() { RunControl->Simulate(); }
@@ -482,7 +482,7 @@ void TForm1::RestoreTick(const TRunHistory& history, std::uint64_t tick)
     const TTickRecord& record = history.At(tick);
     State = record.State;
     CompletedTicks = record.CompletedTicks;
-    DrawState(!record.Failed);
+    DrawState(!record.Failed, record.Failed ? 0 : RunControl->HeldSlotsAt(State, tick));
     // The diagram of the last span up to the tick, from the records kept;
     // failed ticks moved no car and are left out, as they were.
     SpaceTimeView.Clear();
@@ -498,13 +498,13 @@ void TForm1::RestoreTick(const TRunHistory& history, std::uint64_t tick)
         DiagramWindow->update();
 }
 
-void TForm1::DrawState(bool cars)
+void TForm1::DrawState(bool cars, std::uint32_t held)
 {
     DrawRoadInto(Buffer, State);
     if (cars)
         DrawCarsInto(Buffer, State);
     Image1->CopyFrom(Buffer, State, cars);
-    FrameShown(cars);
+    FrameShown(cars, cars ? held : 0);
     // A step back, a rewind or a restart shows a frame: it is recorded too.
     RecordShownFrame();
 }
@@ -533,7 +533,7 @@ TPresentationWindow& TForm1::OpenPresentation()
     if (QScreen* screen = this->screen())
         Presentation->setScreen(screen);
     if (FormShown)
-        Presentation->ShowFrame(State, LastFrameCars);
+        Presentation->ShowFrame(State, LastFrameCars, LastFrameHeld);
     RefreshPresentation();
     Presentation->showFullScreen();
     Presentation->raise();
@@ -562,11 +562,12 @@ void TForm1::TogglePresentation()
         OpenPresentation();
 }
 
-void TForm1::FrameShown(bool cars)
+void TForm1::FrameShown(bool cars, std::uint32_t held)
 {
     LastFrameCars = cars;
+    LastFrameHeld = held;
     if (Presentation && Presentation->isVisible())
-        Presentation->ShowFrame(State, cars);
+        Presentation->ShowFrame(State, cars, held);
 }
 
 void TForm1::RefreshPresentation()

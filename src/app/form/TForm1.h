@@ -189,8 +189,9 @@ public:
     // alone after a failed step) and the diagram of the ticks kept up to it.
     void RestoreTick(const TRunHistory& history, std::uint64_t tick);
     // The frame of State into Buffer and Image1, as a tick draws it: the
-    // roads, then the cars unless cars is false (a failed step's frame).
-    void DrawState(bool cars = true);
+    // roads, then the cars unless cars is false (a failed step's frame);
+    // held: the slots whose cars an intervention holds, bit slot - 1 each.
+    void DrawState(bool cars = true, std::uint32_t held = 0);
     // The show-time set-up again, with the geometry taken at show time and
     // the generator at seed; the frame and the diagram show the new start.
     void RestartTraffic(std::uint32_t seed);
@@ -244,8 +245,9 @@ private:
     void RecordShownFrame();
     void RecordingEnded(const std::string& failure);
     // The frame of State was just copied to Image1, with its cars or not:
-    // the presentation view shows it too while it is open.
-    void FrameShown(bool cars);
+    // the presentation view shows it too while it is open, held cars
+    // (bit slot - 1 each) marked.
+    void FrameShown(bool cars, std::uint32_t held);
     // The presentation view's figures, tick, pause and caption, from the
     // form's boxes and its run.
     void RefreshPresentation();
@@ -284,7 +286,8 @@ private:
     std::unique_ptr<TCompanionPlacement> Companions;
     std::unique_ptr<TControlsWindow> Controls;
     std::unique_ptr<THelpWindow> Help;
-    bool LastFrameCars = false;  // the frame last copied to Image1 shows the cars
+    bool LastFrameCars = false;       // the frame last copied to Image1 shows the cars
+    std::uint32_t LastFrameHeld = 0;  // and these held cars, bit slot - 1 each
     std::unique_ptr<TPresentationWindow> Presentation;
     std::unique_ptr<TCompareWindow> Compare;
     std::unique_ptr<TScenarioWindow> Scenario;

@@ -1,5 +1,6 @@
 #include "app/teach/PresentationWindow.h"
 
+#include "app/inspect/OverlayPalette.h"
 #include "render/CarSprite.h"
 #include "render/FramePainter.h"
 
@@ -29,6 +30,17 @@ const QColor DimText{170, 178, 186};
 // reads on the dark surround.
 const QColor RedFigure{255, 110, 110};
 const QColor BadgeColour{255, 176, 0};
+// A held car's mark: a ring around it and a triangle pointing down at it,
+// in the orange of the space-time diagram's held stretches, outlined in
+// black so that it stands out on the white road and on the cars.
+const QColor HeldColour = palette::Orange;
+const QColor HeldOutline = palette::Black;
+
+// The mark's measures, in pixels of the model's frame: the ring's radius,
+// its stroke, and the triangle's height above the ring.
+constexpr double HeldRingRadius = CarRadius + 4.0;
+constexpr double HeldStroke = 1.6;
+constexpr double HeldTriangle = 6.0;
 
 // Ticks of 50 ms.
 constexpr double SecondsPerTick = 0.05;
@@ -117,6 +129,17 @@ QRect TPresentationWindow::CarArea(const TLayout& layout, const TTrafficState& s
     return QRectF(x - reach, y - reach, 2 * reach, 2 * reach).toAlignedRect().intersected(layout.Frame);
 }
 
+QRect TPresentationWindow::HeldMarkArea(const TLayout& layout, const TTrafficState& state, int slot)
+{
+    const TCar& car = state.Cars[static_cast<std::size_t>(slot)];
+    const double scale = static_cast<double>(layout.Frame.width()) / std::max(1, state.FieldW);
+    const double side = (HeldRingRadius + HeldStroke) * scale + 3;
+    const double top = (HeldRingRadius + HeldStroke + HeldTriangle + HeldStroke) * scale + 3;
+    const double x = layout.Frame.left() + car.X * scale;
+    const double y = layout.Frame.top() + car.Y * scale;
+    return QRectF(x - side, y - top, 2 * side, top + side).toAlignedRect().intersected(layout.Frame);
+}
+
 TPresentationWindow::TLayout TPresentationWindow::CurrentLayout() const
 {
     const QSize field(State.FieldW, State.FieldH);
@@ -128,18 +151,27 @@ TPresentationWindow::TLayout TPresentationWindow::CurrentLayout() const
     return Cached;
 }
 
-void TPresentationWindow::ShowFrame(const TTrafficState& state, bool cars)
+void TPresentationWindow::ShowFrame(const TTrafficState& state, bool cars, std::uint32_t held)
 {
     const bool whole = !HasFrame || state.FieldW != State.FieldW || state.FieldH != State.FieldH || cars != Cars;
     // Only the cars move: the places they left and the places they took
     // are painted again, and the road between them stays on the screen.
+    // A held car's mark, before and after, is painted again whole.
     QRegion changed;
     if (!whole) {
         const TLayout layout = CurrentLayout();
         for (int slot = 1; slot <= CarSlots; ++slot) {
             const TCar& before = State.Cars[static_cast<std::size_t>(slot)];
             const TCar& after = state.Cars[static_cast<std::size_t>(slot)];
-            if (before.Kind == after.Kind && before.X == after.X && before.Y == after.Y)
+            const std::uint32_t bit = 1U << (slot - 1);
+            const bool heldBefore = (Held & bit) != 0 && before.Kind != KindFree;
+            const bool heldAfter = (held & bit) != 0 && after.Kind != KindFree;
+            const bool moved = before.Kind != after.Kind || before.X != after.X || before.Y != after.Y;
+            if (heldBefore && (moved || !heldAfter))
+                changed += HeldMarkArea(layout, State, slot);
+            if (heldAfter && (moved || !heldBefore))
+                changed += HeldMarkArea(layout, state, slot);
+            if (!moved)
                 continue;
             if (before.Kind != KindFree)
                 changed += CarArea(layout, State, slot);
@@ -149,6 +181,7 @@ void TPresentationWindow::ShowFrame(const TTrafficState& state, bool cars)
     }
     State = state;
     Cars = cars;
+    Held = held;
     HasFrame = true;
     SharpStale = true;
     if (whole)
@@ -266,6 +299,8 @@ void TPresentationWindow::paintEvent(QPaintEvent* event)
         } else {
             painter.drawImage(corner, Sharp);
         }
+        if (Cars && Held != 0)
+            PaintHeldMarks(painter, layout, event->region());
     }
     if (Paused && event->region().intersects(layout.Badge))
         PaintBadge(painter, layout);
@@ -336,6 +371,40 @@ void TPresentationWindow::PaintMovedCars()
             }
         }
     }
+}
+
+void TPresentationWindow::PaintHeldMarks(QPainter& painter, const TLayout& layout, const QRegion& region) const
+{
+    painter.save();
+    painter.setClipRegion(region.intersected(layout.Frame));
+    painter.setRenderHint(QPainter::Antialiasing);
+    const double scale = static_cast<double>(layout.Frame.width()) / std::max(1, State.FieldW);
+    const double radius = HeldRingRadius * scale;
+    const double stroke = std::max(2.0, HeldStroke * scale);
+    for (int slot = 1; slot <= CarSlots; ++slot) {
+        const TCar& car = State.Cars[static_cast<std::size_t>(slot)];
+        if ((Held >> (slot - 1) & 1U) == 0 || car.Kind == KindFree)
+            continue;
+        if (!region.intersects(HeldMarkArea(layout, State, slot)))
+            continue;
+        const QPointF centre(layout.Frame.left() + car.X * scale, layout.Frame.top() + car.Y * scale);
+        // The ring: black beneath, orange over it, so that it keeps an
+        // outline on either side.
+        painter.setBrush(Qt::NoBrush);
+        painter.setPen(QPen(HeldOutline, stroke * 1.8));
+        painter.drawEllipse(centre, radius, radius);
+        painter.setPen(QPen(HeldColour, stroke));
+        painter.drawEllipse(centre, radius, radius);
+        // The triangle above, its tip on the ring.
+        const double tip = centre.y() - radius - stroke;
+        const double half = HeldTriangle * scale * 0.6;
+        const QPolygonF triangle{QPointF(centre.x() - half, tip - HeldTriangle * scale),
+                                 QPointF(centre.x() + half, tip - HeldTriangle * scale), QPointF(centre.x(), tip)};
+        painter.setPen(QPen(HeldOutline, std::max(1.0, stroke / 2), Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+        painter.setBrush(HeldColour);
+        painter.drawPolygon(triangle);
+    }
+    painter.restore();
 }
 
 void TPresentationWindow::PaintBadge(QPainter& painter, const TLayout& layout) const

@@ -58,8 +58,9 @@ public:
     TLayout CurrentLayout() const;
 
     // The frame shown: state, with its cars when cars is true (a failed
-    // tick's frame shows the roads alone).
-    void ShowFrame(const TTrafficState& state, bool cars);
+    // tick's frame shows the roads alone). held: the slots whose cars an
+    // intervention holds, bit slot - 1 each; each is marked over the frame.
+    void ShowFrame(const TTrafficState& state, bool cars, std::uint32_t held = 0);
     // The texts of "red car speed", "car number" and "car per hour".
     void ShowFigures(const QString& redCarSpeed, const QString& carNumber, const QString& carsPerHour);
     // The tick shown (0 at show time) and whether the run waits.
@@ -75,6 +76,10 @@ public:
     QString TimeText() const;
     const std::array<QString, 3>& Figures() const { return FigureTexts; }
     const QString& Caption() const { return Description; }
+    std::uint32_t HeldShown() const { return Cars ? Held : 0; }
+    // Where the mark of the held car of slot of state lies in the window,
+    // all the pixels its painting may touch; it is clipped to the frame.
+    static QRect HeldMarkArea(const TLayout& layout, const TTrafficState& state, int slot);
 
 signals:
     // The window was closed (Escape, the window system).
@@ -89,6 +94,7 @@ private:
     void PaintPanel(QPainter& painter, const TLayout& layout, const QRegion& region) const;
     void PaintCaption(QPainter& painter, const TLayout& layout) const;
     void PaintBadge(QPainter& painter, const TLayout& layout) const;
+    void PaintHeldMarks(QPainter& painter, const TLayout& layout, const QRegion& region) const;
     // Brings Sharp from Painted to State where only cars moved.
     void PaintMovedCars();
     // The device pixels of Sharp that the car of slot of state covers.
@@ -102,6 +108,7 @@ private:
 
     TTrafficState State{};
     bool Cars = false;
+    std::uint32_t Held = 0;
     bool HasFrame = false;
     bool SharpStale = true;
     QImage Sharp;

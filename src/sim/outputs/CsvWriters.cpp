@@ -1,5 +1,7 @@
 #include "sim/outputs/CsvWriters.h"
 
+#include "files/QuietThread.h"
+
 #include <bit>
 #include <charconv>
 #include <cstring>
@@ -52,7 +54,7 @@ TTraceWriter::TTraceWriter(TOutputBuffer& out) : Out(out)
     Out.Put("tick,slot,number,kind,x,y,pos,speed,leader\n");
     Filling.reserve(BatchTicks);
     Handed.reserve(BatchTicks);
-    Worker = std::thread([this] { Work(); });
+    Worker = files::StartQuietThread([this] { Work(); });
 }
 
 TTraceWriter::~TTraceWriter()
