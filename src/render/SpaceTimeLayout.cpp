@@ -52,7 +52,7 @@ double NiceStep(double unitsPerPixel, double minSpacing)
 // Decimals needed to write multiples of step (1, 2 or 5 times 10^k).
 int DecimalsOf(double step) { return step >= 1.0 ? 0 : static_cast<int>(std::ceil(-std::log10(step) - 1e-9)); }
 
-void PaintLegend(QPainter& painter, const TSpaceTimeLayout& layout, int baseline)
+void PaintLegend(QPainter& painter, const TSpaceTimeLayout& layout, int baseline, bool styledLines)
 {
     const QFontMetrics metrics(layout.LabelFont);
     painter.setFont(layout.LabelFont);
@@ -62,10 +62,17 @@ void PaintLegend(QPainter& painter, const TSpaceTimeLayout& layout, int baseline
     };
     QPen junction(JunctionColour, 1.0, Qt::DashLine);
     junction.setCosmetic(true);
+    QPen turning(RoleColour(TTrackRole::Turning), 2.0);
+    QPen red(RoleColour(TTrackRole::Red), 2.0);
+    if (styledLines) {
+        // Dashes of 6 pixels and gaps of 4, in units of the pen's width.
+        turning.setDashPattern({3.0, 2.0});
+        red.setWidthF(4.0);
+    }
     const TItem items[] = {
         {QStringLiteral("through car"), QPen(RoleColour(TTrackRole::Through), 2.0)},
-        {QStringLiteral("turning car"), QPen(RoleColour(TTrackRole::Turning), 2.0)},
-        {QStringLiteral("red car"), QPen(RoleColour(TTrackRole::Red), 2.0)},
+        {QStringLiteral("turning car"), turning},
+        {QStringLiteral("red car"), red},
         {QStringLiteral("junction"), junction},
     };
     int x = layout.Plot.left();
@@ -119,7 +126,7 @@ TTimeAxis SpaceTimeAxis(std::uint64_t firstTick, std::uint64_t lastTick, int plo
 }
 
 void PaintSpaceTimeBackdrop(QPainter& painter, const TSpaceTimeLayout& layout, const QString& title,
-                            const TTimeAxis& time, std::int32_t fieldW)
+                            const TTimeAxis& time, std::int32_t fieldW, bool styledLines)
 {
     painter.save();
     const QRect& plot = layout.Plot;
@@ -135,7 +142,7 @@ void PaintSpaceTimeBackdrop(QPainter& painter, const TSpaceTimeLayout& layout, c
     const int titleBaseline = layout.Area.top() + Padding + titleMetrics.ascent();
     painter.drawText(plot.left(), titleBaseline,
                      titleMetrics.elidedText(title, Qt::ElideRight, layout.Area.right() - Padding - plot.left()));
-    PaintLegend(painter, layout, titleBaseline + titleMetrics.descent() + 6 + labelMetrics.ascent());
+    PaintLegend(painter, layout, titleBaseline + titleMetrics.descent() + 6 + labelMetrics.ascent(), styledLines);
     painter.setFont(layout.LabelFont);
 
     // The time axis: a labelled tick and a grid line at every step.

@@ -57,9 +57,11 @@ struct TTimeAxis {
 TTimeAxis SpaceTimeAxis(std::uint64_t firstTick, std::uint64_t lastTick, int plotWidth);
 
 // Everything beneath the lines: white ground, title, legend, grid, and the
-// axes with their ticks, labels and names.
+// axes with their ticks, labels and names. With styledLines the legend
+// shows the lines of TSpaceTimeLiveView::SetLineStyles(): the turning car's
+// dashed, the red car's twice as wide.
 void PaintSpaceTimeBackdrop(QPainter& painter, const TSpaceTimeLayout& layout, const QString& title,
-                            const TTimeAxis& time, std::int32_t fieldW);
+                            const TTimeAxis& time, std::int32_t fieldW, bool styledLines = false);
 
 // Everything above the lines: the junction's x as a dashed line with its
 // label, and the plot's frame.

@@ -108,19 +108,54 @@ void TSpaceTimeLiveView::PaintTick(std::uint64_t tick, const TSample* before, co
     // edge.
     for (std::int64_t turn = c0 / width; turn <= c1 / width; ++turn) {
         const std::int64_t base = turn * width;
-        const double x0 = static_cast<double>(c0 - base) + 0.5;
-        const double x1 = static_cast<double>(c1 - base) + 0.5;
+        const double x0 = static_cast<double>(c0) + 0.5;
+        const double x1 = static_cast<double>(c1) + 0.5;
         for (std::size_t role = 0; role < Pens.size(); ++role) {
             painter.setPen(Pens[role]);
+            const bool dashed = Styled && static_cast<TTrackRole>(role) == TTrackRole::Turning;
             for (int k = 0; k < CarSlots; ++k) {
                 const TSample& from = before[k];
                 const TSample& to = after[k];
                 if (to.OnRoad && from.OnRoad && from.Number == to.Number && static_cast<std::size_t>(to.Role) == role)
-                    painter.drawLine(QPointF(x0, PosToPlotY(from.Pos, height, FieldW)),
-                                     QPointF(x1, PosToPlotY(to.Pos, height, FieldW)));
+                    DrawSegment(painter, dashed, static_cast<double>(base), x0, PosToPlotY(from.Pos, height, FieldW),
+                                x1, PosToPlotY(to.Pos, height, FieldW));
             }
         }
     }
+}
+
+void TSpaceTimeLiveView::DrawSegment(QPainter& painter, bool dashed, double base, double x0, double y0, double x1,
+                                     double y1) const
+{
+    if (!dashed) {
+        painter.drawLine(QPointF(x0 - base, y0), QPointF(x1 - base, y1));
+        return;
+    }
+    // The dashes lie over the columns [k P, k P + DashOn) for every k, P the
+    // period; a segment within one column is drawn whole or not at all.
+    constexpr double Period = DashOn + DashOff;
+    if (x1 <= x0) {
+        if (std::fmod(x0, Period) < DashOn)
+            painter.drawLine(QPointF(x0 - base, y0), QPointF(x1 - base, y1));
+        return;
+    }
+    const auto at = [&](double x) { return QPointF(x - base, y0 + (y1 - y0) * (x - x0) / (x1 - x0)); };
+    for (double start = std::floor(x0 / Period) * Period; start < x1; start += Period) {
+        const double a = std::max(start, x0);
+        const double b = std::min(start + DashOn, x1);
+        if (a < b)
+            painter.drawLine(at(a), at(b));
+    }
+}
+
+void TSpaceTimeLiveView::SetLineStyles(bool on)
+{
+    if (on == Styled)
+        return;
+    Styled = on;
+    // The next Paint() makes the ring anew with the pens of the new styles.
+    RingPainter.reset();
+    Ring = QImage();
 }
 
 void TSpaceTimeLiveView::Rebuild(const QSize& plotSize)
@@ -133,6 +168,10 @@ void TSpaceTimeLiveView::Rebuild(const QSize& plotSize)
     const double ticksPerPixel = static_cast<double>(Span) / Ring.width();
     for (std::size_t role = 0; role < Pens.size(); ++role)
         Pens[role] = TrackPen(static_cast<TTrackRole>(role), ticksPerPixel);
+    if (Styled) {
+        QPen& red = Pens[static_cast<std::size_t>(TTrackRole::Red)];
+        red.setWidthF(2.0 * red.widthF());
+    }
 
     // Replays the kept ticks as AddTick painted them, clearing included, so
     // that every column shown holds what it would hold had the ring been
@@ -163,7 +202,7 @@ void TSpaceTimeLiveView::Paint(QPainter& painter, const QRect& area, const QStri
     axis.SecondsPerPixel = static_cast<double>(Span) / static_cast<double>(width) / TicksPerSecond;
     axis.LeftSeconds =
         static_cast<double>(Origin) / TicksPerSecond + static_cast<double>(scrolled) * axis.SecondsPerPixel;
-    PaintSpaceTimeBackdrop(painter, layout, title, axis, FieldW);
+    PaintSpaceTimeBackdrop(painter, layout, title, axis, FieldW, Styled);
 
     if (scrolled == 0) {
         painter.drawImage(plot.topLeft(), Ring);
@@ -283,7 +322,8 @@ void TSpaceTimeLiveView::PaintHeads(QPainter& painter, const QRect& area) const
         const double width = metrics.horizontalAdvance(it->second);
         painter.setPen(QColor(0, 0, 0));
         painter.drawText(QPointF(right - width, baseline), it->second);
-        PaintMark(painter, it->first, QPointF(right - width - 7.0, baseline - metrics.ascent() / 2.5), 7.0);
+        const double y = baseline - metrics.ascent() / 2.5;
+        PaintMark(painter, it->first, QPointF(right - width - 7.0, y), 7.0);
         right -= width + 20.0;
     }
     painter.restore();

@@ -66,6 +66,18 @@ public:
     // colour alone. The window paints them; pictures of runs do not.
     void PaintHeads(QPainter& painter, const QRect& area) const;
 
+    // With on, the lines are told apart by their style as well as their
+    // colour: a through car's line solid, a turning car's dashed (on
+    // DashOn columns, off DashOff, counted from the first tick so that the
+    // dashes run on from tick to tick and scroll with the line), the red
+    // car's solid and twice as wide; PaintHeads() then shows the styles in
+    // its key. Off by default, as the pictures of runs draw them. Takes
+    // effect on the next Paint().
+    void SetLineStyles(bool on);
+    bool LineStyles() const { return Styled; }
+    static constexpr int DashOn = 6;
+    static constexpr int DashOff = 4;
+
     // The car of number is drawn bold, over the other lines; 0 draws none so.
     void SetHighlighted(std::int32_t number) { HighlightedNumber = number; }
     std::int32_t Highlighted() const { return HighlightedNumber; }
@@ -97,6 +109,10 @@ private:
     // (those of tick), by role so that the red car lies on top.
     void PaintTick(std::uint64_t tick, const TSample* before, const TSample* after);
     void Rebuild(const QSize& plotSize);
+    // Draws the segment from (x0, y0) to (x1, y1), x counted in unwrapped
+    // columns from the first tick, shifted by base: whole, or with Styled
+    // only its parts over the dashes' columns.
+    void DrawSegment(QPainter& painter, bool dashed, double base, double x0, double y0, double x1, double y1) const;
     // The columns scrolled out of view to the left, for a plot as wide as Ring.
     std::int64_t Scrolled() const;
     void PaintHighlight(QPainter& painter, const QRect& plot, std::int64_t scrolled) const;
@@ -116,6 +132,7 @@ private:
     std::unique_ptr<QPainter> RingPainter;  // open on Ring while it exists
     std::array<QPen, 3> Pens;
     std::int32_t HighlightedNumber = 0;
+    bool Styled = false;
 };
 
 }  // namespace junction

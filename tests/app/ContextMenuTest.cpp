@@ -100,6 +100,8 @@ struct TTwinTraffic {
 
     TTwinTraffic()
     {
+        // The window's diagram tells the roles apart by line style too.
+        View.SetLineStyles(true);
         SetUpTraffic(State, 500, 408, Clock);
         View.AddTick(Tick, State);
     }
@@ -394,6 +396,7 @@ void ContextMenuTest::diagramShowsTheLastMinuteAndGrowsWithEveryTick()
     // picture as the diagram of the same traffic.
     const QString title = SpaceTimeTitle(form.Boxes());
     QVERIFY(title.startsWith("Min Speed 10 km/h"));
+    QVERIFY(form.SpaceTime().LineStyles());
     QImage painted = Grab(window);
     QCOMPARE(painted, twin.Painted(window->size(), title));
     bool red = false;

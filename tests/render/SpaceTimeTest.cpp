@@ -13,9 +13,11 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <map>
 #include <ostream>
+#include <utility>
 #include <vector>
 
 namespace junction {
@@ -129,23 +131,29 @@ TEST_P(LiveViewRingTest, PaintsTickByTickWhatItWouldPaintAfresh)
 {
     constexpr std::uint64_t Span = 100;
     const QRect area = AreaForPlot(GetParam(), 260);
-    TSpaceTimeLiveView tickByTick(Span);
-    TSpaceTimeLiveView afresh(Span);
-    RunTraffic(450, [&](std::uint64_t tick, const TTrafficState& state) {
-        if (tick >= 200 && tick < 205)
-            return;
-        tickByTick.AddTick(tick, state);
-        afresh.AddTick(tick, state);
-        if (tick == 30)
-            Painted(tickByTick, area);
-    });
-    const QImage a = Painted(tickByTick, area);
-    const QImage b = Painted(afresh, area);
-    int differing = 0;
-    for (int y = 0; y < a.height(); ++y)
-        for (int x = 0; x < a.width(); ++x)
-            differing += a.pixel(x, y) != b.pixel(x, y);
-    EXPECT_EQ(differing, 0);
+    // Plain, and with the line styles, whose dashes must run on from tick to tick.
+    for (const bool styled : {false, true}) {
+        SCOPED_TRACE(styled);
+        TSpaceTimeLiveView tickByTick(Span);
+        TSpaceTimeLiveView afresh(Span);
+        tickByTick.SetLineStyles(styled);
+        afresh.SetLineStyles(styled);
+        RunTraffic(450, [&](std::uint64_t tick, const TTrafficState& state) {
+            if (tick >= 200 && tick < 205)
+                return;
+            tickByTick.AddTick(tick, state);
+            afresh.AddTick(tick, state);
+            if (tick == 30)
+                Painted(tickByTick, area);
+        });
+        const QImage a = Painted(tickByTick, area);
+        const QImage b = Painted(afresh, area);
+        int differing = 0;
+        for (int y = 0; y < a.height(); ++y)
+            for (int x = 0; x < a.width(); ++x)
+                differing += a.pixel(x, y) != b.pixel(x, y);
+        EXPECT_EQ(differing, 0);
+    }
 }
 
 // A car that stays on the road shows in every column, the ring's seam
@@ -220,6 +228,109 @@ TEST(LiveViewTest, TheLastTickIsAtTheRightEdgeOnceTheSpanIsFull)
             }
         }
         EXPECT_GT(checked, 3);
+    }
+}
+
+// What a role's level line looks like in a picture: in how many of the
+// columns it crosses it shows, its longest run of columns shown and of
+// columns missing, and how many rows it covers in the middle column.
+struct TLineLook {
+    int Shown = 0;
+    int Columns = 0;
+    int LongestRun = 0;
+    int LongestGap = 0;
+    int Rows = 0;
+};
+
+TLineLook LookOfLevelLine(const QImage& image, const QRect& plot, int y, TTrackRole role)
+{
+    TLineLook look;
+    auto shows = [&](int x, int atY) { return image.rect().contains(x, atY) && LooksLike(image.pixel(x, atY), role); };
+    int run = 0;
+    int gap = 0;
+    // The first and last few columns are left out: the line begins and ends
+    // there.
+    for (int x = plot.left() + 3; x < plot.right() - 3; ++x) {
+        const bool shown = shows(x, y - 1) || shows(x, y) || shows(x, y + 1);
+        ++look.Columns;
+        look.Shown += shown;
+        run = shown ? run + 1 : 0;
+        gap = shown ? 0 : gap + 1;
+        look.LongestRun = std::max(look.LongestRun, run);
+        look.LongestGap = std::max(look.LongestGap, gap);
+    }
+    // The rows of the thickest column, for a line that may be dashed.
+    for (int x = plot.left() + 3; x < plot.right() - 3; ++x) {
+        int rows = 0;
+        for (int dy = -8; dy <= 8; ++dy)
+            rows += shows(x, y + dy);
+        look.Rows = std::max(look.Rows, rows);
+    }
+    return look;
+}
+
+// The window's diagram tells the red car, the through cars and the turning
+// cars apart by their lines' style as well as their colour: the turning
+// car's line dashed in even steps, the red car's wider than a through car's
+// and than its own without the styles (the pictures of runs), where every
+// line is solid.
+TEST(LiveViewTest, WithStylesTheRolesLinesDifferInStyle)
+{
+    constexpr std::uint64_t Span = 300;
+    constexpr int PlotWidth = 300;
+    const QRect area = AreaForPlot(PlotWidth, 300);
+    const QRect plot = LayOutSpaceTime(area).Plot;
+    ASSERT_EQ(plot.width(), PlotWidth);
+    // Three cars standing far apart, so each draws a level line of its own.
+    const std::array<std::pair<int, TCar>, 3> cars{{
+        {1, TCar{0, 0, -1, 0.0, 100.0, KindThrough, 1}},
+        {2, TCar{0, 0, -1, 0.0, 170.0, KindThrough, 2}},
+        {3, TCar{0, 0, -1, 0.0, 400.0, KindTurning, 3}},
+    }};
+    int plainRedRows = 0;
+    for (const bool styled : {false, true}) {
+        SCOPED_TRACE(styled);
+        TSpaceTimeLiveView view(Span);
+        view.SetLineStyles(styled);
+        EXPECT_EQ(view.LineStyles(), styled);
+        TTrafficState state;
+        SetUpGeometry(state, 500, 408);
+        for (std::uint64_t tick = 0; tick < Span; ++tick) {
+            for (const auto& [slot, car] : cars)
+                state.Cars[static_cast<std::size_t>(slot)] = car;
+            view.AddTick(tick, state);
+            if (tick == 20)
+                Painted(view, area);  // the ring is made here and painted on tick by tick
+        }
+        const QImage image = Painted(view, area);
+        auto look = [&](int slot, TTrackRole role) {
+            const double pos = cars[static_cast<std::size_t>(slot - 1)].second.Pos;
+            const int y = static_cast<int>(
+                std::floor(plot.top() + PosToPlotY(static_cast<float>(pos), plot.height(), state.FieldW)));
+            return LookOfLevelLine(image, plot, y, role);
+        };
+        const TLineLook red = look(1, TTrackRole::Red);
+        const TLineLook through = look(2, TTrackRole::Through);
+        const TLineLook turning = look(3, TTrackRole::Turning);
+        EXPECT_EQ(through.Shown, through.Columns);
+        EXPECT_EQ(red.Shown, red.Columns);
+        if (!styled) {
+            EXPECT_EQ(turning.Shown, turning.Columns);
+            plainRedRows = red.Rows;
+            continue;
+        }
+        // Dashes of DashOn columns and gaps of DashOff, give or take the
+        // pixel that a dash's antialiased end colours.
+        constexpr int On = TSpaceTimeLiveView::DashOn;
+        constexpr int Off = TSpaceTimeLiveView::DashOff;
+        EXPECT_GE(turning.LongestRun, On - 1);
+        EXPECT_LE(turning.LongestRun, On + 1);
+        EXPECT_GE(turning.LongestGap, Off - 1);
+        EXPECT_LE(turning.LongestGap, Off + 1);
+        const double share = static_cast<double>(turning.Shown) / turning.Columns;
+        EXPECT_NEAR(share, static_cast<double>(On) / (On + Off), 0.1);
+        EXPECT_GT(red.Rows, through.Rows);
+        EXPECT_GT(red.Rows, plainRedRows);
     }
 }
 

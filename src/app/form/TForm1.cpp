@@ -105,6 +105,8 @@ TForm1::TForm1(TTickClock& clock, QWidget* parent) : QWidget(parent), Timer1(new
     QAction* spaceTime =
         Menu->addAction(QStringLiteral("Space-time diagram"), this, [this] { OpenSpaceTimeDiagram(); });
     QAction* about = Menu->addAction(QStringLiteral("About Junction traffic\u2026"), this, &TForm1::ShowAbout);
+    // On screen the lines are told apart by their style as well as their colour.
+    SpaceTimeView.SetLineStyles(true);
     Inspect = std::make_unique<TInspection>(*Image1, SpaceTimeView, *this);
     Inspect->AddMenuEntries(*Menu, about);
     Image1->setContextMenuPolicy(Qt::CustomContextMenu);

@@ -125,6 +125,7 @@ TCompareWindow::TCompareWindow(TForm1& form, QWidget* parent)
     setWindowTitle(QStringLiteral("Compare: this run and its twin from tick %1").arg(Branch));
     setAttribute(Qt::WA_QuitOnClose, false);
 
+    TwinView.SetLineStyles(form.SpaceTime().LineStyles());
     // The twin's diagram starts with the minute kept up to the branch, as
     // the window's has it.
     const TRunHistory& history = form.Run().History();
