@@ -58,9 +58,11 @@ end_work() {
 
 # Starts an X server of the script's own (Xvfb picks a free display number)
 # and points DISPLAY and Qt at it. Returns 1, with the server's log, when it
-# does not come up.
+# does not come up. -noreset: an X server resets when its last client leaves,
+# and refuses connections while it does, so a window manager started just
+# after a probe (xprop) closed could fail to open the display.
 start_display() {
-    Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
+    Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp -noreset 3>"$work/display" 2>"$work/xvfb.log" &
     pids+=($!)
     if ! poll 300 test -s "$work/display"; then
         cat "$work/xvfb.log"
