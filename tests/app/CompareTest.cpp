@@ -26,24 +26,8 @@ using namespace junction;
 
 namespace {
 
-struct TSteadyForm {
-    TManualClock Clock{1000};
-    TRecordingForm Form{Clock};
-
-    TSteadyForm()
-    {
-        TWindowOptions options;
-        options.SteadyClock = true;
-        options.Paused = true;
-        Form.Configure(options);
-        Form.Timer1->stop();
-        Form.show();
-    }
-    void Steps(int count)
-    {
-        for (int i = 0; i < count; ++i)
-            Form.Run().StepForward();
-    }
+// A shown form on the steady clock, paused, stepped by hand.
+struct TSteadyForm : TSteppedForm<> {
     void Events(int count, int speed)
     {
         Form.Run().SetSpeed(speed);

@@ -37,24 +37,7 @@ using namespace junction;
 namespace {
 
 // A shown form on the steady clock, paused, stepped by hand.
-struct TSteadyForm {
-    TManualClock Clock{1000};
-    TRecordingForm Form{Clock};
-
-    TSteadyForm()
-    {
-        TWindowOptions options;
-        options.SteadyClock = true;
-        options.Paused = true;
-        Form.Configure(options);
-        Form.Timer1->stop();
-        Form.show();
-    }
-    void Steps(int count)
-    {
-        for (int i = 0; i < count; ++i)
-            Form.Run().StepForward();
-    }
+struct TSteadyForm : TSteppedForm<> {
     // Right-clicks the car numbered number and chooses entry.
     void Choose(std::int32_t number, QAction* (TInterventionMenu::*entry)() const)
     {

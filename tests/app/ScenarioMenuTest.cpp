@@ -11,6 +11,8 @@
 #include "sim/runner/Runner.h"
 #include "traffic/TickClock.h"
 
+#include "ShownForm.h"
+
 #include <QAction>
 #include <QFile>
 #include <QLocale>
@@ -50,24 +52,8 @@ public:
     QStringList ErrorBoxes;
 };
 
-struct TRun {
-    TManualClock Clock{1000};
-    TScenarioForm Form{Clock};
-
-    TRun()
-    {
-        TWindowOptions options;
-        options.SteadyClock = true;
-        options.Paused = true;
-        Form.Configure(options);
-        Form.Timer1->stop();
-        Form.show();
-    }
-    void Ticks(int count)
-    {
-        for (int i = 0; i < count; ++i)
-            Form.Run().StepForward();
-    }
+struct TRun : TSteppedForm<TScenarioForm> {
+    void Ticks(int count) { Steps(count); }
 };
 
 // junction-sim's runner of a scenario file, for ticks ticks (the file's own

@@ -6,6 +6,7 @@
 // record what they would show.
 
 #include "app/CompanionPlacement.h"
+#include "app/control/WindowOptions.h"
 #include "app/form/TForm1.h"
 #include "traffic/TickClock.h"
 
@@ -128,6 +129,29 @@ struct TShownForm {
             Clock.Now += TickMs;
             Form.Timer1Timer();
         }
+    }
+};
+
+// A shown form of type TForm, started as --steady-clock --paused would start
+// it, that steps by hand: every tick as the Controls window's step runs it.
+template <typename TForm = TRecordingForm>
+struct TSteppedForm {
+    TManualClock Clock{1000};
+    TForm Form{Clock};
+
+    TSteppedForm()
+    {
+        TWindowOptions options;
+        options.SteadyClock = true;
+        options.Paused = true;
+        Form.Configure(options);
+        Form.Timer1->stop();
+        Form.show();
+    }
+    void Steps(int count)
+    {
+        for (int i = 0; i < count; ++i)
+            Form.Run().StepForward();
     }
 };
 
