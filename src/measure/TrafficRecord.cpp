@@ -29,6 +29,15 @@ TTrafficRecord::TTrafficRecord(std::uint64_t keepTicks)
 {
 }
 
+TTrafficRecord::TTrafficRecord(const TTrafficRecord& other)
+    : Samples(other.Samples), Fates(other.Fates), FatesHead(other.FatesHead), FatesSize(other.FatesSize),
+      NextId(other.NextId), Junction(other.Junction)
+{
+    Placed.reserve(other.Placed.size());
+    for (const auto& detector : other.Placed)
+        Placed.push_back(std::make_unique<TPlacedDetector>(*detector));
+}
+
 void TTrafficRecord::ShowTime(const TTrafficState& state)
 {
     Junction = state.JunctionX;
@@ -78,8 +87,12 @@ void TTrafficRecord::RewindTo(std::uint64_t tick)
 
 int TTrafficRecord::AddDetector(const TDetectorPlace& place)
 {
-    const std::uint64_t from = Samples.Empty() ? 0 : Samples.LastTick();
-    Placed.push_back(std::make_unique<TPlacedDetector>(TPlacedDetector{NextId, TDetectorLog(place, from)}));
+    return AddDetector(place, Samples.Empty() ? 0 : Samples.LastTick());
+}
+
+int TTrafficRecord::AddDetector(const TDetectorPlace& place, std::uint64_t placedTick)
+{
+    Placed.push_back(std::make_unique<TPlacedDetector>(TPlacedDetector{NextId, TDetectorLog(place, placedTick)}));
     return NextId++;
 }
 

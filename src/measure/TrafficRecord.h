@@ -58,6 +58,10 @@ class TTrafficRecord {
 public:
     // keepTicks: 15 minutes by default.
     explicit TTrafficRecord(std::uint64_t keepTicks = 15 * 60 * 20);
+    // A record of the same past, its detectors with their ids and passages,
+    // that goes on on its own (for a twin of the run).
+    TTrafficRecord(const TTrafficRecord& other);
+    TTrafficRecord& operator=(const TTrafficRecord&) = delete;
 
     // Starts afresh with the state at show time as tick 0; detectors stay,
     // with no passages.
@@ -83,6 +87,9 @@ public:
 
     // Places a detector from the last tick on; returns its id.
     int AddDetector(const TDetectorPlace& place);
+    // Places a detector that counts the passages after placedTick; returns
+    // its id.
+    int AddDetector(const TDetectorPlace& place, std::uint64_t placedTick);
     // Removes the detector of that id; false when there is none.
     bool RemoveDetector(int id);
     const std::vector<std::unique_ptr<TPlacedDetector>>& Detectors() const { return Placed; }

@@ -205,6 +205,7 @@ bool TInspection::PlaceDetector(const measure::TDetectorPlace& place)
     Image.update();
     OpenDetectors();
     Refresh(true);
+    emit DetectorsChanged();
     return true;
 }
 
@@ -214,6 +215,7 @@ bool TInspection::RemoveDetector(int id)
         return false;
     Image.update();
     Refresh(true);
+    emit DetectorsChanged();
     return true;
 }
 

@@ -122,6 +122,10 @@ public:
     QAction* PlotsAction() const { return PlotsEntry; }
     QAction* RemoveDetectorAction() const { return RemoveAction; }
 
+signals:
+    // A detector was placed or removed.
+    void DetectorsChanged();
+
 private:
     void FrameClicked(QPoint point);
     // Shows Tick and Shown in the overlays and the open windows; force

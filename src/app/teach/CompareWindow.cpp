@@ -3,6 +3,9 @@
 #include "app/control/RunControl.h"
 #include "app/control/SimCommandText.h"
 #include "app/form/TForm1.h"
+#include "app/inspect/Inspection.h"
+#include "app/teach/ComparePlot.h"
+#include "measure/Detector.h"
 #include "render/FramePainter.h"
 #include "run/SettingNames.h"
 #include "run/SimCommand.h"
@@ -20,12 +23,15 @@
 #include <QPainter>
 #include <QPainterPath>
 #include <QPushButton>
+#include <QStringList>
 #include <QTimer>
 #include <QVBoxLayout>
 
 #include <algorithm>
 #include <cmath>
 #include <functional>
+#include <optional>
+#include <vector>
 
 namespace junction {
 
@@ -34,9 +40,6 @@ namespace {
 constexpr double TicksPerHour = 20.0 * 3600.0;
 // The flow plotted: cars that left in the last 10 s, per hour.
 constexpr std::uint64_t FlowTicks = 200;
-
-const QColor OriginalColour{30, 90, 200};
-const QColor TwinColour{230, 120, 0};
 
 // A widget that paints with a function of its owner's.
 class TCanvas final : public QWidget {
@@ -119,8 +122,10 @@ TCompareFigures CompareFiguresOf(const TRunHistory& history, std::uint64_t from,
 }
 
 TCompareWindow::TCompareWindow(TForm1& form, QWidget* parent)
-    : QWidget(parent, Qt::Window), Form(form), TwinRun(form.Run().Twin()), Branch(form.Run().CurrentTick())
+    : QWidget(parent, Qt::Window), Form(form), TwinRun(form.Run().Twin()), Measured(form.Inspection().Record()),
+      Branch(form.Run().CurrentTick())
 {
+    TwinRun.AddObserver(Measured);
     setObjectName(QStringLiteral("CompareWindow"));
     setWindowTitle(QStringLiteral("Compare: this run and its twin from tick %1").arg(Branch));
     setAttribute(Qt::WA_QuitOnClose, false);
@@ -138,45 +143,47 @@ TCompareWindow::TCompareWindow(TForm1& form, QWidget* parent)
                              TwinRun.Interventions().HeldSlots(history.At(t).State, t));
 
     auto* layout = new QVBoxLayout(this);
-    layout->addWidget(new TCanvas(this,
-                                  [this](QPainter& painter, const QRect& area) {
-                                      // Frames across the top, the diagrams one above the other, the plots.
-                                      const int half = (area.width() - 30) / 2;
-                                      const int frameH = std::min(half * 408 / 500, area.height() / 3);
-                                      const int frameW = frameH * 500 / 408;
-                                      const std::array<const TTrafficState*, 2> states{&Form.State, &TwinRun.State()};
-                                      const std::array<QImage*, 2> frames{&OriginalFrame, &TwinFrame};
-                                      const std::array<QString, 2> names{
-                                          QStringLiteral("This run"), QStringLiteral("Twin, from tick %1").arg(Branch)};
-                                      const std::array<QColor, 2> colours{OriginalColour, TwinColour};
-                                      for (std::size_t i = 0; i < 2; ++i) {
-                                          const TTrafficState& state = *states[i];
-                                          if (state.FieldW <= 0)
-                                              continue;
-                                          QImage& frame = *frames[i];
-                                          if (frame.size() != QSize(state.FieldW, state.FieldH))
-                                              frame = QImage(state.FieldW, state.FieldH, FrameFormat);
-                                          DrawRoadInto(frame, state);
-                                          DrawCarsInto(frame, state);
-                                          const QRect target(area.left() + 10 + static_cast<int>(i) * (half + 10),
-                                                             area.top() + 22, frameW, frameH);
-                                          painter.setPen(colours[i]);
-                                          painter.drawText(QRect(target.left(), area.top(), target.width(), 20),
-                                                           Qt::AlignLeft | Qt::AlignVCenter, names[i]);
-                                          painter.drawImage(target, frame);
-                                          painter.drawRect(target.adjusted(-1, -1, 0, 0));
-                                      }
-                                      const int top = area.top() + 30 + frameH;
-                                      const int plotsH = std::max(120, area.height() / 6);
-                                      const int diagramH = std::max(100, (area.bottom() - top - plotsH - 10) / 2);
-                                      const QRect upper(area.left(), top, area.width(), diagramH);
-                                      const QRect lower(area.left(), top + diagramH, area.width(), diagramH);
-                                      Form.SpaceTime().Paint(painter, upper, QStringLiteral("This run"));
-                                      TwinView.Paint(painter, lower, QStringLiteral("Twin, from tick %1").arg(Branch));
-                                      PaintPlots(painter, QRect(area.left(), lower.bottom() + 10, area.width(),
-                                                                area.bottom() - lower.bottom() - 10));
-                                  }),
-                      1);
+    layout->addWidget(
+        Canvas = new TCanvas(this,
+                             [this](QPainter& painter, const QRect& area) {
+                                 // Frames across the top, the diagrams one above the other, the plots.
+                                 // With detectors, their plots take a row of their own.
+                                 const bool detectors = !Form.Inspection().Record().Detectors().empty();
+                                 const int half = (area.width() - 30) / 2;
+                                 const int frameH = std::min(half * 408 / 500, area.height() / (detectors ? 4 : 3));
+                                 const int frameW = frameH * 500 / 408;
+                                 const std::array<const TTrafficState*, 2> states{&Form.State, &TwinRun.State()};
+                                 const std::array<QImage*, 2> frames{&OriginalFrame, &TwinFrame};
+                                 const std::array<QString, 2> names{QStringLiteral("This run"),
+                                                                    QStringLiteral("Twin, from tick %1").arg(Branch)};
+                                 for (std::size_t i = 0; i < 2; ++i) {
+                                     const TTrafficState& state = *states[i];
+                                     if (state.FieldW <= 0)
+                                         continue;
+                                     QImage& frame = *frames[i];
+                                     if (frame.size() != QSize(state.FieldW, state.FieldH))
+                                         frame = QImage(state.FieldW, state.FieldH, FrameFormat);
+                                     DrawRoadInto(frame, state);
+                                     DrawCarsInto(frame, state);
+                                     const QRect target(area.left() + 10 + static_cast<int>(i) * (half + 10),
+                                                        area.top() + 22, frameW, frameH);
+                                     painter.setPen(CompareColours[i]);
+                                     painter.drawText(QRect(target.left(), area.top(), target.width(), 20),
+                                                      Qt::AlignLeft | Qt::AlignVCenter, names[i]);
+                                     painter.drawImage(target, frame);
+                                     painter.drawRect(target.adjusted(-1, -1, 0, 0));
+                                 }
+                                 const int top = area.top() + 30 + frameH;
+                                 const int plotsH = std::max(120, area.height() / 6) * (detectors ? 2 : 1);
+                                 const int diagramH = std::max(100, (area.bottom() - top - plotsH - 10) / 2);
+                                 const QRect upper(area.left(), top, area.width(), diagramH);
+                                 const QRect lower(area.left(), top + diagramH, area.width(), diagramH);
+                                 Form.SpaceTime().Paint(painter, upper, QStringLiteral("This run"));
+                                 TwinView.Paint(painter, lower, QStringLiteral("Twin, from tick %1").arg(Branch));
+                                 PaintPlots(painter, QRect(area.left(), lower.bottom() + 10, area.width(),
+                                                           area.bottom() - lower.bottom() - 10));
+                             }),
+        1);
 
     // The twin's boxes, as the form's are laid out in a row, and its figures.
     auto* grid = new QGridLayout;
@@ -210,6 +217,10 @@ TCompareWindow::TCompareWindow(TForm1& form, QWidget* parent)
     Differences->setObjectName(QStringLiteral("Differences"));
     Differences->setTextInteractionFlags(Qt::TextSelectableByMouse);
     layout->addWidget(Differences);
+    DetectorDifferences = new QLabel(this);
+    DetectorDifferences->setObjectName(QStringLiteral("DetectorDifferences"));
+    DetectorDifferences->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    layout->addWidget(DetectorDifferences);
 
     auto* buttons = new QHBoxLayout;
     auto* copyOriginal = new QPushButton(QStringLiteral("Copy as junction-sim command (this run)"), this);
@@ -240,7 +251,22 @@ TCompareWindow::TCompareWindow(TForm1& form, QWidget* parent)
         ShowFigures();
         update();
     });
+    connect(&form.Inspection(), &TInspection::DetectorsChanged, this, &TCompareWindow::DetectorsChanged);
     ShowFigures();
+}
+
+void TCompareWindow::DetectorsChanged()
+{
+    Measured.FollowDetectors(Form.Inspection().Record());
+    if (isVisible()) {
+        ShowFigures();
+        update();
+    }
+}
+
+std::vector<TDetectorComparison> TCompareWindow::DetectorFigures() const
+{
+    return Measured.CompareSince(Form.Inspection().Record(), Branch, Form.Run().CurrentTick(), TwinRun.CurrentTick());
 }
 
 void TCompareWindow::TypeIntoTwin(TBox box, const QString& text)
@@ -338,78 +364,120 @@ void TCompareWindow::ShowFigures()
             .arg(b.MeanSpeedKmh, 0, 'f', 1)
             .arg(a.Queue)
             .arg(b.Queue));
+    const std::vector<TDetectorComparison> detectors = DetectorFigures();
+    if (detectors.empty()) {
+        DetectorDifferences->setText(QStringLiteral(
+            "Detectors: none placed. Right-click the road in the main window to place one; the twin measures there "
+            "too."));
+        return;
+    }
+    QStringList lines;
+    for (const TDetectorComparison& detector : detectors) {
+        const auto flow = [](const TDetectorSpan& span) {
+            return span.FlowPerHour ? QString::number(*span.FlowPerHour, 'f', 0) : QStringLiteral("\u2013");
+        };
+        const std::int64_t more =
+            static_cast<std::int64_t>(detector.Twin.Passed) - static_cast<std::int64_t>(detector.Original.Passed);
+        lines << QStringLiteral("D%1 %2%3:  cars passed %4 | %5 (twin %6%7)   flow %8 | %9 per hour")
+                     .arg(detector.Id)
+                     .arg(QString::fromStdString(measure::DetectorName(detector.Place)))
+                     .arg(detector.Original.From > Branch
+                              ? QStringLiteral(" (since tick %1)").arg(detector.Original.From)
+                              : QString())
+                     .arg(detector.Original.Passed)
+                     .arg(detector.Twin.Passed)
+                     .arg(more >= 0 ? QStringLiteral("+") : QString())
+                     .arg(more)
+                     .arg(flow(detector.Original))
+                     .arg(flow(detector.Twin));
+    }
+    DetectorDifferences->setText(lines.join(QLatin1Char('\n')));
 }
 
 void TCompareWindow::PaintPlots(QPainter& painter, const QRect& area)
 {
-    // Flow, mean speed and queue of both runs, overlaid, from a little
-    // before the branch to the tick shown.
+    // The road's flow, mean speed and queue of both runs, overlaid, from a
+    // little before the branch to the tick shown; below them, with
+    // detectors, each detector's flow and mean speed of both.
     const std::uint64_t now = Form.Run().CurrentTick();
-    const TRunHistory& original = Form.Run().History();
-    const TRunHistory& twin = TwinRun.History();
+    const std::array<const TRunHistory*, 2> histories{&Form.Run().History(), &TwinRun.History()};
     const std::uint64_t lead = std::min<std::uint64_t>(Branch, FlowTicks * 2);
-    std::uint64_t from = std::max(Branch - lead, std::max(original.FirstTick(), twin.FirstTick()));
-    if (now <= from + 1)
+    TCompareSpan span;
+    span.From = std::max(Branch - lead, std::max(histories[0]->FirstTick(), histories[1]->FirstTick()));
+    span.Now = now;
+    span.Branch = Branch;
+    span.Last = {now, std::min(now, TwinRun.CurrentTick())};
+    if (now <= span.From + 1)
         return;
-    struct TPlot {
-        const char* Name;
-        std::function<double(const TRunHistory&, std::uint64_t)> Value;
+    // A figure of the state after each tick that the side's history holds.
+    const auto ofState = [&histories](auto figure) {
+        return [&histories, figure](std::size_t side, std::uint64_t t) -> std::optional<double> {
+            const TRunHistory& history = *histories[side];
+            if (!history.Holds(t))
+                return std::nullopt;
+            return figure(history, t);
+        };
     };
-    const TPlot plots[] = {
-        {"flow (cars/h, last 10 s)",
-         [](const TRunHistory& h, std::uint64_t t) {
+    const TComparePlot road[] = {
+        {QStringLiteral("flow (cars/h, last 10 s)"), ofState([](const TRunHistory& h, std::uint64_t t) {
              const std::uint64_t back = std::max(h.FirstTick(), t >= FlowTicks ? t - FlowTicks : 0);
              if (t <= back)
                  return 0.0;
              return static_cast<double>(CarsLeft(h.At(t).State) - CarsLeft(h.At(back).State)) * TicksPerHour
                     / static_cast<double>(t - back);
-         }},
-        {"mean speed (km/h)", [](const TRunHistory& h, std::uint64_t t) { return MeanSpeedKmh(h.At(t).State); }},
-        {"queue (cars)",
-         [](const TRunHistory& h, std::uint64_t t) { return static_cast<double>(QueueOf(h.At(t).State)); }},
+         })},
+        {QStringLiteral("mean speed (km/h)"),
+         ofState([](const TRunHistory& h, std::uint64_t t) { return MeanSpeedKmh(h.At(t).State); })},
+        {QStringLiteral("queue (cars)"),
+         ofState([](const TRunHistory& h, std::uint64_t t) { return static_cast<double>(QueueOf(h.At(t).State)); })},
     };
-    const int width = (area.width() - 40) / 3;
+    const auto& detectors = Form.Inspection().Record().Detectors();
+    const int rowH = detectors.empty() ? area.height() : area.height() / 2;
     painter.save();
     painter.setRenderHint(QPainter::Antialiasing);
-    for (std::size_t p = 0; p < std::size(plots); ++p) {
-        const QRect box(area.left() + 10 + static_cast<int>(p) * (width + 10), area.top() + 16, width,
-                        area.height() - 20);
-        painter.setPen(palette().text().color());
-        painter.drawText(QRect(box.left(), area.top(), box.width(), 16), Qt::AlignLeft, QLatin1String(plots[p].Name));
-        painter.setPen(QColor(160, 160, 160));
-        painter.drawRect(box);
-        const int samples = std::max(2, box.width());
-        std::array<QPolygonF, 2> lines;
-        double top = 1.0;
-        for (std::size_t side = 0; side < 2; ++side) {
-            const TRunHistory& history = side == 0 ? original : twin;
-            const std::uint64_t last = side == 0 ? now : std::min(now, TwinRun.CurrentTick());
-            for (int k = 0; k < samples; ++k) {
-                const std::uint64_t t =
-                    from + (now - from) * static_cast<std::uint64_t>(k) / static_cast<std::uint64_t>(samples - 1);
-                if (t > last || !history.Holds(t))
-                    break;
-                const double value = plots[p].Value(history, t);
-                top = std::max(top, value);
-                lines[side].append(QPointF(k, value));
+    const int width = (area.width() - 40) / 3;
+    for (std::size_t p = 0; p < std::size(road); ++p)
+        PaintComparePlot(painter, QRect(area.left() + 10 + static_cast<int>(p) * (width + 10), area.top(), width, rowH),
+                         road[p], span, palette());
+    // Each detector's flow and speed over the last 60 s, as the Detectors
+    // window shows them; its flow alone when two plots a detector would be
+    // too narrow to read.
+    if (!detectors.empty()) {
+        const int count = static_cast<int>(detectors.size());
+        const bool speeds = (area.width() - 10) / (2 * count) - 10 >= 180;
+        const int cells = speeds ? 2 * count : count;
+        const int cellW = (area.width() - 10) / cells - 10;
+        int cell = 0;
+        for (const auto& detector : detectors) {
+            const measure::TDetectorLog* logs[2] = {&detector->Log, nullptr};
+            if (const measure::TPlacedDetector* twin = Measured.DetectorFor(detector->Id))
+                logs[1] = &twin->Log;
+            const QString name = QStringLiteral("D%1 %2")
+                                     .arg(detector->Id)
+                                     .arg(QString::fromStdString(measure::DetectorName(detector->Log.Place())));
+            const auto figure = [logs](auto value) {
+                return [logs, value](std::size_t side, std::uint64_t t) -> std::optional<double> {
+                    if (logs[side] == nullptr || t < logs[side]->PlacedTick())
+                        return std::nullopt;
+                    return value(*logs[side], t);
+                };
+            };
+            std::vector<TComparePlot> plots{
+                {QStringLiteral("%1 flow (veh/h, 60 s)").arg(name),
+                 figure([](const measure::TDetectorLog& log, std::uint64_t t) { return log.FlowAt(t); })}};
+            if (speeds)
+                plots.push_back({QStringLiteral("%1 speed (km/h, 60 s)").arg(name),
+                                 figure([](const measure::TDetectorLog& log, std::uint64_t t) {
+                                     return log.FiguresAt(t).MeanSpeedKmh;
+                                 })});
+            for (const TComparePlot& plot : plots) {
+                PaintComparePlot(
+                    painter,
+                    QRect(area.left() + 10 + cell * (cellW + 10), area.top() + rowH, cellW, area.height() - rowH), plot,
+                    span, palette());
+                ++cell;
             }
         }
-        top *= 1.1;
-        for (std::size_t side = 0; side < 2; ++side) {
-            QPolygonF scaled;
-            for (const QPointF& point : lines[side])
-                scaled.append(QPointF(box.left() + point.x() * box.width() / samples,
-                                      box.bottom() - point.y() / top * (box.height() - 2)));
-            painter.setPen(QPen(side == 0 ? OriginalColour : TwinColour, 1.5));
-            painter.drawPolyline(scaled);
-        }
-        // The branch.
-        const double x =
-            box.left() + static_cast<double>(Branch - from) / static_cast<double>(now - from) * box.width();
-        painter.setPen(QPen(QColor(0, 0, 0), 1, Qt::DashLine));
-        painter.drawLine(QPointF(x, box.top()), QPointF(x, box.bottom()));
-        painter.setPen(palette().text().color());
-        painter.drawText(box.adjusted(4, 2, -4, -2), Qt::AlignRight | Qt::AlignTop, QString::number(top, 'f', 0));
     }
     painter.restore();
 }

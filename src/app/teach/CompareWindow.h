@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/teach/TwinMeasurements.h"
 #include "render/SpaceTimeLiveView.h"
 #include "run/ModelRun.h"
 #include "traffic/TrafficState.h"
@@ -10,6 +11,7 @@
 
 #include <array>
 #include <cstdint>
+#include <vector>
 
 class QLabel;
 class QTimer;
@@ -36,7 +38,9 @@ TCompareFigures CompareFiguresOf(const TRunHistory& history, std::uint64_t from,
 // clock, plan and history). The twin has five settings boxes of its own,
 // typed into as the form's are, and its figures; both frames, both
 // space-time diagrams one above the other on one time axis, the road's flow,
-// mean speed and queue of both overlaid, and what differs since the branch.
+// mean speed and queue of both overlaid, each detector's flow and speed of
+// both overlaid (the twin measures at the places of the window's
+// detectors, TTwinMeasurements), and what differs since the branch.
 //
 // The twin follows the window's run tick for tick: whatever runs, steps or
 // rewinds the window's run (Pause, the Controls window, the keys) does the
@@ -63,6 +67,11 @@ public:
     // The figures since the branch, of each side.
     TCompareFigures OriginalFigures() const;
     TCompareFigures TwinFigures() const;
+    // What the twin measures, its detectors at the window's places.
+    const TTwinMeasurements& TwinMeasurements() const { return Measured; }
+    // Each detector's passages since the branch on both sides, in the order
+    // of the window's detectors.
+    std::vector<TDetectorComparison> DetectorFigures() const;
 
 public slots:
     // The window's run shows another tick: the twin goes to it, running the
@@ -78,9 +87,12 @@ private:
     void RunTwinTo(std::uint64_t tick);
     void ShowFigures();
     void PaintPlots(QPainter& painter, const QRect& area);
+    // The window's run placed or removed a detector: the twin does the same.
+    void DetectorsChanged();
 
     TForm1& Form;
     TModelRun TwinRun;
+    TTwinMeasurements Measured;  // observes TwinRun
     std::uint64_t Branch = 0;
     bool Over = false;
     TSpaceTimeLiveView TwinView;
@@ -89,6 +101,8 @@ private:
     std::array<QLineEdit*, 5> Boxes{};
     std::array<QLabel*, 3> TwinDisplays{};
     QLabel* Differences = nullptr;
+    QLabel* DetectorDifferences = nullptr;
+    QWidget* Canvas = nullptr;
     QLabel* Status = nullptr;
     QTimer* Redraw = nullptr;  // single shot, 100 ms after a tick shown
 };
