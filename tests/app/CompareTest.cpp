@@ -318,20 +318,27 @@ void CompareTest::theTwinsDetectorsEqualThoseOfItsCopiedCommand()
 {
     TSteadyForm form;
     TInspection& look = form.Form.Inspection();
-    QVERIFY(look.PlaceDetector({measure::TRoad::Main, 150.0}));
+    QVERIFY(look.PlaceDetector({measure::TRoad::Main, 180.0}));
     QVERIFY(look.PlaceDetector({measure::TRoad::Branch, 300.0}));
     form.Steps(60);
     TCompareWindow& compare = form.Form.OpenCompare();
-    compare.TypeIntoTwin(TBox::Edit5, "45");
+    compare.TypeIntoTwin(TBox::Edit5, "80");
     form.Steps(100);
-    // Placed after the branch: both sides count from this tick on.
-    QVERIFY(look.PlaceDetector({measure::TRoad::Main, 220.0}));
-    form.Steps(250);
-    const std::vector<std::string> places{"main:150", "branch:300", "main:220"};
+    // Placed after the branch: both sides count from this tick on. Near the
+    // junction a car passes it in a tick in which a turning car releases it
+    // (tick 463 in the twin), after it moved: its passage has the speed it
+    // moved with, 1.0 below the Speed the tick leaves it with.
+    QVERIFY(look.PlaceDetector({measure::TRoad::Main, 240.0}));
+    form.Steps(440);
+    const std::vector<std::string> places{"main:180", "branch:300", "main:240"};
     const measure::TTrafficRecord& twin = compare.TwinMeasurements().Record();
-    CheckDetectors(twin, RunWithDetectors(compare.Twin().SimCommandArguments(), places), places, 410, "twin");
+    CheckDetectors(twin, RunWithDetectors(compare.Twin().SimCommandArguments(), places), places, 600, "twin");
+    if (QTest::currentTestFailed())
+        return;
     CheckDetectors(look.Record(), RunWithDetectors(SimCommandArguments(form.Form.Run().CurrentRun()), places), places,
-                   410, "this run");
+                   600, "this run");
+    if (QTest::currentTestFailed())
+        return;
     QCOMPARE(twin.Detectors()[2]->Log.PlacedTick(), std::uint64_t{160});
     QCOMPARE(look.Record().Detectors()[2]->Log.PlacedTick(), std::uint64_t{160});
 
@@ -351,21 +358,21 @@ void CompareTest::theTwinsDetectorsEqualThoseOfItsCopiedCommand()
             QCOMPARE(spans[side]->Passed, passed);
             QVERIFY(spans[side]->FlowPerHour.has_value());
             QCOMPARE(*spans[side]->FlowPerHour,
-                     static_cast<double>(passed) * 72000.0 / static_cast<double>(410 - from));
+                     static_cast<double>(passed) * 72000.0 / static_cast<double>(600 - from));
         }
     }
-    // The twin's cars brake for the junction more often: fewer pass main:150.
+    // The twin's cars brake for the junction more often: fewer pass main:180.
     QVERIFY(figures[0].Twin.Passed < figures[0].Original.Passed);
     const QLabel* shown = compare.findChild<QLabel*>(QStringLiteral("DetectorDifferences"));
     QVERIFY(shown != nullptr);
     // The window shows them at its next redraw, within a tenth of a second.
-    const QString expected = QStringLiteral("D1 main:150:  cars passed %1 | %2 (twin %3)")
+    const QString expected = QStringLiteral("D1 main:180:  cars passed %1 | %2 (twin %3)")
                                  .arg(figures[0].Original.Passed)
                                  .arg(figures[0].Twin.Passed)
                                  .arg(static_cast<std::int64_t>(figures[0].Twin.Passed)
                                       - static_cast<std::int64_t>(figures[0].Original.Passed));
     QTRY_VERIFY2_WITH_TIMEOUT(shown->text().contains(expected), qPrintable(shown->text()), 10000);
-    QVERIFY2(shown->text().contains(QStringLiteral("D3 main:220 (since tick 160)")), qPrintable(shown->text()));
+    QVERIFY2(shown->text().contains(QStringLiteral("D3 main:240 (since tick 160)")), qPrintable(shown->text()));
 }
 
 void CompareTest::aRewindBringsTheTwinsDetectorsBack_data()
@@ -406,6 +413,8 @@ void CompareTest::aRewindBringsTheTwinsDetectorsBack()
     const std::vector<std::string> places{"main:200"};
     CheckDetectors(compare.TwinMeasurements().Record(), RunWithDetectors(compare.Twin().SimCommandArguments(), places),
                    places, tick + 150, "twin");
+    if (QTest::currentTestFailed())
+        return;
 
     // A detector removed in the window's run goes in the twin too.
     QVERIFY(look.RemoveDetector(1));

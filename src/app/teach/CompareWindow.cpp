@@ -143,47 +143,12 @@ TCompareWindow::TCompareWindow(TForm1& form, QWidget* parent)
                              TwinRun.Interventions().HeldSlots(history.At(t).State, t));
 
     auto* layout = new QVBoxLayout(this);
-    layout->addWidget(
-        Canvas = new TCanvas(this,
-                             [this](QPainter& painter, const QRect& area) {
-                                 // Frames across the top, the diagrams one above the other, the plots.
-                                 // With detectors, their plots take a row of their own.
-                                 const bool detectors = !Form.Inspection().Record().Detectors().empty();
-                                 const int half = (area.width() - 30) / 2;
-                                 const int frameH = std::min(half * 408 / 500, area.height() / (detectors ? 4 : 3));
-                                 const int frameW = frameH * 500 / 408;
-                                 const std::array<const TTrafficState*, 2> states{&Form.State, &TwinRun.State()};
-                                 const std::array<QImage*, 2> frames{&OriginalFrame, &TwinFrame};
-                                 const std::array<QString, 2> names{QStringLiteral("This run"),
-                                                                    QStringLiteral("Twin, from tick %1").arg(Branch)};
-                                 for (std::size_t i = 0; i < 2; ++i) {
-                                     const TTrafficState& state = *states[i];
-                                     if (state.FieldW <= 0)
-                                         continue;
-                                     QImage& frame = *frames[i];
-                                     if (frame.size() != QSize(state.FieldW, state.FieldH))
-                                         frame = QImage(state.FieldW, state.FieldH, FrameFormat);
-                                     DrawRoadInto(frame, state);
-                                     DrawCarsInto(frame, state);
-                                     const QRect target(area.left() + 10 + static_cast<int>(i) * (half + 10),
-                                                        area.top() + 22, frameW, frameH);
-                                     painter.setPen(CompareColours[i]);
-                                     painter.drawText(QRect(target.left(), area.top(), target.width(), 20),
-                                                      Qt::AlignLeft | Qt::AlignVCenter, names[i]);
-                                     painter.drawImage(target, frame);
-                                     painter.drawRect(target.adjusted(-1, -1, 0, 0));
-                                 }
-                                 const int top = area.top() + 30 + frameH;
-                                 const int plotsH = std::max(120, area.height() / 6) * (detectors ? 2 : 1);
-                                 const int diagramH = std::max(100, (area.bottom() - top - plotsH - 10) / 2);
-                                 const QRect upper(area.left(), top, area.width(), diagramH);
-                                 const QRect lower(area.left(), top + diagramH, area.width(), diagramH);
-                                 Form.SpaceTime().Paint(painter, upper, QStringLiteral("This run"));
-                                 TwinView.Paint(painter, lower, QStringLiteral("Twin, from tick %1").arg(Branch));
-                                 PaintPlots(painter, QRect(area.left(), lower.bottom() + 10, area.width(),
-                                                           area.bottom() - lower.bottom() - 10));
-                             }),
-        1);
+    auto* canvas = new TCanvas(this, [this](QPainter& painter, const QRect& area) { PaintCanvas(painter, area); });
+    canvas->setAccessibleName(QStringLiteral("Both runs"));
+    canvas->setAccessibleDescription(
+        QStringLiteral("The frames of this run and its twin, their space-time diagrams, and the flow, mean speed, "
+                       "queue and each detector's flow and speed of both overlaid"));
+    layout->addWidget(canvas, 1);
 
     // The twin's boxes, as the form's are laid out in a row, and its figures.
     auto* grid = new QGridLayout;
@@ -392,6 +357,42 @@ void TCompareWindow::ShowFigures()
                      .arg(flow(detector.Twin));
     }
     DetectorDifferences->setText(lines.join(QLatin1Char('\n')));
+}
+
+void TCompareWindow::PaintCanvas(QPainter& painter, const QRect& area)
+{
+    // With detectors, their plots take a row of their own.
+    const bool detectors = !Form.Inspection().Record().Detectors().empty();
+    const int half = (area.width() - 30) / 2;
+    const int frameH = std::min(half * 408 / 500, area.height() / (detectors ? 4 : 3));
+    const int frameW = frameH * 500 / 408;
+    const std::array<const TTrafficState*, 2> states{&Form.State, &TwinRun.State()};
+    const std::array<QImage*, 2> frames{&OriginalFrame, &TwinFrame};
+    const std::array<QString, 2> names{QStringLiteral("This run"), QStringLiteral("Twin, from tick %1").arg(Branch)};
+    for (std::size_t i = 0; i < 2; ++i) {
+        const TTrafficState& state = *states[i];
+        if (state.FieldW <= 0)
+            continue;
+        QImage& frame = *frames[i];
+        if (frame.size() != QSize(state.FieldW, state.FieldH))
+            frame = QImage(state.FieldW, state.FieldH, FrameFormat);
+        DrawRoadInto(frame, state);
+        DrawCarsInto(frame, state);
+        const QRect target(area.left() + 10 + static_cast<int>(i) * (half + 10), area.top() + 22, frameW, frameH);
+        painter.setPen(CompareColours[i]);
+        painter.drawText(QRect(target.left(), area.top(), target.width(), 20), Qt::AlignLeft | Qt::AlignVCenter,
+                         names[i]);
+        painter.drawImage(target, frame);
+        painter.drawRect(target.adjusted(-1, -1, 0, 0));
+    }
+    const int top = area.top() + 30 + frameH;
+    const int plotsH = std::max(120, area.height() / 6) * (detectors ? 2 : 1);
+    const int diagramH = std::max(100, (area.bottom() - top - plotsH - 10) / 2);
+    const QRect upper(area.left(), top, area.width(), diagramH);
+    const QRect lower(area.left(), top + diagramH, area.width(), diagramH);
+    Form.SpaceTime().Paint(painter, upper, QStringLiteral("This run"));
+    TwinView.Paint(painter, lower, QStringLiteral("Twin, from tick %1").arg(Branch));
+    PaintPlots(painter, QRect(area.left(), lower.bottom() + 10, area.width(), area.bottom() - lower.bottom() - 10));
 }
 
 void TCompareWindow::PaintPlots(QPainter& painter, const QRect& area)

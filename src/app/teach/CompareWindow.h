@@ -86,6 +86,8 @@ protected:
 private:
     void RunTwinTo(std::uint64_t tick);
     void ShowFigures();
+    // Frames across the top, the diagrams one above the other, the plots.
+    void PaintCanvas(QPainter& painter, const QRect& area);
     void PaintPlots(QPainter& painter, const QRect& area);
     // The window's run placed or removed a detector: the twin does the same.
     void DetectorsChanged();
@@ -102,7 +104,6 @@ private:
     std::array<QLabel*, 3> TwinDisplays{};
     QLabel* Differences = nullptr;
     QLabel* DetectorDifferences = nullptr;
-    QWidget* Canvas = nullptr;
     QLabel* Status = nullptr;
     QTimer* Redraw = nullptr;  // single shot, 100 ms after a tick shown
 };
