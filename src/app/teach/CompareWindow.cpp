@@ -361,11 +361,16 @@ void TCompareWindow::ShowFigures()
 
 void TCompareWindow::PaintCanvas(QPainter& painter, const QRect& area)
 {
-    // With detectors, their plots take a row of their own.
+    // Without detectors: the frames across the top, each in its half, the
+    // diagrams, the road's plots. With detectors, whose plots take the
+    // bottom row, the frames sit side by side at the left of the top row and
+    // the road's plots fill the rest of it, so that the diagrams keep their
+    // height.
     const bool detectors = !Form.Inspection().Record().Detectors().empty();
     const int half = (area.width() - 30) / 2;
     const int frameH = std::min(half * 408 / 500, area.height() / (detectors ? 4 : 3));
     const int frameW = frameH * 500 / 408;
+    const int frameStep = detectors ? frameW + 10 : half + 10;
     const std::array<const TTrafficState*, 2> states{&Form.State, &TwinRun.State()};
     const std::array<QImage*, 2> frames{&OriginalFrame, &TwinFrame};
     const std::array<QString, 2> names{QStringLiteral("This run"), QStringLiteral("Twin, from tick %1").arg(Branch)};
@@ -378,7 +383,7 @@ void TCompareWindow::PaintCanvas(QPainter& painter, const QRect& area)
             frame = QImage(state.FieldW, state.FieldH, FrameFormat);
         DrawRoadInto(frame, state);
         DrawCarsInto(frame, state);
-        const QRect target(area.left() + 10 + static_cast<int>(i) * (half + 10), area.top() + 22, frameW, frameH);
+        const QRect target(area.left() + 10 + static_cast<int>(i) * frameStep, area.top() + 22, frameW, frameH);
         painter.setPen(CompareColours[i]);
         painter.drawText(QRect(target.left(), area.top(), target.width(), 20), Qt::AlignLeft | Qt::AlignVCenter,
                          names[i]);
@@ -386,20 +391,26 @@ void TCompareWindow::PaintCanvas(QPainter& painter, const QRect& area)
         painter.drawRect(target.adjusted(-1, -1, 0, 0));
     }
     const int top = area.top() + 30 + frameH;
-    const int plotsH = std::max(120, area.height() / 6) * (detectors ? 2 : 1);
+    const int plotsH = detectors ? std::max(110, area.height() / 7) : std::max(120, area.height() / 6);
     const int diagramH = std::max(100, (area.bottom() - top - plotsH - 10) / 2);
     const QRect upper(area.left(), top, area.width(), diagramH);
     const QRect lower(area.left(), top + diagramH, area.width(), diagramH);
     Form.SpaceTime().Paint(painter, upper, QStringLiteral("This run"));
     TwinView.Paint(painter, lower, QStringLiteral("Twin, from tick %1").arg(Branch));
-    PaintPlots(painter, QRect(area.left(), lower.bottom() + 10, area.width(), area.bottom() - lower.bottom() - 10));
+    const QRect bottom(area.left(), lower.bottom() + 10, area.width(), area.bottom() - lower.bottom() - 10);
+    if (!detectors) {
+        PaintPlots(painter, bottom, {});
+        return;
+    }
+    const int right = area.left() + 2 * frameStep;
+    PaintPlots(painter, QRect(right, area.top() + 6, area.right() - right, frameH + 16), bottom);
 }
 
-void TCompareWindow::PaintPlots(QPainter& painter, const QRect& area)
+void TCompareWindow::PaintPlots(QPainter& painter, const QRect& roadArea, const QRect& detectorArea)
 {
     // The road's flow, mean speed and queue of both runs, overlaid, from a
-    // little before the branch to the tick shown; below them, with
-    // detectors, each detector's flow and mean speed of both.
+    // little before the branch to the tick shown, side by side in roadArea;
+    // each detector's flow and mean speed of both in detectorArea.
     const std::uint64_t now = Form.Run().CurrentTick();
     const std::array<const TRunHistory*, 2> histories{&Form.Run().History(), &TwinRun.History()};
     const std::uint64_t lead = std::min<std::uint64_t>(Branch, FlowTicks * 2);
@@ -433,21 +444,22 @@ void TCompareWindow::PaintPlots(QPainter& painter, const QRect& area)
          ofState([](const TRunHistory& h, std::uint64_t t) { return static_cast<double>(QueueOf(h.At(t).State)); })},
     };
     const auto& detectors = Form.Inspection().Record().Detectors();
-    const int rowH = detectors.empty() ? area.height() : area.height() / 2;
     painter.save();
     painter.setRenderHint(QPainter::Antialiasing);
-    const int width = (area.width() - 40) / 3;
+    const int width = (roadArea.width() - 40) / 3;
     for (std::size_t p = 0; p < std::size(road); ++p)
-        PaintComparePlot(painter, QRect(area.left() + 10 + static_cast<int>(p) * (width + 10), area.top(), width, rowH),
-                         road[p], span, palette());
+        PaintComparePlot(
+            painter,
+            QRect(roadArea.left() + 10 + static_cast<int>(p) * (width + 10), roadArea.top(), width, roadArea.height()),
+            road[p], span, palette());
     // Each detector's flow and speed over the last 60 s, as the Detectors
     // window shows them; its flow alone when two plots a detector would be
     // too narrow to read.
-    if (!detectors.empty()) {
+    if (!detectors.empty() && !detectorArea.isEmpty()) {
         const int count = static_cast<int>(detectors.size());
-        const bool speeds = (area.width() - 10) / (2 * count) - 10 >= 180;
+        const bool speeds = (detectorArea.width() - 10) / (2 * count) - 10 >= 180;
         const int cells = speeds ? 2 * count : count;
-        const int cellW = (area.width() - 10) / cells - 10;
+        const int cellW = (detectorArea.width() - 10) / cells - 10;
         int cell = 0;
         for (const auto& detector : detectors) {
             const measure::TDetectorLog* logs[2] = {&detector->Log, nullptr};
@@ -472,10 +484,10 @@ void TCompareWindow::PaintPlots(QPainter& painter, const QRect& area)
                                      return log.FiguresAt(t).MeanSpeedKmh;
                                  })});
             for (const TComparePlot& plot : plots) {
-                PaintComparePlot(
-                    painter,
-                    QRect(area.left() + 10 + cell * (cellW + 10), area.top() + rowH, cellW, area.height() - rowH), plot,
-                    span, palette());
+                PaintComparePlot(painter,
+                                 QRect(detectorArea.left() + 10 + cell * (cellW + 10), detectorArea.top(), cellW,
+                                       detectorArea.height()),
+                                 plot, span, palette());
                 ++cell;
             }
         }

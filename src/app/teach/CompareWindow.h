@@ -88,7 +88,7 @@ private:
     void ShowFigures();
     // Frames across the top, the diagrams one above the other, the plots.
     void PaintCanvas(QPainter& painter, const QRect& area);
-    void PaintPlots(QPainter& painter, const QRect& area);
+    void PaintPlots(QPainter& painter, const QRect& roadArea, const QRect& detectorArea);
     // The window's run placed or removed a detector: the twin does the same.
     void DetectorsChanged();
 
