@@ -8,10 +8,14 @@
 // Compare/ticks:1 is the speed of 1x (one tick and one repaint an event);
 // Compare/ticks:10 is 10x (ten ticks an event, one repaint). The time shown
 // is that of one timer event; the Compare window's own redraws, on its timer
-// of 100 ms, fall into it as they fall due.
+// of 100 ms, fall into it as they fall due. With detectors:2 two detectors
+// are placed at show time, main:150 and main:400, which the window's run
+// measures and, with the Compare window open, the twin too; the Compare
+// window then plots their flows and speeds as well.
 
 #include "app/control/RunControl.h"
 #include "app/form/TForm1.h"
+#include "app/inspect/Inspection.h"
 #include "app/teach/CompareWindow.h"
 #include "ShownForm.h"
 
@@ -25,12 +29,21 @@ using namespace junction;
 
 constexpr int WarmUpTicks = 1200;
 
+// Places count detectors (0 or 2) on the main road of a shown form.
+void PlaceDetectors(TShownForm& shown, std::int64_t count)
+{
+    const double places[] = {150.0, 400.0};
+    for (std::int64_t i = 0; i < count && i < 2; ++i)
+        shown.Form.Inspection().PlaceDetector({measure::TRoad::Main, places[i]});
+}
+
 void Compare(benchmark::State& state)
 {
     const bool open = state.range(0) != 0;
     const int speed = state.range(1) == 1 ? 2 : 5;  // RunSpeeds: 1x, 10x
     const int ticksPerEvent = static_cast<int>(state.range(1));
     TShownForm shown;
+    PlaceDetectors(shown, state.range(2));
     shown.Form.Run().SetSpeed(2);
     QCoreApplication::processEvents();
     shown.Ticks(WarmUpTicks);
@@ -51,6 +64,7 @@ void Compare(benchmark::State& state)
 void CompareRedraw(benchmark::State& state)
 {
     TShownForm shown;
+    PlaceDetectors(shown, state.range(0));
     QCoreApplication::processEvents();
     shown.Ticks(WarmUpTicks);
     TCompareWindow& compare = shown.Form.OpenCompare();
@@ -62,14 +76,18 @@ void CompareRedraw(benchmark::State& state)
         compare.repaint();
     }
 }
-BENCHMARK(CompareRedraw)->Unit(benchmark::kMicrosecond)->Iterations(300);
+BENCHMARK(CompareRedraw)->ArgName("detectors")->Arg(0)->Arg(2)->Unit(benchmark::kMicrosecond)->Iterations(300);
 
 BENCHMARK(Compare)
-    ->ArgNames({"compare", "ticks"})
-    ->Args({0, 1})
-    ->Args({1, 1})
-    ->Args({0, 10})
-    ->Args({1, 10})
+    ->ArgNames({"compare", "ticks", "detectors"})
+    ->Args({0, 1, 0})
+    ->Args({1, 1, 0})
+    ->Args({0, 10, 0})
+    ->Args({1, 10, 0})
+    ->Args({0, 1, 2})
+    ->Args({1, 1, 2})
+    ->Args({0, 10, 2})
+    ->Args({1, 10, 2})
     ->Unit(benchmark::kMicrosecond)
     ->Iterations(3000);
 

@@ -259,32 +259,47 @@ void TPlotsWindow::Redraw()
 {
     if (Record == nullptr || !Record->HasTicks())
         return;
-    const measure::TTrafficRecord& record = *Record;
-    const std::uint64_t span = SpanTicks();
-    const std::uint64_t last = std::min(Tick, record.LastTick());
-    const std::uint64_t first = std::max(record.FirstTick(), last + 1 > span ? last + 1 - span : 0);
-    const std::uint64_t step = std::max<std::uint64_t>(1, (span + MostPoints - 1) / MostPoints);
+    const TPlotTicks ticks = TicksToPlot();
+    for (QValueAxis* axis : TimeAxes)
+        SetRange(axis, -measure::Seconds(static_cast<double>(ticks.Span)), 0.0);
+    ShownTick->setText(QStringLiteral("up to %1 s (tick %2)")
+                           .arg(ScreenLocale().toString(measure::Seconds(static_cast<double>(ticks.Last)), 'f', 1))
+                           .arg(ticks.Last));
+    DrawRoadSeries(ticks);
+    MatchFlowSeries();
+    DrawFlowSeries(ticks);
+    Record->FundamentalPointsOf(ticks.First, ticks.Last, Points);
+    Fundamental->SetPoints(Points);
+    DrawnTick = Tick;
+    Drawn = true;
+    Dirty = false;
+}
+
+TPlotsWindow::TPlotTicks TPlotsWindow::TicksToPlot() const
+{
+    TPlotTicks ticks;
+    ticks.Span = SpanTicks();
+    ticks.Last = std::min(Tick, Record->LastTick());
+    ticks.First = std::max(Record->FirstTick(), ticks.Last + 1 > ticks.Span ? ticks.Last + 1 - ticks.Span : 0);
+    ticks.Step = std::max<std::uint64_t>(1, (ticks.Span + MostPoints - 1) / MostPoints);
     // Buckets start at multiples of step, so that they stay put as the plot
     // moves on.
-    const std::uint64_t start = first - first % step;
-    for (QValueAxis* axis : TimeAxes)
-        SetRange(axis, -measure::Seconds(static_cast<double>(span)), 0.0);
-    const auto ago = [last](std::uint64_t t) { return -measure::Seconds(static_cast<double>(last - t)); };
-    ShownTick->setText(QStringLiteral("up to %1 s (tick %2)")
-                           .arg(ScreenLocale().toString(measure::Seconds(static_cast<double>(last)), 'f', 1))
-                           .arg(last));
+    ticks.Start = ticks.First - ticks.First % ticks.Step;
+    return ticks;
+}
 
-    // One series from the record's samples: the mean of each bucket of step
-    // ticks, leaving out ticks without a value.
+void TPlotsWindow::DrawRoadSeries(const TPlotTicks& ticks)
+{
     // The four series of the record's samples in one pass: the mean of each
     // bucket of step ticks, leaving out ticks without a value.
+    const measure::TTrafficRecord& record = *Record;
     const auto carIndex = static_cast<std::size_t>((Slot > 0 ? Slot : 1) - 1);
     const bool red = Slot == 0;
     CarSpeed->setName(CarSeriesName());
     for (QList<QPointF>* buffer : {&CarPoints, &MeanPoints, &CarsPoints, &QueuePoints})
         buffer->clear();
     double topSpeed = 0.0;
-    for (std::uint64_t from = start; from <= last; from += step) {
+    for (std::uint64_t from = ticks.Start; from <= ticks.Last; from += ticks.Step) {
         double carSum = 0.0;
         double meanSum = 0.0;
         double carsSum = 0.0;
@@ -292,7 +307,7 @@ void TPlotsWindow::Redraw()
         int carCount = 0;
         int meanCount = 0;
         int count = 0;
-        for (std::uint64_t t = std::max(from, first); t < from + step && t <= last; ++t) {
+        for (std::uint64_t t = std::max(from, ticks.First); t < from + ticks.Step && t <= ticks.Last; ++t) {
             const measure::TTickSample& sample = record.At(t);
             const measure::TSlotSample& car = sample.Slots[carIndex];
             if (car.Number != 0 && (red || car.Number == Number)) {
@@ -310,7 +325,7 @@ void TPlotsWindow::Redraw()
             queueSum += sample.Road.Queue;
             ++count;
         }
-        const double x = ago(from);
+        const double x = ticks.Ago(from);
         if (carCount > 0)
             CarPoints.append(QPointF(x, carSum / carCount));
         if (meanCount > 0)
@@ -325,54 +340,56 @@ void TPlotsWindow::Redraw()
     CarsOnRoad->replace(CarsPoints);
     Queue->replace(QueuePoints);
     SetRange(SpeedAxis, 0.0, RoundUp(topSpeed * 1.05, 25.0));
+}
 
+void TPlotsWindow::MatchFlowSeries()
+{
     // A series per detector, made when the detectors change.
-    const auto& detectors = record.Detectors();
+    const auto& detectors = Record->Detectors();
     std::vector<int> ids;
     for (const auto& detector : detectors)
         ids.push_back(detector->Id);
-    if (ids != FlowIds) {
-        for (QLineSeries* series : Flows) {
-            FlowChart->removeSeries(series);
-            delete series;
-        }
-        Flows.clear();
-        for (std::size_t i = 0; i < detectors.size(); ++i) {
-            const auto& detector = detectors[i];
-            QLineSeries* series =
-                AddLine(FlowChart,
-                        QStringLiteral("D%1 %2")
-                            .arg(detector->Id)
-                            .arg(QString::fromStdString(measure::DetectorName(detector->Log.Place()))),
-                        palette::LineStyles[i % std::size(palette::LineStyles)].Colour,
-                        palette::LineStyles[i % std::size(palette::LineStyles)].Style);
-            Attach(FlowChart, series, TimeAxes[2], FlowAxis);
-            Flows.push_back(series);
-        }
-        FlowIds = ids;
+    if (ids == FlowIds)
+        return;
+    for (QLineSeries* series : Flows) {
+        FlowChart->removeSeries(series);
+        delete series;
     }
+    Flows.clear();
+    for (std::size_t i = 0; i < detectors.size(); ++i) {
+        const auto& detector = detectors[i];
+        QLineSeries* series = AddLine(FlowChart,
+                                      QStringLiteral("D%1 %2")
+                                          .arg(detector->Id)
+                                          .arg(QString::fromStdString(measure::DetectorName(detector->Log.Place()))),
+                                      palette::LineStyles[i % std::size(palette::LineStyles)].Colour,
+                                      palette::LineStyles[i % std::size(palette::LineStyles)].Style);
+        Attach(FlowChart, series, TimeAxes[2], FlowAxis);
+        Flows.push_back(series);
+    }
+    FlowIds = ids;
+}
+
+void TPlotsWindow::DrawFlowSeries(const TPlotTicks& ticks)
+{
+    // Each detector's flow at the last tick of every bucket.
+    const auto& detectors = Record->Detectors();
     double topFlow = 0.0;
     for (std::size_t i = 0; i < detectors.size(); ++i) {
         const measure::TDetectorLog& log = detectors[i]->Log;
         Buffer.clear();
-        for (std::uint64_t t = start + step - 1; t <= last; t += step) {
-            if (t < first || t <= log.PlacedTick())
+        for (std::uint64_t t = ticks.Start + ticks.Step - 1; t <= ticks.Last; t += ticks.Step) {
+            if (t < ticks.First || t <= log.PlacedTick())
                 continue;
             const auto flow = log.FlowAt(t);
             if (!flow)
                 continue;
             topFlow = std::max(topFlow, *flow);
-            Buffer.append(QPointF(ago(t), *flow));
+            Buffer.append(QPointF(ticks.Ago(t), *flow));
         }
         Flows[i]->replace(Buffer);
     }
     SetRange(FlowAxis, 0.0, RoundUp(topFlow * 1.05, 2500.0));
-
-    record.FundamentalPointsOf(first, last, Points);
-    Fundamental->SetPoints(Points);
-    DrawnTick = Tick;
-    Drawn = true;
-    Dirty = false;
 }
 
 QString TPlotsWindow::SeriesCsv() const

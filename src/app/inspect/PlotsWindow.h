@@ -2,6 +2,7 @@
 
 #include "measure/FundamentalPoints.h"
 #include "measure/TrafficRecord.h"
+#include "measure/Units.h"
 
 #include <QList>
 #include <QPointF>
@@ -78,6 +79,26 @@ protected:
     virtual void ShowFailure(const QString& text);
 
 private:
+    // The ticks plotted: First..Last (the tick shown), the span, and the
+    // buckets of Step ticks, the first beginning at Start.
+    struct TPlotTicks {
+        std::uint64_t Span = 0;
+        std::uint64_t First = 0;
+        std::uint64_t Last = 0;
+        std::uint64_t Step = 1;
+        std::uint64_t Start = 0;
+        // Where tick t lies on the time axis: seconds before Last, negative.
+        double Ago(std::uint64_t t) const { return -measure::Seconds(static_cast<double>(Last - t)); }
+    };
+    // The ticks of the span up to the tick shown; needs a record with ticks.
+    TPlotTicks TicksToPlot() const;
+    // The selected car's speed, the mean speed, the cars on the road and the
+    // queue, and the speed axis.
+    void DrawRoadSeries(const TPlotTicks& ticks);
+    // Makes a flow series per detector anew when the detectors changed.
+    void MatchFlowSeries();
+    // The detectors' flows and the flow axis.
+    void DrawFlowSeries(const TPlotTicks& ticks);
     void ExportSeries();
     void ExportFundamental();
     void SavePicture();
