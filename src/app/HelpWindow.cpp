@@ -79,7 +79,7 @@ QString THelpWindow::HelpHtml()
                "<p>For a class: <b>Presentation view</b> (F11) fills the screen with the picture and the figures; "
                "on a car, <b>Brake to a stop for 3 s</b> and <b>Hold at \u2026 km/h for \u2026 s</b> make it brake "
                "on purpose; <b>Compare\u2026</b> branches the run into a twin that goes on in lockstep with its own "
-               "settings. The two share the turning generator's seed: they make the same random draws in the same "
+               "settings, measured by detectors at the places of the window's own. The two share the turning generator's seed: they make the same random draws in the same "
                "order, but once a changed setting changes which cars enter when, the same numbers fall to "
                "different cars, so the runs differ by more than the setting alone.</p>"
                "<h3>Keys</h3>"
