@@ -42,7 +42,10 @@ void PaintComparePlot(QPainter& painter, const QRect& area, const TComparePlot& 
     }
     top *= 1.1;
     for (std::size_t side = 0; side < 2; ++side) {
-        painter.setPen(QPen(CompareColours[side], 1.5));
+        // One pixel wide: the raster engine's fast path. A wider line is
+        // stroked as a filled outline, which took most of a redraw for a
+        // jagged series spanning minutes.
+        painter.setPen(QPen(CompareColours[side], 1.0));
         for (const QPolygonF& run : runs[side]) {
             QPolygonF scaled;
             for (const QPointF& point : run)
