@@ -377,20 +377,27 @@ void CompareTest::theTwinsDetectorsEqualThoseOfItsCopiedCommand()
 
 void CompareTest::aRewindBringsTheTwinsDetectorsBack_data()
 {
+    // The window's run branches at tick 80, after showing tick 80 + ahead
+    // and going back to it when ahead is not 0; back is the tick rewound to.
+    QTest::addColumn<int>("ahead");
     QTest::addColumn<int>("back");
-    QTest::newRow("after the branch") << 150;
-    QTest::newRow("to the branch") << 80;
-    QTest::newRow("before the branch") << 30;
+    QTest::newRow("after the branch") << 0 << 150;
+    QTest::newRow("to the branch") << 0 << 80;
+    QTest::newRow("before the branch") << 0 << 30;
+    QTest::newRow("branched at a tick shown again") << 40 << 150;
 }
 
 void CompareTest::aRewindBringsTheTwinsDetectorsBack()
 {
+    QFETCH(int, ahead);
     QFETCH(int, back);
     TSteadyForm form;
     TInspection& look = form.Form.Inspection();
     QVERIFY(look.PlaceDetector({measure::TRoad::Main, 200.0}));
-    form.Steps(80);
+    form.Steps(80 + ahead);
+    form.Form.Run().Seek(80);
     TCompareWindow& compare = form.Form.OpenCompare();
+    QCOMPARE(compare.BranchTick(), std::uint64_t{80});
     compare.TypeIntoTwin(TBox::Edit7, "40");
     form.Steps(200);
     const measure::TDetectorLog& log = compare.TwinMeasurements().DetectorFor(1)->Log;

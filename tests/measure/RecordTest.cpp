@@ -107,5 +107,56 @@ TEST(TrafficRecord, TheFirstCarsLifeAndGoingBack)
     EXPECT_EQ(record.LastTick(), 60u);
 }
 
+// A copy (the record of a twin run) has the same past, detectors and ids,
+// and goes on on its own: what either does later leaves the other as it was.
+TEST(TrafficRecord, ACopyGoesOnOnItsOwn)
+{
+    TTrafficState state;
+    TBoxTexts boxes;
+    TManualClock clock(0);
+    SetUpTraffic(state, 500, 408, clock);
+    TTrafficRecord record(300);
+    record.ShowTime(state);
+    const int first = record.AddDetector({TRoad::Main, 200.0});
+    TTickMoveWatch watch;
+    const auto run = [&](TTrafficRecord& into, std::uint64_t from, std::uint64_t to) {
+        for (std::uint64_t tick = from; tick <= to; ++tick) {
+            clock.Now = static_cast<std::uint32_t>(tick * 50);
+            watch.BeginTick(state);
+            const bool entryOpen = TrafficStep(state, boxes);
+            watch.AfterTrafficStep(state);
+            EntryStep(state, boxes, clock, entryOpen);
+            into.AddTick(tick, watch.EndTick(state), state);
+        }
+    };
+    run(record, 1, 200);
+    TTrafficRecord copy(record);
+    ASSERT_EQ(copy.Detectors().size(), 1u);
+    EXPECT_EQ(copy.Detectors()[0]->Id, first);
+    EXPECT_EQ(copy.LastTick(), 200u);
+    const std::uint64_t passed = record.Detectors()[0]->Log.Passed();
+    EXPECT_GT(passed, 0u);
+    EXPECT_EQ(copy.Detectors()[0]->Log.Passed(), passed);
+
+    // The original goes on; the copy goes back, places a detector from a
+    // tick of its choosing and removes the first.
+    run(record, 201, 260);
+    copy.RewindTo(150);
+    const int second = copy.AddDetector({TRoad::Main, 100.0}, 120);
+    EXPECT_NE(second, first);
+    EXPECT_EQ(copy.Detectors()[1]->Log.PlacedTick(), 120u);
+    EXPECT_TRUE(copy.RemoveDetector(first));
+
+    ASSERT_EQ(record.Detectors().size(), 1u);
+    EXPECT_EQ(record.Detectors()[0]->Id, first);
+    EXPECT_GT(record.Detectors()[0]->Log.Passed(), passed);
+    EXPECT_EQ(record.LastTick(), 260u);
+    EXPECT_TRUE(record.Holds(180));
+    EXPECT_EQ(copy.LastTick(), 150u);
+    EXPECT_FALSE(copy.Holds(180));
+    ASSERT_EQ(copy.Detectors().size(), 1u);
+    EXPECT_EQ(copy.Detectors()[0]->Id, second);
+}
+
 }  // namespace
 }  // namespace junction::measure
