@@ -414,9 +414,20 @@ void CompareTest::aRewindBringsTheTwinsDetectorsBack()
     QCOMPARE(compare.TwinMeasurements().DetectorFor(1)->Log.FiguresAt(tick).Passed, then.Passed);
 
     // On from there another way: what the twin counted on the course it
-    // left is gone, and it counts as its new command does.
+    // left is gone, and it counts as its new command does, also over ticks
+    // whose settings read fails in the twin alone (no car moves in them).
     compare.TypeIntoTwin(TBox::Edit5, "60");
-    form.Steps(150);
+    form.Steps(50);
+    compare.TypeIntoTwin(TBox::Edit3, "fast");
+    form.Steps(20);
+    bool failed = false;
+    for (std::uint64_t t = tick + 51; t <= tick + 70; ++t) {
+        failed = failed || compare.Twin().History().At(t).Failed;
+        QVERIFY(!form.Form.Run().History().At(t).Failed);
+    }
+    QVERIFY(failed);
+    compare.TypeIntoTwin(TBox::Edit3, "10");
+    form.Steps(80);
     const std::vector<std::string> places{"main:200"};
     CheckDetectors(compare.TwinMeasurements().Record(), RunWithDetectors(compare.Twin().SimCommandArguments(), places),
                    places, tick + 150, "twin");
