@@ -1,5 +1,6 @@
 #include "app/teach/ComparePlot.h"
 
+#include <QFontMetrics>
 #include <QPainter>
 #include <QPalette>
 #include <QPolygonF>
@@ -15,7 +16,10 @@ void PaintComparePlot(QPainter& painter, const QRect& area, const TComparePlot& 
 {
     const QRect box(area.left(), area.top() + 16, area.width(), area.height() - 20);
     painter.setPen(palette.text().color());
-    painter.drawText(QRect(box.left(), area.top(), box.width(), 16), Qt::AlignLeft, plot.Title);
+    // Cut short where the plot is narrower than its title, so that titles
+    // side by side do not run into each other.
+    painter.drawText(QRect(box.left(), area.top(), box.width(), 16), Qt::AlignLeft,
+                     painter.fontMetrics().elidedText(plot.Title, Qt::ElideRight, box.width()));
     painter.setPen(QColor(160, 160, 160));
     painter.drawRect(box);
     const int samples = std::max(2, box.width());

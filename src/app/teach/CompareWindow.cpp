@@ -47,7 +47,9 @@ public:
     TCanvas(QWidget* parent, std::function<void(QPainter&, const QRect&)> paint)
         : QWidget(parent), PaintWith(std::move(paint))
     {
-        setMinimumSize(900, 700);
+        // Room below for the boxes, the figures, a line a detector and the
+        // buttons on a screen 900 pixels high.
+        setMinimumSize(900, 640);
         setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
     }
 
