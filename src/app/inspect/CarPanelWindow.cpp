@@ -1,6 +1,6 @@
 #include "app/inspect/CarPanelWindow.h"
 
-#include "app/ScreenLocale.h"
+#include "app/form/ScreenLocale.h"
 #include "measure/Units.h"
 #include "traffic/StepRules.h"
 
