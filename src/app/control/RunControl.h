@@ -31,11 +31,11 @@ class TForm1;
 // junction-sim's do: the scenario's texts due, the clock, the model's step
 // with the form's drawing and its step watchers hooked in before and between
 // (TFormTickHooks); then the form shows the tick (TForm1::TickCompleted, or
-// TickFailed with its error box). The history keeps the record of every tick (its state, the
-// display texts, whether it failed); a past tick is shown by restoring its
-// record, never by running again. Running or stepping on from a past tick
-// discards the later records and goes on from it with the texts the boxes
-// hold now: a new branch of the run.
+// TickFailed with its error box). The history keeps the record of every tick
+// (its state, the display texts, whether it failed); a past tick is shown by
+// restoring its record, never by running again. Running or stepping on from
+// a past tick discards the later records and goes on from it with the texts
+// the boxes hold now: a new branch of the run.
 //
 // Others follow the run through the signals: TickRecorded after every tick
 // run, failed or not, once its record is kept; TickShown after every timer
