@@ -63,7 +63,8 @@ TCompanions::~TCompanions()
     Compare.reset();
     Controls.reset();
     Help.reset();
-    Window.RemoveStepWatcher(*Inspect);
+    Window.RemoveWatcher(*Inspect);
+    Window.RemoveWatcher(*SpaceTimeFeed);
 }
 
 void TCompanions::MakeRun()
@@ -79,14 +80,14 @@ void TCompanions::MakeCloserLook()
     SpaceTimeFeed->WindowMade = [this](TSpaceTimeWindow& window) { Places->Place(window); };
     Inspect = std::make_unique<TInspection>(*Window.Image1, SpaceTimeFeed->View(), Window);
     Inspect->WindowMade = [this](QWidget& window) { Places->Place(window); };
-    // The closer look sees every step, and shows the tick the window shows:
-    // after ticks run, a kept tick shown again, a start.
-    Window.AddStepWatcher(*Inspect);
+    // The diagram and the closer look watch every tick; the closer look
+    // shows the tick the window shows: after ticks run, a kept tick shown
+    // again, a start.
+    Window.AddWatcher(*SpaceTimeFeed);
+    Window.AddWatcher(*Inspect);
     TInspection* inspect = Inspect.get();
     TForm1* form = &Window;
     connect(&Window, &TForm1::TrafficStarted, inspect, [inspect, form] { inspect->ShowTime(form->State); });
-    connect(RunControl.get(), &TRunControl::TickRecorded, inspect,
-            [inspect, form](quint64 tick) { inspect->AddTick(tick, form->State); });
     connect(RunControl.get(), &TRunControl::TickShown, inspect,
             [inspect, form](quint64 tick) { inspect->ShowTick(tick, form->State, false); });
     connect(RunControl.get(), &TRunControl::ViewChanged, inspect,

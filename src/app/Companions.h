@@ -38,9 +38,9 @@ struct TWindowOptions;
 // the frames saved and recorded, the scenario files, the keys and the focus
 // ring, the drawing area's description for screen readers, where companion
 // windows open, and the companion windows: Controls, help, the presentation
-// view, Compare and the scenario's window. It follows the form's ticks
-// through the form's signals and step watchers and the run's signals; the
-// form knows none of it.
+// view, Compare and the scenario's window. It follows the form's ticks as
+// the form's watchers (TFormWatcher) and through the form's and the run's
+// signals; the form knows none of it.
 //
 // main() makes the form, then the wiring over it; the wiring must go
 // before the form does. The form's dialogs seam (TForm1::Dialogs) serves

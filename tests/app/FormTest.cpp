@@ -619,7 +619,7 @@ void FormTest::goesOnAloneWhenItsWiringGoes()
     }
     QCOMPARE(companions->Run().CurrentTick(), 20u);
     companions.reset();
-    QVERIFY(form.StepWatchers().empty());
+    QVERIFY(form.Watchers().empty());
 
     for (int i = 0; i < 10; ++i) {
         TTrafficState expected = form.State;

@@ -142,7 +142,7 @@ bool TRunControl::RunOne(bool drawn)
     const bool completed = !failure;
     Tick = tick;
     Record(tick, !completed);
-    emit TickRecorded(tick);
+    Form.TickEnded(tick);
     return completed;
 }
 

@@ -29,16 +29,16 @@ class TForm1;
 // It takes the place of the form's own ticker (TForm1::SetTicker). Every
 // tick goes through the run layer's tick driver (TTickDriver), as
 // junction-sim's do: the scenario's texts due, the clock, the model's step
-// with the form's drawing and its step watchers hooked in before and between
+// with the form's drawing and its watchers hooked in before and between
 // (TFormTickHooks); then the form shows the tick (TForm1::TickCompleted, or
-// TickFailed with its error box). The history keeps the record of every tick
+// TickFailed with its error box) and ends it once its record is kept
+// (TForm1::TickEnded). The history keeps the record of every tick
 // (its state, the display texts, whether it failed); a past tick is shown by
 // restoring its record, never by running again. Running or stepping on from
 // a past tick discards the later records and goes on from it with the texts
 // the boxes hold now: a new branch of the run.
 //
-// Others follow the run through the signals: TickRecorded after every tick
-// run, failed or not, once its record is kept; TickShown after every timer
+// Others follow the run through the signals: TickShown after every timer
 // event or step that ran ticks (the last of them is drawn and current),
 // ViewChanged when a kept tick is shown instead, Restarted after a restart
 // (tick 0 is then current and the history holds it alone), and
@@ -60,7 +60,7 @@ public:
     TRunClock& Clock() override { return RunClock; }
     TRunBoxes& Boxes() { return RunBoxes; }
     // One call of the model's step over the form's state, with the run's
-    // boxes and clock and the form's step watchers hooked in
+    // boxes and clock and the form's watchers hooked in
     // (TTickDriver::Step); display texts kept back are written before a
     // failure leaves it.
     void Simulate() override;
@@ -151,7 +151,6 @@ public slots:
     void RunningSwitched();
 
 signals:
-    void TickRecorded(quint64 tick);
     void TickShown(quint64 tick);
     void ViewChanged(quint64 tick);
     void Restarted();

@@ -1,5 +1,6 @@
 #include "app/form/FormTickHooks.h"
 
+#include "app/form/FormWatcher.h"
 #include "app/form/TForm1.h"
 
 namespace junction {
@@ -8,7 +9,7 @@ void TFormTickHooks::BeforeTick(const TTrafficState&) { Form.BeginTick(Drawn); }
 
 TStepRecord* TFormTickHooks::StepRecordToWrite()
 {
-    for (TTickHooks* watcher : Form.StepWatchers())
+    for (TFormWatcher* watcher : Form.Watchers())
         if (TStepRecord* record = watcher->StepRecordToWrite())
             return record;
     return nullptr;
@@ -16,7 +17,7 @@ TStepRecord* TFormTickHooks::StepRecordToWrite()
 
 void TFormTickHooks::AfterTrafficStep(const TTrafficState& state)
 {
-    for (TTickHooks* watcher : Form.StepWatchers())
+    for (TFormWatcher* watcher : Form.Watchers())
         watcher->AfterTrafficStep(state);
 }
 

@@ -28,6 +28,7 @@ void TFormTicker::TimerEvent()
     }
     if (failure)
         Form.TickFailed(true, *failure);
+    Form.TickEnded(Tick);
 }
 
 void TFormTicker::Simulate()

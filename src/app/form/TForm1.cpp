@@ -5,6 +5,7 @@
 #include "app/form/ErrorBox.h"
 #include "app/form/ErrorReporting.h"
 #include "app/form/FormTicker.h"
+#include "app/form/FormWatcher.h"
 #include "app/form/ScreenFit.h"
 #include "render/FramePainter.h"
 #include "run/RunHistory.h"
@@ -77,9 +78,9 @@ TForm1::~TForm1()
 
 void TForm1::SetTicker(TTicker* ticker) { Ticker = ticker != nullptr ? ticker : OwnTicker.get(); }
 
-void TForm1::AddStepWatcher(TTickHooks& watcher) { Watchers.push_back(&watcher); }
+void TForm1::AddWatcher(TFormWatcher& watcher) { TickWatchers.push_back(&watcher); }
 
-void TForm1::RemoveStepWatcher(TTickHooks& watcher) { std::erase(Watchers, &watcher); }
+void TForm1::RemoveWatcher(TFormWatcher& watcher) { std::erase(TickWatchers, &watcher); }
 
 void TForm1::showEvent(QShowEvent* event)
 {
@@ -126,7 +127,7 @@ void TForm1::BeginTick(bool drawn)
 {
     if (drawn)
         DrawRoad();
-    for (TTickHooks* watcher : Watchers)
+    for (TFormWatcher* watcher : TickWatchers)
         watcher->BeforeTick(State);
 }
 
@@ -139,7 +140,8 @@ void TForm1::TickCompleted(bool drawn, std::uint32_t held)
         emit FrameShown();
     }
     ++CompletedTicks;
-    emit StepCompleted(held);
+    for (TFormWatcher* watcher : TickWatchers)
+        watcher->StepCompleted(State, CompletedTicks, held);
 }
 
 void TForm1::TickFailed(bool drawn, const std::string& message)
@@ -149,6 +151,12 @@ void TForm1::TickFailed(bool drawn, const std::string& message)
     // The frame shown is the roads that DrawRoad copied.
     emit FrameShown();
     ReportError(message);
+}
+
+void TForm1::TickEnded(std::uint64_t tick)
+{
+    for (TFormWatcher* watcher : TickWatchers)
+        watcher->TickEnded(tick, State);
 }
 
 void TForm1::DrawRoad()

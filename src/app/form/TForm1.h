@@ -25,7 +25,7 @@ namespace junction {
 
 class TErrorReporting;
 class TFormTicker;
-class TTickHooks;
+class TFormWatcher;
 class TTicker;
 struct TTickRecord;
 
@@ -39,8 +39,8 @@ struct TTickRecord;
 // the companion windows, Image1's context menu, the recording, the
 // scenarios, the keys) is the window's wiring (TCompanions, src/app), which
 // puts its run in place of the form's own ticker and follows the form's
-// ticks through the signals below and the step watchers. The form names
-// none of them.
+// ticks through its watchers (TFormWatcher, told on every tick) and the
+// signals below. The form names none of them.
 class TForm1 : public QWidget, public Ui::TForm1 {
     Q_OBJECT
 
@@ -75,18 +75,20 @@ public slots:
     void Timer1Timer();
 
 public:
-    // A tick shows itself in three parts, around the model's step: BeginTick
-    // draws the roads (DrawRoad) when the tick is drawn and tells the step
-    // watchers of the cars before the step; after it TickCompleted draws the
-    // cars into Buffer and Buffer to Image1 when drawn (held: the slots whose
-    // cars an intervention holds, bit slot - 1 each) and counts the tick; or
-    // TickFailed ends the tick that failed with message: Image1 shows the
-    // roads (a tick that was not drawn draws them now), and the failure is
-    // shown in an error box, a settings box's failure once for its text
-    // (ErrorReports).
+    // A tick shows itself in parts, around the model's step: BeginTick draws
+    // the roads (DrawRoad) when the tick is drawn and tells the watchers of
+    // the cars before the step; after it TickCompleted draws the cars into
+    // Buffer and Buffer to Image1 when drawn (held: the slots whose cars an
+    // intervention holds, bit slot - 1 each), counts the tick and tells the
+    // watchers; or TickFailed ends the tick that failed with message: Image1
+    // shows the roads (a tick that was not drawn draws them now), and the
+    // failure is shown in an error box, a settings box's failure once for its
+    // text (ErrorReports). Last, TickEnded tells the watchers that tick of
+    // the run has ended.
     void BeginTick(bool drawn);
     void TickCompleted(bool drawn, std::uint32_t held = 0);
     void TickFailed(bool drawn, const std::string& message);
+    void TickEnded(std::uint64_t tick);
 
     // Clears Buffer to white, draws the two roads and copies Buffer to Image1.
     void DrawRoad();
@@ -108,11 +110,11 @@ public:
     // What Timer1Timer drives: ticker from now on (it must outlive its use);
     // null gives the form its own ticker back.
     void SetTicker(TTicker* ticker);
-    // Told of every step the form's ticks run (see TFormTickHooks), in the
-    // order added; watcher must stay until removed.
-    void AddStepWatcher(TTickHooks& watcher);
-    void RemoveStepWatcher(TTickHooks& watcher);
-    std::span<TTickHooks* const> StepWatchers() const { return Watchers; }
+    // Told of every tick the form runs (TFormWatcher), in the order added;
+    // watcher must stay until removed.
+    void AddWatcher(TFormWatcher& watcher);
+    void RemoveWatcher(TFormWatcher& watcher);
+    std::span<TFormWatcher* const> Watchers() const { return TickWatchers; }
 
     bool Shown() const { return FormShown; }
     bool MessageBoxOpen() const { return DialogSeam.BoxOpen(); }
@@ -142,9 +144,6 @@ signals:
     // Image1 shows the frame that it will show until the next tick, step or
     // restore: the end of a drawn tick, of a failed one, and DrawState.
     void FrameShown();
-    // A tick's step completed (TickCompleted), drawn or not;
-    // CompletedTickCount() counts it.
-    void StepCompleted(quint32 held);
     // RestoreTick showed the kept tick tick.
     void TickRestored(quint64 tick);
     // Button1Click switched Timer1 on or off.
@@ -164,7 +163,7 @@ private:
     std::unique_ptr<TErrorReporting> Reporting;
     std::unique_ptr<TFormTicker> OwnTicker;
     TTicker* Ticker = nullptr;  // what Timer1Timer drives: OwnTicker or a run
-    std::vector<TTickHooks*> Watchers;
+    std::vector<TFormWatcher*> TickWatchers;
     bool FormShown = false;
     // Ticks completed since FormShow or the last restart.
     std::uint64_t CompletedTicks = 0;

@@ -19,7 +19,7 @@ public:
     // it open.
     virtual void TimerEvent() = 0;
     // One call of the model's step (TForm1::Simulate) over the form's state,
-    // boxes and this clock, the form's step watchers told. Raises the
+    // boxes and this clock, the form's watchers told of the step. Raises the
     // model's error where it arises.
     virtual void Simulate() = 0;
 };

@@ -4,7 +4,7 @@
 #include "app/inspect/SelectionRing.h"
 #include "measure/TickMoves.h"
 #include "measure/TrafficRecord.h"
-#include "run/TickHooks.h"
+#include "app/form/FormWatcher.h"
 #include "traffic/StepRecord.h"
 #include "traffic/TrafficState.h"
 
@@ -35,11 +35,11 @@ class TSpaceTimeWindow;
 // their window, and the plots. It records every tick the run makes
 // (TTrafficRecord, 15 minutes) and shows a tick: the last one, or an
 // earlier one that the window shows again, with what led to it. It watches
-// the form's steps (TForm1::AddStepWatcher: before a tick's step and
-// between its traffic step and its entry step), and the window's wiring
-// tells it of show time and restarts, of every tick once run, of the tick
-// shown, and of a right click on the drawing area before its menu pops up.
-class TInspection final : public QObject, public TTickHooks {
+// the form's ticks (TForm1::AddWatcher: before a tick's step, between its
+// traffic step and its entry step, and once the tick has ended), and the
+// window's wiring tells it of show time and restarts, of the tick shown,
+// and of a right click on the drawing area before its menu pops up.
+class TInspection final : public QObject, public TFormWatcher {
     Q_OBJECT
 
 public:
@@ -119,8 +119,9 @@ public:
     // selected, its panel is open or a detector is placed; otherwise none,
     // and the step runs unrecorded.
     TStepRecord* StepRecordToWrite() override { return Recording ? &Step : nullptr; }
-    // As a step watcher of the form: BeginTick.
+    // As a watcher of the form: BeginTick, and AddTick.
     void BeforeTick(const TTrafficState& state) override { BeginTick(state); }
+    void TickEnded(std::uint64_t tick, const TTrafficState& state) override { AddTick(tick, state); }
 
     QAction* PlaceDetectorAction() const { return PlaceAction; }
     QAction* PlotsAction() const { return PlotsEntry; }

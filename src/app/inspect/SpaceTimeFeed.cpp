@@ -10,7 +10,6 @@ TSpaceTimeFeed::TSpaceTimeFeed(TForm1& form, const TRunControl& run) : Form(form
 {
     LiveView.SetLineStyles(true);
     connect(&Form, &TForm1::TrafficStarted, this, &TSpaceTimeFeed::Start);
-    connect(&Form, &TForm1::StepCompleted, this, &TSpaceTimeFeed::AddTick);
     connect(&Form, &TForm1::TickRestored, this, &TSpaceTimeFeed::Rebuild);
 }
 
@@ -33,12 +32,12 @@ void TSpaceTimeFeed::Start()
     Repaint();
 }
 
-void TSpaceTimeFeed::AddTick(quint32 held)
+void TSpaceTimeFeed::StepCompleted(const TTrafficState& state, std::uint64_t completed, std::uint32_t held)
 {
     // Fixed memory, no allocation: the view paints the tick's segments into
     // its ring once the window has shown it, and only keeps the cars'
     // positions before that.
-    LiveView.AddTick(Form.CompletedTickCount(), Form.State, held);
+    LiveView.AddTick(completed, state, held);
     Repaint();
 }
 

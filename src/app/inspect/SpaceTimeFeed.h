@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/form/FormWatcher.h"
 #include "render/SpaceTimeLiveView.h"
 
 #include <QObject>
@@ -21,8 +22,9 @@ class TSpaceTimeWindow;
 // shown again rebuilds it from the run's history up to that tick. Its window
 // is made on first use and repainted after every change while it is
 // visible. On screen the lines are told apart by their style as well as
-// their colour.
-class TSpaceTimeFeed final : public QObject {
+// their colour. It watches the form (TForm1::AddWatcher) for the completed
+// ticks.
+class TSpaceTimeFeed final : public QObject, public TFormWatcher {
     Q_OBJECT
 
 public:
@@ -41,9 +43,11 @@ public:
     // Called with the window once made: to size and place it.
     std::function<void(TSpaceTimeWindow&)> WindowMade;
 
+    // Adds the tick to the diagram.
+    void StepCompleted(const TTrafficState& state, std::uint64_t completed, std::uint32_t held) override;
+
 private:
     void Start();
-    void AddTick(quint32 held);
     void Rebuild(quint64 tick);
     void Repaint();
 
