@@ -6,6 +6,7 @@
 #include "app/Companions.h"
 #include "app/control/RunControl.h"
 #include "app/form/ApplicationTitle.h"
+#include "app/form/FormWatcher.h"
 #include "app/form/TForm1.h"
 #include "render/FramePainter.h"
 #include "ShownForm.h"
@@ -25,6 +26,7 @@
 
 #include <cmath>
 #include <functional>
+#include <optional>
 #include <vector>
 
 using namespace junction;
@@ -80,6 +82,8 @@ private slots:
     void aloneTicksAsWithItsWiring_data();
     void aloneTicksAsWithItsWiring();
     void goesOnAloneWhenItsWiringGoes();
+    void watchersAreToldOfEveryTick_data();
+    void watchersAreToldOfEveryTick();
 };
 
 void FormTest::components_data()
@@ -631,6 +635,72 @@ void FormTest::goesOnAloneWhenItsWiringGoes()
         QCOMPARE(form.Image1->Picture(), form.Buffer);
     }
     QVERIFY(CountPixels(form.Image1->Picture(), Red) > 0);
+}
+
+namespace {
+
+// Writes down what the form tells it, one word a call.
+class TWatcherLog final : public TFormWatcher {
+public:
+    QStringList Calls;
+
+    void BeforeTick(const TTrafficState&) override { Calls << "before"; }
+    void AfterTrafficStep(const TTrafficState&) override { Calls << "between"; }
+    void StepCompleted(const TTrafficState& state, std::uint64_t completed, std::uint32_t) override
+    {
+        Calls << QString("completed %1 at read tick %2").arg(completed).arg(state.ReadTick);
+    }
+    void TickEnded(std::uint64_t tick, const TTrafficState&) override { Calls << QString("ended %1").arg(tick); }
+};
+
+}  // namespace
+
+// Whichever ticker drives the form, its watchers hear of every tick in the
+// same order: before the step, between its two phases, the completed step
+// with the form's count, the end with the run's tick. A tick whose settings
+// read fails completes no step and is not counted, but it ends.
+void FormTest::watchersAreToldOfEveryTick_data()
+{
+    QTest::addColumn<bool>("wired");
+    QTest::newRow("alone") << false;
+    QTest::newRow("with its wiring") << true;
+}
+
+void FormTest::watchersAreToldOfEveryTick()
+{
+    QFETCH(bool, wired);
+    TManualClock clock(1000);
+    TForm1 form(clock);
+    form.Dialogs().BoxAnswer = [](const TBoxRequest&) { return true; };
+    std::optional<TCompanions> companions;
+    if (wired)
+        companions.emplace(form);
+    TWatcherLog log;
+    form.AddWatcher(log);
+    form.Timer1->stop();
+    form.show();
+    const auto tick = [&] {
+        clock.Now += TShownForm::TickMs;
+        form.Timer1Timer();
+    };
+    for (int i = 0; i < 4; ++i)
+        tick();
+    QCOMPARE(log.Calls.mid(0, 4), QStringList({"before", "between", "completed 1 at read tick 1", "ended 1"}));
+    log.Calls.clear();
+    // The fifth tick reads the settings, and fails on the text.
+    form.Edit7->setText("abc");
+    tick();
+    QCOMPARE(log.Calls, QStringList({"before", "ended 5"}));
+    form.Edit7->setText("14");
+    log.Calls.clear();
+    tick();
+    QCOMPARE(log.Calls, QStringList({"before", "between", "completed 5 at read tick 6", "ended 6"}));
+    QCOMPARE(form.CompletedTickCount(), 5u);
+
+    form.RemoveWatcher(log);
+    log.Calls.clear();
+    tick();
+    QVERIFY(log.Calls.isEmpty());
 }
 
 QTEST_MAIN(FormTest)
