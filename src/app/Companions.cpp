@@ -44,7 +44,7 @@ void Present(QWidget& window)
 
 }  // namespace
 
-TCompanions::TCompanions(TForm1& form) : Window(form)
+TCompanions::TCompanions(TForm1& form) : MainForm(form)
 {
     MakeRun();
     MakeCloserLook();
@@ -63,31 +63,31 @@ TCompanions::~TCompanions()
     Compare.reset();
     Controls.reset();
     Help.reset();
-    Window.RemoveWatcher(*Inspect);
-    Window.RemoveWatcher(*SpaceTimeFeed);
+    MainForm.RemoveWatcher(*Inspect);
+    MainForm.RemoveWatcher(*SpaceTimeFeed);
 }
 
 void TCompanions::MakeRun()
 {
-    RunControl = std::make_unique<TRunControl>(Window, Window.TickClock());
+    RunControl = std::make_unique<TRunControl>(MainForm, MainForm.TickClock());
     // The column left of the drawing area: Pause, the figures, the boxes.
-    Places = std::make_unique<TCompanionPlacement>(Window, QRect(0, 0, Window.Image1->x(), Window.height()));
+    Places = std::make_unique<TCompanionPlacement>(MainForm, QRect(0, 0, MainForm.Image1->x(), MainForm.height()));
 }
 
 void TCompanions::MakeCloserLook()
 {
-    SpaceTimeFeed = std::make_unique<TSpaceTimeFeed>(Window, *RunControl);
+    SpaceTimeFeed = std::make_unique<TSpaceTimeFeed>(MainForm, *RunControl);
     SpaceTimeFeed->WindowMade = [this](TSpaceTimeWindow& window) { Places->Place(window); };
-    Inspect = std::make_unique<TInspection>(*Window.Image1, SpaceTimeFeed->View(), Window);
+    Inspect = std::make_unique<TInspection>(*MainForm.Image1, SpaceTimeFeed->View(), MainForm);
     Inspect->WindowMade = [this](QWidget& window) { Places->Place(window); };
     // The diagram and the closer look watch every tick; the closer look
     // shows the tick the window shows: after ticks run, a kept tick shown
     // again, a start.
-    Window.AddWatcher(*SpaceTimeFeed);
-    Window.AddWatcher(*Inspect);
+    MainForm.AddWatcher(*SpaceTimeFeed);
+    MainForm.AddWatcher(*Inspect);
     TInspection* inspect = Inspect.get();
-    TForm1* form = &Window;
-    connect(&Window, &TForm1::TrafficStarted, inspect, [inspect, form] { inspect->ShowTime(form->State); });
+    TForm1* form = &MainForm;
+    connect(&MainForm, &TForm1::TrafficStarted, inspect, [inspect, form] { inspect->ShowTime(form->State); });
     connect(RunControl.get(), &TRunControl::TickShown, inspect,
             [inspect, form](quint64 tick) { inspect->ShowTick(tick, form->State, false); });
     connect(RunControl.get(), &TRunControl::ViewChanged, inspect,
@@ -96,13 +96,13 @@ void TCompanions::MakeCloserLook()
     connect(RunControl.get(), &TRunControl::InterventionsChanged, inspect,
             [inspect] { inspect->InterventionsChanged(); });
     // The presentation view follows the frame and the run.
-    connect(&Window, &TForm1::FrameCopied, this, &TCompanions::FrameCopied);
+    connect(&MainForm, &TForm1::FrameCopied, this, &TCompanions::FrameCopied);
     connect(RunControl.get(), &TRunControl::TickShown, this, &TCompanions::RefreshPresentation);
     connect(RunControl.get(), &TRunControl::ViewChanged, this, &TCompanions::RefreshPresentation);
     connect(RunControl.get(), &TRunControl::Restarted, this, &TCompanions::RefreshPresentation);
     connect(RunControl.get(), &TRunControl::ControlsChanged, this, &TCompanions::RefreshPresentation);
-    Output = std::make_unique<TFrameOutput>(Window);
-    ScenarioFiles = std::make_unique<TScenarios>(Window, *RunControl, *Inspect, *Places);
+    Output = std::make_unique<TFrameOutput>(MainForm);
+    ScenarioFiles = std::make_unique<TScenarios>(MainForm, *RunControl, *Inspect, *Places);
     connect(ScenarioFiles.get(), &TScenarios::Started, this, &TCompanions::RefreshPresentation);
 }
 
@@ -111,16 +111,16 @@ void TCompanions::MakeMenu() { Menu = std::make_unique<TImageMenu>(*this); }
 void TCompanions::MakeKeys()
 {
     Shortcuts = std::make_unique<TShortcutFilter>(
-        Window, *Window.Image1, [this](TCommand command, QWidget* window) { RunCommand(command, window); });
+        MainForm, *MainForm.Image1, [this](TCommand command, QWidget* window) { RunCommand(command, window); });
     // The drawing area takes the keyboard focus when clicked (and from a box
     // by Escape), and a ring around it shows that it has it.
-    FocusRing = std::make_unique<TFocusOutline>(*Window.Image1);
-    SetAccessibleTexts(Window);
-    Window.Button1->setToolTip(
+    FocusRing = std::make_unique<TFocusOutline>(*MainForm.Image1);
+    SetAccessibleTexts(MainForm);
+    MainForm.Button1->setToolTip(
         QStringLiteral("Stops and resumes the animation (%1)").arg(KeysText(KeyBinding(TCommand::RunPause))));
-    Window.Image1->setToolTip(QStringLiteral("Click to give the keys to the picture; right-click, %1 opens its menu. "
-                                             "1 px = 5/18 m; a car is 2.8 m long.")
-                                  .arg(KeysText(KeyBinding(TCommand::Menu))));
+    MainForm.Image1->setToolTip(QStringLiteral("Click to give the keys to the picture; right-click, %1 opens its menu. "
+                                               "1 px = 5/18 m; a car is 2.8 m long.")
+                                    .arg(KeysText(KeyBinding(TCommand::Menu))));
 }
 
 void TCompanions::MakeSceneDescription()
@@ -173,7 +173,7 @@ THelpWindow& TCompanions::OpenHelp()
     return *Help;
 }
 
-void TCompanions::ShowAbout() { Window.Dialogs().Show(&Window, {TBoxTopic::About, AboutText(), AboutCaption()}); }
+void TCompanions::ShowAbout() { MainForm.Dialogs().Show(&MainForm, {TBoxTopic::About, AboutText(), AboutCaption()}); }
 
 bool TCompanions::RestartWanted()
 {
@@ -183,11 +183,12 @@ bool TCompanions::RestartWanted()
     if (kept <= AskAbove)
         return true;
     const double minutes = static_cast<double>(kept) / (60.0 * 20.0);
-    return Window.Dialogs().Show(&Window, {TBoxTopic::ConfirmRestart,
-                                           QStringLiteral("Restart the traffic from the beginning? The %1 minutes of "
-                                                          "this run kept so far will be discarded.")
-                                               .arg(Window.locale().toString(minutes, 'f', 1)),
-                                           ApplicationTitle()});
+    return MainForm.Dialogs().Show(&MainForm,
+                                   {TBoxTopic::ConfirmRestart,
+                                    QStringLiteral("Restart the traffic from the beginning? The %1 minutes of "
+                                                   "this run kept so far will be discarded.")
+                                        .arg(MainForm.locale().toString(minutes, 'f', 1)),
+                                    ApplicationTitle()});
 }
 
 bool TCompanions::RestartAsked()
@@ -200,11 +201,12 @@ bool TCompanions::RestartAsked()
 
 void TCompanions::DescribeScene()
 {
-    if (!Window.Shown())
+    if (!MainForm.Shown())
         return;
-    const QString text = SceneText(Window.State, Inspect->Record(), Inspect->SelectedSlot(), Inspect->SelectedNumber());
-    if (Window.Image1->accessibleDescription() != text)
-        Window.Image1->setAccessibleDescription(text);
+    const QString text =
+        SceneText(MainForm.State, Inspect->Record(), Inspect->SelectedSlot(), Inspect->SelectedNumber());
+    if (MainForm.Image1->accessibleDescription() != text)
+        MainForm.Image1->setAccessibleDescription(text);
 }
 
 TPresentationWindow& TCompanions::OpenPresentation()
@@ -214,10 +216,10 @@ TPresentationWindow& TCompanions::OpenPresentation()
         Presentation->installEventFilter(Shortcuts.get());
     }
     // Full screen on the screen that shows the form.
-    if (QScreen* screen = Window.screen())
+    if (QScreen* screen = MainForm.screen())
         Presentation->setScreen(screen);
-    if (Window.Shown())
-        Presentation->ShowFrame(Window.State, LastFrameCars, LastFrameHeld);
+    if (MainForm.Shown())
+        Presentation->ShowFrame(MainForm.State, LastFrameCars, LastFrameHeld);
     RefreshPresentation();
     Presentation->showFullScreen();
     Presentation->raise();
@@ -235,7 +237,7 @@ void TCompanions::TogglePresentation()
 
 TCompareWindow& TCompanions::OpenCompare()
 {
-    Compare = std::make_unique<TCompareWindow>(Window, *RunControl, SpaceTimeFeed->View());
+    Compare = std::make_unique<TCompareWindow>(MainForm, *RunControl, SpaceTimeFeed->View());
     Compare->installEventFilter(Shortcuts.get());
     connect(RunControl.get(), &TRunControl::TickShown, Compare.get(), &TCompareWindow::Follow);
     connect(RunControl.get(), &TRunControl::ViewChanged, Compare.get(), &TCompareWindow::Follow);
@@ -251,14 +253,14 @@ void TCompanions::FrameCopied(bool cars, std::uint32_t held)
     LastFrameCars = cars;
     LastFrameHeld = held;
     if (Presentation && Presentation->isVisible())
-        Presentation->ShowFrame(Window.State, cars, held);
+        Presentation->ShowFrame(MainForm.State, cars, held);
 }
 
 void TCompanions::RefreshPresentation()
 {
     if (!Presentation)
         return;
-    const TFormBoxes& boxes = Window.Boxes();
+    const TFormBoxes& boxes = MainForm.Boxes();
     const auto text = [&](TBox box) { return QString::fromStdString(boxes.Text(box)); };
     Presentation->ShowFigures(text(TBox::Edit2), text(TBox::Edit1), text(TBox::Edit9));
     Presentation->ShowTick(RunControl->CurrentTick(), !RunControl->Running());
@@ -275,7 +277,7 @@ void TCompanions::RunCommand(TCommand command, QWidget* window)
     switch (command) {
     case TCommand::StepForward: run.StepForward(); return;
     case TCommand::StepBack: run.StepBack(); return;
-    case TCommand::RunPause: Window.Button1Click(); return;
+    case TCommand::RunPause: MainForm.Button1Click(); return;
     case TCommand::Faster: run.Faster(); return;
     case TCommand::Slower: run.Slower(); return;
     case TCommand::Restart: RestartAsked(); return;
@@ -288,15 +290,15 @@ void TCompanions::RunCommand(TCommand command, QWidget* window)
     case TCommand::SaveFrame: Output->SaveFrameAs(); return;
     case TCommand::Help: OpenHelp(); return;
     case TCommand::Presentation: TogglePresentation(); return;
-    case TCommand::Quit: Window.close(); return;
+    case TCommand::Quit: MainForm.close(); return;
     case TCommand::Menu: PopUpImageMenuByKey(); return;
-    case TCommand::FocusDrawingArea: Window.Image1->setFocus(Qt::ShortcutFocusReason); return;
+    case TCommand::FocusDrawingArea: MainForm.Image1->setFocus(Qt::ShortcutFocusReason); return;
     case TCommand::Close:
-        if (window && window != &Window) {
+        if (window && window != &MainForm) {
             window->close();
             // The keyboard goes back to the main window's drawing area.
-            Window.activateWindow();
-            Window.Image1->setFocus(Qt::OtherFocusReason);
+            MainForm.activateWindow();
+            MainForm.Image1->setFocus(Qt::OtherFocusReason);
         }
         return;
     }

@@ -53,7 +53,7 @@ public:
     explicit TCompanions(TForm1& form);
     ~TCompanions() override;
 
-    TForm1& Form() const { return Window; }
+    TForm1& Form() const { return MainForm; }
     // The run: speed, steps, history, restarts. Configure it before the
     // form's first show.
     TRunControl& Run() const { return *RunControl; }
@@ -134,7 +134,7 @@ private:
     // the presentation view shows it too while it is open.
     void FrameCopied(bool cars, std::uint32_t held);
 
-    TForm1& Window;
+    TForm1& MainForm;
     std::unique_ptr<TRunControl> RunControl;
     std::unique_ptr<TCompanionPlacement> Places;
     std::unique_ptr<TSpaceTimeFeed> SpaceTimeFeed;
