@@ -34,7 +34,7 @@ void PlaceDetectors(TShownForm& shown, std::int64_t count)
 {
     const double places[] = {150.0, 400.0};
     for (std::int64_t i = 0; i < count && i < 2; ++i)
-        shown.Form.Inspection().PlaceDetector({measure::TRoad::Main, places[i]});
+        shown.Form.Companions.Inspection().PlaceDetector({measure::TRoad::Main, places[i]});
 }
 
 void Compare(benchmark::State& state)
@@ -44,12 +44,12 @@ void Compare(benchmark::State& state)
     const int ticksPerEvent = static_cast<int>(state.range(1));
     TShownForm shown;
     PlaceDetectors(shown, state.range(2));
-    shown.Form.Run().SetSpeed(2);
+    shown.Form.Companions.Run().SetSpeed(2);
     QCoreApplication::processEvents();
     shown.Ticks(WarmUpTicks);
-    shown.Form.Run().SetSpeed(speed);
+    shown.Form.Companions.Run().SetSpeed(speed);
     if (open) {
-        TCompareWindow& compare = shown.Form.OpenCompare();
+        TCompareWindow& compare = shown.Form.Companions.OpenCompare();
         compare.TypeIntoTwin(TBox::Edit5, QStringLiteral("30"));
     }
     QCoreApplication::processEvents();
@@ -67,7 +67,7 @@ void CompareRedraw(benchmark::State& state)
     PlaceDetectors(shown, state.range(0));
     QCoreApplication::processEvents();
     shown.Ticks(WarmUpTicks);
-    TCompareWindow& compare = shown.Form.OpenCompare();
+    TCompareWindow& compare = shown.Form.Companions.OpenCompare();
     compare.TypeIntoTwin(TBox::Edit5, QStringLiteral("30"));
     shown.Ticks(WarmUpTicks);
     QCoreApplication::processEvents();

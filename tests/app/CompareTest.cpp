@@ -40,7 +40,7 @@ namespace {
 struct TSteadyForm : TSteppedForm<> {
     void Events(int count, int speed)
     {
-        Form.Run().SetSpeed(speed);
+        Form.Companions.Run().SetSpeed(speed);
         for (int i = 0; i < count; ++i) {
             Clock.Now += 50;
             Form.Timer1Timer();
@@ -208,7 +208,7 @@ void CompareTest::theTwinEqualsItsCopiedCommandTickForTick()
     TSteadyForm form;
     form.Form.Edit5->setText("25");
     form.Steps(60);
-    TCompareWindow& compare = form.Form.OpenCompare();
+    TCompareWindow& compare = form.Form.Companions.OpenCompare();
     QCOMPARE(compare.BranchTick(), std::uint64_t{60});
     compare.TypeIntoTwin(TBox::Edit5, "45");
     compare.TypeIntoTwin(TBox::Edit7, "20");
@@ -235,38 +235,38 @@ void CompareTest::theWindowsRunIsUnchangedByTheTwin()
     TSteadyForm with;
     TSteadyForm without;
     for (TSteadyForm* form : {&with, &without}) {
-        QVERIFY(form->Form.Inspection().PlaceDetector({measure::TRoad::Main, 180.0}));
+        QVERIFY(form->Form.Companions.Inspection().PlaceDetector({measure::TRoad::Main, 180.0}));
         form->Steps(40);
     }
-    TCompareWindow& compare = with.Form.OpenCompare();
+    TCompareWindow& compare = with.Form.Companions.OpenCompare();
     compare.TypeIntoTwin(TBox::Edit8, "6");
     for (TSteadyForm* form : {&with, &without}) {
         form->Steps(30);
         form->Events(20, 4);
-        form->Form.Run().Seek(form->Form.Run().CurrentTick() - 25);
+        form->Form.Companions.Run().Seek(form->Form.Companions.Run().CurrentTick() - 25);
         form->Steps(10);
     }
     QVERIFY(with.Form.State == without.Form.State);
     QCOMPARE(with.Form.Edit9->text(), without.Form.Edit9->text());
     QCOMPARE(with.Form.Image1->Picture(), without.Form.Image1->Picture());
-    QCOMPARE(compare.OriginalCommand(), without.Form.Run().SimCommand());
+    QCOMPARE(compare.OriginalCommand(), without.Form.Companions.Run().SimCommand());
     // Its detectors counted the same, placed before the branch and after it.
     for (TSteadyForm* form : {&with, &without}) {
-        QVERIFY(form->Form.Inspection().PlaceDetector({measure::TRoad::Branch, 320.0}));
+        QVERIFY(form->Form.Companions.Inspection().PlaceDetector({measure::TRoad::Branch, 320.0}));
         form->Steps(120);
     }
-    const auto& detectors = with.Form.Inspection().Record().Detectors();
+    const auto& detectors = with.Form.Companions.Inspection().Record().Detectors();
     QCOMPARE(detectors.size(), std::size_t{2});
     for (std::size_t i = 0; i < detectors.size(); ++i) {
         const std::vector<TPassageRow> rows = RowsOf(detectors[i]->Log);
         QVERIFY(!rows.empty());
         const QString difference =
-            FirstDifference(rows, RowsOf(without.Form.Inspection().Record().Detectors()[i]->Log));
+            FirstDifference(rows, RowsOf(without.Form.Companions.Inspection().Record().Detectors()[i]->Log));
         QVERIFY2(difference.isEmpty(), qPrintable(difference));
     }
     // And the window's side replays from its own command.
-    sim::TRunner runner(OptionsOf(SimCommandArguments(with.Form.Run().CurrentRun())));
-    runner.Run(with.Form.Run().CurrentTick());
+    sim::TRunner runner(OptionsOf(SimCommandArguments(with.Form.Companions.Run().CurrentRun())));
+    runner.Run(with.Form.Companions.Run().CurrentTick());
     QVERIFY(runner.State() == with.Form.State);
 }
 
@@ -274,7 +274,7 @@ void CompareTest::anUnchangedTwinStaysTheSame()
 {
     TSteadyForm form;
     form.Steps(25);
-    TCompareWindow& compare = form.Form.OpenCompare();
+    TCompareWindow& compare = form.Form.Companions.OpenCompare();
     for (int i = 0; i < 8; ++i) {
         form.Steps(10);
         QVERIFY(compare.Twin().State() == form.Form.State);
@@ -291,25 +291,25 @@ void CompareTest::theTwinFollowsSpeedsRewindsAndRestarts()
 {
     TSteadyForm form;
     form.Steps(30);
-    TCompareWindow& compare = form.Form.OpenCompare();
+    TCompareWindow& compare = form.Form.Companions.OpenCompare();
     compare.TypeIntoTwin(TBox::Edit3, "40");
     form.Events(10, 5);  // 10x
-    QCOMPARE(compare.Twin().CurrentTick(), form.Form.Run().CurrentTick());
-    QVERIFY(form.Form.Run().CurrentTick() >= 130);
-    const std::uint64_t back = form.Form.Run().CurrentTick() - 40;
+    QCOMPARE(compare.Twin().CurrentTick(), form.Form.Companions.Run().CurrentTick());
+    QVERIFY(form.Form.Companions.Run().CurrentTick() >= 130);
+    const std::uint64_t back = form.Form.Companions.Run().CurrentTick() - 40;
     const TTrafficState kept = compare.Twin().History().At(back).State;
-    form.Form.Run().Seek(back);
+    form.Form.Companions.Run().Seek(back);
     QCOMPARE(compare.Twin().CurrentTick(), back);
     QVERIFY(compare.Twin().State() == kept);
     form.Steps(5);
     QCOMPARE(compare.Twin().CurrentTick(), back + 5);
     QCOMPARE(compare.Twin().History().LastTick(), back + 5);
-    form.Form.Run().Restart();
+    form.Form.Companions.Run().Restart();
     QVERIFY(compare.Ended());
     form.Steps(3);
     QCOMPARE(compare.Twin().CurrentTick(), back + 5);
     // A new comparison branches the new run.
-    TCompareWindow& again = form.Form.OpenCompare();
+    TCompareWindow& again = form.Form.Companions.OpenCompare();
     QCOMPARE(again.BranchTick(), std::uint64_t{3});
     QVERIFY(!again.Ended());
 }
@@ -317,11 +317,11 @@ void CompareTest::theTwinFollowsSpeedsRewindsAndRestarts()
 void CompareTest::theTwinsDetectorsEqualThoseOfItsCopiedCommand()
 {
     TSteadyForm form;
-    TInspection& look = form.Form.Inspection();
+    TInspection& look = form.Form.Companions.Inspection();
     QVERIFY(look.PlaceDetector({measure::TRoad::Main, 180.0}));
     QVERIFY(look.PlaceDetector({measure::TRoad::Branch, 300.0}));
     form.Steps(60);
-    TCompareWindow& compare = form.Form.OpenCompare();
+    TCompareWindow& compare = form.Form.Companions.OpenCompare();
     compare.TypeIntoTwin(TBox::Edit5, "80");
     form.Steps(100);
     // Placed after the branch: both sides count from this tick on. Near the
@@ -335,8 +335,9 @@ void CompareTest::theTwinsDetectorsEqualThoseOfItsCopiedCommand()
     CheckDetectors(twin, RunWithDetectors(compare.Twin().SimCommandArguments(), places), places, 600, "twin");
     if (QTest::currentTestFailed())
         return;
-    CheckDetectors(look.Record(), RunWithDetectors(SimCommandArguments(form.Form.Run().CurrentRun()), places), places,
-                   600, "this run");
+    CheckDetectors(look.Record(),
+                   RunWithDetectors(SimCommandArguments(form.Form.Companions.Run().CurrentRun()), places), places, 600,
+                   "this run");
     if (QTest::currentTestFailed())
         return;
     QCOMPARE(twin.Detectors()[2]->Log.PlacedTick(), std::uint64_t{160});
@@ -392,11 +393,11 @@ void CompareTest::aRewindBringsTheTwinsDetectorsBack()
     QFETCH(int, ahead);
     QFETCH(int, back);
     TSteadyForm form;
-    TInspection& look = form.Form.Inspection();
+    TInspection& look = form.Form.Companions.Inspection();
     QVERIFY(look.PlaceDetector({measure::TRoad::Main, 200.0}));
     form.Steps(80 + ahead);
-    form.Form.Run().Seek(80);
-    TCompareWindow& compare = form.Form.OpenCompare();
+    form.Form.Companions.Run().Seek(80);
+    TCompareWindow& compare = form.Form.Companions.OpenCompare();
     QCOMPARE(compare.BranchTick(), std::uint64_t{80});
     compare.TypeIntoTwin(TBox::Edit7, "40");
     form.Steps(200);
@@ -405,7 +406,7 @@ void CompareTest::aRewindBringsTheTwinsDetectorsBack()
     const measure::TDetectorFigures then = log.FiguresAt(tick);
     const TDetectorSpan sinceBranch = DetectorSpanOf(log, 80, tick);
 
-    form.Form.Run().Seek(tick);
+    form.Form.Companions.Run().Seek(tick);
     QCOMPARE(compare.Twin().CurrentTick(), tick);
     const std::vector<TDetectorComparison> figures = compare.DetectorFigures();
     QCOMPARE(figures.size(), std::size_t{1});
@@ -423,7 +424,7 @@ void CompareTest::aRewindBringsTheTwinsDetectorsBack()
     bool failed = false;
     for (std::uint64_t t = tick + 51; t <= tick + 70; ++t) {
         failed = failed || compare.Twin().History().At(t).Failed;
-        QVERIFY(!form.Form.Run().History().At(t).Failed);
+        QVERIFY(!form.Form.Companions.Run().History().At(t).Failed);
     }
     QVERIFY(failed);
     compare.TypeIntoTwin(TBox::Edit3, "10");

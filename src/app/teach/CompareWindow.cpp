@@ -123,19 +123,20 @@ TCompareFigures CompareFiguresOf(const TRunHistory& history, std::uint64_t from,
     return figures;
 }
 
-TCompareWindow::TCompareWindow(TForm1& form, QWidget* parent)
-    : QWidget(parent, Qt::Window), Form(form), TwinRun(form.Run().Twin()), Measured(form.Inspection().Record()),
-      Branch(form.Run().CurrentTick())
+TCompareWindow::TCompareWindow(TForm1& form, TRunControl& run, TSpaceTimeLiveView& spaceTime, TInspection& inspection,
+                               QWidget* parent)
+    : QWidget(parent, Qt::Window), Form(form), Run(run), SpaceTime(spaceTime), Inspection(inspection),
+      TwinRun(run.Twin()), Measured(inspection.Record()), Branch(run.CurrentTick())
 {
     TwinRun.AddObserver(Measured);
     setObjectName(QStringLiteral("CompareWindow"));
     setWindowTitle(QStringLiteral("Compare: this run and its twin from tick %1").arg(Branch));
     setAttribute(Qt::WA_QuitOnClose, false);
 
-    TwinView.SetLineStyles(form.SpaceTime().LineStyles());
+    TwinView.SetLineStyles(spaceTime.LineStyles());
     // The twin's diagram starts with the minute kept up to the branch, as
     // the window's has it.
-    const TRunHistory& history = form.Run().History();
+    const TRunHistory& history = run.History();
     std::uint64_t first = history.FirstTick();
     if (Branch - first > TwinView.SpanTicks())
         first = Branch - TwinView.SpanTicks();
@@ -218,13 +219,13 @@ TCompareWindow::TCompareWindow(TForm1& form, QWidget* parent)
         ShowFigures();
         update();
     });
-    connect(&form.Inspection(), &TInspection::DetectorsChanged, this, &TCompareWindow::DetectorsChanged);
+    connect(&inspection, &TInspection::DetectorsChanged, this, &TCompareWindow::DetectorsChanged);
     ShowFigures();
 }
 
 void TCompareWindow::DetectorsChanged()
 {
-    Measured.FollowDetectors(Form.Inspection().Record());
+    Measured.FollowDetectors(Inspection.Record());
     if (isVisible()) {
         ShowFigures();
         update();
@@ -233,7 +234,7 @@ void TCompareWindow::DetectorsChanged()
 
 std::vector<TDetectorComparison> TCompareWindow::DetectorFigures() const
 {
-    return Measured.CompareSince(Form.Inspection().Record(), Branch, Form.Run().CurrentTick(), TwinRun.CurrentTick());
+    return Measured.CompareSince(Inspection.Record(), Branch, Run.CurrentTick(), TwinRun.CurrentTick());
 }
 
 void TCompareWindow::TypeIntoTwin(TBox box, const QString& text)
@@ -244,7 +245,7 @@ void TCompareWindow::TypeIntoTwin(TBox box, const QString& text)
     TwinRun.Type(box, text.toStdString());
 }
 
-QString TCompareWindow::OriginalCommand() const { return Form.Run().SimCommand(); }
+QString TCompareWindow::OriginalCommand() const { return Run.SimCommand(); }
 
 QString TCompareWindow::TwinCommand() const
 {
@@ -254,7 +255,7 @@ QString TCompareWindow::TwinCommand() const
 
 TCompareFigures TCompareWindow::OriginalFigures() const
 {
-    return CompareFiguresOf(Form.Run().History(), Branch, Form.Run().CurrentTick());
+    return CompareFiguresOf(Run.History(), Branch, Run.CurrentTick());
 }
 
 TCompareFigures TCompareWindow::TwinFigures() const
@@ -296,7 +297,7 @@ void TCompareWindow::Follow()
 {
     if (Over)
         return;
-    RunTwinTo(Form.Run().CurrentTick());
+    RunTwinTo(Run.CurrentTick());
     if (isVisible() && !Redraw->isActive())
         Redraw->start();
 }
@@ -315,8 +316,7 @@ void TCompareWindow::ShowFigures()
     TwinDisplays[2]->setText(QString::fromStdString(TwinRun.Boxes()[TBox::Edit9]));
     const TCompareFigures a = OriginalFigures();
     const TCompareFigures b = TwinFigures();
-    const double seconds =
-        static_cast<double>(Form.Run().CurrentTick() > Branch ? Form.Run().CurrentTick() - Branch : 0) / 20.0;
+    const double seconds = static_cast<double>(Run.CurrentTick() > Branch ? Run.CurrentTick() - Branch : 0) / 20.0;
     Differences->setText(
         QStringLiteral("Since the branch (%1 s):  cars through %2 | %3 (twin %4%5)   flow %6 | %7 per hour   "
                        "mean speed %8 | %9 km/h   queue %10 | %11")
@@ -368,7 +368,7 @@ void TCompareWindow::PaintCanvas(QPainter& painter, const QRect& area)
     // bottom row, the frames sit side by side at the left of the top row and
     // the road's plots fill the rest of it, so that the diagrams keep their
     // height.
-    const bool detectors = !Form.Inspection().Record().Detectors().empty();
+    const bool detectors = !Inspection.Record().Detectors().empty();
     const int half = (area.width() - 30) / 2;
     const int frameH = std::min(half * 408 / 500, area.height() / (detectors ? 4 : 3));
     const int frameW = frameH * 500 / 408;
@@ -397,7 +397,7 @@ void TCompareWindow::PaintCanvas(QPainter& painter, const QRect& area)
     const int diagramH = std::max(100, (area.bottom() - top - plotsH - 10) / 2);
     const QRect upper(area.left(), top, area.width(), diagramH);
     const QRect lower(area.left(), top + diagramH, area.width(), diagramH);
-    Form.SpaceTime().Paint(painter, upper, QStringLiteral("This run"));
+    SpaceTime.Paint(painter, upper, QStringLiteral("This run"));
     TwinView.Paint(painter, lower, QStringLiteral("Twin, from tick %1").arg(Branch));
     const QRect bottom(area.left(), lower.bottom() + 10, area.width(), area.bottom() - lower.bottom() - 10);
     if (!detectors) {
@@ -413,8 +413,8 @@ void TCompareWindow::PaintPlots(QPainter& painter, const QRect& roadArea, const 
     // The road's flow, mean speed and queue of both runs, overlaid, from a
     // little before the branch to the tick shown, side by side in roadArea;
     // each detector's flow and mean speed of both in detectorArea.
-    const std::uint64_t now = Form.Run().CurrentTick();
-    const std::array<const TRunHistory*, 2> histories{&Form.Run().History(), &TwinRun.History()};
+    const std::uint64_t now = Run.CurrentTick();
+    const std::array<const TRunHistory*, 2> histories{&Run.History(), &TwinRun.History()};
     const std::uint64_t lead = std::min<std::uint64_t>(Branch, FlowTicks * 2);
     TCompareSpan span;
     span.From = std::max(Branch - lead, std::max(histories[0]->FirstTick(), histories[1]->FirstTick()));
@@ -445,7 +445,7 @@ void TCompareWindow::PaintPlots(QPainter& painter, const QRect& roadArea, const 
         {QStringLiteral("queue (cars)"),
          ofState([](const TRunHistory& h, std::uint64_t t) { return static_cast<double>(QueueOf(h.At(t).State)); })},
     };
-    const auto& detectors = Form.Inspection().Record().Detectors();
+    const auto& detectors = Inspection.Record().Detectors();
     painter.save();
     painter.setRenderHint(QPainter::Antialiasing);
     const int width = (roadArea.width() - 40) / 3;

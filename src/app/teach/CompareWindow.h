@@ -20,6 +20,8 @@ class QLineEdit;
 namespace junction {
 
 class TForm1;
+class TInspection;
+class TRunControl;
 
 // What a run did from the branch on, as the Compare window sets the two
 // side by side.
@@ -52,8 +54,11 @@ class TCompareWindow final : public QWidget {
     Q_OBJECT
 
 public:
-    // form must outlive the window.
-    explicit TCompareWindow(TForm1& form, QWidget* parent = nullptr);
+    // form, its run, the run's space-time diagram spaceTime and its closer
+    // look inspection (whose detectors the twin measures too) must outlive
+    // the window.
+    TCompareWindow(TForm1& form, TRunControl& run, TSpaceTimeLiveView& spaceTime, TInspection& inspection,
+                   QWidget* parent = nullptr);
 
     const TModelRun& Twin() const { return TwinRun; }
     std::uint64_t BranchTick() const { return Branch; }
@@ -93,6 +98,9 @@ private:
     void DetectorsChanged();
 
     TForm1& Form;
+    TRunControl& Run;
+    TSpaceTimeLiveView& SpaceTime;
+    TInspection& Inspection;  // the window's detectors, which the twin measures at the same places
     TModelRun TwinRun;
     TTwinMeasurements Measured;  // observes TwinRun
     std::uint64_t Branch = 0;
