@@ -45,6 +45,13 @@ constexpr double HeldTriangle = 6.0;
 // Ticks of 50 ms.
 constexpr double SecondsPerTick = 0.05;
 
+// Whether the frame of state shows the car of slot: its cars are drawn and
+// the slot is taken.
+bool Shows(const TTrafficState& state, bool cars, int slot)
+{
+    return cars && state.Cars[static_cast<std::size_t>(slot)].Kind > KindFree;
+}
+
 QFont PixelFont(int pixels, bool bold = false)
 {
     QFont font;
@@ -153,29 +160,35 @@ TPresentationWindow::TLayout TPresentationWindow::CurrentLayout() const
 
 void TPresentationWindow::ShowFrame(const TTrafficState& state, bool cars, std::uint32_t held)
 {
-    const bool whole = !HasFrame || state.FieldW != State.FieldW || state.FieldH != State.FieldH || cars != Cars;
-    // Only the cars move: the places they left and the places they took
-    // are painted again, and the road between them stays on the screen.
-    // A held car's mark, before and after, is painted again whole.
+    const bool whole = !HasFrame || state.FieldW != State.FieldW || state.FieldH != State.FieldH
+                       || state.JunctionX != State.JunctionX || state.RoadY != State.RoadY;
+    // Only the cars change, whether a frame shows them or not (a tick
+    // shows the road alone before its cars are drawn): the places they
+    // left and the places they took are painted again, and the road
+    // between them stays on the screen. A held car's mark, before and
+    // after, is painted again whole.
     QRegion changed;
     if (!whole) {
         const TLayout layout = CurrentLayout();
         for (int slot = 1; slot <= CarSlots; ++slot) {
             const TCar& before = State.Cars[static_cast<std::size_t>(slot)];
             const TCar& after = state.Cars[static_cast<std::size_t>(slot)];
+            const bool shownBefore = Shows(State, Cars, slot);
+            const bool shownAfter = Shows(state, cars, slot);
             const std::uint32_t bit = 1U << (slot - 1);
-            const bool heldBefore = (Held & bit) != 0 && before.Kind != KindFree;
-            const bool heldAfter = (held & bit) != 0 && after.Kind != KindFree;
-            const bool moved = before.Kind != after.Kind || before.X != after.X || before.Y != after.Y;
+            const bool heldBefore = (Held & bit) != 0 && shownBefore;
+            const bool heldAfter = (held & bit) != 0 && shownAfter;
+            const bool moved =
+                shownBefore != shownAfter || before.Kind != after.Kind || before.X != after.X || before.Y != after.Y;
             if (heldBefore && (moved || !heldAfter))
                 changed += HeldMarkArea(layout, State, slot);
             if (heldAfter && (moved || !heldBefore))
                 changed += HeldMarkArea(layout, state, slot);
             if (!moved)
                 continue;
-            if (before.Kind != KindFree)
+            if (shownBefore)
                 changed += CarArea(layout, State, slot);
-            if (after.Kind != KindFree)
+            if (shownAfter)
                 changed += CarArea(layout, state, slot);
         }
     }
@@ -206,10 +219,12 @@ void TPresentationWindow::ShowTick(std::uint64_t tick, bool paused)
     if (tick == Tick && paused == Paused)
         return;
     const bool badge = paused != Paused;
+    const bool time = tick != Tick;
     Tick = tick;
     Paused = paused;
     const TLayout layout = CurrentLayout();
-    update(layout.Time);
+    if (time)
+        update(layout.Time);
     if (badge)
         update(layout.Badge.adjusted(-layout.TextPixels, -layout.TextPixels, layout.TextPixels, layout.TextPixels));
 }
@@ -274,7 +289,7 @@ void TPresentationWindow::paintEvent(QPaintEvent* event)
             const bool sameRoad = SharpRatio == ratio && RoadPicture.size() == Sharp.size()
                                   && Painted.FieldW == State.FieldW && Painted.FieldH == State.FieldH
                                   && Painted.JunctionX == State.JunctionX && Painted.RoadY == State.RoadY;
-            if (sameRoad && PaintedCars && Cars)
+            if (sameRoad)
                 PaintMovedCars();
             else
                 Painter.Paint(Sharp, State, Cars);
@@ -341,11 +356,14 @@ void TPresentationWindow::PaintMovedCars()
     for (int slot = 1; slot <= CarSlots; ++slot) {
         const TCar& before = Painted.Cars[static_cast<std::size_t>(slot)];
         const TCar& after = State.Cars[static_cast<std::size_t>(slot)];
-        if (before.Kind == after.Kind && before.X == after.X && before.Y == after.Y)
+        const bool shownBefore = Shows(Painted, PaintedCars, slot);
+        const bool shownAfter = Shows(State, Cars, slot);
+        if (shownBefore == shownAfter
+            && (!shownBefore || (before.Kind == after.Kind && before.X == after.X && before.Y == after.Y)))
             continue;
-        if (before.Kind > KindFree)
+        if (shownBefore)
             moved += SpriteArea(Painted, slot);
-        if (after.Kind > KindFree)
+        if (shownAfter)
             moved += SpriteArea(State, slot);
     }
     const auto bytes = static_cast<std::size_t>(Sharp.depth() / 8);
@@ -354,7 +372,7 @@ void TPresentationWindow::PaintMovedCars()
             std::memcpy(Sharp.scanLine(y) + area.left() * bytes, RoadPicture.constScanLine(y) + area.left() * bytes,
                         static_cast<std::size_t>(area.width()) * bytes);
     for (int slot = 1; slot <= CarSlots; ++slot) {
-        if (State.Cars[static_cast<std::size_t>(slot)].Kind <= KindFree)
+        if (!Shows(State, Cars, slot))
             continue;
         const QRect sprite = SpriteArea(State, slot);
         if (sprite.isEmpty() || !moved.intersects(sprite))

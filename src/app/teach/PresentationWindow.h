@@ -95,7 +95,8 @@ private:
     void PaintCaption(QPainter& painter, const TLayout& layout) const;
     void PaintBadge(QPainter& painter, const TLayout& layout) const;
     void PaintHeldMarks(QPainter& painter, const TLayout& layout, const QRegion& region) const;
-    // Brings Sharp from Painted to State where only cars moved.
+    // Brings Sharp from Painted to State where only cars moved, came or
+    // went (a frame without its cars shows none).
     void PaintMovedCars();
     // The device pixels of Sharp that the car of slot of state covers.
     QRect SpriteArea(const TTrafficState& state, int slot) const;
