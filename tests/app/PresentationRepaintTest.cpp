@@ -117,7 +117,7 @@ void PresentationRepaintTest::aTickPaintsWhatChangedOnly()
     // The caption's settings line shows the settings as typed, from the
     // tick after they were typed on.
     QString captioned = minSpeed;
-    for (int round = 0; round < 3; ++round) {
+    for (int round = 0; round < 5; ++round) {
         for (const auto& step : steps)
             for (int time = 0; time < step.Times; ++time) {
                 const QString name = QStringLiteral("%1, round %2").arg(QLatin1String(step.Name)).arg(round);

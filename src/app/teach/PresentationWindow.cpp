@@ -60,6 +60,9 @@ QFont PixelFont(int pixels, bool bold = false)
     return font;
 }
 
+// The letters of the tick's line, for text pixels the size of the captions.
+QFont TimeFont(int text) { return PixelFont(static_cast<int>(text * 1.4)); }
+
 }  // namespace
 
 TPresentationWindow::TPresentationWindow(QWidget* parent) : QWidget(parent, Qt::Window)
@@ -114,7 +117,7 @@ TPresentationWindow::TLayout TPresentationWindow::LayoutFor(QSize size, std::int
     const int legendHeight = layout.LegendInARow ? text : text * 3 / 2 * 2 + text;
     layout.Legend = QRect(panel.left(), y, panel.width(), legendHeight);
     y += legendHeight + text;
-    const int timeHeight = QFontMetrics(PixelFont(static_cast<int>(text * 1.4))).height();
+    const int timeHeight = QFontMetrics(TimeFont(text)).height();
     layout.Time = QRect(panel.left(), y, panel.width(), timeHeight);
     y += timeHeight + text;
     const int labelHeight = QFontMetrics(PixelFont(text)).height();
@@ -219,12 +222,12 @@ void TPresentationWindow::ShowTick(std::uint64_t tick, bool paused)
     if (tick == Tick && paused == Paused)
         return;
     const bool badge = paused != Paused;
-    const bool time = tick != Tick;
+    const QString before = TimeText();
     Tick = tick;
     Paused = paused;
     const TLayout layout = CurrentLayout();
-    if (time)
-        update(layout.Time);
+    if (const QString after = TimeText(); after != before)
+        update(TimeChange(layout, before, after));
     if (badge)
         update(layout.Badge.adjusted(-layout.TextPixels, -layout.TextPixels, layout.TextPixels, layout.TextPixels));
 }
@@ -236,6 +239,38 @@ void TPresentationWindow::SetCaption(const QString& description, const QString& 
     Description = description;
     SettingsLine = settings;
     update(CurrentLayout().Caption);
+}
+
+QRegion TPresentationWindow::TimeChange(const TLayout& layout, const QString& before, const QString& after)
+{
+    // Letters of that size are drawn as paths, whose pixels depend on the
+    // letters that cover them only: where the letters and their places are
+    // the same, the line's pixels are too. A letter may reach a little
+    // beyond its advance, and the one after a changed letter may move by
+    // its kerning; a change in an advance moves all that follows.
+    const QFont font = TimeFont(layout.TextPixels);
+    const QFontMetricsF metrics(font);
+    const qreal reach = font.pixelSize() * 0.25 + 2;
+    const QRect& line = layout.Time;
+    QRegion changed;
+    const qsizetype length = std::max(before.size(), after.size());
+    for (qsizetype i = 0; i < length; ++i) {
+        const bool differs = i >= before.size() || i >= after.size() || before[i] != after[i]
+                             || (i > 0 && before[i - 1] != after[i - 1]);
+        if (!differs)
+            continue;
+        const qreal from = metrics.horizontalAdvance(after.left(i));
+        if (from != metrics.horizontalAdvance(before.left(i))
+            || metrics.horizontalAdvance(after.left(i + 1)) != metrics.horizontalAdvance(before.left(i + 1))) {
+            changed +=
+                QRectF(QPointF(line.left() + from - reach, line.top()), QPointF(line.right() + 1, line.bottom() + 1))
+                    .toAlignedRect();
+            break;
+        }
+        const qreal to = metrics.horizontalAdvance(after.left(i + 1));
+        changed += QRectF(line.left() + from - reach, line.top(), to - from + 2 * reach, line.height()).toAlignedRect();
+    }
+    return changed.intersected(line);
 }
 
 QSize TPresentationWindow::FrameDeviceSize(const TLayout& layout, qreal density)
@@ -487,10 +522,19 @@ void TPresentationWindow::PaintPanel(QPainter& painter, const TLayout& layout, c
     }
 
     // The tick and its time.
+    // A tick paints the letters that changed only (TimeChange); letters
+    // drawn as paths are rasterised over the whole of the clip's bounding
+    // rectangle, so each piece is drawn in a clip of its own.
     if (region.intersects(layout.Time)) {
-        painter.setFont(PixelFont(static_cast<int>(text * 1.4)));
+        painter.save();
+        painter.setFont(TimeFont(text));
         painter.setPen(PanelText);
-        painter.drawText(layout.Time, Qt::AlignLeft | Qt::AlignVCenter, TimeText());
+        const QString time = TimeText();
+        for (const QRect& piece : region.intersected(layout.Time)) {
+            painter.setClipRect(piece);
+            painter.drawText(layout.Time, Qt::AlignLeft | Qt::AlignVCenter, time);
+        }
+        painter.restore();
     }
 
     // The three figures, each its label above its value.

@@ -54,6 +54,9 @@ public:
     // lies: it is drawn one picture pixel to a device pixel.
     static QSize FrameDeviceSize(const TLayout& layout, qreal density);
     static QPoint FrameDeviceCorner(const TLayout& layout, qreal density);
+    // Where the tick's line of layout shows after differently from before,
+    // in the window's logical pixels.
+    static QRegion TimeChange(const TLayout& layout, const QString& before, const QString& after);
     // The layout of the window as it stands.
     TLayout CurrentLayout() const;
 
