@@ -1,5 +1,7 @@
 #include "render/SpaceTimeLiveView.h"
 
+#include "render/HeldStretches.h"
+
 #include <QFontMetrics>
 #include <QPainter>
 #include <QPolygonF>
@@ -223,15 +225,12 @@ void TSpaceTimeLiveView::Paint(QPainter& painter, const QRect& area, const QStri
 
 void TSpaceTimeLiveView::PaintHeld(QPainter& painter, const QRect& plot, std::int64_t scrolled) const
 {
-    // Each stretch of ticks in which an intervention held a car: its line
-    // drawn over in a broad orange band, and a triangle above where the
-    // stretch begins.
+    // Each stretch of ticks in which an intervention held a car, marked as
+    // every diagram marks it (PaintHeldStretch).
     const std::uint64_t kept = std::min<std::uint64_t>(Stored, Capacity);
     painter.save();
     painter.setClipRect(plot);
     painter.setRenderHint(QPainter::Antialiasing, true);
-    const QColor band(255, 140, 0, 190);
-    const QPen pen(band, 6.0, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin);
     for (int slot = 0; slot < CarSlots; ++slot) {
         QPolygonF line;
         std::int32_t number = 0;
@@ -239,15 +238,7 @@ void TSpaceTimeLiveView::PaintHeld(QPainter& painter, const QRect& plot, std::in
         const auto flush = [&] {
             if (line.isEmpty())
                 return;
-            painter.setPen(pen);
-            if (line.size() > 1)
-                painter.drawPolyline(line);
-            else
-                painter.drawPoint(line.front());
-            const QPointF start = line.front();
-            painter.setPen(QPen(QColor(0, 0, 0), 1.0));
-            painter.setBrush(QColor(255, 140, 0));
-            painter.drawPolygon(QPolygonF{start + QPointF(-6, -16), start + QPointF(6, -16), start + QPointF(0, -6)});
+            PaintHeldStretch(painter, line);
             line.clear();
         };
         for (std::uint64_t k = Stored - kept; k < Stored; ++k) {

@@ -5,11 +5,12 @@
 namespace junction {
 
 TSpaceTimeRunPicture::TSpaceTimeRunPicture(const QSize& size, std::uint64_t firstTick, std::uint64_t lastTick)
-    : Size(size), First(firstTick), Last(lastTick), Layout(LayOutSpaceTime(QRect(QPoint(0, 0), size)))
+    : Size(size), First(firstTick), Last(lastTick), Layout(LayOutSpaceTime(QRect(QPoint(0, 0), size))),
+      Held(Layout.Plot, firstTick, lastTick)
 {
 }
 
-void TSpaceTimeRunPicture::AddTick(std::uint64_t tick, const TTrafficState& state)
+void TSpaceTimeRunPicture::AddTick(std::uint64_t tick, const TTrafficState& state, std::uint32_t held)
 {
     if (!Layers) {
         FieldW = state.FieldW;
@@ -19,6 +20,9 @@ void TSpaceTimeRunPicture::AddTick(std::uint64_t tick, const TTrafficState& stat
     Tracks.AddTick(tick, state);
     if (!Tracks.Ended().empty())
         DrawEnded();
+    if (held != 0 || HeldBefore)
+        Held.AddTick(tick, state, held, FieldW);
+    HeldBefore = held != 0;
 }
 
 void TSpaceTimeRunPicture::DrawEnded()
@@ -38,6 +42,7 @@ QImage TSpaceTimeRunPicture::Finish(const QString& title)
             if (const auto& open = Tracks.Open(slot))
                 Layers->Draw(*open);
         Layers->PaintOnto(painter, Layout.Plot.topLeft());
+        Held.Paint(painter);
     }
     PaintSpaceTimeOverlay(painter, Layout, FieldW, JunctionX);
     return picture;

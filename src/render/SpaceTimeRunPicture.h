@@ -1,6 +1,7 @@
 #pragma once
 
 #include "render/CarTracks.h"
+#include "render/HeldStretches.h"
 #include "render/SpaceTimeLayout.h"
 #include "render/TrackLayers.h"
 #include "traffic/TrafficState.h"
@@ -25,8 +26,12 @@ public:
     TSpaceTimeRunPicture(const QSize& size, std::uint64_t firstTick, std::uint64_t lastTick);
 
     // Records the cars on the road after tick; ticks come in increasing
-    // order, and one that does not follow the last breaks every line.
-    void AddTick(std::uint64_t tick, const TTrafficState& state);
+    // order, and one that does not follow the last breaks every line. held
+    // has bit slot - 1 set for each slot whose car an intervention held at
+    // that tick: Finish() marks those stretches of its line as the window's
+    // diagram marks them (PaintHeldStretch). With none held the picture is
+    // that of the lines alone.
+    void AddTick(std::uint64_t tick, const TTrafficState& state, std::uint32_t held = 0);
 
     // Draws the lines of the cars still on the road and everything around
     // the lines, and returns the picture (in RGB32).
@@ -41,6 +46,8 @@ private:
     TSpaceTimeLayout Layout;
     TCarTracks Tracks;
     std::optional<TTrackLayers> Layers;  // from the first tick, which gives the field's width
+    THeldStretches Held;
+    bool HeldBefore = false;  // a car was held at the last tick
     std::int32_t FieldW = 0;
     std::int32_t JunctionX = 0;
 };

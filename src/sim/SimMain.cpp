@@ -45,8 +45,9 @@ private:
 // summary), then the error log, then the summary, which is
 // written once every file has its name. Opening a file that cannot be written
 // raises EOutputError. A new output is an observer and one entry here.
+// interventions: the run's, whose held cars the space-time pictures mark.
 TObserverList MakeObservers(const TRunOptions& options, const TProvenance& provenance, std::FILE* out, std::FILE* err,
-                            TCommitGroup& group)
+                            TCommitGroup& group, const TInterventionPlan& interventions)
 {
     const TPngTexts pngTexts = ProvenancePngTexts(provenance);
     TObserverList observers;
@@ -78,7 +79,7 @@ TObserverList MakeObservers(const TRunOptions& options, const TProvenance& prove
     if (!options.SpaceTimePath.empty())
         observers.push_back(std::make_unique<TSpaceTimeWriter>(options.SpaceTimePath,
                                                                QSize(options.SpaceTimeWidth, options.SpaceTimeHeight),
-                                                               options.Ticks, pngTexts, &group));
+                                                               options.Ticks, pngTexts, &group, &interventions));
     const TVideoOptions video{options.VideoEvery, options.VideoFps, options.VideoScale};
     if (!options.VideoPath.empty())
         observers.push_back(
@@ -86,7 +87,7 @@ TObserverList MakeObservers(const TRunOptions& options, const TProvenance& prove
     if (!options.SpaceTimeVideoPath.empty())
         observers.push_back(std::make_unique<TSpaceTimeVideoWriter>(
             options.SpaceTimeVideoPath, video, QSize(options.SpaceTimeWidth, options.SpaceTimeHeight), options.Ticks,
-            group));
+            group, &interventions));
     // Every file above is complete once finished; here they all get their
     // names at once, before the summary reports the run as done.
     observers.push_back(std::make_unique<TCommitStep>(group));
@@ -155,8 +156,9 @@ int RunMain(const std::vector<std::string_view>& args, std::string_view version,
     const TInterruptGuard interruptGuard;
     TCommitGroup group;
     try {
-        const TObserverList observers = MakeObservers(options, MakeProvenance(options, version), out, err, group);
         TRunner runner(options);
+        const TObserverList observers =
+            MakeObservers(options, MakeProvenance(options, version), out, err, group, runner.Interventions());
         for (const auto& observer : observers)
             runner.AddObserver(*observer);
         runner.ShowTime();

@@ -107,6 +107,65 @@ INSTANTIATE_TEST_SUITE_P(SpaceTimeTest, LayeringTest,
                                            TLayering{"RedOverTurning", 2, KindTurning, 1, KindThrough, qRed, qGreen}),
                          [](const auto& info) { return std::string(info.param.Name); });
 
+// A long run's picture, some 25 ticks to a pixel column, marks each stretch
+// in which a car was held from its first tick, with the mark's triangle,
+// to its last, and no further, along the car's line however it bends: a car
+// held for 10,000 ticks, and in a slot whose car changes while held, two
+// stretches, one for each car.
+TEST(SpaceTimeTest, RunPictureMarksEachHeldStretchFromItsFirstTickToItsLast)
+{
+    constexpr std::uint64_t Ticks = 20000;
+    const QSize size(900, 400);
+    TSpaceTimeRunPicture picture(size, 0, Ticks);
+    TTrafficState state;
+    SetUpGeometry(state, 500, 408);
+    const auto pos2 = [](std::uint64_t tick) { return 250.0 + 150.0 * std::sin(static_cast<double>(tick) / 1500.0); };
+    const auto pos3 = [](std::uint64_t tick) { return 480.0 - 0.005 * static_cast<double>(tick); };
+    for (std::uint64_t tick = 0; tick <= Ticks; ++tick) {
+        state.Cars[2] = TCar{0, 0, -1, 0.0, pos2(tick), KindThrough, 7};
+        state.Cars[3] = TCar{0, 0, -1, 0.0, pos3(tick), KindTurning, tick <= 9000 ? 8 : 9};
+        std::uint32_t held = 0;
+        if (tick >= 5000 && tick <= 15000)
+            held |= 1U << 1;
+        if (tick >= 8000 && tick <= 10000)
+            held |= 1U << 2;
+        picture.AddTick(tick, state, held);
+    }
+    const QImage image = picture.Finish("t");
+    const QRect plot = LayOutSpaceTime(QRect(QPoint(0, 0), size)).Plot;
+    const auto pixel = [&](double tick, double pos) {
+        const QPointF point = SpaceTimePoint(plot, 0, Ticks, 500, tick, pos);
+        return QPoint(static_cast<int>(std::floor(point.x())), static_cast<int>(std::floor(point.y())));
+    };
+    const auto held = [&](const QPoint& at) {
+        for (int dy = -1; dy <= 1; ++dy)
+            if (LooksHeld(image.pixel(at + QPoint(0, dy))))
+                return true;
+        return false;
+    };
+    struct TStretch {
+        std::uint64_t First;
+        std::uint64_t Last;
+        double (*Pos)(std::uint64_t);
+    };
+    const TStretch stretches[] = {{5000, 15000, +pos2}, {8000, 9000, +pos3}, {9001, 10000, +pos3}};
+    for (const TStretch& stretch : stretches) {
+        SCOPED_TRACE(stretch.First);
+        for (std::uint64_t tick = stretch.First; tick <= stretch.Last; tick += 250)
+            EXPECT_TRUE(held(pixel(static_cast<double>(tick), stretch.Pos(tick)))) << tick;
+        EXPECT_TRUE(held(pixel(static_cast<double>(stretch.Last), stretch.Pos(stretch.Last))));
+        // Eight pixel columns before and after, the line is its own colour.
+        const double margin = 8.0 * Ticks / (plot.width() - 1);
+        for (const double tick : {stretch.First - margin, stretch.Last + margin}) {
+            if (tick < 8000 || tick > 10000) {
+                EXPECT_FALSE(held(pixel(tick, stretch.Pos(static_cast<std::uint64_t>(tick))))) << tick;
+            }
+        }
+        const QPoint start = pixel(static_cast<double>(stretch.First), stretch.Pos(stretch.First));
+        EXPECT_EQ(image.pixel(start + QPoint(0, -11)), qRgb(255, 140, 0));
+    }
+}
+
 // An area whose diagram has a plot plotWidth pixels wide.
 QRect AreaForPlot(int plotWidth, int height)
 {

@@ -1,8 +1,10 @@
 // junction-sim's pictures: the frames are the window's, pixel for pixel, and
-// the space-time diagram puts each car's line where the trace has the car.
+// the space-time diagram puts each car's line where the trace has the car,
+// and the mark of an intervention where the trace has the car it held.
 
 #include "render/FramePainter.h"
 #include "render/SpaceTimeLayout.h"
+#include "run/Intervention.h"
 #include "sim/outputs/PictureApplication.h"
 #include "sim/outputs/PictureWriters.h"
 #include "sim/runner/Runner.h"
@@ -19,6 +21,7 @@
 #include <cstdio>
 #include <fstream>
 #include <map>
+#include <set>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -241,6 +244,142 @@ TEST(PicturesTest, SpaceTimeLinesLieWhereTheTraceHasTheCars)
         EXPECT_EQ(qGreen(pixel), qBlue(pixel)) << pos;
     }
 }
+
+// A run with interventions, and what its space-time picture must mark.
+struct TMarkedRun {
+    const char* Name;
+    std::vector<std::string> Args;             // besides the outputs and the interventions
+    std::vector<TIntervention> Interventions;  // given as --intervene, in this order
+    std::vector<std::string> Notes;            // the lines stderr must hold
+};
+
+void PrintTo(const TMarkedRun& c, std::ostream* os) { *os << c.Name; }
+
+// The picture that the program's own writer paints of the run of args with
+// no intervention marked: the same traffic, its interventions applied.
+QImage UnmarkedPicture(const std::vector<std::string>& args, const std::filesystem::path& path)
+{
+    const std::vector<std::string_view> views(args.begin(), args.end());
+    const TRunOptions options = Options(views);
+    TSpaceTimeWriter writer(path.string(), QSize(options.SpaceTimeWidth, options.SpaceTimeHeight), options.Ticks);
+    TRunner runner(options);
+    runner.AddObserver(writer);
+    runner.Run(options.Ticks);
+    runner.Finish();
+    return LoadPng(path);
+}
+
+class SpaceTimeMarkTest : public ::testing::TestWithParam<TMarkedRun> {};
+
+TEST_P(SpaceTimeMarkTest, MarksTheHeldCarsWhereTheTraceHasThemAndNothingElse)
+{
+    const TMarkedRun& run = GetParam();
+    TScratchDir dir;
+    const auto picture = dir.Path() / "spacetime.png";
+    const auto trace = dir.Path() / "trace.csv";
+    constexpr std::uint64_t Ticks = 400;
+    std::vector<std::string> args = run.Args;
+    for (const std::string& arg : {std::string("--ticks"), std::to_string(Ticks), std::string("--spacetime-size"),
+                                   std::string("900x400"), std::string("--spacetime"), picture.string()})
+        args.push_back(arg);
+    std::vector<std::string> plain = args;  // the same run without its interventions
+    for (const TIntervention& intervention : run.Interventions) {
+        args.push_back("--intervene");
+        args.push_back(InterventionText(intervention));
+    }
+    std::vector<std::string> traced = args;
+    traced.push_back("--trace");
+    traced.push_back(trace.string());
+    const auto result = RunProgram(traced);
+    ASSERT_EQ(result.Status, 0) << result.Err;
+    for (const std::string& note : run.Notes)
+        EXPECT_NE(result.Err.find(note + "\n"), std::string::npos) << note << " in " << result.Err;
+
+    const TPictureApplication application;  // the layout measures text
+    const QImage marked = LoadPng(picture);
+    ASSERT_EQ(marked.size(), QSize(900, 400));
+    const QImage unmarked = UnmarkedPicture(args, dir.Path() / "unmarked.png");
+    ASSERT_EQ(unmarked.size(), marked.size());
+    const QRect plot = LayOutSpaceTime(marked.rect()).Plot;
+
+    // Where the trace has each held car: every tick of an intervention from
+    // its first on, until the car is gone from the road.
+    std::map<std::pair<std::uint64_t, std::int32_t>, double> posOf;
+    for (const TRow& row : ReadTrace(trace))
+        posOf[{row.Tick, row.Number}] = row.Pos;
+    std::map<std::int32_t, std::set<std::uint64_t>> heldTicks;
+    for (const TIntervention& intervention : run.Interventions)
+        for (std::uint64_t tick = intervention.Tick;
+             tick < intervention.Tick + intervention.Ticks && posOf.count({tick, intervention.Car}) != 0; ++tick)
+            heldTicks[intervention.Car].insert(tick);
+    std::vector<QPoint> held;
+    std::vector<QPoint> starts;  // where each stretch begins
+    for (const auto& [car, ticks] : heldTicks)
+        for (std::uint64_t tick : ticks) {
+            const QPoint pixel = DiagramPixel(plot, Ticks, static_cast<double>(tick), posOf.at({tick, car}));
+            held.push_back(pixel);
+            if (ticks.count(tick - 1) == 0)
+                starts.push_back(pixel);
+        }
+
+    if (held.empty()) {
+        // Nothing held, nothing marked: the picture of the run without them.
+        EXPECT_EQ(marked, unmarked);
+        ASSERT_EQ(RunProgram(plain).Status, 0);
+        EXPECT_EQ(marked, LoadPng(picture));
+    }
+    // The band over every held tick's point, and above each stretch's start
+    // the triangle in the mark's own orange.
+    for (const QPoint& pixel : held) {
+        bool found = false;
+        for (int dy = -1; dy <= 1; ++dy)
+            found = found || LooksHeld(marked.pixel(pixel.x(), pixel.y() + dy));
+        EXPECT_TRUE(found) << "held at " << pixel.x() << "," << pixel.y();
+    }
+    for (const QPoint& start : starts)
+        EXPECT_EQ(marked.pixel(start + QPoint(0, -11)), qRgb(255, 140, 0)) << start.x() << "," << start.y();
+    // Nothing else changed: a pixel that differs from the unmarked picture
+    // lies within the band (3 pixels each side, smoothed, between two ticks'
+    // points) or in a triangle; and without marks no pixel looks held.
+    const auto inMark = [&](const QPoint& p) {
+        for (const QPoint& h : held)
+            if (std::hypot(p.x() - h.x(), p.y() - h.y()) <= 7.0)
+                return true;
+        for (const QPoint& s : starts)
+            if (std::abs(p.x() - s.x()) <= 8 && p.y() >= s.y() - 18 && p.y() <= s.y() - 4)
+                return true;
+        return false;
+    };
+    int strays = 0;
+    for (int y = 0; y < marked.height(); ++y)
+        for (int x = 0; x < marked.width(); ++x) {
+            EXPECT_FALSE(LooksHeld(unmarked.pixel(x, y))) << x << "," << y;
+            if (marked.pixel(x, y) != unmarked.pixel(x, y) && !inMark(QPoint(x, y)) && strays++ < 5)
+                ADD_FAILURE() << "changed outside the marks at " << x << "," << y;
+        }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    PicturesTest, SpaceTimeMarkTest,
+    ::testing::Values(
+        TMarkedRun{"None", {}, {}, {}},
+        // Car 9 is at Pos 174 after tick 100.
+        TMarkedRun{"BrakeToAStop", {}, {{101, 9, 0.0, 60}}, {}},
+        // A turning car held slow, and a through car held fast until it is
+        // gone through the right edge, long before its 300 ticks are over.
+        TMarkedRun{"TurningCarAndACarThatLeaves", {}, {{251, 41, 20.0, 40}, {150, 3, 100.0, 300}}, {}},
+        // Ticks 85, 90 and 95 read the settings and fail: the car stands
+        // still in them, held all the same.
+        TMarkedRun{
+            "ThroughFailedTicks",
+            {"--set", "81:turn=x", "--set", "96:turn=15"},
+            {{81, 9, 0.0, 20}},
+            {"tick 85: 'x' is not a valid floating point value.", "tick 95: 'x' is not a valid floating point value."}},
+        // Two that overlap on one car: one stretch.
+        TMarkedRun{"OverlappingOnOneCar", {"--turn", "0"}, {{101, 9, 0.0, 30}, {121, 9, 40.0, 30}}, {}},
+        TMarkedRun{"CarNotYetOnTheRoad", {}, {{50, 200, 0.0, 60}}, {"tick 50: car 200 is not on the road"}},
+        TMarkedRun{"CarGoneFromTheRoad", {}, {{300, 2, 0.0, 60}}, {"tick 300: car 2 is not on the road"}}),
+    [](const auto& info) { return std::string(info.param.Name); });
 
 TEST(PicturesTest, TitleGivesTheSettingsAsTypedAndWhatASetChanged)
 {

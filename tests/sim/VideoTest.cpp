@@ -5,6 +5,7 @@
 
 #include "sim/outputs/PictureApplication.h"
 #include "SimTestSupport.h"
+#include "TrackColourCheck.h"
 
 #include <QImage>
 #include <QImageReader>
@@ -197,6 +198,27 @@ TEST_F(VideoTest, SpaceTimeVideoGrowsTickByTick)
     // Every frame adds to the lines of the one before.
     for (std::size_t i = 1; i < frames.size(); ++i)
         EXPECT_NE(frames[i], frames[i - 1]) << "frame " << i;
+}
+
+// A held car is marked in the frames from its first held tick on, in the
+// palette's nearest to the mark's orange.
+TEST_F(VideoTest, SpaceTimeVideoMarksAHeldCarFromItsFirstHeldTick)
+{
+    TScratchDir dir;
+    const auto gif = dir.Path() / "st.gif";
+    const auto result = RunProgram({"--ticks", "200", "--spacetime-video", gif.string(), "--video-every", "10",
+                                    "--spacetime-size", "640x300", "--intervene", "101:9=0:60"});
+    ASSERT_EQ(result.Status, 0) << result.Err;
+    const std::vector<QImage> frames = GifFrames(gif);
+    ASSERT_EQ(frames.size(), 20u);
+    for (std::size_t i = 0; i < frames.size(); ++i) {
+        const std::uint64_t tick = 10 * (i + 1);
+        bool marked = false;
+        for (int y = 0; y < frames[i].height() && !marked; ++y)
+            for (int x = 0; x < frames[i].width() && !marked; ++x)
+                marked = LooksHeld(frames[i].pixel(x, y));
+        EXPECT_EQ(marked, tick > 100) << "tick " << tick;
+    }
 }
 
 enum class TTarget { Missing, Folder, FullDevice };

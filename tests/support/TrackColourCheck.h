@@ -20,4 +20,13 @@ inline bool LooksLike(QRgb pixel, TTrackRole role)
     return false;
 }
 
+// Whether a pixel is plainly of the orange that marks a car an intervention
+// held (PaintHeldStretch), over white or over a line of any role: neither a
+// line's colour nor a red car's line faded over white passes.
+inline bool LooksHeld(QRgb pixel)
+{
+    const int r = qRed(pixel), g = qGreen(pixel), b = qBlue(pixel);
+    return r > g + 40 && g > b + 20 && g > 80;
+}
+
 }  // namespace junction

@@ -160,7 +160,9 @@ std::vector<TOptionRow> MakeOptionTable()
          [](TRunOptions& o, std::string_view name, std::string_view value) {
              o.Every = Unsigned(name, value, 1, MaxTicks, "a number of ticks (1 or more)");
          }},
-        {"spacetime", "FILE", "PNG of the space-time diagram: every car's position against time",
+        {"spacetime", "FILE",
+         "PNG of the space-time diagram: every car's position against time, and in\n"
+         "orange the stretches in which an --intervene held a car",
          [](TRunOptions& o, std::string_view name, std::string_view value) {
              o.SpaceTimePath = PicturePath(name, value);
          }},
@@ -184,7 +186,7 @@ std::vector<TOptionRow> MakeOptionTable()
          [](TRunOptions& o, std::string_view name, std::string_view value) { o.VideoPath = VideoPath(name, value); }},
         {"spacetime-video", "FILE",
          "GIF, MP4 or WebM of the space-time diagram growing tick by tick\n"
-         "(its size as --spacetime-size gives it)",
+         "(its size as --spacetime-size gives it; held cars marked as in --spacetime)",
          [](TRunOptions& o, std::string_view name, std::string_view value) {
              o.SpaceTimeVideoPath = VideoPath(name, value);
          }},

@@ -235,54 +235,50 @@ TRunFiles RunFiles(const TRunOptions& options)
 
 }  // namespace
 
-TRunOptions ParseOptions(const std::vector<std::string_view>& args)
+namespace {
+
+bool WasGiven(const std::vector<std::string_view>& given, std::string_view name)
 {
-    TRunOptions options;
-    std::vector<std::string_view> given = ApplyArguments(options, args);
-    if (options.Help || options.Version)
-        return options;
-    if (!options.ScenarioPath.empty()) {
-        experiment::TScenario scenario;
-        try {
-            scenario = experiment::ReadScenarioFile(QString::fromStdString(options.ScenarioPath));
-        } catch (const experiment::EExperimentError& error) {
-            throw EScenarioError(error.what());
-        }
-        // The file first, then the command line over it, whose lists replace the file's.
-        options = TRunOptions();
-        ApplyScenario(options, scenario);
-        const auto wasGiven = [&given](std::string_view name) {
-            return std::find(given.begin(), given.end(), name) != given.end();
-        };
-        if (wasGiven("set"))
-            options.Sets.clear();
-        if (wasGiven("intervene"))
-            options.Interventions.clear();
-        if (wasGiven("sweep"))
-            options.Sweeps.clear();
-        if (wasGiven("detector"))
-            options.DetectorNames.clear();
-        if (wasGiven("seeds") || wasGiven("seed-list") || wasGiven("seed"))
-            options.Seeds.reset();
-        given = ApplyArguments(options, args);
+    return std::find(given.begin(), given.end(), name) != given.end();
+}
+
+// With --scenario: options made anew from the scenario file, then the
+// arguments applied over it, whose lists replace the file's. Returns the
+// names of the options given, as ApplyArguments does.
+std::vector<std::string_view> ApplyScenarioFile(TRunOptions& options, const std::vector<std::string_view>& args,
+                                                const std::vector<std::string_view>& given)
+{
+    experiment::TScenario scenario;
+    try {
+        scenario = experiment::ReadScenarioFile(QString::fromStdString(options.ScenarioPath));
+    } catch (const experiment::EExperimentError& error) {
+        throw EScenarioError(error.what());
     }
-    const auto wasGiven = [&given](std::string_view name) {
-        return std::find(given.begin(), given.end(), name) != given.end();
-    };
-    for (const TOptionRow& row : OptionTable())
-        if (!row.Needs.empty() && wasGiven(row.Name) && !wasGiven(row.Needs))
-            throw EUsageError("--" + std::string(row.Name) + " needs --" + std::string(row.Needs));
-    if (wasGiven("every") && !wasGiven("frames") && !wasGiven("timeseries") && !wasGiven("runs-series"))
-        throw EUsageError("--every needs --frames, --timeseries or --runs-series");
-    // The detectors, from the command line or the scenario file, read and
-    // placed on the road of the drawing area's width; one that the scenario
-    // file lists is refused naming the file and its key.
+    options = TRunOptions();
+    ApplyScenario(options, scenario);
+    if (WasGiven(given, "set"))
+        options.Sets.clear();
+    if (WasGiven(given, "intervene"))
+        options.Interventions.clear();
+    if (WasGiven(given, "sweep"))
+        options.Sweeps.clear();
+    if (WasGiven(given, "detector"))
+        options.DetectorNames.clear();
+    if (WasGiven(given, "seeds") || WasGiven(given, "seed-list") || WasGiven(given, "seed"))
+        options.Seeds.reset();
+    return ApplyArguments(options, args);
+}
+
+// The detectors, from the command line or the scenario file, read and placed
+// on the road of the drawing area's width. One that the scenario file lists
+// (ofFile) is refused naming the file and its key.
+void PlaceDetectors(TRunOptions& options, bool ofFile)
+{
     options.Detectors.clear();
-    const bool detectorsOfFile = !options.ScenarioPath.empty() && !wasGiven("detector");
     for (std::size_t i = 0; i < options.DetectorNames.size(); ++i) {
         const std::string& name = options.DetectorNames[i];
         const auto refuse = [&](const std::string& what) {
-            if (detectorsOfFile)
+            if (ofFile)
                 throw EScenarioError(options.ScenarioPath + ": detectors[" + std::to_string(i) + "]: " + what);
             throw EUsageError("--detector: " + what);
         };
@@ -293,21 +289,54 @@ TRunOptions ParseOptions(const std::vector<std::string_view>& args)
             refuse(*error);
         options.Detectors.push_back(*place);
     }
+}
+
+// Refuses an option given without the option it needs: those of the table's
+// Needs, and --every.
+void CheckNeeds(const std::vector<std::string_view>& given)
+{
+    for (const TOptionRow& row : OptionTable())
+        if (!row.Needs.empty() && WasGiven(given, row.Name) && !WasGiven(given, row.Needs))
+            throw EUsageError("--" + std::string(row.Name) + " needs --" + std::string(row.Needs));
+    if (WasGiven(given, "every") && !WasGiven(given, "frames") && !WasGiven(given, "timeseries")
+        && !WasGiven(given, "runs-series"))
+        throw EUsageError("--every needs --frames, --timeseries or --runs-series");
+}
+
+// Refuses the outputs' options that need what is not there: detectors for
+// their files, one of the two outputs an option shared by two is for, and a
+// GIF's frame rate.
+void CheckOutputNeeds(const TRunOptions& options, const std::vector<std::string_view>& given)
+{
     if (!options.DetectorsPath.empty() && options.Detectors.empty())
         throw EUsageError("--detectors needs --detector (or a scenario file's detectors)");
     if (!options.RunsPassagesDir.empty() && options.Detectors.empty())
         throw EUsageError("--runs-passages needs --detector (or a scenario file's detectors)");
     if (!options.RunsPassagesDir.empty() && options.RunsPassagesDir == options.RunsSeriesDir)
         throw EUsageError("--runs-series and --runs-passages name the same folder");
-    // Options shared by two outputs need one of them.
-    if (wasGiven("spacetime-size") && !wasGiven("spacetime") && !wasGiven("spacetime-video"))
+    if (WasGiven(given, "spacetime-size") && !WasGiven(given, "spacetime") && !WasGiven(given, "spacetime-video"))
         throw EUsageError("--spacetime-size needs --spacetime or --spacetime-video");
     for (const std::string_view shared : {"video-every", "fps"})
-        if (wasGiven(shared) && !wasGiven("video") && !wasGiven("spacetime-video"))
+        if (WasGiven(given, shared) && !WasGiven(given, "video") && !WasGiven(given, "spacetime-video"))
             throw EUsageError("--" + std::string(shared) + " needs --video or --spacetime-video");
     for (const std::string* path : {&options.VideoPath, &options.SpaceTimeVideoPath})
         if (options.VideoFps > video::MaxGifFps && video::FormatOfPath(*path) == video::TVideoFormat::Gif)
             throw EUsageError("--fps: a GIF plays at most " + std::to_string(video::MaxGifFps) + " frames a second");
+}
+
+}  // namespace
+
+TRunOptions ParseOptions(const std::vector<std::string_view>& args)
+{
+    TRunOptions options;
+    std::vector<std::string_view> given = ApplyArguments(options, args);
+    if (options.Help || options.Version)
+        return options;
+    if (!options.ScenarioPath.empty())
+        given = ApplyScenarioFile(options, args, given);
+    CheckNeeds(given);
+    PlaceDetectors(options, !options.ScenarioPath.empty() && !WasGiven(given, "detector"));
+    CheckOutputNeeds(options, given);
     CheckSweep(options, given);
     if (const auto collision = OutputCollision(RunFiles(options)))
         throw EUsageError(*collision);

@@ -45,8 +45,8 @@ void TFramesWriter::AfterTick(const TTickView& view)
 }
 
 TSpaceTimeWriter::TSpaceTimeWriter(const std::string& path, const QSize& size, std::uint64_t lastTick,
-                                   const TPngTexts& texts, TCommitGroup* group)
-    : File(path, texts, group), Picture(size, 0, lastTick)
+                                   const TPngTexts& texts, TCommitGroup* group, const TInterventionPlan* interventions)
+    : File(path, texts, group), Picture(size, 0, lastTick), Interventions(interventions)
 {
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "render/SpaceTimeRunPicture.h"
+#include "run/Intervention.h"
 #include "run/TickObserver.h"
 #include "sim/options/FrameNames.h"
 #include "sim/outputs/PngFile.h"
@@ -67,18 +68,31 @@ private:
     TPngTexts Texts;
 };
 
+// The slots whose cars interventions hold after the tick of view, bit slot -
+// 1 each; 0 when interventions is null.
+inline std::uint32_t HeldSlots(const TInterventionPlan* interventions, const TTickView& view)
+{
+    return interventions != nullptr ? interventions->HeldSlots(view.State, view.Tick) : 0;
+}
+
 // --spacetime: the run's space-time diagram, show time included, painted as
 // the run goes. The title gives the five settings as their boxes held them at
 // show time, and "start → end" for a box whose text a --set changed by the
-// end. The file is opened before the run.
+// end. The stretches in which an --intervene held a car are marked as the
+// window's diagram marks them. The file is opened before the run.
 class TSpaceTimeWriter final : public TTickObserver {
 public:
     // texts go into the PNG as its text chunks. With a group, the file gets
-    // its name with the group's. Raises EOutputError naming the file.
+    // its name with the group's. interventions: the run's, whose held cars
+    // are marked (none when null); it must outlive the run. Raises
+    // EOutputError naming the file.
     TSpaceTimeWriter(const std::string& path, const QSize& size, std::uint64_t lastTick, const TPngTexts& texts = {},
-                     TCommitGroup* group = nullptr);
+                     TCommitGroup* group = nullptr, const TInterventionPlan* interventions = nullptr);
     void ShowTime(const TTickView& view) override;
-    void AfterTick(const TTickView& view) override { Picture.AddTick(view.Tick, view.State); }
+    void AfterTick(const TTickView& view) override
+    {
+        Picture.AddTick(view.Tick, view.State, HeldSlots(Interventions, view));
+    }
     // Writes the picture, titled with the boxes after the last tick.
     void Finish(const TTickView& last) override;
 
@@ -86,6 +100,7 @@ private:
     TPngFile File;
     TSpaceTimeRunPicture Picture;
     TBoxTexts StartBoxes;
+    const TInterventionPlan* Interventions;
 };
 
 // The title of a run's diagram, from the boxes at show time and at the end.

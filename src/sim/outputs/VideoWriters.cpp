@@ -83,9 +83,10 @@ void TVideoWriter::AfterTick(const TTickView& view)
 void TVideoWriter::Finish(const TTickView&) { Complete(*Recorder, Group); }
 
 TSpaceTimeVideoWriter::TSpaceTimeVideoWriter(const std::string& path, const TVideoOptions& options, QSize size,
-                                             std::uint64_t lastTick, TCommitGroup& group)
+                                             std::uint64_t lastTick, TCommitGroup& group,
+                                             const TInterventionPlan* interventions)
     : Every(std::max<std::uint64_t>(1, options.Every)), Group(group), View(std::max<std::uint64_t>(1, lastTick)),
-      Frame(size, QImage::Format_RGB32)
+      Interventions(interventions), Frame(size, QImage::Format_RGB32)
 {
     TVideoOptions unscaled = options;
     unscaled.Scale = 1;
@@ -103,7 +104,7 @@ void TSpaceTimeVideoWriter::ShowTime(const TTickView& view)
 
 void TSpaceTimeVideoWriter::AfterTick(const TTickView& view)
 {
-    View.AddTick(view.Tick, view.State);
+    View.AddTick(view.Tick, view.State, HeldSlots(Interventions, view));
     if (view.Tick % Every != 0)
         return;
     {

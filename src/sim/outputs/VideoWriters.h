@@ -1,6 +1,7 @@
 #pragma once
 
 #include "render/SpaceTimeLiveView.h"
+#include "run/Intervention.h"
 #include "run/TickObserver.h"
 #include "sim/outputs/OutputFile.h"
 #include "traffic/Boxes.h"
@@ -52,12 +53,15 @@ private:
 // tick across the time axis, a frame after every tick that is a multiple of
 // Every, titled as --spacetime is. A GIF holds it in a palette of 255
 // colours, the nearest of which stands in for each of the diagram's
-// smoothed edges.
+// smoothed edges. The stretches in which an --intervene held a car are marked
+// as in --spacetime.
 class TSpaceTimeVideoWriter final : public TTickObserver {
 public:
     // Opens the file and the encoder; raises EOutputError naming the file.
+    // interventions: the run's, whose held cars are marked (none when null);
+    // it must outlive the run.
     TSpaceTimeVideoWriter(const std::string& path, const TVideoOptions& options, QSize size, std::uint64_t lastTick,
-                          TCommitGroup& group);
+                          TCommitGroup& group, const TInterventionPlan* interventions = nullptr);
     void ShowTime(const TTickView& view) override;
     void AfterTick(const TTickView& view) override;
     void Finish(const TTickView& last) override;
@@ -66,6 +70,7 @@ private:
     std::uint64_t Every;
     TCommitGroup& Group;
     TSpaceTimeLiveView View;
+    const TInterventionPlan* Interventions;
     TBoxTexts StartBoxes;
     QImage Frame;
     std::optional<video::TVideoRecorder> Recorder;

@@ -41,6 +41,8 @@ public:
 
     const TTrafficState& State() const { return Ticks.State(); }
     const TBoxTexts& Boxes() const { return Ticks.Boxes(); }
+    // The --intervene commands and where each stands.
+    const TInterventionPlan& Interventions() const { return Ticks.Interventions(); }
 
 private:
     junction::TModelRun Ticks;

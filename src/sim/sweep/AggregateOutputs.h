@@ -1,0 +1,48 @@
+#pragma once
+
+#include "experiment/Aggregate.h"
+#include "experiment/RunsTable.h"
+#include "sim/options/Options.h"
+#include "sim/outputs/OutputFile.h"
+#include "sim/outputs/Provenance.h"
+
+#include <cstdint>
+#include <cstdio>
+#include <memory>
+#include <string>
+
+namespace junction::sim {
+
+// Writes text whole into file.
+void Write(TOutputFile& file, const std::string& text);
+
+// The aggregate's outputs of a sweep or a merge: the wide CSV (to standard
+// output when nothing else is asked for), the long one and the plot, opened
+// before the work and written point by point as the points are done.
+class TAggregateOutputs {
+public:
+    // runsFile: the sweep writes a runs file, so that the wide CSV is no
+    // longer the default output. Raises EOutputError naming a file that
+    // cannot be opened.
+    TAggregateOutputs(const TRunOptions& options, std::FILE* out, bool runsFile);
+
+    // The columns, before the first point; refuses a metric that is not one.
+    void Start(const experiment::TRunsLayout& layout);
+
+    void Add(experiment::TPointStatistics&& point);
+
+    // Draws the plot, then names the files; a plot that cannot be drawn
+    // leaves them all unwritten and is returned as one line.
+    std::string Finish(const TProvenance& provenance);
+
+    const experiment::TAggregate& Plot() const { return Plotted; }
+
+private:
+    std::string Metric;
+    std::unique_ptr<TOutputFile> Wide;
+    std::unique_ptr<TOutputFile> Long;
+    std::string PlotPath;
+    experiment::TAggregate Plotted;  // the points, kept for the plot alone
+};
+
+}  // namespace junction::sim
