@@ -31,12 +31,12 @@ void Compare(benchmark::State& state)
     const int speed = state.range(1) == 1 ? 2 : 5;  // RunSpeeds: 1x, 10x
     const int ticksPerEvent = static_cast<int>(state.range(1));
     TShownForm shown;
-    shown.Form.Run().SetSpeed(2);
+    shown.Form.Companions.Run().SetSpeed(2);
     QCoreApplication::processEvents();
     shown.Ticks(WarmUpTicks);
-    shown.Form.Run().SetSpeed(speed);
+    shown.Form.Companions.Run().SetSpeed(speed);
     if (open) {
-        TCompareWindow& compare = shown.Form.OpenCompare();
+        TCompareWindow& compare = shown.Form.Companions.OpenCompare();
         compare.TypeIntoTwin(TBox::Edit5, QStringLiteral("30"));
     }
     QCoreApplication::processEvents();
@@ -53,7 +53,7 @@ void CompareRedraw(benchmark::State& state)
     TShownForm shown;
     QCoreApplication::processEvents();
     shown.Ticks(WarmUpTicks);
-    TCompareWindow& compare = shown.Form.OpenCompare();
+    TCompareWindow& compare = shown.Form.Companions.OpenCompare();
     compare.TypeIntoTwin(TBox::Edit5, QStringLiteral("30"));
     shown.Ticks(WarmUpTicks);
     QCoreApplication::processEvents();

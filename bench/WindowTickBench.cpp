@@ -23,6 +23,7 @@
 // the same ticks of the model alone give the follow blends per tick (blends).
 
 #include "AllocationCounter.h"
+#include "app/Companions.h"
 #include "app/control/RunControl.h"
 #include "app/control/RunSpeed.h"
 #include "app/form/TForm1.h"
@@ -99,7 +100,7 @@ TBenchForm& FormWithDiagram()
 {
     if (!DiagramForm) {
         DiagramForm = std::make_unique<TBenchForm>();
-        DiagramForm->Form.OpenSpaceTimeDiagram();
+        DiagramForm->Form.Companions.OpenSpaceTimeDiagram();
         QCoreApplication::processEvents();
     }
     return *DiagramForm;
@@ -109,7 +110,7 @@ TBenchForm& FormWithDiagram()
 // selected, on a form of its own.
 void Inspect(TBenchForm& form)
 {
-    TInspection& inspection = form.Form.Inspection();
+    TInspection& inspection = form.Form.Companions.Inspection();
     inspection.PlaceDetector({measure::TRoad::Main, 150.0});
     inspection.PlaceDetector({measure::TRoad::Main, 450.0});
     inspection.PlaceDetector({measure::TRoad::Branch, 400.0});
@@ -123,7 +124,7 @@ TBenchForm& FormWithPlots()
     if (!PlotsForm) {
         PlotsForm = std::make_unique<TBenchForm>();
         Inspect(*PlotsForm);
-        PlotsForm->Form.Inspection().OpenPlots();
+        PlotsForm->Form.Companions.Inspection().OpenPlots();
         QCoreApplication::processEvents();
     }
     return *PlotsForm;
@@ -151,10 +152,12 @@ void ReportAllocations(benchmark::State& state, std::uint64_t start)
 // as "Record…" starts it.
 class TVideoForm final : public TForm1 {
 public:
-    explicit TVideoForm(TTickClock& clock, QString path) : TForm1(clock), Path(std::move(path))
+    explicit TVideoForm(TTickClock& clock, QString path) : TForm1(clock), Companions(*this), Path(std::move(path))
     {
         Dialogs().FileAnswer = [this](const TFileRequest&) { return Path; };
     }
+
+    TCompanions Companions;
 
 private:
     QString Path;
@@ -174,8 +177,8 @@ void RunRecordingTicks(benchmark::State& state, const char* name, bool paced)
     };
     for (int t = 0; t < WarmUpTicks; ++t)
         tick();
-    form.ImageMenu()->actions().at(1)->trigger();
-    if (!form.Recording().Recording()) {
+    form.Companions.ImageMenu()->actions().at(1)->trigger();
+    if (!form.Companions.Frames().Recording().Recording()) {
         state.SkipWithError("the recording did not start");
         return;
     }
@@ -190,11 +193,11 @@ void RunRecordingTicks(benchmark::State& state, const char* name, bool paced)
         tick();
         const auto end = std::chrono::steady_clock::now();
         state.SetIterationTime(std::chrono::duration<double>(end - start).count());
-        form.Recording().WaitUntilEncoded();
+        form.Companions.Frames().Recording().WaitUntilEncoded();
     }
     ReportAllocations(state, allocations);
     state.SetItemsProcessed(state.iterations());
-    form.ImageMenu()->actions().at(1)->trigger();
+    form.Companions.ImageMenu()->actions().at(1)->trigger();
 }
 
 void BM_WindowTickRecordingGif(benchmark::State& state) { RunRecordingTicks(state, "bench.gif", true); }
@@ -256,7 +259,7 @@ BENCHMARK(BM_WindowTickPlotsPainted)->Name("WindowTick/plots_open/painted");
 void BM_PlotsRedraw(benchmark::State& state)
 {
     TBenchForm& form = FormWithPlots();
-    TPlotsView* plots = form.Form.Inspection().Plots();
+    TPlotsView* plots = form.Form.Companions.Inspection().Plots();
     for (auto _ : state) {
         form.Tick(false);
         plots->Redraw();
@@ -278,7 +281,7 @@ void BM_FastForward(benchmark::State& state)
     if (!FastForm)
         FastForm = std::make_unique<TBenchForm>();
     TBenchForm& form = *FastForm;
-    TRunControl& run = form.Form.Run();
+    TRunControl& run = form.Form.Companions.Run();
     run.SetSpeed(FastestSpeed);
     std::uint64_t ticks = 0;
     std::uint64_t events = 0;

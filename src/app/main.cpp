@@ -1,5 +1,7 @@
+#include "app/Companions.h"
 #include "app/control/WindowOptions.h"
 #include "app/form/TForm1.h"
+#include "app/Scenarios.h"
 #include "app/StartupReport.h"
 #include "app/TerminationSignal.h"
 #include "Version.h"
@@ -34,14 +36,16 @@ int main(int argc, char* argv[])
     QGuiApplication::setDesktopFileName(QStringLiteral("io.github.junction_traffic.Junction"));
     junction::TForm1 form;
     junction::Form1 = &form;
-    form.Configure(line.Options);
+    // Everything beside the form; it goes before the form does.
+    junction::TCompanions companions(form);
+    companions.Configure(line.Options);
     const junction::TStartupReport startupReport(*form.Image1);
     form.show();
     if (line.Options.Controls)
-        form.OpenControls();
+        companions.OpenControls();
     if (!line.Options.Scenario.isEmpty())
-        form.OpenScenarioFile(line.Options.Scenario);
+        companions.Scenarios().OpenScenarioFile(line.Options.Scenario);
     if (line.Options.Presentation)
-        form.OpenPresentation();
+        companions.OpenPresentation();
     return application.exec();
 }

@@ -30,7 +30,7 @@ namespace {
 struct TSteadyForm : TSteppedForm<> {
     void Events(int count, int speed)
     {
-        Form.Run().SetSpeed(speed);
+        Form.Companions.Run().SetSpeed(speed);
         for (int i = 0; i < count; ++i) {
             Clock.Now += 50;
             Form.Timer1Timer();
@@ -61,7 +61,7 @@ void CompareTest::theTwinEqualsItsCopiedCommandTickForTick()
     TSteadyForm form;
     form.Form.Edit5->setText("25");
     form.Steps(60);
-    TCompareWindow& compare = form.Form.OpenCompare();
+    TCompareWindow& compare = form.Form.Companions.OpenCompare();
     QCOMPARE(compare.BranchTick(), std::uint64_t{60});
     compare.TypeIntoTwin(TBox::Edit5, "45");
     compare.TypeIntoTwin(TBox::Edit7, "20");
@@ -89,21 +89,21 @@ void CompareTest::theWindowsRunIsUnchangedByTheTwin()
     TSteadyForm without;
     for (TSteadyForm* form : {&with, &without})
         form->Steps(40);
-    TCompareWindow& compare = with.Form.OpenCompare();
+    TCompareWindow& compare = with.Form.Companions.OpenCompare();
     compare.TypeIntoTwin(TBox::Edit8, "6");
     for (TSteadyForm* form : {&with, &without}) {
         form->Steps(30);
         form->Events(20, 4);
-        form->Form.Run().Seek(form->Form.Run().CurrentTick() - 25);
+        form->Form.Companions.Run().Seek(form->Form.Companions.Run().CurrentTick() - 25);
         form->Steps(10);
     }
     QVERIFY(with.Form.State == without.Form.State);
     QCOMPARE(with.Form.Edit9->text(), without.Form.Edit9->text());
     QCOMPARE(with.Form.Image1->Picture(), without.Form.Image1->Picture());
-    QCOMPARE(compare.OriginalCommand(), without.Form.Run().SimCommand());
+    QCOMPARE(compare.OriginalCommand(), without.Form.Companions.Run().SimCommand());
     // And the window's side replays from its own command.
-    sim::TRunner runner(OptionsOf(SimCommandArguments(with.Form.Run().CurrentRun())));
-    runner.Run(with.Form.Run().CurrentTick());
+    sim::TRunner runner(OptionsOf(SimCommandArguments(with.Form.Companions.Run().CurrentRun())));
+    runner.Run(with.Form.Companions.Run().CurrentTick());
     QVERIFY(runner.State() == with.Form.State);
 }
 
@@ -111,7 +111,7 @@ void CompareTest::anUnchangedTwinStaysTheSame()
 {
     TSteadyForm form;
     form.Steps(25);
-    TCompareWindow& compare = form.Form.OpenCompare();
+    TCompareWindow& compare = form.Form.Companions.OpenCompare();
     for (int i = 0; i < 8; ++i) {
         form.Steps(10);
         QVERIFY(compare.Twin().State() == form.Form.State);
@@ -128,25 +128,25 @@ void CompareTest::theTwinFollowsSpeedsRewindsAndRestarts()
 {
     TSteadyForm form;
     form.Steps(30);
-    TCompareWindow& compare = form.Form.OpenCompare();
+    TCompareWindow& compare = form.Form.Companions.OpenCompare();
     compare.TypeIntoTwin(TBox::Edit3, "40");
     form.Events(10, 5);  // 10x
-    QCOMPARE(compare.Twin().CurrentTick(), form.Form.Run().CurrentTick());
-    QVERIFY(form.Form.Run().CurrentTick() >= 130);
-    const std::uint64_t back = form.Form.Run().CurrentTick() - 40;
+    QCOMPARE(compare.Twin().CurrentTick(), form.Form.Companions.Run().CurrentTick());
+    QVERIFY(form.Form.Companions.Run().CurrentTick() >= 130);
+    const std::uint64_t back = form.Form.Companions.Run().CurrentTick() - 40;
     const TTrafficState kept = compare.Twin().History().At(back).State;
-    form.Form.Run().Seek(back);
+    form.Form.Companions.Run().Seek(back);
     QCOMPARE(compare.Twin().CurrentTick(), back);
     QVERIFY(compare.Twin().State() == kept);
     form.Steps(5);
     QCOMPARE(compare.Twin().CurrentTick(), back + 5);
     QCOMPARE(compare.Twin().History().LastTick(), back + 5);
-    form.Form.Run().Restart();
+    form.Form.Companions.Run().Restart();
     QVERIFY(compare.Ended());
     form.Steps(3);
     QCOMPARE(compare.Twin().CurrentTick(), back + 5);
     // A new comparison branches the new run.
-    TCompareWindow& again = form.Form.OpenCompare();
+    TCompareWindow& again = form.Form.Companions.OpenCompare();
     QCOMPARE(again.BranchTick(), std::uint64_t{3});
     QVERIFY(!again.Ended());
 }

@@ -5,6 +5,7 @@
 // except where a test looks at the real ones.
 
 #include "app/form/ApplicationTitle.h"
+#include "app/Companions.h"
 #include "app/form/TForm1.h"
 #include "app/FrameFile.h"
 #include "app/inspect/SpaceTimeWindow.h"
@@ -54,7 +55,10 @@ enum class TEntry {
     About = 8
 };
 
-void Choose(TForm1& form, TEntry entry) { form.ImageMenu()->actions().at(static_cast<int>(entry))->trigger(); }
+void Choose(TCompanions& companions, TEntry entry)
+{
+    companions.ImageMenu()->actions().at(static_cast<int>(entry))->trigger();
+}
 
 // Every file and folder under root, by relative path, with the contents of
 // the files.
@@ -176,7 +180,7 @@ void ContextMenuTest::rightClickPopsUpTheMenu()
         QContextMenuEvent event(QContextMenuEvent::Mouse, at, form.Image1->mapToGlobal(at));
         QApplication::sendEvent(form.Image1, &event);
     };
-    QMenu* menu = form.ImageMenu();
+    QMenu* menu = form.Companions.ImageMenu();
     QVERIFY(menu);
     QVERIFY(!menu->isVisible());
     rightClick(QPoint(100, 50));
@@ -185,11 +189,26 @@ void ContextMenuTest::rightClickPopsUpTheMenu()
     QStringList entries;
     for (const QAction* action : menu->actions())
         entries << action->text();
-    QCOMPARE(entries,
-             QStringList({"Save frame as PNG\u2026", "Record\u2026", "Space-time diagram", "Place detector here",
-                          "Remove detector", "Car panel", "Detectors", "Plots", "About Junction traffic\u2026", "",
-                          "Controls\u2026", "Help", "", "Open scenario\u2026", "Save scenario\u2026", "",
-                          "Presentation view", "Compare\u2026", "Brake to a stop for 3 s", "Hold at \u2026 km/h for \u2026 s"}));
+    QCOMPARE(entries, QStringList({"Save frame as PNG\u2026",
+                                   "Record\u2026",
+                                   "Space-time diagram",
+                                   "Place detector here",
+                                   "Remove detector",
+                                   "Car panel",
+                                   "Detectors",
+                                   "Plots",
+                                   "About Junction traffic\u2026",
+                                   "",
+                                   "Controls\u2026",
+                                   "Help",
+                                   "",
+                                   "Open scenario\u2026",
+                                   "Save scenario\u2026",
+                                   "",
+                                   "Presentation view",
+                                   "Compare\u2026",
+                                   "Brake to a stop for 3 s",
+                                   "Hold at \u2026 km/h for \u2026 s"}));
     // Before the first tick there is no frame to save; a recording may start.
     QVERIFY(!menu->actions().at(0)->isEnabled());
     QVERIFY(menu->actions().at(1)->isEnabled());
@@ -240,7 +259,7 @@ void ContextMenuTest::savedFrameIsTheFrameShown()
         shown.Ticks(5);
         return path;
     };
-    Choose(form, TEntry::SaveFrame);
+    Choose(form.Companions, TEntry::SaveFrame);
 
     QVERIFY(form.SaveFailures.empty());
     QCOMPARE(picture.size(), QSize(500, 408));
@@ -303,7 +322,7 @@ void ContextMenuTest::unsavedFrameChangesNothing()
     form.Timer1->start();
     const TTrafficState before = form.State;
     const QImage picture = form.Image1->Picture().copy();
-    const std::uint64_t lastTick = form.SpaceTime().LastTick();
+    const std::uint64_t lastTick = form.Companions.SpaceTime().LastTick();
 
     bool heldWhileOpen = false;
     form.Ask = [&](const QString&) { return path; };
@@ -311,7 +330,7 @@ void ContextMenuTest::unsavedFrameChangesNothing()
         shown.Ticks(3);
         heldWhileOpen = form.State == before;
     };
-    Choose(form, TEntry::SaveFrame);
+    Choose(form.Companions, TEntry::SaveFrame);
     form.WhileOpen = nullptr;
 
     QCOMPARE(form.SaveFailures.size(), std::size_t{reported});
@@ -326,14 +345,14 @@ void ContextMenuTest::unsavedFrameChangesNothing()
     QCOMPARE(Tree(root.path()), treeBefore);
     QVERIFY(form.State == before);
     QCOMPARE(form.Image1->Picture(), picture);
-    QCOMPARE(form.SpaceTime().LastTick(), lastTick);
+    QCOMPARE(form.Companions.SpaceTime().LastTick(), lastTick);
     QVERIFY(form.ErrorBoxes.empty());
     QVERIFY(form.Timer1->isActive());
     form.Timer1->stop();
     // And the animation goes on.
     shown.Ticks(1);
     QCOMPARE(form.State.ReadTick, std::uint16_t(before.ReadTick + 1));
-    QCOMPARE(form.SpaceTime().LastTick(), lastTick + 1);
+    QCOMPARE(form.Companions.SpaceTime().LastTick(), lastTick + 1);
 }
 
 void ContextMenuTest::fileDialogSuggestsAPngFile()
@@ -358,7 +377,7 @@ void ContextMenuTest::fileDialogSuggestsAPngFile()
         dialog->selectFile(path);
         static_cast<QDialog*>(dialog)->accept();  // QFileDialog::accept, which checks the name
     });
-    Choose(form, TEntry::SaveFrame);
+    Choose(form.Companions, TEntry::SaveFrame);
 
     QVERIFY(modal);
     // PNG first; the other formats that can be written after it.
@@ -377,12 +396,12 @@ void ContextMenuTest::diagramShowsTheLastMinuteAndGrowsWithEveryTick()
     const QStringList components = Components(form);
     shown.Ticks(300);
     twin.Ticks(300);
-    QCOMPARE(form.SpaceTimeWindow(), nullptr);
+    QCOMPARE(form.Companions.SpaceTimeWindow(), nullptr);
     QVERIFY(form.ErrorBoxes.empty());
-    QCOMPARE(form.SpaceTime().LastTick(), std::uint64_t{300});
+    QCOMPARE(form.Companions.SpaceTime().LastTick(), std::uint64_t{300});
 
-    Choose(form, TEntry::Diagram);
-    TSpaceTimeWindow* window = form.SpaceTimeWindow();
+    Choose(form.Companions, TEntry::Diagram);
+    TSpaceTimeWindow* window = form.Companions.SpaceTimeWindow();
     QVERIFY(window);
     QVERIFY(window->isVisible());
     QVERIFY(window->isWindow());
@@ -396,7 +415,7 @@ void ContextMenuTest::diagramShowsTheLastMinuteAndGrowsWithEveryTick()
     // picture as the diagram of the same traffic.
     const QString title = SpaceTimeTitle(form.Boxes());
     QVERIFY(title.startsWith("Min Speed 10 km/h"));
-    QVERIFY(form.SpaceTime().LineStyles());
+    QVERIFY(form.Companions.SpaceTime().LineStyles());
     QImage painted = Grab(window);
     QCOMPARE(painted, twin.Painted(window->size(), title));
     bool red = false;
@@ -426,10 +445,10 @@ void ContextMenuTest::diagramShowsTheLastMinuteAndGrowsWithEveryTick()
     twin.Ticks(20);
     QCoreApplication::processEvents();
     QCOMPARE(counter.Paints, paints);
-    Choose(form, TEntry::Diagram);
-    QCOMPARE(form.SpaceTimeWindow(), window);
+    Choose(form.Companions, TEntry::Diagram);
+    QCOMPARE(form.Companions.SpaceTimeWindow(), window);
     QVERIFY(window->isVisible());
-    QCOMPARE(form.SpaceTime().LastTick(), std::uint64_t{323});
+    QCOMPARE(form.Companions.SpaceTime().LastTick(), std::uint64_t{323});
     window->resize(700, 300);
     QCOMPARE(Grab(window), twin.Painted(QSize(700, 300), title));
 }
@@ -441,14 +460,14 @@ void ContextMenuTest::failedTickIsLeftOutOfTheDiagram()
     form.Edit7->setText("abc");
     // Settings are read on the fifth counted tick, which then fails.
     shown.Ticks(4);
-    QCOMPARE(form.SpaceTime().LastTick(), std::uint64_t{4});
+    QCOMPARE(form.Companions.SpaceTime().LastTick(), std::uint64_t{4});
     shown.Ticks(1);
     QCOMPARE(form.ErrorBoxes.size(), std::size_t{1});
-    QCOMPARE(form.SpaceTime().LastTick(), std::uint64_t{4});
+    QCOMPARE(form.Companions.SpaceTime().LastTick(), std::uint64_t{4});
     // The next completed tick follows on, so no line breaks.
     form.Edit7->setText("14");
     shown.Ticks(1);
-    QCOMPARE(form.SpaceTime().LastTick(), std::uint64_t{5});
+    QCOMPARE(form.Companions.SpaceTime().LastTick(), std::uint64_t{5});
 }
 
 void ContextMenuTest::aboutNamesTheVersion()
@@ -462,7 +481,7 @@ void ContextMenuTest::aboutNamesTheVersion()
         shown.Ticks(2);
         heldWhileOpen = form.State == before;
     };
-    Choose(form, TEntry::About);
+    Choose(form.Companions, TEntry::About);
 
     QCOMPARE(form.AboutBoxes.size(), std::size_t{1});
     QCOMPARE(form.AboutBoxes[0].Caption, "About Junction traffic");
@@ -502,6 +521,7 @@ void ContextMenuTest::realBoxes()
 
     TManualClock clock(1000);
     TForm1 form(clock);
+    TCompanions companions(form);
     form.Timer1->stop();
     form.show();
     form.Timer1Timer();
@@ -520,9 +540,10 @@ void ContextMenuTest::realBoxes()
         box->accept();
     });
     if (entry == static_cast<int>(TEntry::SaveFrame))
-        QVERIFY(!form.SaveFrame(form.Image1->Picture(), QStringLiteral("/nonexistent-folder/frame.png")));
+        QVERIFY(
+            !companions.Frames().SaveFrame(form.Image1->Picture(), QStringLiteral("/nonexistent-folder/frame.png")));
     else
-        Choose(form, static_cast<TEntry>(entry));
+        Choose(companions, static_cast<TEntry>(entry));
 
     QVERIFY(seen);
     QCOMPARE(static_cast<int>(shownIcon), icon);
@@ -533,8 +554,8 @@ void ContextMenuTest::realBoxes()
 void ContextMenuTest::closingTheFormEndsTheProgramWithTheDiagramOpen()
 {
     TShownForm shown;
-    shown.Form.OpenSpaceTimeDiagram();
-    QVERIFY(shown.Form.SpaceTimeWindow()->isVisible());
+    shown.Form.Companions.OpenSpaceTimeDiagram();
+    QVERIFY(shown.Form.Companions.SpaceTimeWindow()->isVisible());
     bool ended = false;
     QTimer::singleShot(0, [&] { shown.Form.close(); });
     // Only a limit for a program that does not end: a failure, not a timing.

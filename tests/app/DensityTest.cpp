@@ -162,7 +162,7 @@ void DensityTest::savedFrameIsTheModels()
 
     QTemporaryDir folder;
     const QString path = folder.filePath("frame.png");
-    QVERIFY(form.SaveFrame(frame, path));
+    QVERIFY(form.Companions.Frames().SaveFrame(frame, path));
     QImageReader reader(path);
     const QImage saved = reader.read();
     QCOMPARE(saved.size(), QSize(500, 408));
@@ -210,7 +210,7 @@ void DensityTest::windowsOpenInsideTheScreen()
     QCOMPARE(form.size(), QSize(591, 412));
     QCOMPARE(form.Image1->geometry(), QRect(80, 0, 500, 408));
 
-    TSpaceTimeWindow& diagram = form.OpenSpaceTimeDiagram();
+    TSpaceTimeWindow& diagram = form.Companions.OpenSpaceTimeDiagram();
     const QRect diagramOuter = diagram.geometry().marginsAdded(FrameOf(diagram));
     QVERIFY(diagramOuter.width() <= available.width());
     QVERIFY(diagramOuter.height() <= available.height());

@@ -3,7 +3,10 @@
 // calling Timer1Timer; the forms' own timers are stopped where a test drives
 // the ticks, so no tick of the real timer can slip in between.
 
+#include "app/Companions.h"
+#include "app/control/RunControl.h"
 #include "app/form/ApplicationTitle.h"
+#include "app/form/FormWatcher.h"
 #include "app/form/TForm1.h"
 #include "render/FramePainter.h"
 #include "ShownForm.h"
@@ -23,6 +26,7 @@
 
 #include <cmath>
 #include <functional>
+#include <optional>
 #include <vector>
 
 using namespace junction;
@@ -74,6 +78,12 @@ private slots:
     void pauseStopsAndResumes();
     void badSettingShowsOneBox();
     void errorBoxIsCriticalWithOk();
+
+    void aloneTicksAsWithItsWiring_data();
+    void aloneTicksAsWithItsWiring();
+    void goesOnAloneWhenItsWiringGoes();
+    void watchersAreToldOfEveryTick_data();
+    void watchersAreToldOfEveryTick();
 };
 
 void FormTest::components_data()
@@ -532,6 +542,165 @@ void FormTest::errorBoxIsCriticalWithOk()
     QCOMPARE(text, "'3.5' is not a valid integer value.");
     QCOMPARE(caption, ApplicationTitle());
     QVERIFY(modal);
+}
+
+// The form made alone runs on its own ticker; with its wiring, the run
+// control drives it. At the form's speed both give the same traffic, frames,
+// figures and error boxes, tick for tick, texts typed mid-run included.
+void FormTest::aloneTicksAsWithItsWiring_data()
+{
+    QTest::addColumn<QString>("edit");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<int>("from");
+    QTest::addColumn<int>("until");
+
+    QTest::newRow("defaults") << QString() << QString() << 0 << 0;
+    QTest::newRow("bad min interval for a while") << "Edit7"
+                                                  << "abc" << 30 << 70;
+    QTest::newRow("fast cars") << "Edit4"
+                               << "200" << 10 << 400;
+    QTest::newRow("min group 0") << "Edit8"
+                                 << "0" << 1 << 400;
+    QTest::newRow("bad speed until the end") << "Edit3"
+                                             << "1,5x" << 50 << 400;
+}
+
+void FormTest::aloneTicksAsWithItsWiring()
+{
+    QFETCH(QString, edit);
+    QFETCH(QString, text);
+    QFETCH(int, from);
+    QFETCH(int, until);
+
+    TManualClock aloneClock(1000);
+    TForm1 alone(aloneClock);
+    int aloneBoxes = 0;
+    alone.Dialogs().BoxAnswer = [&](const TBoxRequest& box) {
+        aloneBoxes += box.Topic == TBoxTopic::TickError;
+        return true;
+    };
+    TShownForm wired;
+    alone.Timer1->stop();
+    alone.show();
+    QVERIFY(alone.State == wired.Form.State);
+
+    const auto type = [&](const QString& name, const QString& typed) {
+        alone.findChild<QLineEdit*>(name)->setText(typed);
+        wired.Form.findChild<QLineEdit*>(name)->setText(typed);
+    };
+    const QString original = edit.isEmpty() ? QString() : alone.findChild<QLineEdit*>(edit)->text();
+    for (int tick = 1; tick <= 300; ++tick) {
+        if (!edit.isEmpty() && tick == from)
+            type(edit, text);
+        if (!edit.isEmpty() && tick == until)
+            type(edit, original);
+        aloneClock.Now += TShownForm::TickMs;
+        alone.Timer1Timer();
+        wired.Ticks(1);
+        QVERIFY2(alone.State == wired.Form.State, qPrintable(QString("tick %1").arg(tick)));
+        QVERIFY2(alone.Image1->Picture() == wired.Form.Image1->Picture(), qPrintable(QString("tick %1").arg(tick)));
+        for (const QLineEdit* display : {alone.Edit1, alone.Edit2, alone.Edit9})
+            QCOMPARE(display->text(), wired.Form.findChild<QLineEdit*>(display->objectName())->text());
+        QCOMPARE(aloneBoxes, wired.Form.ErrorBoxCount);
+    }
+    QCOMPARE(wired.Form.Companions.Run().CurrentTick(), 300u);
+    QVERIFY(alone.State.CarCount > 5);
+}
+
+// The wiring hands the form its own ticker back when it goes: the form's
+// timer then runs the model's step as before, and nothing of the wiring is
+// told of it.
+void FormTest::goesOnAloneWhenItsWiringGoes()
+{
+    TManualClock clock(1000);
+    TForm1 form(clock);
+    auto companions = std::make_unique<TCompanions>(form);
+    form.Timer1->stop();
+    form.show();
+    for (int i = 0; i < 20; ++i) {
+        clock.Now += TShownForm::TickMs;
+        form.Timer1Timer();
+    }
+    QCOMPARE(companions->Run().CurrentTick(), 20u);
+    companions.reset();
+    QVERIFY(form.Watchers().empty());
+
+    for (int i = 0; i < 10; ++i) {
+        TTrafficState expected = form.State;
+        TBoxTexts boxes;
+        clock.Now += TShownForm::TickMs;
+        junction::Simulate(expected, boxes, clock);
+        form.Timer1Timer();
+        QVERIFY(form.State == expected);
+        QCOMPARE(form.Image1->Picture(), form.Buffer);
+    }
+    QVERIFY(CountPixels(form.Image1->Picture(), Red) > 0);
+}
+
+namespace {
+
+// Writes down what the form tells it, one word a call.
+class TWatcherLog final : public TFormWatcher {
+public:
+    QStringList Calls;
+
+    void BeforeTick(const TTrafficState&) override { Calls << "before"; }
+    void AfterTrafficStep(const TTrafficState&) override { Calls << "between"; }
+    void StepCompleted(const TTrafficState& state, std::uint64_t completed, std::uint32_t) override
+    {
+        Calls << QString("completed %1 at read tick %2").arg(completed).arg(state.ReadTick);
+    }
+    void TickEnded(std::uint64_t tick, const TTrafficState&) override { Calls << QString("ended %1").arg(tick); }
+};
+
+}  // namespace
+
+// Whichever ticker drives the form, its watchers hear of every tick in the
+// same order: before the step, between its two phases, the completed step
+// with the form's count, the end with the run's tick. A tick whose settings
+// read fails completes no step and is not counted, but it ends.
+void FormTest::watchersAreToldOfEveryTick_data()
+{
+    QTest::addColumn<bool>("wired");
+    QTest::newRow("alone") << false;
+    QTest::newRow("with its wiring") << true;
+}
+
+void FormTest::watchersAreToldOfEveryTick()
+{
+    QFETCH(bool, wired);
+    TManualClock clock(1000);
+    TForm1 form(clock);
+    form.Dialogs().BoxAnswer = [](const TBoxRequest&) { return true; };
+    std::optional<TCompanions> companions;
+    if (wired)
+        companions.emplace(form);
+    TWatcherLog log;
+    form.AddWatcher(log);
+    form.Timer1->stop();
+    form.show();
+    const auto tick = [&] {
+        clock.Now += TShownForm::TickMs;
+        form.Timer1Timer();
+    };
+    for (int i = 0; i < 4; ++i)
+        tick();
+    QCOMPARE(log.Calls.mid(0, 4), QStringList({"before", "between", "completed 1 at read tick 1", "ended 1"}));
+    log.Calls.clear();
+    // The fifth tick reads the settings, and fails on the text.
+    form.Edit7->setText("abc");
+    tick();
+    QCOMPARE(log.Calls, QStringList({"before", "ended 5"}));
+    form.Edit7->setText("14");
+    log.Calls.clear();
+    tick();
+    QCOMPARE(log.Calls, QStringList({"before", "between", "completed 5 at read tick 6", "ended 6"}));
+    QCOMPARE(form.CompletedTickCount(), 5u);
+
+    form.RemoveWatcher(log);
+    log.Calls.clear();
+    tick();
+    QVERIFY(log.Calls.isEmpty());
 }
 
 QTEST_MAIN(FormTest)

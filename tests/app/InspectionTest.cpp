@@ -63,8 +63,8 @@ void InspectionTest::clickOnACarSelectsItAndItsPanelShowsIt()
 {
     TShownForm shown;
     shown.Ticks(400);
-    TForm1& form = shown.Form;
-    TInspection& inspection = form.Inspection();
+    TRecordingForm& form = shown.Form;
+    TInspection& inspection = form.Companions.Inspection();
     // The car in the highest occupied slot, exactly on its drawn centre.
     int slot = CarSlots;
     while (form.State.Cars[slot].Kind <= KindFree)
@@ -79,7 +79,7 @@ void InspectionTest::clickOnACarSelectsItAndItsPanelShowsIt()
     QVERIFY2(panel->Value("speed").endsWith("(" + Shortest(car.Speed) + " px/tick)"),
              qPrintable(panel->Value("speed")));
     QCOMPARE(panel->Value("X, Y"), QStringLiteral("%1, %2").arg(car.X).arg(car.Y));
-    QCOMPARE(form.SpaceTime().Highlighted(), car.Number);
+    QCOMPARE(form.Companions.SpaceTime().Highlighted(), car.Number);
 
     // The ring is drawn over the frame, and the frame that is saved is the
     // model's alone.
@@ -119,15 +119,15 @@ void InspectionTest::clickOnACarSelectsItAndItsPanelShowsIt()
     // A click on empty road clears the selection.
     QTest::mouseClick(form.Image1, Qt::LeftButton, {}, QPoint(5, 5));
     QCOMPARE(inspection.SelectedSlot(), 0);
-    QCOMPARE(form.SpaceTime().Highlighted(), 0);
+    QCOMPARE(form.Companions.SpaceTime().Highlighted(), 0);
 }
 
 void InspectionTest::detectorsFromTheMenu()
 {
     TShownForm shown;
     shown.Ticks(10);
-    TForm1& form = shown.Form;
-    TInspection& inspection = form.Inspection();
+    TRecordingForm& form = shown.Form;
+    TInspection& inspection = form.Companions.Inspection();
     // A right click on the main road offers a detector there.
     inspection.PrepareMenu(QPoint(120, form.State.RoadY + 3));
     QVERIFY(inspection.PlaceDetectorAction()->isEnabled());
@@ -170,8 +170,8 @@ void InspectionTest::detectorsFromTheMenu()
 void InspectionTest::plotsExportWhatTheRecordHolds()
 {
     TShownForm shown;
-    TForm1& form = shown.Form;
-    TInspection& inspection = form.Inspection();
+    TRecordingForm& form = shown.Form;
+    TInspection& inspection = form.Companions.Inspection();
     inspection.PlaceDetector({measure::TRoad::Main, 200.0});
     shown.Ticks(1300);
     TPlotsView& plots = inspection.OpenPlots();
@@ -211,8 +211,8 @@ void InspectionTest::plotsExportWhatTheRecordHolds()
 void InspectionTest::clickOnALineOfTheDiagramSelectsItsCar()
 {
     TShownForm shown;
-    TForm1& form = shown.Form;
-    TSpaceTimeWindow& window = form.OpenSpaceTimeDiagram();
+    TRecordingForm& form = shown.Form;
+    TSpaceTimeWindow& window = form.Companions.OpenSpaceTimeDiagram();
     window.grab();                    // the first paint makes the diagram's ring
     const std::uint64_t ticks = 600;  // half the 60 s span: nothing has scrolled yet
     shown.Ticks(static_cast<int>(ticks));
@@ -237,12 +237,12 @@ void InspectionTest::clickOnALineOfTheDiagramSelectsItsCar()
     const TCar& car = form.State.Cars[chosen];
     const int y = plot.top() + static_cast<int>(std::lround(PosToPlotY(car.Pos, plot.height(), form.State.FieldW)));
     QTest::mouseClick(&window, Qt::LeftButton, {}, QPoint(x, y));
-    QCOMPARE(form.Inspection().SelectedNumber(), car.Number);
-    QCOMPARE(form.Inspection().SelectedSlot(), chosen);
-    QCOMPARE(form.SpaceTime().Highlighted(), car.Number);
+    QCOMPARE(form.Companions.Inspection().SelectedNumber(), car.Number);
+    QCOMPARE(form.Companions.Inspection().SelectedSlot(), chosen);
+    QCOMPARE(form.Companions.SpaceTime().Highlighted(), car.Number);
     // Off every line nothing changes.
     QTest::mouseClick(&window, Qt::LeftButton, {}, QPoint(plot.left() + 2, plot.top() + 2));
-    QCOMPARE(form.Inspection().SelectedNumber(), car.Number);
+    QCOMPARE(form.Companions.Inspection().SelectedNumber(), car.Number);
 }
 
 // Back in the history, the panel, the detectors and the plots show the
@@ -250,8 +250,8 @@ void InspectionTest::clickOnALineOfTheDiagramSelectsItsCar()
 void InspectionTest::aTickShownAgainShowsWhatLedToIt()
 {
     TShownForm shown;
-    TForm1& form = shown.Form;
-    TInspection& inspection = form.Inspection();
+    TRecordingForm& form = shown.Form;
+    TInspection& inspection = form.Companions.Inspection();
     inspection.PlaceDetector({measure::TRoad::Main, 200.0});
     shown.Ticks(300);
     inspection.SelectSlot(1);
@@ -263,7 +263,7 @@ void InspectionTest::aTickShownAgainShowsWhatLedToIt()
     const std::uint64_t passedAt1000 = log.FiguresAt(1000).Passed;
     QVERIFY(passedAt1000 > log.FiguresAt(300).Passed);
 
-    form.Run().Seek(300);
+    form.Companions.Run().Seek(300);
     QCOMPARE(inspection.ShownTick(), std::uint64_t{300});
     TCarPanelWindow* panel = inspection.CarPanel();
     QVERIFY(panel->Value("tick").startsWith("300 "));
@@ -273,7 +273,7 @@ void InspectionTest::aTickShownAgainShowsWhatLedToIt()
     QVERIFY(plots.SeriesCsv().trimmed().split('\n').back().startsWith("300,"));
 
     // Stepping on from tick 300 makes tick 301 anew; the record forgets 301..1000.
-    form.Run().StepForward();
+    form.Companions.Run().StepForward();
     QCOMPARE(inspection.Record().LastTick(), std::uint64_t{301});
     QVERIFY(log.Passed() <= passedAt1000);
     QCOMPARE(log.Passed(), log.FiguresAt(301).Passed);

@@ -47,10 +47,10 @@ struct TSteadyForm : TSteppedForm<> {
         const QPoint at(car.X, car.Y);
         QContextMenuEvent event(QContextMenuEvent::Mouse, at, Form.Image1->mapToGlobal(at));
         QApplication::sendEvent(Form.Image1, &event);
-        QAction* action = (Form.InterventionEntries().*entry)();
+        QAction* action = (Form.Companions.InterventionEntries().*entry)();
         QVERIFY(action->isEnabled());
-        QCOMPARE(Form.InterventionEntries().MenuCar(), number);
-        Form.ImageMenu()->hide();
+        QCOMPARE(Form.Companions.InterventionEntries().MenuCar(), number);
+        Form.Companions.ImageMenu()->hide();
         action->trigger();
     }
 };
@@ -71,7 +71,7 @@ std::unique_ptr<sim::TRunner> Replay(const TRunControl& run, QStringList* words 
 
 void CheckAgainstRunner(TSteadyForm& form)
 {
-    const auto runner = Replay(form.Form.Run());
+    const auto runner = Replay(form.Form.Companions.Run());
     QVERIFY(form.Form.State == runner->State());
     QCOMPARE(form.Form.Edit1->text().toStdString(), runner->Boxes()[TBox::Edit1]);
     QCOMPARE(form.Form.Edit2->text().toStdString(), runner->Boxes()[TBox::Edit2]);
@@ -98,18 +98,18 @@ void InterventionTest::menuInterventionsEqualTheCopiedCommand()
     TSteadyForm form;
     form.Steps(30);
     form.Choose(3, &TInterventionMenu::BrakeAction);
-    QCOMPARE(form.Form.Run().Interventions().List(), (std::vector<TIntervention>{{31, 3, 0.0, 60}}));
+    QCOMPARE(form.Form.Companions.Run().Interventions().List(), (std::vector<TIntervention>{{31, 3, 0.0, 60}}));
     form.Steps(20);
-    form.Form.InterventionEntries().SetAsker([](std::int32_t) { return THoldRequest{25.0, 1.5}; });
+    form.Form.Companions.InterventionEntries().SetAsker([](std::int32_t) { return THoldRequest{25.0, 1.5}; });
     form.Choose(1, &TInterventionMenu::HoldAction);
     form.Steps(50);
     QStringList words;
-    Replay(form.Form.Run(), &words);
+    Replay(form.Form.Companions.Run(), &words);
     QVERIFY(words.contains("31:3=0:60"));
     QVERIFY(words.contains("51:1=25:30"));
     CheckAgainstRunner(form);
     // The brake changed the traffic: without it the runner's state differs.
-    TSimCommandRun plain = form.Form.Run().CurrentRun();
+    TSimCommandRun plain = form.Form.Companions.Run().CurrentRun();
     plain.Interventions = nullptr;
     const std::vector<std::string> plainWords = SimCommandArguments(plain);
     QVERIFY(std::find(plainWords.begin(), plainWords.end(), "--intervene") == plainWords.end());
@@ -121,22 +121,22 @@ void InterventionTest::aRewindBeforeAnInterventionAndANewBranchDropIt()
     form.Steps(20);
     form.Choose(2, &TInterventionMenu::BrakeAction);
     form.Steps(10);
-    form.Form.Run().Seek(25);
+    form.Form.Companions.Run().Seek(25);
     // Looking back keeps it; only running on from there drops it.
-    QCOMPARE(form.Form.Run().Interventions().List().size(), std::size_t{1});
-    form.Form.Run().Seek(15);
-    QCOMPARE(form.Form.Run().Interventions().List().size(), std::size_t{1});
+    QCOMPARE(form.Form.Companions.Run().Interventions().List().size(), std::size_t{1});
+    form.Form.Companions.Run().Seek(15);
+    QCOMPARE(form.Form.Companions.Run().Interventions().List().size(), std::size_t{1});
     form.Steps(1);
-    QVERIFY(form.Form.Run().Interventions().Empty());
+    QVERIFY(form.Form.Companions.Run().Interventions().Empty());
     form.Steps(20);
     CheckAgainstRunner(form);
 
     // Back into a hold and on: the hold goes on on the new branch.
     form.Choose(4, &TInterventionMenu::BrakeAction);
     form.Steps(20);
-    form.Form.Run().Seek(form.Form.Run().CurrentTick() - 10);
+    form.Form.Companions.Run().Seek(form.Form.Companions.Run().CurrentTick() - 10);
     form.Steps(15);
-    QCOMPARE(form.Form.Run().Interventions().List().size(), std::size_t{1});
+    QCOMPARE(form.Form.Companions.Run().Interventions().List().size(), std::size_t{1});
     CheckAgainstRunner(form);
 }
 
@@ -146,7 +146,7 @@ void InterventionTest::aFailedReadAndALeavingCarReplayAlike()
     form.Steps(3);
     // A hold at 300 km/h takes the red car off the road well before it ends,
     // and a bad text fails the settings reads meanwhile.
-    form.Form.InterventionEntries().SetAsker([](std::int32_t) { return THoldRequest{300.0, 10.0}; });
+    form.Form.Companions.InterventionEntries().SetAsker([](std::int32_t) { return THoldRequest{300.0, 10.0}; });
     form.Choose(1, &TInterventionMenu::HoldAction);
     form.Form.Edit3->setText("x");
     form.Steps(12);
@@ -161,36 +161,36 @@ void InterventionTest::scenarioFilesCarryThem()
 {
     const QString shipped = QStringLiteral(JUNCTION_SOURCE_DIR "/data/scenarios/phantom-jam.json");
     TSteadyForm form;
-    QVERIFY(form.Form.OpenScenarioFile(shipped));
-    QCOMPARE(form.Form.Run().Interventions().List(), (std::vector<TIntervention>{{601, 156, 0.0, 60}}));
-    QVERIFY(form.Form.RunningScenarioDescription().startsWith("A phantom jam"));
+    QVERIFY(form.Form.Companions.Scenarios().OpenScenarioFile(shipped));
+    QCOMPARE(form.Form.Companions.Run().Interventions().List(), (std::vector<TIntervention>{{601, 156, 0.0, 60}}));
+    QVERIFY(form.Form.Companions.Scenarios().RunningDescription().startsWith("A phantom jam"));
     form.Steps(640);
     CheckAgainstRunner(form);
 
     QTemporaryDir dir;
     const QString path = dir.filePath("saved.json");
-    QVERIFY(form.Form.SaveScenarioFile(path));
+    QVERIFY(form.Form.Companions.Scenarios().SaveScenarioFile(path));
     const experiment::TScenario saved = experiment::ReadScenarioFile(path);
     QCOMPARE(saved.Interventions, (std::vector<TIntervention>{{601, 156, 0.0, 60}}));
     // Saved before its tick, it is not part of the run yet.
     TSteadyForm early;
-    QVERIFY(early.Form.OpenScenarioFile(shipped));
+    QVERIFY(early.Form.Companions.Scenarios().OpenScenarioFile(shipped));
     early.Steps(100);
-    QVERIFY(early.Form.SaveScenarioFile(path));
+    QVERIFY(early.Form.Companions.Scenarios().SaveScenarioFile(path));
     QVERIFY(experiment::ReadScenarioFile(path).Interventions.empty());
     // A restart forgets them, as it forgets the rest of the timeline.
-    early.Form.Run().Restart();
-    QVERIFY(early.Form.Run().Interventions().Empty());
+    early.Form.Companions.Run().Restart();
+    QVERIFY(early.Form.Companions.Run().Interventions().Empty());
 }
 
 void InterventionTest::panelAndDiagramMarkThem()
 {
     TSteadyForm form;
     form.Steps(10);
-    form.Form.Inspection().SelectNumber(2);
+    form.Form.Companions.Inspection().SelectNumber(2);
     form.Choose(2, &TInterventionMenu::BrakeAction);
     form.Steps(5);
-    TCarPanelWindow* panel = form.Form.Inspection().CarPanel();
+    TCarPanelWindow* panel = form.Form.Companions.Inspection().CarPanel();
     QVERIFY(panel);
     QCOMPARE(panel->InterventionsText(), QStringLiteral("held at 0 km/h from tick 11 for 60 ticks (3 s), now"));
     QVERIFY(panel->FiguresText().contains("held at 0 km/h"));
@@ -207,12 +207,12 @@ void InterventionTest::panelAndDiagramMarkThem()
             }
         return count;
     };
-    TSpaceTimeWindow& diagram = form.Form.OpenSpaceTimeDiagram();
+    TSpaceTimeWindow& diagram = form.Form.Companions.OpenSpaceTimeDiagram();
     // At the diagram's own size, whatever room the test's screen leaves it.
     diagram.resize(900, 400);
     QVERIFY(orange(diagram.grab().toImage()) > 100);
     // A restart forgets the marks with the interventions.
-    form.Form.Run().Restart();
+    form.Form.Companions.Run().Restart();
     form.Steps(10);
     QCOMPARE(orange(diagram.grab().toImage()), 0);
 }
@@ -224,13 +224,13 @@ void InterventionTest::theMenuOffersThemOnlyOnACar()
     const QPoint empty(450, 20);
     QContextMenuEvent event(QContextMenuEvent::Mouse, empty, form.Form.Image1->mapToGlobal(empty));
     QApplication::sendEvent(form.Form.Image1, &event);
-    QVERIFY(!form.Form.InterventionEntries().BrakeAction()->isEnabled());
-    QVERIFY(!form.Form.InterventionEntries().HoldAction()->isEnabled());
-    form.Form.ImageMenu()->hide();
+    QVERIFY(!form.Form.Companions.InterventionEntries().BrakeAction()->isEnabled());
+    QVERIFY(!form.Form.Companions.InterventionEntries().HoldAction()->isEnabled());
+    form.Form.Companions.ImageMenu()->hide();
     // A cancelled dialog makes none.
-    form.Form.InterventionEntries().SetAsker([](std::int32_t) { return std::optional<THoldRequest>(); });
+    form.Form.Companions.InterventionEntries().SetAsker([](std::int32_t) { return std::optional<THoldRequest>(); });
     form.Choose(1, &TInterventionMenu::HoldAction);
-    QVERIFY(form.Form.Run().Interventions().Empty());
+    QVERIFY(form.Form.Companions.Run().Interventions().Empty());
     QCOMPARE(HoldTicks(3.0), std::uint64_t{60});
     QCOMPARE(HoldTicks(0.01), std::uint64_t{1});
     QCOMPARE(HoldTicks(1.52), std::uint64_t{30});

@@ -48,12 +48,12 @@ struct TKeys {
         TWindowOptions options;
         options.SteadyClock = true;
         options.Paused = true;
-        Form.Configure(options);
+        Form.Companions.Configure(options);
         Form.Timer1->stop();
         Form.show();
         QApplication::setActiveWindow(&Form);
     }
-    TRunControl& Run() { return Form.Run(); }
+    TRunControl& Run() { return Form.Companions.Run(); }
     void Steps(int count)
     {
         for (int i = 0; i < count; ++i)
@@ -170,7 +170,7 @@ void KeysTest::ctrlFormsActFromABox()
     QTest::keyClick(keys.Form.Edit7, Qt::Key_S, Qt::ControlModifier);
     QCOMPARE(keys.FrameDialogs, 1);
     QTest::keyClick(keys.Form.Edit7, Qt::Key_T, Qt::ControlModifier | Qt::ShiftModifier);
-    QVERIFY(keys.Form.SpaceTimeWindow() && keys.Form.SpaceTimeWindow()->isVisible());
+    QVERIFY(keys.Form.Companions.SpaceTimeWindow() && keys.Form.Companions.SpaceTimeWindow()->isVisible());
     TKeys::Focus(keys.Form.Edit7);
     QTest::keyClick(keys.Form.Edit7, Qt::Key_R, Qt::ControlModifier);
     QCOMPARE(keys.Run().CurrentTick(), 0u);
@@ -198,18 +198,20 @@ void KeysTest::keysActInEveryCompanionWindow()
     QFETCH(QString, window);
     TKeys keys;
     keys.Steps(40);
-    TInspection& look = keys.Form.Inspection();
+    TInspection& look = keys.Form.Companions.Inspection();
     const std::map<QString, std::function<QWidget*()>> open{
-        {"Controls", [&] { return static_cast<QWidget*>(&keys.Form.OpenControls()); }},
+        {"Controls", [&] { return static_cast<QWidget*>(&keys.Form.Companions.OpenControls()); }},
         {"Plots", [&] { return &look.OpenPlots().Window(); }},
-        {"Space-time", [&] { return static_cast<QWidget*>(&keys.Form.OpenSpaceTimeDiagram()); }},
-        {"Help", [&] { return static_cast<QWidget*>(&keys.Form.OpenHelp()); }},
+        {"Space-time", [&] { return static_cast<QWidget*>(&keys.Form.Companions.OpenSpaceTimeDiagram()); }},
+        {"Help", [&] { return static_cast<QWidget*>(&keys.Form.Companions.OpenHelp()); }},
         {"Detectors", [&] { return static_cast<QWidget*>(&look.OpenDetectors()); }},
         {"Car panel", [&] { return static_cast<QWidget*>(&look.OpenCarPanel()); }},
         {"Scenario",
          [&] {
              const QString path = QStringLiteral(JUNCTION_SOURCE_DIR "/data/scenarios/free-flow.json");
-             return keys.Form.OpenScenarioFile(path) ? static_cast<QWidget*>(keys.Form.ScenarioWindow()) : nullptr;
+             return keys.Form.Companions.Scenarios().OpenScenarioFile(path)
+                        ? static_cast<QWidget*>(keys.Form.Companions.Scenarios().Window())
+                        : nullptr;
          }},
     };
     QWidget* companion = open.at(window)();
@@ -243,7 +245,7 @@ void KeysTest::carsAndDetectorsFromTheKeyboard()
 {
     TKeys keys;
     keys.Steps(120);
-    TInspection& look = keys.Form.Inspection();
+    TInspection& look = keys.Form.Companions.Inspection();
     TKeys::Focus(keys.Form.Image1);
     QCOMPARE(look.SelectedSlot(), 0);
     // Right: the red car first, then the car that entered after it.
@@ -292,7 +294,7 @@ void KeysTest::restartAsksBeforeDiscardingMoreThanAMinute()
     QCOMPARE(keys.Form.Questions.size(), 1u);
     QVERIFY2(keys.Form.Questions[0].Text.contains("1.1 minutes"), qPrintable(keys.Form.Questions[0].Text));
     // The Controls window's button asks too.
-    TControlsWindow& controls = keys.Form.OpenControls();
+    TControlsWindow& controls = keys.Form.Companions.OpenControls();
     auto* button = controls.findChild<QPushButton*>(QStringLiteral("Restart"));
     QVERIFY(button);
     button->click();
@@ -304,7 +306,7 @@ void KeysTest::restartAsksBeforeDiscardingMoreThanAMinute()
     // The real box: a question whose default is Cancel.
     keys.Steps(1300);
     keys.Form.Dialogs().NextAnswers << false;
-    QVERIFY(!keys.Form.RestartAsked());
+    QVERIFY(!keys.Form.Companions.RestartAsked());
     QCOMPARE(keys.Run().CurrentTick(), 1300u);
 }
 
@@ -326,7 +328,7 @@ void KeysTest::helpAndMenuAreWrittenFromTheKeyTable()
                                         {"Controls\u2026", TCommand::Controls},
                                         {"Help", TCommand::Help}};
     int found = 0;
-    for (QAction* action : keys.Form.ImageMenu()->actions())
+    for (QAction* action : keys.Form.Companions.ImageMenu()->actions())
         if (const auto entry = entries.find(action->text()); entry != entries.end()) {
             QCOMPARE(action->shortcut(), ShownKey(entry->second));
             ++found;
@@ -346,7 +348,7 @@ void KeysTest::pastCarsAreSelectableThroughTheRecord()
     // through the 15-minute record: selected, its panel with its last values.
     TKeys keys;
     keys.Steps(1600);
-    TInspection& look = keys.Form.Inspection();
+    TInspection& look = keys.Form.Companions.Inspection();
     const auto fate = look.Record().FateOf(3, look.ShownTick());
     QVERIFY(fate.has_value());
     QVERIFY(fate->Tick + 1200 < look.ShownTick());
@@ -367,7 +369,7 @@ void KeysTest::panelRoundsForReadingAndCopiesInFull()
 {
     TKeys keys;
     keys.Steps(1600);
-    TInspection& look = keys.Form.Inspection();
+    TInspection& look = keys.Form.Companions.Inspection();
     // A turning car that left by the branch: its place is on the branch.
     std::optional<measure::TCarFate> branch;
     for (std::int32_t number = 1; number < 200 && !branch; ++number)
@@ -426,7 +428,7 @@ void KeysTest::frameFormatFollowsTheSuffix()
     TKeys keys;
     keys.Steps(10);
     const QString path = dir.filePath(name);
-    const bool saved = keys.Form.SaveFrame(keys.Form.Image1->Picture(), path);
+    const bool saved = keys.Form.Companions.Frames().SaveFrame(keys.Form.Image1->Picture(), path);
     QCOMPARE(saved, !format.isEmpty());
     if (format.isEmpty()) {
         QVERIFY(!QFile::exists(path));
@@ -446,20 +448,20 @@ void KeysTest::sceneDescriptionFollowsTheScene()
 {
     TKeys keys;
     keys.Steps(100);
-    keys.Form.DescribeScene();
+    keys.Form.Companions.DescribeScene();
     const QString first = keys.Form.Image1->accessibleDescription();
     QVERIFY2(first.contains(QStringLiteral("cars on the road")) && first.contains(QStringLiteral("red car")),
              qPrintable(first));
     QVERIFY(first.contains(QStringLiteral("no car selected")));
-    keys.Form.Inspection().SelectSlot(1);
+    keys.Form.Companions.Inspection().SelectSlot(1);
     keys.Steps(50);
-    keys.Form.DescribeScene();
+    keys.Form.Companions.DescribeScene();
     const QString second = keys.Form.Image1->accessibleDescription();
     QVERIFY(second != first);
-    QVERIFY2(second.contains(QStringLiteral("selected car %1").arg(keys.Form.Inspection().SelectedNumber())),
+    QVERIFY2(second.contains(QStringLiteral("selected car %1").arg(keys.Form.Companions.Inspection().SelectedNumber())),
              qPrintable(second));
     // The timer that brings it up to the scene, twice a second.
-    auto* timer = keys.Form.findChild<QTimer*>(QStringLiteral("SceneDescriptionTimer"));
+    auto* timer = keys.Form.Companions.findChild<QTimer*>(QStringLiteral("SceneDescriptionTimer"));
     QVERIFY(timer && timer->isActive());
     QCOMPARE(timer->interval(), 500);
 }
@@ -469,14 +471,14 @@ void KeysTest::scenarioDescriptionIsShownAndKept()
     QTemporaryDir dir;
     TKeys keys;
     const QString jam = QStringLiteral(JUNCTION_SOURCE_DIR "/data/scenarios/turning-jam.json");
-    QVERIFY(keys.Form.OpenScenarioFile(jam));
-    QVERIFY(keys.Form.ScenarioWindow() && keys.Form.ScenarioWindow()->isVisible());
-    const QString text = keys.Form.ScenarioWindow()->Text();
+    QVERIFY(keys.Form.Companions.Scenarios().OpenScenarioFile(jam));
+    QVERIFY(keys.Form.Companions.Scenarios().Window() && keys.Form.Companions.Scenarios().Window()->isVisible());
+    const QString text = keys.Form.Companions.Scenarios().Window()->Text();
     QVERIFY2(text.contains(QStringLiteral("A jam from turning groups")), qPrintable(text));
     QVERIFY(text.contains(QStringLiteral("2000 ticks")));
     keys.Steps(30);
     const QString saved = dir.filePath(QStringLiteral("saved.json"));
-    QVERIFY(keys.Form.SaveScenarioFile(saved));
+    QVERIFY(keys.Form.Companions.Scenarios().SaveScenarioFile(saved));
     QFile file(saved);
     QVERIFY(file.open(QIODevice::ReadOnly));
     const QJsonObject json = QJsonDocument::fromJson(file.readAll()).object();
@@ -485,15 +487,15 @@ void KeysTest::scenarioDescriptionIsShownAndKept()
 
     // A sweep's scenario: the window says what it does not run.
     const QString sweep = QStringLiteral(JUNCTION_SOURCE_DIR "/data/scenarios/turn-and-group-sweep.json");
-    QVERIFY(keys.Form.OpenScenarioFile(sweep));
-    const QString said = keys.Form.ScenarioWindow()->Text();
+    QVERIFY(keys.Form.Companions.Scenarios().OpenScenarioFile(sweep));
+    const QString said = keys.Form.Companions.Scenarios().Window()->Text();
     QVERIFY2(said.contains(QStringLiteral("Its sweep over turn, min_group"))
                  || said.contains(QStringLiteral("Its sweep over")),
              qPrintable(said));
     QVERIFY(said.contains(QStringLiteral("seeds")));
     // A plain restart ends the scenario's run: a save then has no description.
     keys.Run().Restart();
-    QVERIFY(keys.Form.RunningScenarioDescription().isEmpty());
+    QVERIFY(keys.Form.Companions.Scenarios().RunningDescription().isEmpty());
 }
 
 void KeysTest::controlsSayWhichClockAPastTickRanOn()
@@ -502,19 +504,19 @@ void KeysTest::controlsSayWhichClockAPastTickRanOn()
     options.Paused = true;
     TManualClock clock{1000};
     TRecordingForm form(clock);
-    form.Configure(options);
+    form.Companions.Configure(options);
     form.Timer1->stop();
     form.show();
     for (int i = 0; i < 60; ++i) {
         clock.Now += 50;
         form.Timer1Timer();
     }
-    TControlsWindow& controls = form.OpenControls();
-    form.Run().Seek(30);
+    TControlsWindow& controls = form.Companions.OpenControls();
+    form.Companions.Run().Seek(30);
     auto* text = controls.findChild<QLabel*>(QStringLiteral("Clock"));
     QVERIFY(text);
     QCOMPARE(text->text(), QStringLiteral("ran on the system clock; the steady clock from tick 31 on"));
-    form.Run().StepForward();
+    form.Companions.Run().StepForward();
     QCOMPARE(text->text(), QStringLiteral("on the steady clock since tick 31"));
 }
 

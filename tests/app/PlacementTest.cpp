@@ -43,14 +43,14 @@ struct TWindows {
     }
     std::map<QString, std::function<QWidget&()>> Openers()
     {
-        TForm1& form = *Form;
+        TRecordingForm& form = *Form;
         return {
-            {"Controls", [&form]() -> QWidget& { return form.OpenControls(); }},
-            {"Space-time", [&form]() -> QWidget& { return form.OpenSpaceTimeDiagram(); }},
-            {"Help", [&form]() -> QWidget& { return form.OpenHelp(); }},
-            {"Plots", [&form]() -> QWidget& { return form.Inspection().OpenPlots().Window(); }},
-            {"Detectors", [&form]() -> QWidget& { return form.Inspection().OpenDetectors(); }},
-            {"Car panel", [&form]() -> QWidget& { return form.Inspection().OpenCarPanel(); }},
+            {"Controls", [&form]() -> QWidget& { return form.Companions.OpenControls(); }},
+            {"Space-time", [&form]() -> QWidget& { return form.Companions.OpenSpaceTimeDiagram(); }},
+            {"Help", [&form]() -> QWidget& { return form.Companions.OpenHelp(); }},
+            {"Plots", [&form]() -> QWidget& { return form.Companions.Inspection().OpenPlots().Window(); }},
+            {"Detectors", [&form]() -> QWidget& { return form.Companions.Inspection().OpenDetectors(); }},
+            {"Car panel", [&form]() -> QWidget& { return form.Companions.Inspection().OpenCarPanel(); }},
         };
     }
 };
@@ -138,7 +138,7 @@ void PlacementTest::everyWindowFitsTheScreen()
         QVERIFY(window.width() >= window.minimumWidth() && window.height() >= window.minimumHeight());
     }
     // The plots' buttons are on the screen: all of the window is.
-    TPlotsView* plots = windows.Form->Inspection().Plots();
+    TPlotsView* plots = windows.Form->Companions.Inspection().Plots();
     for (QPushButton* button : plots->Window().findChildren<QPushButton*>())
         QVERIFY2(available.contains(QRect(button->mapToGlobal(QPoint(0, 0)), button->size())),
                  qPrintable(button->text()));
@@ -147,8 +147,8 @@ void PlacementTest::everyWindowFitsTheScreen()
 void PlacementTest::controlsLeaveThePauseButtonAndTheFiguresFree()
 {
     TWindows windows;
-    TForm1& form = *windows.Form;
-    QWidget& controls = form.OpenControls();
+    TRecordingForm& form = *windows.Form;
+    QWidget& controls = form.Companions.OpenControls();
     QCoreApplication::processEvents();
     const QRect column(form.mapToGlobal(QPoint(0, 0)), QSize(80, form.height()));  // Pause, the figures, the boxes
     QVERIFY2(!Outer(controls).intersects(column), qPrintable(QStringLiteral("controls %1,%2 %3x%4, form at %5,%6")
@@ -166,20 +166,20 @@ void PlacementTest::windowsOpenWhereTheyWereLeft()
     const QPoint moved = available.topLeft() + QPoint(40, 50);
     {
         TWindows windows;
-        QWidget& help = windows.Form->OpenHelp();
+        QWidget& help = windows.Form->Companions.OpenHelp();
         help.move(moved);
         QCoreApplication::processEvents();
         help.close();
     }
     {
         TWindows windows(false);
-        QWidget& help = windows.Form->OpenHelp();
+        QWidget& help = windows.Form->Companions.OpenHelp();
         QCOMPARE(help.pos(), moved);
         QVERIFY(available.contains(Outer(help)));
     }
     // Forgotten, it opens beside the main window again.
     TWindows windows;
-    QWidget& help = windows.Form->OpenHelp();
+    QWidget& help = windows.Form->Companions.OpenHelp();
     QVERIFY(help.pos() != moved);
 }
 

@@ -78,7 +78,7 @@ void PresentationTest::theFrameIsPaintedPixelForPixel()
 {
     TShownForm shown;
     shown.Ticks(40);
-    TPresentationWindow& view = shown.Form.OpenPresentation();
+    TPresentationWindow& view = shown.Form.Companions.OpenPresentation();
     QVERIFY(view.isFullScreen());
     QTRY_COMPARE(view.geometry(), view.screen()->geometry());
     // The first frame is painted whole, the later ones where cars moved
@@ -169,9 +169,9 @@ bool HasColour(const QImage& image, const QRect& box, const QColor& colour)
 void PresentationTest::aHeldCarIsMarked()
 {
     TShownForm shown;
-    TForm1& form = shown.Form;
+    TRecordingForm& form = shown.Form;
     shown.Ticks(40);
-    TPresentationWindow& view = form.OpenPresentation();
+    TPresentationWindow& view = form.Companions.OpenPresentation();
     QTRY_COMPARE(view.geometry(), view.screen()->geometry());
     int slot = 1;
     while (slot <= CarSlots && form.State.Cars[static_cast<std::size_t>(slot)].Kind == KindFree)
@@ -180,7 +180,7 @@ void PresentationTest::aHeldCarIsMarked()
     const std::int32_t number = form.State.Cars[static_cast<std::size_t>(slot)].Number;
     // Held at 0 km/h for 20 ticks: from the next tick on, the car stands
     // and the view marks it, in frames painted where cars moved only.
-    form.Run().Intervene(number, 0.0, 20);
+    form.Companions.Run().Intervene(number, 0.0, 20);
     const QColor orange = palette::Orange;
     for (int round = 0; round < 3; ++round) {
         shown.Ticks(round == 0 ? 1 : 6);
@@ -221,15 +221,15 @@ void PresentationTest::aHeldCarIsMarked()
     QCOMPARE(frame, expected);
     // A step back into the hold marks the car again.
     for (int i = 0; i < 5; ++i)
-        form.Run().StepBack();
+        form.Companions.Run().StepBack();
     QCOMPARE(view.HeldShown(), 1U << (slot - 1));
 }
 
 void PresentationTest::itFollowsTheForm()
 {
     TShownForm shown;
-    TForm1& form = shown.Form;
-    TPresentationWindow& view = form.OpenPresentation();
+    TRecordingForm& form = shown.Form;
+    TPresentationWindow& view = form.Companions.OpenPresentation();
     shown.Ticks(25);
     QCOMPARE(view.Figures()[0], form.Edit2->text());
     QCOMPARE(view.Figures()[1], form.Edit1->text());
@@ -242,9 +242,10 @@ void PresentationTest::itFollowsTheForm()
     form.Button1Click();
     QVERIFY(view.PausedShown());
     // A step back shows the tick before, and its frame.
-    form.Run().StepBack();
+    form.Companions.Run().StepBack();
     QCOMPARE(view.TimeText(), QStringLiteral("tick 24 \u00b7 0:01.20"));
-    QVERIFY(form.OpenScenarioFile(QStringLiteral(JUNCTION_SOURCE_DIR "/data/scenarios/phantom-jam.json")));
+    QVERIFY(form.Companions.Scenarios().OpenScenarioFile(
+        QStringLiteral(JUNCTION_SOURCE_DIR "/data/scenarios/phantom-jam.json")));
     QVERIFY(view.Caption().startsWith(QStringLiteral("A phantom jam")));
     QCOMPARE(view.TimeText(), QStringLiteral("tick 0 \u00b7 0:00.00"));
 }
@@ -252,16 +253,16 @@ void PresentationTest::itFollowsTheForm()
 void PresentationTest::keysWorkInIt()
 {
     TShownForm shown;
-    TForm1& form = shown.Form;
+    TRecordingForm& form = shown.Form;
     form.activateWindow();
     QTest::keyClick(&form, Qt::Key_F11);
-    TPresentationWindow* view = form.PresentationWindow();
+    TPresentationWindow* view = form.Companions.PresentationWindow();
     QVERIFY(view);
     QVERIFY(view->isVisible());
     // The form's keys in the presentation view: a step forward.
-    const std::uint64_t before = form.Run().CurrentTick();
+    const std::uint64_t before = form.Companions.Run().CurrentTick();
     QTest::keyClick(view, Qt::Key_Period);
-    QCOMPARE(form.Run().CurrentTick(), before + 1);
+    QCOMPARE(form.Companions.Run().CurrentTick(), before + 1);
     QCOMPARE(view->TimeText(), QStringLiteral("tick %1 \u00b7 0:00.05").arg(before + 1));
     QSignalSpy left(view, &TPresentationWindow::Left);
     QTest::keyClick(view, Qt::Key_Escape);

@@ -61,8 +61,8 @@ void RecordingMemoryTest::tenMinutesKeepTheHeapFlat()
     form.show();
     QVERIFY(QTest::qWaitForWindowExposed(&form));
     form.RecordingPath = dir.filePath(name);
-    form.ImageMenu()->actions().at(1)->trigger();
-    QVERIFY(form.Recording().Recording());
+    form.Companions.ImageMenu()->actions().at(1)->trigger();
+    QVERIFY(form.Companions.Frames().Recording().Recording());
 
     std::size_t baseline = 0;
     std::size_t highest = 0;
@@ -79,8 +79,8 @@ void RecordingMemoryTest::tenMinutesKeepTheHeapFlat()
             samples << QStringLiteral("%1: %2").arg(tick).arg(static_cast<qlonglong>(now));
         }
     }
-    QCOMPARE(form.Recording().Frames(), std::uint64_t{Ticks});
-    form.ImageMenu()->actions().at(1)->trigger();
+    QCOMPARE(form.Companions.Frames().Recording().Frames(), std::uint64_t{Ticks});
+    form.Companions.ImageMenu()->actions().at(1)->trigger();
     QVERIFY2(form.RecordingFailures.empty(),
              qPrintable(form.RecordingFailures.empty() ? QString() : form.RecordingFailures[0].Text));
     QVERIFY(QFileInfo::exists(form.RecordingPath));

@@ -50,7 +50,7 @@ struct TRecordingRun {
             Shown.push_back(Form->Image1->Picture().copy());
         }
     }
-    QAction* RecordEntry() const { return Form->ImageMenu()->actions().at(1); }
+    QAction* RecordEntry() const { return Form->Companions.ImageMenu()->actions().at(1); }
 };
 
 QStringList Entries(const QTemporaryDir& dir)
@@ -93,7 +93,7 @@ void RecordingTest::recordsEveryFrameShownAndNothingWhilePaused()
     shown.Ticks(30);
     form.RecordingPath = dir.filePath("run.gif");
     shown.RecordEntry()->trigger();
-    QVERIFY(form.Recording().Recording());
+    QVERIFY(form.Companions.Frames().Recording().Recording());
     QCOMPARE(shown.RecordEntry()->text(), QStringLiteral("Stop recording"));
     QVERIFY(form.RecordingSuggested.endsWith("junction-recording.gif"));
     shown.Shown.clear();
@@ -105,7 +105,7 @@ void RecordingTest::recordsEveryFrameShownAndNothingWhilePaused()
     QVERIFY(!form.Timer1->isActive());
     form.Image1->update();
     QTest::qWait(200);
-    QCOMPARE(form.Recording().Frames(), std::uint64_t{40});
+    QCOMPARE(form.Companions.Frames().Recording().Frames(), std::uint64_t{40});
     // A tick whose settings read fails shows the roads alone; that is
     // recorded (two reads fail in ten ticks; the box comes once per text).
     form.Edit3->setText("x");
@@ -116,7 +116,7 @@ void RecordingTest::recordsEveryFrameShownAndNothingWhilePaused()
     QVERIFY(!QFileInfo::exists(form.RecordingPath));
 
     shown.RecordEntry()->trigger();
-    QVERIFY(!form.Recording().Recording());
+    QVERIFY(!form.Companions.Frames().Recording().Recording());
     QCOMPARE(shown.RecordEntry()->text(), QStringLiteral("Record\u2026"));
     QVERIFY(form.RecordingFailures.empty());
     QCOMPARE(Entries(dir), QStringList{"run.gif"});
@@ -130,7 +130,7 @@ void RecordingTest::recordsEveryFrameShownAndNothingWhilePaused()
     form.RecordingPath = QStringLiteral("");  // cancelled
     shown.RecordEntry()->trigger();
     QCOMPARE(form.RecordingSuggested, dir.filePath("run.gif"));
-    QVERIFY(!form.Recording().Recording());
+    QVERIFY(!form.Companions.Frames().Recording().Recording());
 }
 
 void RecordingTest::stepsAndRewindsRecordWhatIsShown()
@@ -144,11 +144,11 @@ void RecordingTest::stepsAndRewindsRecordWhatIsShown()
     shown.Shown.clear();
     const auto showing = [&] { shown.Shown.push_back(form.Image1->Picture().copy()); };
     for (int i = 0; i < 4; ++i) {
-        form.Run().StepForward();
+        form.Companions.Run().StepForward();
         showing();
     }
     for (int i = 0; i < 3; ++i) {
-        form.Run().StepBack();
+        form.Companions.Run().StepBack();
         showing();
     }
     shown.Ticks(2);
@@ -214,8 +214,8 @@ void RecordingTest::fileDialogOffersTheFormatsAndAddsTheChosenExtension()
     QVERIFY(saving);
     QCOMPARE(filters, QStringList({"GIF animations (*.gif)", "MP4 videos (*.mp4)", "WebM videos (*.webm)"}));
     QCOMPARE(selectedFilter, QStringLiteral("GIF animations (*.gif)"));  // as the suggested name has it
-    QVERIFY(form.Recording().Recording());
-    QCOMPARE(form.Recording().Path(), dir.filePath("chosen.mp4"));
+    QVERIFY(form.Companions.Frames().Recording().Recording());
+    QCOMPARE(form.Companions.Frames().Recording().Path(), dir.filePath("chosen.mp4"));
     shown.Ticks(5);
     shown.RecordEntry()->trigger();
     QVERIFY(QFileInfo(dir.filePath("chosen.mp4")).size() > 0);
@@ -246,7 +246,7 @@ void RecordingTest::recordingThatCannotStartLeavesNothing()
     if (name == "folder.gif")
         QVERIFY(QDir(dir.path()).mkdir(name));
     shown.RecordEntry()->trigger();
-    QVERIFY(!form.Recording().Recording());
+    QVERIFY(!form.Companions.Frames().Recording().Recording());
     QCOMPARE(form.RecordingFailures.size(), std::size_t{1});
     QCOMPARE(form.RecordingFailures[0].Text,
              QStringLiteral("Could not record to %1: %2").arg(QDir::toNativeSeparators(form.RecordingPath), reason));
@@ -270,16 +270,17 @@ void RecordingTest::failureWhileRecordingEndsIt()
     form.RecordingPath = dir.filePath("full.gif");
     QVERIFY(QFile::link("/dev/full", form.RecordingPath));
     shown.RecordEntry()->trigger();
-    QVERIFY(form.Recording().Recording());
+    QVERIFY(form.Companions.Frames().Recording().Recording());
     QVERIFY(form.Image1->RecordingMarkShown());
-    for (int i = 0; i < 400 && form.Recording().Recording(); ++i)
+    for (int i = 0; i < 400 && form.Companions.Frames().Recording().Recording(); ++i)
         shown.Ticks(1);
-    if (form.Recording().Recording())
+    if (form.Companions.Frames().Recording().Recording())
         shown.RecordEntry()->trigger();
-    QVERIFY(!form.Recording().Recording());
+    QVERIFY(!form.Companions.Frames().Recording().Recording());
     QCOMPARE(form.RecordingFailures.size(), std::size_t{1});
     const QString prefix = "Could not record to " + form.RecordingPath + ": ";
-    QVERIFY2(form.RecordingFailures[0].Text.startsWith(prefix) && form.RecordingFailures[0].Text.size() > prefix.size() + 5,
+    QVERIFY2(form.RecordingFailures[0].Text.startsWith(prefix)
+                 && form.RecordingFailures[0].Text.size() > prefix.size() + 5,
              qPrintable(form.RecordingFailures[0].Text));
     QCOMPARE(shown.RecordEntry()->text(), QStringLiteral("Record\u2026"));
     QVERIFY(!form.Image1->RecordingMarkShown());

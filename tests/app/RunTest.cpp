@@ -56,7 +56,7 @@ struct TRun {
             ++FrameDialogs;
             return QString();
         };
-        Form.Configure(options);
+        Form.Companions.Configure(options);
         Form.Timer1->stop();
         Form.show();
     }
@@ -67,7 +67,7 @@ struct TRun {
         options.Paused = true;
         return options;
     }
-    TRunControl& Run() { return Form.Run(); }
+    TRunControl& Run() { return Form.Companions.Run(); }
     void Events(int count, int speed)
     {
         Run().SetSpeed(speed);
@@ -288,9 +288,9 @@ void RunTest::aPastTickShowsItsFrameAndTexts()
     QVERIFY(failed >= 1);
     QCOMPARE(run.Form.Edit7->text(), QStringLiteral("9"));
     // The diagram shows the history up to the tick shown.
-    QCOMPARE(run.Form.SpaceTime().LastTick(), run.Run().History().At(120).CompletedTicks);
+    QCOMPARE(run.Form.Companions.SpaceTime().LastTick(), run.Run().History().At(120).CompletedTicks);
     run.Run().Seek(70);
-    QCOMPARE(run.Form.SpaceTime().LastTick(), run.Run().History().At(70).CompletedTicks);
+    QCOMPARE(run.Form.Companions.SpaceTime().LastTick(), run.Run().History().At(70).CompletedTicks);
 }
 
 void RunTest::restartEqualsAFreshProgram()
@@ -321,7 +321,7 @@ void RunTest::restartEqualsAFreshProgram()
         QCOMPARE(used.Form.Image1->Picture(), fresh.Form.Image1->Picture());
         for (QLineEdit* TForm1::*box : {&TForm1::Edit1, &TForm1::Edit2, &TForm1::Edit9})
             QCOMPARE((used.Form.*box)->text(), (fresh.Form.*box)->text());
-        QCOMPARE(used.Form.SpaceTime().LastTick(), fresh.Form.SpaceTime().LastTick());
+        QCOMPARE(used.Form.Companions.SpaceTime().LastTick(), fresh.Form.Companions.SpaceTime().LastTick());
     }
 }
 
@@ -463,7 +463,7 @@ void RunTest::keysNeverLeaveAnEditBox()
     TRun run;
     run.Events(10, NormalSpeed);
     QApplication::setActiveWindow(&run.Form);
-    TControlsWindow& controls = run.Form.OpenControls();
+    TControlsWindow& controls = run.Form.Companions.OpenControls();
     QApplication::setActiveWindow(&run.Form);
     for (QLineEdit* edit : {run.Form.Edit7, run.Form.Edit1, controls.SeedBox()}) {
         QApplication::setActiveWindow(edit->window());
@@ -478,11 +478,11 @@ void RunTest::keysNeverLeaveAnEditBox()
         QCOMPARE(run.Run().Speed(), speed);
         QVERIFY(!run.Form.Timer1->isActive());
         QVERIFY(run.Form.isVisible());
-        QVERIFY(!run.Form.ImageMenu()->isVisible());
+        QVERIFY(!run.Form.Companions.ImageMenu()->isVisible());
         QCOMPARE(run.FrameDialogs, 0);
-        QVERIFY(!run.Form.SpaceTimeWindow());
-        QVERIFY(!run.Form.Inspection().Plots());
-        QVERIFY(!run.Form.Inspection().Detectors());
+        QVERIFY(!run.Form.Companions.SpaceTimeWindow());
+        QVERIFY(!run.Form.Companions.Inspection().Plots());
+        QVERIFY(!run.Form.Companions.Inspection().Detectors());
     }
     if (key == Qt::Key_Period || key == Qt::Key_Comma) {
         QCOMPARE(run.Form.Edit7->text(), QStringLiteral("1") + QChar(key));
@@ -515,17 +515,17 @@ void RunTest::keysRunTheirCommands()
     QTest::keyClick(run.Form.Button1, Qt::Key_S, Qt::ControlModifier);
     QCOMPARE(run.FrameDialogs, 1);
     QTest::keyClick(run.Form.Button1, Qt::Key_F10, Qt::ShiftModifier);
-    QVERIFY(run.Form.ImageMenu()->isVisible());
-    run.Form.ImageMenu()->close();
+    QVERIFY(run.Form.Companions.ImageMenu()->isVisible());
+    run.Form.Companions.ImageMenu()->close();
     QTest::keyClick(run.Form.Button1, Qt::Key_Menu);
-    QVERIFY(run.Form.ImageMenu()->isVisible());
-    run.Form.ImageMenu()->close();
+    QVERIFY(run.Form.Companions.ImageMenu()->isVisible());
+    run.Form.Companions.ImageMenu()->close();
     QTest::keyClick(run.Form.Button1, Qt::Key_C);
-    QVERIFY(run.Form.ControlsWindow() && run.Form.ControlsWindow()->isVisible());
+    QVERIFY(run.Form.Companions.ControlsWindow() && run.Form.Companions.ControlsWindow()->isVisible());
     // The keys work in the Controls window too.
-    QApplication::setActiveWindow(run.Form.ControlsWindow());
-    run.Form.ControlsWindow()->ForwardButton()->setFocus();
-    QTest::keyClick(run.Form.ControlsWindow()->ForwardButton(), Qt::Key_Period);
+    QApplication::setActiveWindow(run.Form.Companions.ControlsWindow());
+    run.Form.Companions.ControlsWindow()->ForwardButton()->setFocus();
+    QTest::keyClick(run.Form.Companions.ControlsWindow()->ForwardButton(), Qt::Key_Period);
     QCOMPARE(run.Run().CurrentTick(), 1u);
     QTest::keyClick(run.Form.Button1, Qt::Key_F1);
     QTest::keyClick(run.Form.Button1, Qt::Key_Q, Qt::ControlModifier);
@@ -604,7 +604,7 @@ void RunTest::commandLine()
 void RunTest::controlsWindowFollowsTheRun()
 {
     TRun run;
-    TControlsWindow& controls = run.Form.OpenControls();
+    TControlsWindow& controls = run.Form.Companions.OpenControls();
     QSignalSpy shown(&run.Run(), &TRunControl::TickShown);
     QSignalSpy viewed(&run.Run(), &TRunControl::ViewChanged);
     controls.ForwardButton()->click();

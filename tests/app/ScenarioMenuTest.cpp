@@ -5,6 +5,7 @@
 // recorders; the run goes on the steady clock, so the whole state compares.
 
 #include "app/control/RunControl.h"
+#include "app/Companions.h"
 #include "app/form/TForm1.h"
 #include "experiment/Scenario.h"
 #include "sim/options/Options.h"
@@ -28,10 +29,11 @@ using namespace junction;
 
 namespace {
 
-// A form whose file dialogs and boxes are answered through its seam.
+// A form with its wiring whose file dialogs and boxes are answered through
+// its seam.
 class TScenarioForm final : public TForm1 {
 public:
-    explicit TScenarioForm(TTickClock& clock) : TForm1(clock)
+    explicit TScenarioForm(TTickClock& clock) : TForm1(clock), Companions(*this)
     {
         Dialogs().FileAnswer = [this](const TFileRequest& request) {
             Asked << request.Start;
@@ -46,6 +48,7 @@ public:
             return true;
         };
     }
+    TCompanions Companions;
     QString Answer;                // what the file dialog answers
     QStringList Asked;             // where each dialog started
     QStringList ScenarioFailures;  // the warning boxes shown
@@ -97,13 +100,13 @@ void ScenarioMenuTest::menuHasBothEntries()
 {
     TRun run;
     QStringList entries;
-    for (const QAction* action : run.Form.ImageMenu()->actions())
+    for (const QAction* action : run.Form.Companions.ImageMenu()->actions())
         entries << action->text();
     QVERIFY(entries.contains(QStringLiteral("Open scenario\u2026")));
     QVERIFY(entries.contains(QStringLiteral("Save scenario\u2026")));
     // The open dialog starts among the scenarios that come with the program
     // when it finds them beside itself, as in the build tree.
-    run.Form.OpenScenario();
+    run.Form.Companions.Scenarios().OpenScenario();
     QCOMPARE(run.Form.Asked.size(), 1);
     QVERIFY2(run.Form.Asked.front().endsWith(QStringLiteral("share/junction/scenarios")),
              qPrintable(run.Form.Asked.front()));
@@ -117,10 +120,10 @@ void ScenarioMenuTest::openedScenarioRunsAsJunctionSimRunsIt()
                     "set": [{"tick": 60, "box": "max-speed", "text": "60"}, {"tick": 90, "box": "turn", "text": "x"}]})");
     TRun run;
     run.Ticks(25);  // a run under way, which the scenario replaces
-    QVERIFY(run.Form.OpenScenarioFile(path));
+    QVERIFY(run.Form.Companions.Scenarios().OpenScenarioFile(path));
     QVERIFY(run.Form.ScenarioFailures.isEmpty());
-    QCOMPARE(run.Form.Run().CurrentTick(), 0u);
-    QCOMPARE(run.Form.Run().Seed(), 5u);
+    QCOMPARE(run.Form.Companions.Run().CurrentTick(), 0u);
+    QCOMPARE(run.Form.Companions.Run().Seed(), 5u);
     QCOMPARE(run.Form.Edit5->text(), QStringLiteral("40"));
     QCOMPARE(run.Form.Edit8->text(), QStringLiteral("2"));
     QCOMPARE(run.Form.Edit3->text(), QStringLiteral("10"));  // the form's default: the file leaves it out
@@ -160,15 +163,15 @@ void ScenarioMenuTest::badScenarioShowsOneBoxAndChangesNothing()
     run.Ticks(30);
     const TTrafficState before = run.Form.State;
     run.Form.Answer = path;
-    run.Form.OpenScenario();
+    run.Form.Companions.Scenarios().OpenScenario();
     QCOMPARE(run.Form.ScenarioFailures.size(), 1);
     QVERIFY2(run.Form.ScenarioFailures.front().contains(named), qPrintable(run.Form.ScenarioFailures.front()));
     QVERIFY(run.Form.ScenarioFailures.front().contains(path));
     QVERIFY(run.Form.State == before);
-    QCOMPARE(run.Form.Run().CurrentTick(), 30u);
+    QCOMPARE(run.Form.Companions.Run().CurrentTick(), 30u);
     QCOMPARE(run.Form.Edit5->text(), QStringLiteral("25"));
     run.Ticks(1);
-    QCOMPARE(run.Form.Run().CurrentTick(), 31u);
+    QCOMPARE(run.Form.Companions.Run().CurrentTick(), 31u);
 }
 
 void ScenarioMenuTest::savedRunReplaysInJunctionSim()
@@ -176,14 +179,14 @@ void ScenarioMenuTest::savedRunReplaysInJunctionSim()
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("saved.json"));
     TRun run;
-    run.Form.Run().RestartWithSeed(77);
+    run.Form.Companions.Run().RestartWithSeed(77);
     run.Ticks(40);
     run.Form.Edit5->setText(QStringLiteral("60"));
     run.Ticks(40);
     run.Form.Edit8->setText(QStringLiteral("4"));
     run.Ticks(45);
     run.Form.Answer = path;
-    run.Form.SaveScenario();
+    run.Form.Companions.Scenarios().SaveScenario();
     QVERIFY(run.Form.ScenarioFailures.isEmpty());
 
     const experiment::TScenario saved = experiment::ReadScenarioFile(path);
@@ -197,13 +200,13 @@ void ScenarioMenuTest::savedRunReplaysInJunctionSim()
     QVERIFY(run.Form.State == runner.State());
 
     // Opened again, the saved scenario runs the same traffic.
-    QVERIFY(run.Form.OpenScenarioFile(path));
+    QVERIFY(run.Form.Companions.Scenarios().OpenScenarioFile(path));
     run.Ticks(125);
     QVERIFY(run.Form.State == runner.State());
 
     // A file that cannot be written: one box.
     run.Form.Answer = dir.filePath(QStringLiteral("missing/folder/s.json"));
-    run.Form.SaveScenario();
+    run.Form.Companions.Scenarios().SaveScenario();
     QCOMPARE(run.Form.ScenarioFailures.size(), 1);
     QVERIFY(run.Form.ScenarioFailures.front().startsWith(QStringLiteral("Could not save the scenario to ")));
 }
@@ -220,7 +223,7 @@ void ScenarioMenuTest::aCommaLocaleSavesItsSeparatorAndOpensFilesOfOthers()
     // junction-sim reads them as the window did ("1.5" fails in both).
     TRun run;
     run.Form.Edit3->setText(QStringLiteral("7,5"));
-    run.Form.Run().RestartWithSeed(12);
+    run.Form.Companions.Run().RestartWithSeed(12);
     run.Ticks(40);
     run.Form.Edit4->setText(QStringLiteral("1.5"));
     run.Ticks(20);
@@ -228,7 +231,7 @@ void ScenarioMenuTest::aCommaLocaleSavesItsSeparatorAndOpensFilesOfOthers()
     run.Form.Edit4->setText(QStringLiteral("90,5"));
     run.Ticks(40);
     run.Form.Answer = saved;
-    run.Form.SaveScenario();
+    run.Form.Companions.Scenarios().SaveScenario();
     QVERIFY(run.Form.ScenarioFailures.isEmpty());
     const experiment::TScenario scenario = experiment::ReadScenarioFile(saved);
     QCOMPARE(scenario.DecimalSeparator, std::optional<std::string>(","));
@@ -240,7 +243,7 @@ void ScenarioMenuTest::aCommaLocaleSavesItsSeparatorAndOpensFilesOfOthers()
     const QString point = dir.filePath(QStringLiteral("point.json"));
     Write(point, R"({"turn": "22.5", "min_speed": 8.25, "seed": 4,
                      "set": [{"tick": 30, "box": "max-speed", "text": " -8.05e1"}, {"tick": 60, "box": "turn", "text": "x"}]})");
-    QVERIFY(run.Form.OpenScenarioFile(point));
+    QVERIFY(run.Form.Companions.Scenarios().OpenScenarioFile(point));
     QCOMPARE(run.Form.Edit5->text(), QStringLiteral("22,5"));
     QCOMPARE(run.Form.Edit3->text(), QStringLiteral("8,25"));
     run.Ticks(100);
@@ -252,14 +255,14 @@ void ScenarioMenuTest::aCommaLocaleSavesItsSeparatorAndOpensFilesOfOthers()
     const QString unsure = dir.filePath(QStringLiteral("unsure.json"));
     Write(unsure, R"({"set": [{"tick": 5, "box": "turn", "text": "10"}, {"tick": 9, "box": "turn", "text": "1,5"}]})");
     const TTrafficState shown = run.Form.State;
-    QVERIFY(!run.Form.OpenScenarioFile(unsure));
+    QVERIFY(!run.Form.Companions.Scenarios().OpenScenarioFile(unsure));
     QCOMPARE(run.Form.ScenarioFailures.size(), 1);
     QCOMPARE(run.Form.ScenarioFailures.front(),
              unsure
                  + QStringLiteral(": set[1].text: '1,5' does not read with this window's decimal separator ',' as "
                                   "it does with the file's '.'"));
     QVERIFY(run.Form.State == shown);
-    QCOMPARE(run.Form.Run().CurrentTick(), 100u);
+    QCOMPARE(run.Form.Companions.Run().CurrentTick(), 100u);
 }
 
 QTEST_MAIN(ScenarioMenuTest)

@@ -2,7 +2,8 @@
 """Checks the direction of the includes between the folders of src/.
 
 Every quoted include names its folder ("traffic/Boxes.h"). A folder may
-include its own headers and those of the folders below it in LAYERS; no two
+include its own headers and those of the folders below it in LAYERS; the
+window's rooms (APP_ROOMS) are ordered the same way among themselves; no two
 folders may include each other, directly or round a longer loop. Prints each
 include that breaks this and exits 1, else prints the folder graph and exits 0.
 
@@ -26,11 +27,16 @@ LAYERS = [
     "experiment",
 ]
 FACES = ["app", "sim", "python", "web"]
-# The window's rooms still include each other: the form opens its companion
-# windows itself, and they reach back to the form. Loops among app/ and its
-# subfolders are listed, not refused, until the form knows none of them; a
-# loop that leaves app/ is refused.
-TOLERATED_LOOPS = "app"
+# The rooms of the window, lowest first: a room may include only rooms listed
+# before it. The form knows no other room; the wiring at app/ itself, on
+# top, is the one place that includes them all.
+APP_ROOMS = [
+    "app/form",
+    "app/control",
+    "app/inspect",
+    "app/teach",
+    "app",
+]
 
 # Headers that the build writes: uic's ui_*.h and the version.
 GENERATED = {"Version.h"}
@@ -44,6 +50,23 @@ def folder_of(path):
 
 def top(folder):
     return folder.split("/")[0]
+
+
+def room(folder):
+    """The room of the window that folder lies in: app/ROOM, or app itself."""
+    parts = folder.split("/")
+    return "/".join(parts[:2]) if len(parts) > 1 else parts[0]
+
+
+def room_problem(where, here, there, target):
+    """The refusal of an include from the window's room of here into that of there, if any."""
+    a, b = room(here), room(there)
+    for name in (a, b):
+        if name not in APP_ROOMS:
+            return [f"{where}: {name} is not a known room of the window (\"{target}\")"]
+    if APP_ROOMS.index(b) > APP_ROOMS.index(a):
+        return [f"{where}: {a} includes {b}, a room above it (\"{target}\")"]
+    return []
 
 
 def main():
@@ -78,6 +101,8 @@ def main():
                     edges.setdefault(here, set()).add(there)
                     a, b = top(here), top(there)
                     if a == b:
+                        if a == "app":
+                            problems.extend(room_problem(f"src/{source}:{number}", here, there, target))
                         continue
                     if b in FACES:
                         problems.append(f"src/{source}:{number}: {a} includes the face {b} (\"{target}\")")
@@ -88,7 +113,6 @@ def main():
     # Loops between folders, the subfolders of a face included.
     state = {}
     stack = []
-    tolerated = []
 
     def visit(node):
         state[node] = 1
@@ -96,11 +120,7 @@ def main():
         for nxt in sorted(edges.get(node, ())):
             if state.get(nxt) == 1:
                 loop = stack[stack.index(nxt):] + [nxt]
-                text = "folders include each other: " + " -> ".join(loop)
-                if all(top(folder) == TOLERATED_LOOPS for folder in loop):
-                    tolerated.append(text)
-                else:
-                    problems.append(text)
+                problems.append("folders include each other: " + " -> ".join(loop))
             elif nxt not in state:
                 visit(nxt)
         stack.pop()
@@ -114,8 +134,6 @@ def main():
         return 1
     for node in sorted(edges):
         print(f"{node} -> {', '.join(sorted(edges[node]))}")
-    for text in tolerated:
-        print("tolerated for now:", text)
     return 0
 
 

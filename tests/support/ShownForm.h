@@ -1,11 +1,15 @@
 #pragma once
 
 // The window as the tests and benchmarks of the window drive it: a shown
-// form on Qt's offscreen platform whose timer is stopped, ticked by calling
-// Timer1Timer with a fake clock, and whose dialogs and message boxes only
-// record what they would show.
+// form with its wiring (TCompanions) on Qt's offscreen platform whose timer
+// is stopped, ticked by calling Timer1Timer with a fake clock, and whose
+// dialogs and message boxes only record what they would show.
 
 #include "app/CompanionPlacement.h"
+#include "app/Companions.h"
+#include "app/FrameOutput.h"
+#include "app/Scenarios.h"
+#include "render/SpaceTimeLiveView.h"
 #include "app/control/WindowOptions.h"
 #include "app/form/TForm1.h"
 #include "traffic/TickClock.h"
@@ -26,7 +30,8 @@ struct TShownBox {
     QString Caption;
 };
 
-// A form whose dialogs (TDialogs, its seam) are answered: the frame dialog by
+// A form with its wiring, as main() makes them (Companions), whose dialogs
+// (TDialogs, its seam) are answered: the frame dialog by
 // Ask (the real dialog when Ask is empty), the recording dialog by
 // RecordingPath, and whose message boxes record their text and caption.
 // WhileOpen runs while a box counts as open, as the ticks of its modal loop
@@ -36,10 +41,10 @@ class TRecordingForm final : public TForm1 {
 public:
     // forget: windows open where a first run of the program opens them,
     // whatever earlier forms kept.
-    explicit TRecordingForm(TTickClock& clock, bool forget = true) : TForm1(clock)
+    explicit TRecordingForm(TTickClock& clock, bool forget = true) : TForm1(clock), Companions(*this)
     {
         if (forget)
-            Placement().Forget();
+            Companions.Placement().Forget();
         Dialogs().FileAnswer = [this](const TFileRequest& request) -> QString {
             switch (request.Question) {
             case TFileQuestion::SaveFrame:
@@ -71,6 +76,8 @@ public:
         };
     }
 
+    // Everything beside the form; it goes before the form does.
+    TCompanions Companions;
     std::function<QString(const QString& suggested)> Ask;
     // The recording dialog's answer (the real dialog when it is a null
     // string), what that dialog was last offered, and the recording's
@@ -132,8 +139,9 @@ struct TShownForm {
     }
 };
 
-// A shown form of type TForm, started as --steady-clock --paused would start
-// it, that steps by hand: every tick as the Controls window's step runs it.
+// A shown form of type TForm (a form with its wiring, Companions), started as
+// --steady-clock --paused would start it, that steps by hand: every tick as
+// the Controls window's step runs it.
 template <typename TForm = TRecordingForm>
 struct TSteppedForm {
     TManualClock Clock{1000};
@@ -144,14 +152,14 @@ struct TSteppedForm {
         TWindowOptions options;
         options.SteadyClock = true;
         options.Paused = true;
-        Form.Configure(options);
+        Form.Companions.Configure(options);
         Form.Timer1->stop();
         Form.show();
     }
     void Steps(int count)
     {
         for (int i = 0; i < count; ++i)
-            Form.Run().StepForward();
+            Form.Companions.Run().StepForward();
     }
 };
 

@@ -2,7 +2,7 @@
 
 #include "app/control/RunControl.h"
 #include "app/control/RunSpeed.h"
-#include "app/ScreenLocale.h"
+#include "app/form/ScreenLocale.h"
 
 #include <QClipboard>
 #include <QComboBox>
@@ -51,7 +51,21 @@ TControlsWindow::TControlsWindow(TRunControl& run, QWidget* parent) : QWidget(pa
     setObjectName(QStringLiteral("ControlsWindow"));
     setWindowTitle(QStringLiteral("Junction traffic \u2013 Controls"));
     setAttribute(Qt::WA_QuitOnClose, false);
+    MakeTransport();
+    MakeTimeline();
+    MakeRestart();
+    MakeClockAndCopy();
+    LayOut();
+    ConnectControls();
+    connect(&Run, &TRunControl::TickShown, this, &TControlsWindow::UpdateTick);
+    connect(&Run, &TRunControl::ViewChanged, this, &TControlsWindow::UpdateTick);
+    connect(&Run, &TRunControl::Restarted, this, &TControlsWindow::UpdateTick);
+    connect(&Run, &TRunControl::ControlsChanged, this, &TControlsWindow::UpdateControls);
+    UpdateControls();
+}
 
+void TControlsWindow::MakeTransport()
+{
     RunPause = new QPushButton(this);
     RunPause->setObjectName(QStringLiteral("RunPause"));
     RunPause->setToolTip(QStringLiteral("Runs or pauses the animation, as \"Pause\" does (key P)"));
@@ -68,7 +82,10 @@ TControlsWindow::TControlsWindow(TRunControl& run, QWidget* parent) : QWidget(pa
     for (const TRunSpeed& speed : RunSpeeds)
         Speed->addItem(QString::fromUtf8(speed.Label));
     Speed->setToolTip(QStringLiteral("Ticks per timer event (keys + and -)"));
+}
 
+void TControlsWindow::MakeTimeline()
+{
     TickText = new QLabel(this);
     TickText->setObjectName(QStringLiteral("Tick"));
     TickText->setTextInteractionFlags(Qt::TextSelectableByMouse);
@@ -81,7 +98,10 @@ TControlsWindow::TControlsWindow(TRunControl& run, QWidget* parent) : QWidget(pa
                                       "or stepping on from there starts a new branch."));
     KeptText = new QLabel(this);
     KeptText->setObjectName(QStringLiteral("Kept"));
+}
 
+void TControlsWindow::MakeRestart()
+{
     RestartPlain = new QPushButton(QStringLiteral("Restart"), this);
     RestartPlain->setObjectName(QStringLiteral("Restart"));
     RestartPlain->setToolTip(QStringLiteral("A fresh start of the traffic; the settings keep their texts (key R)"));
@@ -96,7 +116,10 @@ TControlsWindow::TControlsWindow(TRunControl& run, QWidget* parent) : QWidget(pa
     SeedEdit->setMaximumWidth(110);
     SeedMessage = new QLabel(this);
     SeedMessage->setObjectName(QStringLiteral("SeedMessage"));
+}
 
+void TControlsWindow::MakeClockAndCopy()
+{
     SystemClock = new QRadioButton(QStringLiteral("System clock"), this);
     SystemClock->setObjectName(QStringLiteral("SystemClock"));
     SystemClock->setToolTip(QStringLiteral("The flow estimate reads the system's milliseconds"));
@@ -115,7 +138,10 @@ TControlsWindow::TControlsWindow(TRunControl& run, QWidget* parent) : QWidget(pa
     // note changes.
     CopyNote->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     CopyNote->setMinimumHeight(3 * CopyNote->fontMetrics().lineSpacing());
+}
 
+void TControlsWindow::LayOut()
+{
     auto* layout = new QVBoxLayout(this);
     auto* transport = new QHBoxLayout;
     transport->addWidget(RunPause);
@@ -149,7 +175,10 @@ TControlsWindow::TControlsWindow(TRunControl& run, QWidget* parent) : QWidget(pa
     layout->addLayout(clock);
     layout->addWidget(Copy);
     layout->addWidget(CopyNote);
+}
 
+void TControlsWindow::ConnectControls()
+{
     connect(RunPause, &QPushButton::clicked, &Run, &TRunControl::ToggleRunning);
     connect(Back, &QPushButton::clicked, &Run, &TRunControl::StepBack);
     connect(Forward, &QPushButton::clicked, &Run, &TRunControl::StepForward);
@@ -176,12 +205,6 @@ TControlsWindow::TControlsWindow(TRunControl& run, QWidget* parent) : QWidget(pa
             Run.SetSteadyChosen(true);
     });
     connect(Copy, &QPushButton::clicked, this, &TControlsWindow::CopyCommand);
-
-    connect(&Run, &TRunControl::TickShown, this, &TControlsWindow::UpdateTick);
-    connect(&Run, &TRunControl::ViewChanged, this, &TControlsWindow::UpdateTick);
-    connect(&Run, &TRunControl::Restarted, this, &TControlsWindow::UpdateTick);
-    connect(&Run, &TRunControl::ControlsChanged, this, &TControlsWindow::UpdateControls);
-    UpdateControls();
 }
 
 void TControlsWindow::UpdateControls()

@@ -55,6 +55,16 @@ public:
     std::function<bool()> ConfirmRestart;
 
 private:
+    // The parts of the window, made in this order by the constructor: the
+    // run/pause, step and speed controls; the tick, the clock and the
+    // timeline; the restarts and the seed; the start clock and the copy.
+    void MakeTransport();
+    void MakeTimeline();
+    void MakeRestart();
+    void MakeClockAndCopy();
+    void LayOut();
+    // What each control does to the run.
+    void ConnectControls();
     void UpdateControls();
     void UpdateTick();
 

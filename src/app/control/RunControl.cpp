@@ -2,8 +2,8 @@
 
 #include "app/control/RunSpeed.h"
 #include "app/control/SimCommandText.h"
+#include "app/form/FormTickHooks.h"
 #include "app/form/TForm1.h"
-#include "app/inspect/Inspection.h"
 #include "run/TickHooks.h"
 
 #include <QCoreApplication>
@@ -22,39 +22,16 @@ namespace {
 
 constexpr std::array<TBox, DisplayCount> DisplayBoxes = {TBox::Edit1, TBox::Edit2, TBox::Edit9};
 
-// The window's part within a tick: the roads drawn first when the tick is
-// drawn, and the closer look, which sees the cars before the step and
-// between its two phases and may have the traffic step record its rules.
-class TWindowTickHooks final : public TTickHooks {
-public:
-    TWindowTickHooks(TForm1& form, bool drawn) : Form(form), Drawn(drawn) {}
-    void BeforeTick(const TTrafficState&) override { Form.BeginTick(Drawn); }
-    TStepRecord* StepRecordToWrite() override { return Form.Inspection().StepRecordToWrite(); }
-    void AfterTrafficStep(const TTrafficState& state) override { Form.Inspection().AfterTrafficStep(state); }
-
-private:
-    TForm1& Form;
-    bool Drawn;
-};
-
-// The closer look alone, for a step that no tick of the run frames.
-class TInspectionHooks final : public TTickHooks {
-public:
-    explicit TInspectionHooks(TForm1& form) : Form(form) {}
-    TStepRecord* StepRecordToWrite() override { return Form.Inspection().StepRecordToWrite(); }
-    void AfterTrafficStep(const TTrafficState& state) override { Form.Inspection().AfterTrafficStep(state); }
-
-private:
-    TForm1& Form;
-};
-
 }  // namespace
 
 TRunControl::TRunControl(TForm1& form, TTickClock& system)
-    : QObject(&form), Form(form), RunClock(system),
-      RunBoxes(form.Boxes(), {form.Edit1, form.Edit2, form.Edit9}, Settings)
+    : Form(form), RunClock(system), RunBoxes(form.Boxes(), {form.Edit1, form.Edit2, form.Edit9}, Settings)
 {
+    Form.SetTicker(this);
+    connect(&Form, &TForm1::TimerSwitched, this, &TRunControl::RunningSwitched);
 }
+
+TRunControl::~TRunControl() { Form.SetTicker(nullptr); }
 
 void TRunControl::Configure(const TWindowOptions& options)
 {
@@ -72,8 +49,8 @@ void TRunControl::Configure(const TWindowOptions& options)
 
 void TRunControl::Simulate()
 {
-    TInspectionHooks inspection(Form);
-    TTickHooks* const hooks[] = {&inspection};
+    TFormTickHooks form(Form, false);
+    TTickHooks* const hooks[] = {&form};
     try {
         TTickDriver::Step({Form.State, RunBoxes, RunClock}, hooks);
     } catch (...) {
@@ -137,7 +114,7 @@ bool TRunControl::RunOne(bool drawn)
     RunBoxes.SetTick(tick);
     StepTick = tick;
     Notes.clear();
-    TWindowTickHooks window(Form, drawn);
+    TFormTickHooks window(Form, drawn);
     TTickHooks* const hooks[] = {&window};
     // Nothing may leave a slot through Qt's event loop: a failure ends the
     // tick where it arose, after whatever steps it completed, and is shown.
@@ -155,7 +132,7 @@ bool TRunControl::RunOne(bool drawn)
             RunBoxes.Flush();
             failure = std::move(outcome.Message);
         } else {
-            Form.TickCompleted(drawn);
+            Form.TickCompleted(drawn, HeldSlots(Form.State));
         }
     } catch (const std::exception& error) {
         failure = error.what();
@@ -165,7 +142,7 @@ bool TRunControl::RunOne(bool drawn)
     const bool completed = !failure;
     Tick = tick;
     Record(tick, !completed);
-    Form.Inspection().AddTick(tick, Form.State);
+    Form.TickEnded(tick);
     return completed;
 }
 
@@ -265,7 +242,7 @@ void TRunControl::Seek(std::uint64_t tick)
     if (tick == Tick)
         return;
     const TTickRecord& record = Records.At(tick);
-    Form.RestoreTick(Records, tick);
+    Form.RestoreTick(record, tick, record.Failed ? 0 : HeldSlotsAt(record.State, tick));
     for (std::size_t i = 0; i < DisplayCount; ++i)
         RunBoxes.ShowDisplayText(static_cast<TDisplay>(i), record.Displays[i].View());
     Tick = tick;

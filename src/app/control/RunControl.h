@@ -26,15 +26,17 @@ class TForm1;
 // speed, one tick forward or back, a past tick shown from the history,
 // restarts, and the clock the run reads.
 //
-// Every tick goes through the run layer's tick driver (TTickDriver), as
+// It takes the place of the form's own ticker (TForm1::SetTicker). Every
+// tick goes through the run layer's tick driver (TTickDriver), as
 // junction-sim's do: the scenario's texts due, the clock, the model's step
-// with the form's drawing and the closer look hooked in before and between;
-// then the form shows the tick (TForm1::TickCompleted, or TickFailed with
-// its error box). The history keeps the record of every tick (its state, the
-// display texts, whether it failed); a past tick is shown by restoring its
-// record, never by running again. Running or stepping on from a past tick
-// discards the later records and goes on from it with the texts the boxes
-// hold now: a new branch of the run.
+// with the form's drawing and its watchers hooked in before and between
+// (TFormTickHooks); then the form shows the tick (TForm1::TickCompleted, or
+// TickFailed with its error box) and ends it once its record is kept
+// (TForm1::TickEnded). The history keeps the record of every tick
+// (its state, the display texts, whether it failed); a past tick is shown by
+// restoring its record, never by running again. Running or stepping on from
+// a past tick discards the later records and goes on from it with the texts
+// the boxes hold now: a new branch of the run.
 //
 // Others follow the run through the signals: TickShown after every timer
 // event or step that ran ticks (the last of them is drawn and current),
@@ -45,22 +47,26 @@ class TRunControl final : public QObject, public TTicker {
     Q_OBJECT
 
 public:
-    // system: the clock of the system's milliseconds, outliving this.
+    // system: the clock of the system's milliseconds, outliving this; form
+    // must outlive this too. Puts itself in place of the form's own ticker,
+    // and the form's ticker back when it goes.
     TRunControl(TForm1& form, TTickClock& system);
+    ~TRunControl() override;
 
     // Before the first show: the options of the command line.
     void Configure(const TWindowOptions& options);
 
     // What the form's steps read and write.
-    TRunClock& Clock() { return RunClock; }
+    TRunClock& Clock() override { return RunClock; }
     TRunBoxes& Boxes() { return RunBoxes; }
     // One call of the model's step over the form's state, with the run's
-    // boxes and clock and the closer look hooked in (TTickDriver::Step);
-    // display texts kept back are written before a failure leaves it.
-    void Simulate();
+    // boxes and clock and the form's watchers hooked in
+    // (TTickDriver::Step); display texts kept back are written before a
+    // failure leaves it.
+    void Simulate() override;
 
     // At the end of the form's show-time set-up: the seed, tick 0 recorded.
-    void Started();
+    void Started() override;
     // One event of the form's timer: one tick at 1x and below, more above;
     // the last is drawn.
     void TimerEvent() override;

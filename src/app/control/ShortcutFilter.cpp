@@ -1,9 +1,5 @@
 #include "app/control/ShortcutFilter.h"
 
-#include "app/control/RunControl.h"
-#include "app/form/TForm1.h"
-#include "app/inspect/Inspection.h"
-
 #include <QAbstractButton>
 #include <QAbstractSlider>
 #include <QAbstractSpinBox>
@@ -16,9 +12,12 @@
 #include <QPlainTextEdit>
 #include <QTextEdit>
 
+#include <utility>
+
 namespace junction {
 
-TShortcutFilter::TShortcutFilter(TForm1& form, QObject* parent) : QObject(parent), Form(form)
+TShortcutFilter::TShortcutFilter(QWidget& main, QWidget& drawingArea, TRun run, QObject* parent)
+    : QObject(parent), Main(main), DrawingArea(drawingArea), Run(std::move(run))
 {
     qApp->installEventFilter(this);
 }
@@ -68,7 +67,7 @@ bool TShortcutFilter::eventFilter(QObject* watched, QEvent* event)
 
 bool TShortcutFilter::HandleKey(QKeyEvent& event, QWidget* window)
 {
-    const bool main = window == &Form;
+    const bool main = window == &Main;
     const bool editing = FocusInEditBox();
     const QWidget* focus = QApplication::focusWidget();
     // Space presses a focused button and moves a focused slider.
@@ -79,7 +78,7 @@ bool TShortcutFilter::HandleKey(QKeyEvent& event, QWidget* window)
         switch (binding.Scope) {
         case TKeyScope::AnyWindow: break;
         case TKeyScope::DrawingArea:
-            if (!main || focus != Form.Image1)
+            if (!main || focus != &DrawingArea)
                 continue;
             break;
         case TKeyScope::Companion:
@@ -100,39 +99,6 @@ bool TShortcutFilter::HandleKey(QKeyEvent& event, QWidget* window)
         return true;
     }
     return false;
-}
-
-void TShortcutFilter::Run(TCommand command, QWidget* window)
-{
-    TRunControl& run = Form.Run();
-    switch (command) {
-    case TCommand::StepForward: run.StepForward(); return;
-    case TCommand::StepBack: run.StepBack(); return;
-    case TCommand::RunPause: Form.Button1Click(); return;
-    case TCommand::Faster: run.Faster(); return;
-    case TCommand::Slower: run.Slower(); return;
-    case TCommand::Restart: Form.RestartAsked(); return;
-    case TCommand::Controls: Form.OpenControls(); return;
-    case TCommand::SpaceTime: Form.OpenSpaceTimeDiagram(); return;
-    case TCommand::Plots: Form.Inspection().OpenPlots(); return;
-    case TCommand::NextCar: Form.Inspection().SelectAlong(1); return;
-    case TCommand::PreviousCar: Form.Inspection().SelectAlong(-1); return;
-    case TCommand::PlaceDetector: Form.Inspection().PlaceDetectorByKey(); return;
-    case TCommand::SaveFrame: Form.SaveFrameAs(); return;
-    case TCommand::Help: Form.OpenHelp(); return;
-    case TCommand::Presentation: Form.TogglePresentation(); return;
-    case TCommand::Quit: Form.close(); return;
-    case TCommand::Menu: Form.PopUpImageMenuByKey(); return;
-    case TCommand::FocusDrawingArea: Form.Image1->setFocus(Qt::ShortcutFocusReason); return;
-    case TCommand::Close:
-        if (window && window != &Form) {
-            window->close();
-            // The keyboard goes back to the main window's drawing area.
-            Form.activateWindow();
-            Form.Image1->setFocus(Qt::OtherFocusReason);
-        }
-        return;
-    }
 }
 
 }  // namespace junction

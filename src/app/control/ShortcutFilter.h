@@ -4,12 +4,12 @@
 
 #include <QObject>
 
+#include <functional>
+
 class QKeyEvent;
 class QWidget;
 
 namespace junction {
-
-class TForm1;
 
 // The program's keys (KeyTable), as an event filter on the application: a
 // key pressed in any window of the program (the main window and every
@@ -17,20 +17,25 @@ class TForm1;
 // where it was pressed runs its command and is taken; any other key goes on
 // as it would. Where an edit box has the keyboard focus, the single keys
 // (letters, ".", "+") go to the box, so typing "," or "p" into a setting
-// types it; the Ctrl forms and function keys act there too.
+// types it; the Ctrl forms and function keys act there too. What a command
+// does is the window's wiring's, which the filter hands it to.
 class TShortcutFilter final : public QObject {
     Q_OBJECT
 
 public:
-    TShortcutFilter(TForm1& form, QObject* parent = nullptr);
+    // Runs command as its key does, pressed in window.
+    using TRun = std::function<void(TCommand command, QWidget* window)>;
+
+    // main: the main window; drawingArea: its drawing area, where the keys
+    // of TKeyScope::DrawingArea act while it has the focus. Both must
+    // outlive the filter.
+    TShortcutFilter(QWidget& main, QWidget& drawingArea, TRun run, QObject* parent = nullptr);
     ~TShortcutFilter() override;
 
     // Runs the command of a key event pressed in window, as the filter
     // would; returns whether the key is a key of the table there (and so was
     // taken).
     bool HandleKey(QKeyEvent& event, QWidget* window);
-    // Runs a command as its key does in window.
-    void Run(TCommand command, QWidget* window);
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -41,7 +46,9 @@ private:
     // The window of the program that watched lies in, or null.
     static QWidget* ProgramWindow(QObject* watched);
 
-    TForm1& Form;
+    QWidget& Main;
+    QWidget& DrawingArea;
+    TRun Run;
 };
 
 }  // namespace junction

@@ -9,6 +9,8 @@
 #include <QRegularExpression>
 
 #include <array>
+#include <optional>
+#include <vector>
 
 namespace junction {
 
@@ -35,6 +37,115 @@ TWindowCommandLine Refused(const QString& message)
     return line;
 }
 
+// The window's options, each with its help line.
+struct TWindowOptionSet {
+    QCommandLineOption Help;
+    QCommandLineOption Version;
+    QCommandLineOption Paused;
+    QCommandLineOption Steady;
+    QCommandLineOption Controls;
+    QCommandLineOption Seed;
+    QCommandLineOption Speed;
+    QCommandLineOption Presentation;
+    QCommandLineOption Scenario;
+    // One for each of the settings boxes, in the order of SettingNames.
+    std::vector<QCommandLineOption> Texts;
+};
+
+TWindowOptionSet MakeOptionSet()
+{
+    TWindowOptionSet set{
+        .Help = QCommandLineOption(QStringList{QStringLiteral("h"), QStringLiteral("help")},
+                                   QStringLiteral("Shows this help and exits.")),
+        .Version = QCommandLineOption(QStringLiteral("version"), QStringLiteral("Shows the version and exits.")),
+        .Paused = QCommandLineOption(QStringLiteral("paused"),
+                                     QStringLiteral("Starts paused: no tick runs until you resume or step.")),
+        .Steady = QCommandLineOption(QStringLiteral("steady-clock"),
+                                     QStringLiteral("Starts on the steady clock: 50 ms a tick from 0 at show time.")),
+        .Controls = QCommandLineOption(QStringLiteral("controls"), QStringLiteral("Opens the Controls window too.")),
+        .Seed = QCommandLineOption(QStringLiteral("seed"),
+                                   QStringLiteral("The turning generator's state after show time, 0 to 4294967295 "
+                                                  "(default 0, its usual start)."),
+                                   QStringLiteral("N")),
+        .Speed = QCommandLineOption(QStringLiteral("speed"),
+                                    QStringLiteral("The speed, one of %1 (default 1).").arg(RunSpeedNames()),
+                                    QStringLiteral("F")),
+        .Presentation =
+            QCommandLineOption(QStringLiteral("presentation"),
+                               QStringLiteral("Opens the presentation view, full screen (F11 and Escape switch it).")),
+        .Scenario = QCommandLineOption(QStringLiteral("scenario"),
+                                       QStringLiteral("Opens a scenario file once shown, as \"Open scenario...\" "
+                                                      "does."),
+                                       QStringLiteral("FILE")),
+        .Texts = {},
+    };
+    for (const TSettingName& t : SettingNames)
+        set.Texts.emplace_back(QString::fromUtf8(t.Option),
+                               QStringLiteral("The text of the \"%1\" box.").arg(QString::fromUtf8(t.Label)),
+                               QStringLiteral("TEXT"));
+    return set;
+}
+
+// Adds the options to parser in the order of the help, then Qt's own
+// options, hidden from the help, that QApplication reads.
+void AddOptions(QCommandLineParser& parser, const TWindowOptionSet& set)
+{
+    for (const QCommandLineOption* option : {&set.Help, &set.Presentation, &set.Scenario, &set.Version, &set.Paused,
+                                             &set.Steady, &set.Controls, &set.Seed, &set.Speed})
+        parser.addOption(*option);
+    for (const QCommandLineOption& text : set.Texts)
+        parser.addOption(text);
+    for (const char* name : QtValueOptions)
+        parser.addOption(Hidden(QCommandLineOption(QLatin1String(name), QString(), QStringLiteral("value"))));
+    for (const char* name : QtFlagOptions)
+        parser.addOption(Hidden(QCommandLineOption(QLatin1String(name))));
+}
+
+// The help, naming the program as it was started.
+QString HelpText(QCommandLineParser& parser, const QStringList& arguments)
+{
+    // The parser names the program only once an application object exists,
+    // and --help is answered before one does: the name the program was
+    // started by.
+    QString name = QFileInfo(arguments.value(0)).fileName();
+    if (name.isEmpty())
+        name = QStringLiteral("junction");
+    return parser.helpText().replace(QRegularExpression(QStringLiteral("^Usage: \\S+")),
+                                     QStringLiteral("Usage: ") + name);
+}
+
+// Reads the options of a run into options; the refusal's text where one
+// does not hold a value it can take, else nothing.
+std::optional<QString> ReadOptions(const QCommandLineParser& parser, const TWindowOptionSet& set,
+                                   TWindowOptions& options)
+{
+    options.Paused = parser.isSet(set.Paused);
+    options.SteadyClock = parser.isSet(set.Steady);
+    options.Controls = parser.isSet(set.Controls);
+    options.Presentation = parser.isSet(set.Presentation);
+    options.Scenario = parser.value(set.Scenario);
+    if (parser.isSet(set.Seed)) {
+        const QString text = parser.value(set.Seed);
+        static const QRegularExpression digits(QStringLiteral("^[0-9]+$"));
+        bool ok = digits.match(text).hasMatch();
+        const qulonglong value = ok ? text.toULongLong(&ok) : 0;
+        if (!ok || value > 4294967295ull)
+            return QStringLiteral("--seed: '%1' is not a number from 0 to 4294967295").arg(text);
+        options.Seed = static_cast<std::uint32_t>(value);
+    }
+    if (parser.isSet(set.Speed)) {
+        const QString text = parser.value(set.Speed);
+        const std::optional<int> index = ParseRunSpeed(text);
+        if (!index)
+            return QStringLiteral("--speed: '%1' is not one of %2").arg(text, RunSpeedNames());
+        options.Speed = *index;
+    }
+    for (std::size_t i = 0; i < SettingNames.size(); ++i)
+        if (parser.isSet(set.Texts[i]))
+            options.Texts.emplace_back(SettingNames[i].Box, parser.value(set.Texts[i]));
+    return std::nullopt;
+}
+
 }  // namespace
 
 TWindowCommandLine ParseWindowCommandLine(const QStringList& arguments)
@@ -44,48 +155,8 @@ TWindowCommandLine ParseWindowCommandLine(const QStringList& arguments)
         "Animates road traffic at a junction. The five texts go into the settings boxes as if typed before the "
         "window is first shown."));
     parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
-    const QCommandLineOption help(QStringList{QStringLiteral("h"), QStringLiteral("help")},
-                                  QStringLiteral("Shows this help and exits."));
-    const QCommandLineOption version(QStringLiteral("version"), QStringLiteral("Shows the version and exits."));
-    const QCommandLineOption paused(QStringLiteral("paused"),
-                                    QStringLiteral("Starts paused: no tick runs until you resume or step."));
-    const QCommandLineOption steady(QStringLiteral("steady-clock"),
-                                    QStringLiteral("Starts on the steady clock: 50 ms a tick from 0 at show time."));
-    const QCommandLineOption controls(QStringLiteral("controls"), QStringLiteral("Opens the Controls window too."));
-    const QCommandLineOption seed(QStringLiteral("seed"),
-                                  QStringLiteral("The turning generator's state after show time, 0 to 4294967295 "
-                                                 "(default 0, its usual start)."),
-                                  QStringLiteral("N"));
-    const QCommandLineOption speed(QStringLiteral("speed"),
-                                   QStringLiteral("The speed, one of %1 (default 1).").arg(RunSpeedNames()),
-                                   QStringLiteral("F"));
-    const QCommandLineOption presentation(
-        QStringLiteral("presentation"),
-        QStringLiteral("Opens the presentation view, full screen (F11 and Escape switch it)."));
-    const QCommandLineOption scenario(QStringLiteral("scenario"),
-                                      QStringLiteral("Opens a scenario file once shown, as \"Open scenario...\" "
-                                                     "does."),
-                                      QStringLiteral("FILE"));
-    parser.addOption(help);
-    parser.addOption(presentation);
-    parser.addOption(scenario);
-    parser.addOption(version);
-    parser.addOption(paused);
-    parser.addOption(steady);
-    parser.addOption(controls);
-    parser.addOption(seed);
-    parser.addOption(speed);
-    std::vector<QCommandLineOption> texts;
-    for (const TSettingName& t : SettingNames) {
-        texts.emplace_back(QString::fromUtf8(t.Option),
-                           QStringLiteral("The text of the \"%1\" box.").arg(QString::fromUtf8(t.Label)),
-                           QStringLiteral("TEXT"));
-        parser.addOption(texts.back());
-    }
-    for (const char* name : QtValueOptions)
-        parser.addOption(Hidden(QCommandLineOption(QLatin1String(name), QString(), QStringLiteral("value"))));
-    for (const char* name : QtFlagOptions)
-        parser.addOption(Hidden(QCommandLineOption(QLatin1String(name))));
+    const TWindowOptionSet set = MakeOptionSet();
+    AddOptions(parser, set);
 
     if (!parser.parse(arguments))
         return Refused(parser.errorText());
@@ -93,48 +164,17 @@ TWindowCommandLine ParseWindowCommandLine(const QStringList& arguments)
         return Refused(QStringLiteral("unexpected argument '%1'").arg(parser.positionalArguments().first()));
 
     TWindowCommandLine line;
-    if (parser.isSet(help)) {
+    if (parser.isSet(set.Help)) {
         line.Action = TWindowCommandLine::TAction::Help;
-        // The parser names the program only once an application object
-        // exists, and --help is answered before one does: the name the
-        // program was started by.
-        QString name = QFileInfo(arguments.value(0)).fileName();
-        if (name.isEmpty())
-            name = QStringLiteral("junction");
-        line.Text = parser.helpText().replace(QRegularExpression(QStringLiteral("^Usage: \\S+")),
-                                              QStringLiteral("Usage: ") + name);
+        line.Text = HelpText(parser, arguments);
         return line;
     }
-    if (parser.isSet(version)) {
+    if (parser.isSet(set.Version)) {
         line.Action = TWindowCommandLine::TAction::Version;
         return line;
     }
-
-    TWindowOptions& options = line.Options;
-    options.Paused = parser.isSet(paused);
-    options.SteadyClock = parser.isSet(steady);
-    options.Controls = parser.isSet(controls);
-    options.Presentation = parser.isSet(presentation);
-    options.Scenario = parser.value(scenario);
-    if (parser.isSet(seed)) {
-        const QString text = parser.value(seed);
-        static const QRegularExpression digits(QStringLiteral("^[0-9]+$"));
-        bool ok = digits.match(text).hasMatch();
-        const qulonglong value = ok ? text.toULongLong(&ok) : 0;
-        if (!ok || value > 4294967295ull)
-            return Refused(QStringLiteral("--seed: '%1' is not a number from 0 to 4294967295").arg(text));
-        options.Seed = static_cast<std::uint32_t>(value);
-    }
-    if (parser.isSet(speed)) {
-        const QString text = parser.value(speed);
-        const std::optional<int> index = ParseRunSpeed(text);
-        if (!index)
-            return Refused(QStringLiteral("--speed: '%1' is not one of %2").arg(text, RunSpeedNames()));
-        options.Speed = *index;
-    }
-    for (std::size_t i = 0; i < SettingNames.size(); ++i)
-        if (parser.isSet(texts[i]))
-            options.Texts.emplace_back(SettingNames[i].Box, parser.value(texts[i]));
+    if (const std::optional<QString> refusal = ReadOptions(parser, set, line.Options))
+        return Refused(*refusal);
     return line;
 }
 

@@ -1,6 +1,6 @@
 #include "app/inspect/CarPanelWindow.h"
 
-#include "app/ScreenLocale.h"
+#include "app/form/ScreenLocale.h"
 #include "measure/Units.h"
 #include "traffic/StepRules.h"
 
@@ -163,15 +163,9 @@ void TCarPanelWindow::SetRow(int row, const QString& shown, const QString& copie
 void TCarPanelWindow::Show(const TTrafficState& state, const measure::TTrafficRecord& record, std::uint64_t tick,
                            int slot, std::int32_t number)
 {
-    const QLocale shown = ScreenLocale();
-    const auto seconds = [](std::uint64_t t) { return measure::Seconds(static_cast<double>(t)); };
-    const auto tickRow = [&](std::uint64_t t) {
-        SetRow(RowTick, QStringLiteral("%1 (%2 s)").arg(t).arg(shown.toString(seconds(t), 'f', 2)),
-               QStringLiteral("%1 (%2 s)").arg(t).arg(seconds(t), 0, 'f', 2));
-    };
     const auto figures = slot > 0 ? measure::CarFiguresOf(state, record, slot, number, tick) : std::nullopt;
     if (!figures) {
-        tickRow(tick);
+        ShowTickRow(tick);
         Heading->setText(slot > 0 ? QStringLiteral("Car %1 is not on the road at tick %2.").arg(number).arg(tick)
                                   : QStringLiteral("Click a car in the drawing area to follow it."));
         for (int row = RowCar; row < RowCount; ++row)
@@ -180,21 +174,37 @@ void TCarPanelWindow::Show(const TTrafficState& state, const measure::TTrafficRe
         Sparkline->update();
         return;
     }
-    const TCar& car = figures->Car;
     // A car that has left keeps the values of the tick it left in, the
     // tick among them.
-    tickRow(figures->Fate ? figures->Fate->Tick : tick);
+    ShowTickRow(figures->Fate ? figures->Fate->Tick : tick);
     Heading->setText(figures->Fate ? QStringLiteral("Car %1 left the road at tick %2; its last values:")
-                                         .arg(car.Number)
+                                         .arg(figures->Car.Number)
                                          .arg(figures->Fate->Tick)
-                                   : QStringLiteral("Car %1").arg(car.Number));
+                                   : QStringLiteral("Car %1").arg(figures->Car.Number));
+    ShowMotion(state, *figures, slot);
+    ShowLeader(*figures);
+    ShowHistory(*figures);
+    ShowSpeeds(record, *figures, tick, slot);
+}
+
+void TCarPanelWindow::ShowTickRow(std::uint64_t tick)
+{
+    const double seconds = measure::Seconds(static_cast<double>(tick));
+    SetRow(RowTick, QStringLiteral("%1 (%2 s)").arg(tick).arg(ScreenLocale().toString(seconds, 'f', 2)),
+           QStringLiteral("%1 (%2 s)").arg(tick).arg(seconds, 0, 'f', 2));
+}
+
+void TCarPanelWindow::ShowMotion(const TTrafficState& state, const measure::TCarFigures& figures, int slot)
+{
+    const QLocale shown = ScreenLocale();
+    const TCar& car = figures.Car;
     SetRow(RowCar, QString::number(car.Number));
     SetRow(RowSlot, slot == 1 ? QStringLiteral("1 (the red car)") : QString::number(slot));
     SetRow(RowKind, KindText(car.Kind));
     SetRow(RowSpeed,
            QStringLiteral("%1 km/h (%2 px/tick)")
-               .arg(shown.toString(figures->SpeedKmh, 'f', 1), shown.toString(car.Speed, 'f', 2)),
-           QStringLiteral("%1 km/h (%2 px/tick)").arg(figures->SpeedKmh, 0, 'f', 2).arg(Shortest(car.Speed)));
+               .arg(shown.toString(figures.SpeedKmh, 'f', 1), shown.toString(car.Speed, 'f', 2)),
+           QStringLiteral("%1 km/h (%2 px/tick)").arg(figures.SpeedKmh, 0, 'f', 2).arg(Shortest(car.Speed)));
     SetRow(RowPos,
            QStringLiteral("%1 px (%2 m)")
                .arg(shown.toString(car.Pos, 'f', 1), shown.toString(measure::Metres(car.Pos), 'f', 1)),
@@ -202,52 +212,66 @@ void TCarPanelWindow::Show(const TTrafficState& state, const measure::TTrafficRe
     // A car that left by the branch was last drawn on the branch; the model
     // sets its Y back to the main road's as it frees the slot.
     std::int32_t y = car.Y;
-    if (figures->Fate && figures->Fate->How == measure::TLeaving::Branch)
+    if (figures.Fate && figures.Fate->How == measure::TLeaving::Branch)
         y = static_cast<std::int32_t>(
             std::nearbyint((car.Pos - car.Speed - state.JunctionX) / rules::BranchRun + state.RoadY));
     SetRow(RowXY, QStringLiteral("%1, %2").arg(car.X).arg(y));
-    if (figures->LeaderNumber)
+}
+
+void TCarPanelWindow::ShowLeader(const measure::TCarFigures& figures)
+{
+    const QLocale shown = ScreenLocale();
+    if (figures.LeaderNumber)
         SetRow(RowLeader,
                QStringLiteral("car %1 in slot %2, gap %3 px = %4 m")
-                   .arg(*figures->LeaderNumber)
-                   .arg(figures->LeaderSlot)
-                   .arg(shown.toString(*figures->GapPixels, 'f', 1), shown.toString(*figures->GapMetres, 'f', 1)),
+                   .arg(*figures.LeaderNumber)
+                   .arg(figures.LeaderSlot)
+                   .arg(shown.toString(*figures.GapPixels, 'f', 1), shown.toString(*figures.GapMetres, 'f', 1)),
                QStringLiteral("car %1 in slot %2, gap %3 px = %4 m")
-                   .arg(*figures->LeaderNumber)
-                   .arg(figures->LeaderSlot)
-                   .arg(*figures->GapPixels, 0, 'f', 1)
-                   .arg(*figures->GapMetres, 0, 'f', 1));
-    else if (figures->LeaderSlot >= 1 && !figures->Fate)
-        SetRow(RowLeader, QStringLiteral("slot %1, whose car has left").arg(figures->LeaderSlot));
+                   .arg(*figures.LeaderNumber)
+                   .arg(figures.LeaderSlot)
+                   .arg(*figures.GapPixels, 0, 'f', 1)
+                   .arg(*figures.GapMetres, 0, 'f', 1));
+    else if (figures.LeaderSlot >= 1 && !figures.Fate)
+        SetRow(RowLeader, QStringLiteral("slot %1, whose car has left").arg(figures.LeaderSlot));
     else
         SetRow(RowLeader, QStringLiteral("none"));
-    SetRow(RowRule, figures->Rule ? SpeedRuleText(*figures->Rule)
-                                  : QStringLiteral("not recorded (the car was not followed then)"));
-    if (figures->SecondsOnRoad)
+}
+
+void TCarPanelWindow::ShowHistory(const measure::TCarFigures& figures)
+{
+    const QLocale shown = ScreenLocale();
+    SetRow(RowRule, figures.Rule ? SpeedRuleText(*figures.Rule)
+                                 : QStringLiteral("not recorded (the car was not followed then)"));
+    if (figures.SecondsOnRoad)
         SetRow(RowOnRoad,
                QStringLiteral("%1%2 s, since tick %3")
-                   .arg(figures->EnteredBeforeRecord ? QStringLiteral("over ") : QString())
-                   .arg(shown.toString(*figures->SecondsOnRoad, 'f', 1))
-                   .arg(*figures->EnteredTick),
+                   .arg(figures.EnteredBeforeRecord ? QStringLiteral("over ") : QString())
+                   .arg(shown.toString(*figures.SecondsOnRoad, 'f', 1))
+                   .arg(*figures.EnteredTick),
                QStringLiteral("%1%2 s, since tick %3")
-                   .arg(figures->EnteredBeforeRecord ? QStringLiteral("over ") : QString())
-                   .arg(*figures->SecondsOnRoad, 0, 'f', 2)
-                   .arg(*figures->EnteredTick));
+                   .arg(figures.EnteredBeforeRecord ? QStringLiteral("over ") : QString())
+                   .arg(*figures.SecondsOnRoad, 0, 'f', 2)
+                   .arg(*figures.EnteredTick));
     else
         SetRow(RowOnRoad, QString());
-    SetRow(RowLeft, figures->Fate
-                        ? QStringLiteral("%1 at tick %2").arg(LeavingText(figures->Fate->How)).arg(figures->Fate->Tick)
+    SetRow(RowLeft, figures.Fate
+                        ? QStringLiteral("%1 at tick %2").arg(LeavingText(figures.Fate->How)).arg(figures.Fate->Tick)
                         : QStringLiteral("not yet"));
+}
 
+void TCarPanelWindow::ShowSpeeds(const measure::TTrafficRecord& record, const measure::TCarFigures& figures,
+                                 std::uint64_t tick, int slot)
+{
     std::vector<float>& speeds = Sparkline->Speeds();
     speeds.clear();
-    if (figures->EnteredTick) {
-        const std::uint64_t last = figures->Fate ? figures->Fate->Tick - 1 : tick;
+    if (figures.EnteredTick) {
+        const std::uint64_t last = figures.Fate ? figures.Fate->Tick - 1 : tick;
         const auto index = static_cast<std::size_t>(slot - 1);
-        for (std::uint64_t t = *figures->EnteredTick; t <= last && record.Holds(t); ++t)
+        for (std::uint64_t t = *figures.EnteredTick; t <= last && record.Holds(t); ++t)
             speeds.push_back(static_cast<float>(measure::Kmh(record.At(t).Slots[index].Speed)));
-        if (figures->Fate)
-            speeds.push_back(static_cast<float>(figures->SpeedKmh));
+        if (figures.Fate)
+            speeds.push_back(static_cast<float>(figures.SpeedKmh));
     }
     Sparkline->update();
 }

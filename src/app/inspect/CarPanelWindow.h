@@ -66,6 +66,15 @@ private:
     // A row: shown is what the panel shows, copied what Copy gives (the
     // same when empty).
     void SetRow(int row, const QString& shown, const QString& copied = QString());
+    // The rows of Show: the tick; the car, its slot, kind, speed, place; its
+    // leader; its rule, time on the road and how it left; and the
+    // sparkline of its speeds since it entered.
+    void ShowTickRow(std::uint64_t tick);
+    void ShowMotion(const TTrafficState& state, const measure::TCarFigures& figures, int slot);
+    void ShowLeader(const measure::TCarFigures& figures);
+    void ShowHistory(const measure::TCarFigures& figures);
+    void ShowSpeeds(const measure::TTrafficRecord& record, const measure::TCarFigures& figures, std::uint64_t tick,
+                    int slot);
 
     QLabel* Heading;
     QLabel* Interventions;

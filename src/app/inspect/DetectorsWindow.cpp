@@ -1,6 +1,6 @@
 #include "app/inspect/DetectorsWindow.h"
 
-#include "app/ScreenLocale.h"
+#include "app/form/ScreenLocale.h"
 #include <QHeaderView>
 #include <QLocale>
 #include <QLabel>

@@ -3,9 +3,9 @@
 #include "app/form/TImage.h"
 #include "app/inspect/CarPanelWindow.h"
 #include "app/inspect/DetectorsWindow.h"
+#include "app/inspect/InterventionLines.h"
 #include "app/inspect/PlotsView.h"
 #include "app/inspect/SpaceTimeWindow.h"
-#include "app/teach/InterventionMenu.h"
 #include "modules/ProgramModule.h"
 #include "render/SpaceTimeLiveView.h"
 

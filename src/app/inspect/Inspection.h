@@ -4,6 +4,7 @@
 #include "app/inspect/SelectionRing.h"
 #include "measure/TickMoves.h"
 #include "measure/TrafficRecord.h"
+#include "app/form/FormWatcher.h"
 #include "traffic/StepRecord.h"
 #include "traffic/TrafficState.h"
 
@@ -33,11 +34,12 @@ class TSpaceTimeWindow;
 // ring over the frame and its panel, the detectors with their marks and
 // their window, and the plots. It records every tick the run makes
 // (TTrafficRecord, 15 minutes) and shows a tick: the last one, or an
-// earlier one that the window shows again, with what led to it. The form
-// and its run tell it of show time and restarts, of every tick (before it,
-// after its traffic step, and once run), of the tick shown, and of a right
-// click on the drawing area before its menu pops up.
-class TInspection final : public QObject {
+// earlier one that the window shows again, with what led to it. It watches
+// the form's ticks (TForm1::AddWatcher: before a tick's step, between its
+// traffic step and its entry step, and once the tick has ended), and the
+// window's wiring tells it of show time and restarts, of the tick shown,
+// and of a right click on the drawing area before its menu pops up.
+class TInspection final : public QObject, public TFormWatcher {
     Q_OBJECT
 
 public:
@@ -54,7 +56,7 @@ public:
     // step, and once it has run, failed or not, with the run's tick number.
     // A tick that the record holds already goes on from the one before it.
     void BeginTick(const TTrafficState& state);
-    void AfterTrafficStep(const TTrafficState& state);
+    void AfterTrafficStep(const TTrafficState& state) override;
     void AddTick(std::uint64_t tick, const TTrafficState& state);
     // Shows a tick that the record holds, with state as it stood after that
     // tick: the last one run, or an earlier one the window shows again. The
@@ -96,8 +98,8 @@ public:
     TDetectorsWindow* Detectors() const { return DetectorsList.get(); }
     TPlotsView* Plots() const { return PlotsView.get(); }
 
-    // The space-time diagram's window, once the form has made it: a click on a
-    // line selects that car.
+    // The space-time diagram's window, once it is made: a click on a line
+    // selects that car.
     void WatchSpaceTimeWindow(TSpaceTimeWindow& window);
 
     // The run's interventions, whose marks the car panel shows; plan must
@@ -116,7 +118,10 @@ public:
     // The record for the traffic step of the tick begun, while a car is
     // selected, its panel is open or a detector is placed; otherwise none,
     // and the step runs unrecorded.
-    TStepRecord* StepRecordToWrite() { return Recording ? &Step : nullptr; }
+    TStepRecord* StepRecordToWrite() override { return Recording ? &Step : nullptr; }
+    // As a watcher of the form: BeginTick, and AddTick.
+    void BeforeTick(const TTrafficState& state) override { BeginTick(state); }
+    void TickEnded(std::uint64_t tick, const TTrafficState& state) override { AddTick(tick, state); }
 
     QAction* PlaceDetectorAction() const { return PlaceAction; }
     QAction* PlotsAction() const { return PlotsEntry; }

@@ -1,7 +1,7 @@
 #include "app/inspect/PlotsWindow.h"
 
 #include "app/inspect/OverlayPalette.h"
-#include "app/ScreenLocale.h"
+#include "app/form/ScreenLocale.h"
 #include "measure/Units.h"
 #include "plot/FundamentalChart.h"
 

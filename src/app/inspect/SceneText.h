@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/ScreenLocale.h"
+#include "app/form/ScreenLocale.h"
 #include "measure/TrafficRecord.h"
 #include "traffic/TrafficState.h"
 

@@ -118,17 +118,18 @@ TCompareFigures CompareFiguresOf(const TRunHistory& history, std::uint64_t from,
     return figures;
 }
 
-TCompareWindow::TCompareWindow(TForm1& form, QWidget* parent)
-    : QWidget(parent, Qt::Window), Form(form), TwinRun(form.Run().Twin()), Branch(form.Run().CurrentTick())
+TCompareWindow::TCompareWindow(TForm1& form, TRunControl& run, TSpaceTimeLiveView& spaceTime, QWidget* parent)
+    : QWidget(parent, Qt::Window), Form(form), Run(run), SpaceTime(spaceTime), TwinRun(run.Twin()),
+      Branch(run.CurrentTick())
 {
     setObjectName(QStringLiteral("CompareWindow"));
     setWindowTitle(QStringLiteral("Compare: this run and its twin from tick %1").arg(Branch));
     setAttribute(Qt::WA_QuitOnClose, false);
 
-    TwinView.SetLineStyles(form.SpaceTime().LineStyles());
+    TwinView.SetLineStyles(spaceTime.LineStyles());
     // The twin's diagram starts with the minute kept up to the branch, as
     // the window's has it.
-    const TRunHistory& history = form.Run().History();
+    const TRunHistory& history = run.History();
     std::uint64_t first = history.FirstTick();
     if (Branch - first > TwinView.SpanTicks())
         first = Branch - TwinView.SpanTicks();
@@ -171,7 +172,7 @@ TCompareWindow::TCompareWindow(TForm1& form, QWidget* parent)
                                       const int diagramH = std::max(100, (area.bottom() - top - plotsH - 10) / 2);
                                       const QRect upper(area.left(), top, area.width(), diagramH);
                                       const QRect lower(area.left(), top + diagramH, area.width(), diagramH);
-                                      Form.SpaceTime().Paint(painter, upper, QStringLiteral("This run"));
+                                      SpaceTime.Paint(painter, upper, QStringLiteral("This run"));
                                       TwinView.Paint(painter, lower, QStringLiteral("Twin, from tick %1").arg(Branch));
                                       PaintPlots(painter, QRect(area.left(), lower.bottom() + 10, area.width(),
                                                                 area.bottom() - lower.bottom() - 10));
@@ -251,7 +252,7 @@ void TCompareWindow::TypeIntoTwin(TBox box, const QString& text)
     TwinRun.Type(box, text.toStdString());
 }
 
-QString TCompareWindow::OriginalCommand() const { return Form.Run().SimCommand(); }
+QString TCompareWindow::OriginalCommand() const { return Run.SimCommand(); }
 
 QString TCompareWindow::TwinCommand() const
 {
@@ -261,7 +262,7 @@ QString TCompareWindow::TwinCommand() const
 
 TCompareFigures TCompareWindow::OriginalFigures() const
 {
-    return CompareFiguresOf(Form.Run().History(), Branch, Form.Run().CurrentTick());
+    return CompareFiguresOf(Run.History(), Branch, Run.CurrentTick());
 }
 
 TCompareFigures TCompareWindow::TwinFigures() const
@@ -303,7 +304,7 @@ void TCompareWindow::Follow()
 {
     if (Over)
         return;
-    RunTwinTo(Form.Run().CurrentTick());
+    RunTwinTo(Run.CurrentTick());
     if (isVisible() && !Redraw->isActive())
         Redraw->start();
 }
@@ -322,8 +323,7 @@ void TCompareWindow::ShowFigures()
     TwinDisplays[2]->setText(QString::fromStdString(TwinRun.Boxes()[TBox::Edit9]));
     const TCompareFigures a = OriginalFigures();
     const TCompareFigures b = TwinFigures();
-    const double seconds =
-        static_cast<double>(Form.Run().CurrentTick() > Branch ? Form.Run().CurrentTick() - Branch : 0) / 20.0;
+    const double seconds = static_cast<double>(Run.CurrentTick() > Branch ? Run.CurrentTick() - Branch : 0) / 20.0;
     Differences->setText(
         QStringLiteral("Since the branch (%1 s):  cars through %2 | %3 (twin %4%5)   flow %6 | %7 per hour   "
                        "mean speed %8 | %9 km/h   queue %10 | %11")
@@ -344,8 +344,8 @@ void TCompareWindow::PaintPlots(QPainter& painter, const QRect& area)
 {
     // Flow, mean speed and queue of both runs, overlaid, from a little
     // before the branch to the tick shown.
-    const std::uint64_t now = Form.Run().CurrentTick();
-    const TRunHistory& original = Form.Run().History();
+    const std::uint64_t now = Run.CurrentTick();
+    const TRunHistory& original = Run.History();
     const TRunHistory& twin = TwinRun.History();
     const std::uint64_t lead = std::min<std::uint64_t>(Branch, FlowTicks * 2);
     std::uint64_t from = std::max(Branch - lead, std::max(original.FirstTick(), twin.FirstTick()));

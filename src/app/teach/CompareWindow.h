@@ -18,6 +18,7 @@ class QLineEdit;
 namespace junction {
 
 class TForm1;
+class TRunControl;
 
 // What a run did from the branch on, as the Compare window sets the two
 // side by side.
@@ -48,8 +49,9 @@ class TCompareWindow final : public QWidget {
     Q_OBJECT
 
 public:
-    // form must outlive the window.
-    explicit TCompareWindow(TForm1& form, QWidget* parent = nullptr);
+    // form, its run and the run's space-time diagram spaceTime must outlive
+    // the window.
+    TCompareWindow(TForm1& form, TRunControl& run, TSpaceTimeLiveView& spaceTime, QWidget* parent = nullptr);
 
     const TModelRun& Twin() const { return TwinRun; }
     std::uint64_t BranchTick() const { return Branch; }
@@ -80,6 +82,8 @@ private:
     void PaintPlots(QPainter& painter, const QRect& area);
 
     TForm1& Form;
+    TRunControl& Run;
+    TSpaceTimeLiveView& SpaceTime;
     TModelRun TwinRun;
     std::uint64_t Branch = 0;
     bool Over = false;

@@ -8,7 +8,6 @@
 #include <QDoubleSpinBox>
 #include <QFormLayout>
 #include <QMenu>
-#include <QStringList>
 
 #include <cmath>
 
@@ -22,25 +21,6 @@ constexpr double TicksPerSecond = 20.0;
 constexpr double BrakeSeconds = 3.0;
 
 }  // namespace
-
-QString InterventionLines(const TInterventionPlan& plan, std::int32_t car, std::uint64_t tick)
-{
-    QStringList lines;
-    const TIntervention* now = plan.HoldOf(car, tick);
-    for (const TIntervention& item : plan.List()) {
-        if (item.Car != car)
-            continue;
-        QString line = QStringLiteral("held at %1 km/h from tick %2 for %3 ticks (%4 s)")
-                           .arg(item.Kmh)
-                           .arg(item.Tick)
-                           .arg(item.Ticks)
-                           .arg(static_cast<double>(item.Ticks) / TicksPerSecond);
-        if (&item == now)
-            line += QStringLiteral(", now");
-        lines << line;
-    }
-    return lines.join(QLatin1Char('\n'));
-}
 
 std::uint64_t HoldTicks(double seconds)
 {

@@ -17,11 +17,6 @@ class QWidget;
 
 namespace junction {
 
-// What the interventions of plan do to the car numbered car, one line each
-// in the order of their ticks ("held at 0 km/h from tick 601 for 60 ticks
-// (3 s)"), the one holding it at tick marked "now"; empty for none.
-QString InterventionLines(const TInterventionPlan& plan, std::int32_t car, std::uint64_t tick);
-
 // A speed to hold and for how long, as the "Hold at" dialog asks for them.
 struct THoldRequest {
     double Kmh = 30.0;

@@ -1,4 +1,4 @@
-#include "app/Dialogs.h"
+#include "app/form/Dialogs.h"
 
 #include "app/form/ErrorBox.h"
 #include "video/VideoFormat.h"
@@ -24,6 +24,7 @@ QString TDialogs::AskFileName(QWidget* parent, const TFileRequest& request)
 
 bool TDialogs::Show(QWidget* parent, const TBoxRequest& box)
 {
+    const THold open(*this);
     if (!NextAnswers.isEmpty())
         return NextAnswers.takeFirst();
     if (BoxAnswer)

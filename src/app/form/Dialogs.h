@@ -40,12 +40,33 @@ struct TBoxRequest {
 };
 
 // The one seam through which the window shows its file dialogs and message
-// boxes. Each form has one. Unless answered otherwise it shows Qt's modal
-// dialogs and boxes; a test (or a script) answers instead: the next file
-// names and answers queued first, then the answer functions, each of which
-// may return a null string / nothing to let the real dialog come.
+// boxes: the form's error box and every box and file dialog of its
+// companions. The form has one. Unless answered otherwise it shows Qt's
+// modal dialogs and boxes; a test (or a script) answers instead: the next
+// file names and answers queued first, then the answer functions, each of
+// which may return a null string / nothing to let the real dialog come.
+//
+// While a box is open (and while a THold lasts) the seam counts as busy:
+// the form's ticks wait, so that boxes never stack. A file dialog holds
+// nothing; the animation runs on behind it.
 class TDialogs {
 public:
+    // Holds the ticks for as long as it lasts: for a modal dialog of the
+    // window's own that is not one of the seam's boxes.
+    class THold {
+    public:
+        explicit THold(TDialogs& dialogs) : Dialogs(dialogs) { ++Dialogs.Holds; }
+        ~THold() { --Dialogs.Holds; }
+        THold(const THold&) = delete;
+        THold& operator=(const THold&) = delete;
+
+    private:
+        TDialogs& Dialogs;
+    };
+
+    // A box is open, or a THold lasts.
+    bool BoxOpen() const { return Holds > 0; }
+
     // The file chosen; empty when the user cancels.
     QString AskFileName(QWidget* parent, const TFileRequest& request);
     // Shows a box and returns once it is closed; for a question, whether the
@@ -65,6 +86,9 @@ public:
     std::function<QString(const TFileRequest&)> FileAnswer;
     // Called for every box with no next answer, instead of the real box.
     std::function<bool(const TBoxRequest&)> BoxAnswer;
+
+private:
+    int Holds = 0;
 };
 
 }  // namespace junction

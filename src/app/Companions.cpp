@@ -1,0 +1,307 @@
+#include "app/Companions.h"
+
+#include "app/AboutText.h"
+#include "app/AccessibleTexts.h"
+#include "app/CompanionPlacement.h"
+#include "app/control/ControlsWindow.h"
+#include "app/control/RunControl.h"
+#include "app/control/ShortcutFilter.h"
+#include "app/form/ApplicationTitle.h"
+#include "app/form/FocusOutline.h"
+#include "app/form/TForm1.h"
+#include "app/FrameOutput.h"
+#include "app/HelpWindow.h"
+#include "app/ImageMenu.h"
+#include "app/inspect/Inspection.h"
+#include "app/inspect/SceneText.h"
+#include "app/inspect/SpaceTimeFeed.h"
+#include "app/inspect/SpaceTimeWindow.h"
+#include "app/Scenarios.h"
+#include "app/teach/CompareWindow.h"
+#include "app/teach/PresentationWindow.h"
+
+#include <QMenu>
+#include <QScreen>
+#include <QTimer>
+
+namespace junction {
+
+namespace {
+
+// Milliseconds: how often the drawing area's description for screen readers
+// is brought up to the scene.
+constexpr int SceneDescriptionInterval = 500;
+
+// Brings a companion window up: restored when minimised, shown, raised and
+// given the keyboard.
+void Present(QWidget& window)
+{
+    window.setWindowState(window.windowState() & ~Qt::WindowMinimized);
+    window.show();
+    window.raise();
+    window.activateWindow();
+}
+
+}  // namespace
+
+TCompanions::TCompanions(TForm1& form) : MainForm(form)
+{
+    MakeRun();
+    MakeCloserLook();
+    MakeMenu();
+    MakeKeys();
+    MakeSceneDescription();
+}
+
+TCompanions::~TCompanions()
+{
+    // Where the companion windows are, for the next run; then they go,
+    // before the run they show.
+    Places->Keep();
+    ScenarioFiles.reset();
+    Presentation.reset();
+    Compare.reset();
+    Controls.reset();
+    Help.reset();
+    MainForm.RemoveWatcher(*Inspect);
+    MainForm.RemoveWatcher(*SpaceTimeFeed);
+}
+
+void TCompanions::MakeRun()
+{
+    RunControl = std::make_unique<TRunControl>(MainForm, MainForm.TickClock());
+    // The column left of the drawing area: Pause, the figures, the boxes.
+    Places = std::make_unique<TCompanionPlacement>(MainForm, QRect(0, 0, MainForm.Image1->x(), MainForm.height()));
+}
+
+void TCompanions::MakeCloserLook()
+{
+    SpaceTimeFeed = std::make_unique<TSpaceTimeFeed>(MainForm, *RunControl);
+    SpaceTimeFeed->WindowMade = [this](TSpaceTimeWindow& window) { Places->Place(window); };
+    Inspect = std::make_unique<TInspection>(*MainForm.Image1, SpaceTimeFeed->View(), MainForm);
+    Inspect->WindowMade = [this](QWidget& window) { Places->Place(window); };
+    // The diagram and the closer look watch every tick; the closer look
+    // shows the tick the window shows: after ticks run, a kept tick shown
+    // again, a start.
+    MainForm.AddWatcher(*SpaceTimeFeed);
+    MainForm.AddWatcher(*Inspect);
+    TInspection* inspect = Inspect.get();
+    TForm1* form = &MainForm;
+    connect(&MainForm, &TForm1::TrafficStarted, inspect, [inspect, form] { inspect->ShowTime(form->State); });
+    connect(RunControl.get(), &TRunControl::TickShown, inspect,
+            [inspect, form](quint64 tick) { inspect->ShowTick(tick, form->State, false); });
+    connect(RunControl.get(), &TRunControl::ViewChanged, inspect,
+            [inspect, form](quint64 tick) { inspect->ShowTick(tick, form->State, true); });
+    Inspect->SetInterventions(&RunControl->Interventions());
+    connect(RunControl.get(), &TRunControl::InterventionsChanged, inspect,
+            [inspect] { inspect->InterventionsChanged(); });
+    // The presentation view follows the frame and the run.
+    connect(&MainForm, &TForm1::FrameCopied, this, &TCompanions::FrameCopied);
+    connect(RunControl.get(), &TRunControl::TickShown, this, &TCompanions::RefreshPresentation);
+    connect(RunControl.get(), &TRunControl::ViewChanged, this, &TCompanions::RefreshPresentation);
+    connect(RunControl.get(), &TRunControl::Restarted, this, &TCompanions::RefreshPresentation);
+    connect(RunControl.get(), &TRunControl::ControlsChanged, this, &TCompanions::RefreshPresentation);
+    Output = std::make_unique<TFrameOutput>(MainForm);
+    ScenarioFiles = std::make_unique<TScenarios>(MainForm, *RunControl, *Inspect, *Places);
+    connect(ScenarioFiles.get(), &TScenarios::Started, this, &TCompanions::RefreshPresentation);
+}
+
+void TCompanions::MakeMenu() { Menu = std::make_unique<TImageMenu>(*this); }
+
+void TCompanions::MakeKeys()
+{
+    Shortcuts = std::make_unique<TShortcutFilter>(
+        MainForm, *MainForm.Image1, [this](TCommand command, QWidget* window) { RunCommand(command, window); });
+    // The drawing area takes the keyboard focus when clicked (and from a box
+    // by Escape), and a ring around it shows that it has it.
+    FocusRing = std::make_unique<TFocusOutline>(*MainForm.Image1);
+    SetAccessibleTexts(MainForm);
+    MainForm.Button1->setToolTip(
+        QStringLiteral("Stops and resumes the animation (%1)").arg(KeysText(KeyBinding(TCommand::RunPause))));
+    MainForm.Image1->setToolTip(QStringLiteral("Click to give the keys to the picture; right-click, %1 opens its menu. "
+                                               "1 px = 5/18 m; a car is 2.8 m long.")
+                                    .arg(KeysText(KeyBinding(TCommand::Menu))));
+}
+
+void TCompanions::MakeSceneDescription()
+{
+    SceneTimer = new QTimer(this);
+    SceneTimer->setObjectName(QStringLiteral("SceneDescriptionTimer"));
+    SceneTimer->setInterval(SceneDescriptionInterval);
+    connect(SceneTimer, &QTimer::timeout, this, &TCompanions::DescribeScene);
+    SceneTimer->start();
+}
+
+void TCompanions::Configure(const TWindowOptions& options) { RunControl->Configure(options); }
+
+QMenu* TCompanions::ImageMenu() const { return Menu->Menu(); }
+
+void TCompanions::PopUpImageMenuByKey() { Menu->PopUp(QPoint(8, 8)); }
+
+TInterventionMenu& TCompanions::InterventionEntries() const { return Menu->Interventions(); }
+
+TSpaceTimeWindow& TCompanions::OpenSpaceTimeDiagram()
+{
+    TSpaceTimeWindow& window = SpaceTimeFeed->Window();
+    Inspect->WatchSpaceTimeWindow(window);
+    Present(window);
+    return window;
+}
+
+TSpaceTimeWindow* TCompanions::SpaceTimeWindow() const { return SpaceTimeFeed->MadeWindow(); }
+
+TSpaceTimeLiveView& TCompanions::SpaceTime() const { return SpaceTimeFeed->View(); }
+
+TControlsWindow& TCompanions::OpenControls()
+{
+    if (!Controls) {
+        Controls = std::make_unique<TControlsWindow>(*RunControl);
+        Controls->ConfirmRestart = [this] { return RestartWanted(); };
+        Places->Place(*Controls);
+    }
+    Present(*Controls);
+    return *Controls;
+}
+
+THelpWindow& TCompanions::OpenHelp()
+{
+    if (!Help) {
+        Help = std::make_unique<THelpWindow>();
+        Places->Place(*Help);
+    }
+    Present(*Help);
+    return *Help;
+}
+
+void TCompanions::ShowAbout() { MainForm.Dialogs().Show(&MainForm, {TBoxTopic::About, AboutText(), AboutCaption()}); }
+
+bool TCompanions::RestartWanted()
+{
+    // Ticks: a restart that would discard more than a minute of the run asks.
+    constexpr std::uint64_t AskAbove = 60 * 20;
+    const std::uint64_t kept = RunControl->History().LastTick();
+    if (kept <= AskAbove)
+        return true;
+    const double minutes = static_cast<double>(kept) / (60.0 * 20.0);
+    return MainForm.Dialogs().Show(&MainForm,
+                                   {TBoxTopic::ConfirmRestart,
+                                    QStringLiteral("Restart the traffic from the beginning? The %1 minutes of "
+                                                   "this run kept so far will be discarded.")
+                                        .arg(MainForm.locale().toString(minutes, 'f', 1)),
+                                    ApplicationTitle()});
+}
+
+bool TCompanions::RestartAsked()
+{
+    if (!RestartWanted())
+        return false;
+    RunControl->Restart();
+    return true;
+}
+
+void TCompanions::DescribeScene()
+{
+    if (!MainForm.Shown())
+        return;
+    const QString text =
+        SceneText(MainForm.State, Inspect->Record(), Inspect->SelectedSlot(), Inspect->SelectedNumber());
+    if (MainForm.Image1->accessibleDescription() != text)
+        MainForm.Image1->setAccessibleDescription(text);
+}
+
+TPresentationWindow& TCompanions::OpenPresentation()
+{
+    if (!Presentation) {
+        Presentation = std::make_unique<TPresentationWindow>();
+        Presentation->installEventFilter(Shortcuts.get());
+    }
+    // Full screen on the screen that shows the form.
+    if (QScreen* screen = MainForm.screen())
+        Presentation->setScreen(screen);
+    if (MainForm.Shown())
+        Presentation->ShowFrame(MainForm.State, LastFrameCars, LastFrameHeld);
+    RefreshPresentation();
+    Presentation->showFullScreen();
+    Presentation->raise();
+    Presentation->activateWindow();
+    return *Presentation;
+}
+
+void TCompanions::TogglePresentation()
+{
+    if (Presentation && Presentation->isVisible())
+        Presentation->close();
+    else
+        OpenPresentation();
+}
+
+TCompareWindow& TCompanions::OpenCompare()
+{
+    Compare = std::make_unique<TCompareWindow>(MainForm, *RunControl, SpaceTimeFeed->View());
+    Compare->installEventFilter(Shortcuts.get());
+    connect(RunControl.get(), &TRunControl::TickShown, Compare.get(), &TCompareWindow::Follow);
+    connect(RunControl.get(), &TRunControl::ViewChanged, Compare.get(), &TCompareWindow::Follow);
+    connect(RunControl.get(), &TRunControl::Restarted, Compare.get(), &TCompareWindow::RunRestarted);
+    Compare->show();
+    Compare->raise();
+    Compare->activateWindow();
+    return *Compare;
+}
+
+void TCompanions::FrameCopied(bool cars, std::uint32_t held)
+{
+    LastFrameCars = cars;
+    LastFrameHeld = held;
+    if (Presentation && Presentation->isVisible())
+        Presentation->ShowFrame(MainForm.State, cars, held);
+}
+
+void TCompanions::RefreshPresentation()
+{
+    if (!Presentation)
+        return;
+    const TFormBoxes& boxes = MainForm.Boxes();
+    const auto text = [&](TBox box) { return QString::fromStdString(boxes.Text(box)); };
+    Presentation->ShowFigures(text(TBox::Edit2), text(TBox::Edit1), text(TBox::Edit9));
+    Presentation->ShowTick(RunControl->CurrentTick(), !RunControl->Running());
+    Presentation->SetCaption(
+        ScenarioFiles->RunningDescription(),
+        QStringLiteral("Min Speed %1 km/h \u00b7 Max Speed %2 km/h \u00b7 turn %3 % "
+                       "\u00b7 min interval %4 px \u00b7 min group %5")
+            .arg(text(TBox::Edit3), text(TBox::Edit4), text(TBox::Edit5), text(TBox::Edit7), text(TBox::Edit8)));
+}
+
+void TCompanions::RunCommand(TCommand command, QWidget* window)
+{
+    TRunControl& run = *RunControl;
+    switch (command) {
+    case TCommand::StepForward: run.StepForward(); return;
+    case TCommand::StepBack: run.StepBack(); return;
+    case TCommand::RunPause: MainForm.Button1Click(); return;
+    case TCommand::Faster: run.Faster(); return;
+    case TCommand::Slower: run.Slower(); return;
+    case TCommand::Restart: RestartAsked(); return;
+    case TCommand::Controls: OpenControls(); return;
+    case TCommand::SpaceTime: OpenSpaceTimeDiagram(); return;
+    case TCommand::Plots: Inspect->OpenPlots(); return;
+    case TCommand::NextCar: Inspect->SelectAlong(1); return;
+    case TCommand::PreviousCar: Inspect->SelectAlong(-1); return;
+    case TCommand::PlaceDetector: Inspect->PlaceDetectorByKey(); return;
+    case TCommand::SaveFrame: Output->SaveFrameAs(); return;
+    case TCommand::Help: OpenHelp(); return;
+    case TCommand::Presentation: TogglePresentation(); return;
+    case TCommand::Quit: MainForm.close(); return;
+    case TCommand::Menu: PopUpImageMenuByKey(); return;
+    case TCommand::FocusDrawingArea: MainForm.Image1->setFocus(Qt::ShortcutFocusReason); return;
+    case TCommand::Close:
+        if (window && window != &MainForm) {
+            window->close();
+            // The keyboard goes back to the main window's drawing area.
+            MainForm.activateWindow();
+            MainForm.Image1->setFocus(Qt::OtherFocusReason);
+        }
+        return;
+    }
+}
+
+}  // namespace junction
