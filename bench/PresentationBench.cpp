@@ -31,7 +31,7 @@ void Presentation(benchmark::State& state)
     QCoreApplication::processEvents();
     shown.Ticks(WarmUpTicks);
     if (open)
-        shown.Form.OpenPresentation();
+        shown.Form.Companions.OpenPresentation();
     QCoreApplication::processEvents();
     for (auto _ : state) {
         shown.Ticks(1);
@@ -45,7 +45,7 @@ void PresentationWhole(benchmark::State& state)
     TShownForm shown;
     QCoreApplication::processEvents();
     shown.Ticks(WarmUpTicks);
-    TPresentationWindow& view = shown.Form.OpenPresentation();
+    TPresentationWindow& view = shown.Form.Companions.OpenPresentation();
     QCoreApplication::processEvents();
     for (auto _ : state) {
         shown.Ticks(1);

@@ -79,7 +79,7 @@ void PresentationRepaintTest::aTickPaintsWhatChangedOnly()
     // fires within the test.
     form.Timer1->setInterval(3'600'000);
     shown.Ticks(40);
-    TPresentationWindow& view = form.OpenPresentation();
+    TPresentationWindow& view = form.Companions.OpenPresentation();
     QVERIFY(QTest::qWaitForWindowExposed(&view));
     QTRY_COMPARE(view.geometry(), view.screen()->geometry());
     Settle();
@@ -102,7 +102,7 @@ void PresentationRepaintTest::aTickPaintsWhatChangedOnly()
         std::function<void()> Step;
     } steps[] = {
         {"a tick", 3, [&] { shown.Ticks(1); }},
-        {"a car held", 1, [&] { form.Run().Intervene(firstCar(), 0.0, 4); }},
+        {"a car held", 1, [&] { form.Companions.Run().Intervene(firstCar(), 0.0, 4); }},
         {"a tick with a car held", 6, [&] { shown.Ticks(1); }},
         {"a settings text that does not convert", 1, [&] { form.Edit3->setText(QStringLiteral("x")); }},
         {"a tick with it", 5, [&] { shown.Ticks(1); }},
@@ -110,8 +110,8 @@ void PresentationRepaintTest::aTickPaintsWhatChangedOnly()
         {"a tick after it", 2, [&] { shown.Ticks(1); }},
         {"running", 1, [&] { form.Button1Click(); }},
         {"paused", 1, [&] { form.Button1Click(); }},
-        {"a step back", 2, [&] { form.Run().StepBack(); }},
-        {"a step forward", 2, [&] { form.Run().StepForward(); }},
+        {"a step back", 2, [&] { form.Companions.Run().StepBack(); }},
+        {"a step forward", 2, [&] { form.Companions.Run().StepForward(); }},
     };
     bool heldSeen = false;
     // The caption's settings line shows the settings as typed, from the
