@@ -45,6 +45,13 @@ constexpr double HeldTriangle = 6.0;
 // Ticks of 50 ms.
 constexpr double SecondsPerTick = 0.05;
 
+// Whether the frame of state shows the car of slot: its cars are drawn and
+// the slot is taken.
+bool Shows(const TTrafficState& state, bool cars, int slot)
+{
+    return cars && state.Cars[static_cast<std::size_t>(slot)].Kind > KindFree;
+}
+
 QFont PixelFont(int pixels, bool bold = false)
 {
     QFont font;
@@ -52,6 +59,9 @@ QFont PixelFont(int pixels, bool bold = false)
     font.setBold(bold);
     return font;
 }
+
+// The letters of the tick's line, for text pixels the size of the captions.
+QFont TimeFont(int text) { return PixelFont(static_cast<int>(text * 1.4)); }
 
 }  // namespace
 
@@ -107,7 +117,7 @@ TPresentationWindow::TLayout TPresentationWindow::LayoutFor(QSize size, std::int
     const int legendHeight = layout.LegendInARow ? text : text * 3 / 2 * 2 + text;
     layout.Legend = QRect(panel.left(), y, panel.width(), legendHeight);
     y += legendHeight + text;
-    const int timeHeight = QFontMetrics(PixelFont(static_cast<int>(text * 1.4))).height();
+    const int timeHeight = QFontMetrics(TimeFont(text)).height();
     layout.Time = QRect(panel.left(), y, panel.width(), timeHeight);
     y += timeHeight + text;
     const int labelHeight = QFontMetrics(PixelFont(text)).height();
@@ -153,29 +163,35 @@ TPresentationWindow::TLayout TPresentationWindow::CurrentLayout() const
 
 void TPresentationWindow::ShowFrame(const TTrafficState& state, bool cars, std::uint32_t held)
 {
-    const bool whole = !HasFrame || state.FieldW != State.FieldW || state.FieldH != State.FieldH || cars != Cars;
-    // Only the cars move: the places they left and the places they took
-    // are painted again, and the road between them stays on the screen.
-    // A held car's mark, before and after, is painted again whole.
+    const bool whole = !HasFrame || state.FieldW != State.FieldW || state.FieldH != State.FieldH
+                       || state.JunctionX != State.JunctionX || state.RoadY != State.RoadY;
+    // Only the cars change, whether a frame shows them or not (a tick
+    // shows the road alone before its cars are drawn): the places they
+    // left and the places they took are painted again, and the road
+    // between them stays on the screen. A held car's mark, before and
+    // after, is painted again whole.
     QRegion changed;
     if (!whole) {
         const TLayout layout = CurrentLayout();
         for (int slot = 1; slot <= CarSlots; ++slot) {
             const TCar& before = State.Cars[static_cast<std::size_t>(slot)];
             const TCar& after = state.Cars[static_cast<std::size_t>(slot)];
+            const bool shownBefore = Shows(State, Cars, slot);
+            const bool shownAfter = Shows(state, cars, slot);
             const std::uint32_t bit = 1U << (slot - 1);
-            const bool heldBefore = (Held & bit) != 0 && before.Kind != KindFree;
-            const bool heldAfter = (held & bit) != 0 && after.Kind != KindFree;
-            const bool moved = before.Kind != after.Kind || before.X != after.X || before.Y != after.Y;
+            const bool heldBefore = (Held & bit) != 0 && shownBefore;
+            const bool heldAfter = (held & bit) != 0 && shownAfter;
+            const bool moved =
+                shownBefore != shownAfter || before.Kind != after.Kind || before.X != after.X || before.Y != after.Y;
             if (heldBefore && (moved || !heldAfter))
                 changed += HeldMarkArea(layout, State, slot);
             if (heldAfter && (moved || !heldBefore))
                 changed += HeldMarkArea(layout, state, slot);
             if (!moved)
                 continue;
-            if (before.Kind != KindFree)
+            if (shownBefore)
                 changed += CarArea(layout, State, slot);
-            if (after.Kind != KindFree)
+            if (shownAfter)
                 changed += CarArea(layout, state, slot);
         }
     }
@@ -206,10 +222,12 @@ void TPresentationWindow::ShowTick(std::uint64_t tick, bool paused)
     if (tick == Tick && paused == Paused)
         return;
     const bool badge = paused != Paused;
+    const QString before = TimeText();
     Tick = tick;
     Paused = paused;
     const TLayout layout = CurrentLayout();
-    update(layout.Time);
+    if (const QString after = TimeText(); after != before)
+        update(TimeChange(layout, before, after));
     if (badge)
         update(layout.Badge.adjusted(-layout.TextPixels, -layout.TextPixels, layout.TextPixels, layout.TextPixels));
 }
@@ -221,6 +239,38 @@ void TPresentationWindow::SetCaption(const QString& description, const QString& 
     Description = description;
     SettingsLine = settings;
     update(CurrentLayout().Caption);
+}
+
+QRegion TPresentationWindow::TimeChange(const TLayout& layout, const QString& before, const QString& after)
+{
+    // Letters of that size are drawn as paths, whose pixels depend on the
+    // letters that cover them only: where the letters and their places are
+    // the same, the line's pixels are too. A letter may reach a little
+    // beyond its advance, and the one after a changed letter may move by
+    // its kerning; a change in an advance moves all that follows.
+    const QFont font = TimeFont(layout.TextPixels);
+    const QFontMetricsF metrics(font);
+    const qreal reach = font.pixelSize() * 0.25 + 2;
+    const QRect& line = layout.Time;
+    QRegion changed;
+    const qsizetype length = std::max(before.size(), after.size());
+    for (qsizetype i = 0; i < length; ++i) {
+        const bool differs = i >= before.size() || i >= after.size() || before[i] != after[i]
+                             || (i > 0 && before[i - 1] != after[i - 1]);
+        if (!differs)
+            continue;
+        const qreal from = metrics.horizontalAdvance(after.left(i));
+        if (from != metrics.horizontalAdvance(before.left(i))
+            || metrics.horizontalAdvance(after.left(i + 1)) != metrics.horizontalAdvance(before.left(i + 1))) {
+            changed +=
+                QRectF(QPointF(line.left() + from - reach, line.top()), QPointF(line.right() + 1, line.bottom() + 1))
+                    .toAlignedRect();
+            break;
+        }
+        const qreal to = metrics.horizontalAdvance(after.left(i + 1));
+        changed += QRectF(line.left() + from - reach, line.top(), to - from + 2 * reach, line.height()).toAlignedRect();
+    }
+    return changed.intersected(line);
 }
 
 QSize TPresentationWindow::FrameDeviceSize(const TLayout& layout, qreal density)
@@ -274,7 +324,7 @@ void TPresentationWindow::paintEvent(QPaintEvent* event)
             const bool sameRoad = SharpRatio == ratio && RoadPicture.size() == Sharp.size()
                                   && Painted.FieldW == State.FieldW && Painted.FieldH == State.FieldH
                                   && Painted.JunctionX == State.JunctionX && Painted.RoadY == State.RoadY;
-            if (sameRoad && PaintedCars && Cars)
+            if (sameRoad)
                 PaintMovedCars();
             else
                 Painter.Paint(Sharp, State, Cars);
@@ -341,11 +391,14 @@ void TPresentationWindow::PaintMovedCars()
     for (int slot = 1; slot <= CarSlots; ++slot) {
         const TCar& before = Painted.Cars[static_cast<std::size_t>(slot)];
         const TCar& after = State.Cars[static_cast<std::size_t>(slot)];
-        if (before.Kind == after.Kind && before.X == after.X && before.Y == after.Y)
+        const bool shownBefore = Shows(Painted, PaintedCars, slot);
+        const bool shownAfter = Shows(State, Cars, slot);
+        if (shownBefore == shownAfter
+            && (!shownBefore || (before.Kind == after.Kind && before.X == after.X && before.Y == after.Y)))
             continue;
-        if (before.Kind > KindFree)
+        if (shownBefore)
             moved += SpriteArea(Painted, slot);
-        if (after.Kind > KindFree)
+        if (shownAfter)
             moved += SpriteArea(State, slot);
     }
     const auto bytes = static_cast<std::size_t>(Sharp.depth() / 8);
@@ -354,7 +407,7 @@ void TPresentationWindow::PaintMovedCars()
             std::memcpy(Sharp.scanLine(y) + area.left() * bytes, RoadPicture.constScanLine(y) + area.left() * bytes,
                         static_cast<std::size_t>(area.width()) * bytes);
     for (int slot = 1; slot <= CarSlots; ++slot) {
-        if (State.Cars[static_cast<std::size_t>(slot)].Kind <= KindFree)
+        if (!Shows(State, Cars, slot))
             continue;
         const QRect sprite = SpriteArea(State, slot);
         if (sprite.isEmpty() || !moved.intersects(sprite))
@@ -469,10 +522,19 @@ void TPresentationWindow::PaintPanel(QPainter& painter, const TLayout& layout, c
     }
 
     // The tick and its time.
+    // A tick paints the letters that changed only (TimeChange); letters
+    // drawn as paths are rasterised over the whole of the clip's bounding
+    // rectangle, so each piece is drawn in a clip of its own.
     if (region.intersects(layout.Time)) {
-        painter.setFont(PixelFont(static_cast<int>(text * 1.4)));
+        painter.save();
+        painter.setFont(TimeFont(text));
         painter.setPen(PanelText);
-        painter.drawText(layout.Time, Qt::AlignLeft | Qt::AlignVCenter, TimeText());
+        const QString time = TimeText();
+        for (const QRect& piece : region.intersected(layout.Time)) {
+            painter.setClipRect(piece);
+            painter.drawText(layout.Time, Qt::AlignLeft | Qt::AlignVCenter, time);
+        }
+        painter.restore();
     }
 
     // The three figures, each its label above its value.

@@ -54,6 +54,9 @@ public:
     // lies: it is drawn one picture pixel to a device pixel.
     static QSize FrameDeviceSize(const TLayout& layout, qreal density);
     static QPoint FrameDeviceCorner(const TLayout& layout, qreal density);
+    // Where the tick's line of layout shows after differently from before,
+    // in the window's logical pixels.
+    static QRegion TimeChange(const TLayout& layout, const QString& before, const QString& after);
     // The layout of the window as it stands.
     TLayout CurrentLayout() const;
 
@@ -95,7 +98,8 @@ private:
     void PaintCaption(QPainter& painter, const TLayout& layout) const;
     void PaintBadge(QPainter& painter, const TLayout& layout) const;
     void PaintHeldMarks(QPainter& painter, const TLayout& layout, const QRegion& region) const;
-    // Brings Sharp from Painted to State where only cars moved.
+    // Brings Sharp from Painted to State where only cars moved, came or
+    // went (a frame without its cars shows none).
     void PaintMovedCars();
     // The device pixels of Sharp that the car of slot of state covers.
     QRect SpriteArea(const TTrafficState& state, int slot) const;
