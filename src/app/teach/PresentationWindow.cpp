@@ -513,8 +513,8 @@ void TPresentationWindow::PaintPanel(QPainter& painter, const TLayout& layout, c
         painter.drawEllipse(QRectF(x + diameter * 0.1, y + diameter * 0.1, diameter * 0.8, diameter * 0.8));
         const int words = x + diameter + diameter / 3;
         painter.setPen(PanelText);
-        painter.drawText(QRect(words, y, layout.Legend.right() - words, diameter), Qt::AlignLeft | Qt::AlignVCenter,
-                         item.Name);
+        painter.drawText(QRect(words, y, layout.Legend.right() - words, diameter),
+                         Qt::AlignLeft | Qt::AlignVCenter | Qt::TextDontClip, item.Name);
         if (layout.LegendInARow)
             x = words + legendMetrics.horizontalAdvance(item.Name) + diameter;
         else
