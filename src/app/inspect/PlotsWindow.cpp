@@ -122,6 +122,26 @@ TPlotsWindow::TPlotsWindow(QWidget* parent)
     setAttribute(Qt::WA_QuitOnClose, false);
     setAttribute(Qt::WA_ShowWithoutActivating);
 
+    QLayout* bar = MakeBar();
+    MakeCharts();
+    LayOutCharts();
+    auto* layout = new QVBoxLayout(this);
+    layout->addLayout(bar);
+    layout->addWidget(Charts, 1);
+    resize(1000, 700);
+    for (QList<QPointF>* buffer : {&Buffer, &CarPoints, &MeanPoints, &CarsPoints, &QueuePoints})
+        buffer->reserve(static_cast<qsizetype>(MostPoints + 2));
+
+    RedrawTimer->setInterval(RedrawMs);
+    connect(RedrawTimer, &QTimer::timeout, this, [this] {
+        if (Dirty)
+            Redraw();
+    });
+    connect(SpanBox, &QComboBox::currentIndexChanged, this, [this] { Redraw(); });
+}
+
+QLayout* TPlotsWindow::MakeBar()
+{
     for (const int minutes : Minutes)
         SpanBox->addItem(QStringLiteral("last %1 min").arg(minutes), minutes);
     SpanBox->setCurrentIndex(1);
@@ -129,6 +149,9 @@ TPlotsWindow::TPlotsWindow(QWidget* parent)
     auto* exportSeries = new QPushButton(QStringLiteral("Export series as CSV\u2026"), this);
     auto* exportFundamental = new QPushButton(QStringLiteral("Export fundamental diagram as CSV\u2026"), this);
     auto* savePicture = new QPushButton(QStringLiteral("Save plots as PNG\u2026"), this);
+    connect(exportSeries, &QPushButton::clicked, this, &TPlotsWindow::ExportSeries);
+    connect(exportFundamental, &QPushButton::clicked, this, &TPlotsWindow::ExportFundamental);
+    connect(savePicture, &QPushButton::clicked, this, &TPlotsWindow::SavePicture);
     // Two rows, so that the window fits a small screen.
     auto* bar = new QVBoxLayout;
     auto* span = new QHBoxLayout;
@@ -143,7 +166,11 @@ TPlotsWindow::TPlotsWindow(QWidget* parent)
     buttons->addWidget(savePicture);
     bar->addLayout(span);
     bar->addLayout(buttons);
+    return bar;
+}
 
+void TPlotsWindow::MakeCharts()
+{
     SpeedChart->setTitle(QStringLiteral("Speed"));
     CountChart->setTitle(QStringLiteral("Cars"));
     FlowChart->setTitle(QStringLiteral("Detector flow over the last 60 s"));
@@ -155,6 +182,20 @@ TPlotsWindow::TPlotsWindow(QWidget* parent)
     CarsOnRoad = AddLine(CountChart, QStringLiteral("on the road"), CarsColour);
     Queue = AddLine(CountChart, QStringLiteral("queue before the junction (below 20 km/h)"), QueueColour);
     Queue->setPen(QPen(QueueColour, 2.0, Qt::DotLine));
+    MakeAxes();
+    // The axes' numbers in the user's locale; the exports keep ".".
+    for (QChart* chart : {SpeedChart, CountChart, FlowChart, FundamentalChart})
+        chart->setLocalizeNumbers(true);
+    Fundamental = std::make_unique<plot::TFundamentalChart>(*FundamentalChart);
+    // Before the first point (10 s) the axes span what this model's traffic
+    // reaches: densities up to about 300 veh/km, flows up to about 25,000
+    // veh/h.
+    Fundamental->SetEmptyRange(300.0, 25000.0);
+    Fundamental->SetPoints({});
+}
+
+void TPlotsWindow::MakeAxes()
+{
     SpeedAxis = Axis(QStringLiteral("km/h"), "%.0f");
     CountAxis = Axis(QStringLiteral("cars"), "%.0f");
     FlowAxis = Axis(QStringLiteral("veh/h"), "%.0f");
@@ -174,38 +215,16 @@ TPlotsWindow::TPlotsWindow(QWidget* parent)
     Attach(SpeedChart, MeanSpeed, TimeAxes[0], SpeedAxis);
     Attach(CountChart, CarsOnRoad, TimeAxes[1], CountAxis);
     Attach(CountChart, Queue, TimeAxes[1], CountAxis);
-    // The axes' numbers in the user's locale; the exports keep ".".
-    for (QChart* chart : {SpeedChart, CountChart, FlowChart, FundamentalChart})
-        chart->setLocalizeNumbers(true);
-    Fundamental = std::make_unique<plot::TFundamentalChart>(*FundamentalChart);
-    // Before the first point (10 s) the axes span what this model's traffic
-    // reaches: densities up to about 300 veh/km, flows up to about 25,000
-    // veh/h.
-    Fundamental->SetEmptyRange(300.0, 25000.0);
-    Fundamental->SetPoints({});
+}
 
+void TPlotsWindow::LayOutCharts()
+{
     auto* grid = new QGridLayout(Charts);
     grid->setContentsMargins(0, 0, 0, 0);
     grid->addWidget(ViewOf(SpeedChart, Charts), 0, 0);
     grid->addWidget(ViewOf(CountChart, Charts), 0, 1);
     grid->addWidget(ViewOf(FlowChart, Charts), 1, 0);
     grid->addWidget(ViewOf(FundamentalChart, Charts), 1, 1);
-    auto* layout = new QVBoxLayout(this);
-    layout->addLayout(bar);
-    layout->addWidget(Charts, 1);
-    resize(1000, 700);
-    for (QList<QPointF>* buffer : {&Buffer, &CarPoints, &MeanPoints, &CarsPoints, &QueuePoints})
-        buffer->reserve(static_cast<qsizetype>(MostPoints + 2));
-
-    RedrawTimer->setInterval(RedrawMs);
-    connect(RedrawTimer, &QTimer::timeout, this, [this] {
-        if (Dirty)
-            Redraw();
-    });
-    connect(SpanBox, &QComboBox::currentIndexChanged, this, [this] { Redraw(); });
-    connect(exportSeries, &QPushButton::clicked, this, &TPlotsWindow::ExportSeries);
-    connect(exportFundamental, &QPushButton::clicked, this, &TPlotsWindow::ExportFundamental);
-    connect(savePicture, &QPushButton::clicked, this, &TPlotsWindow::SavePicture);
 }
 
 TPlotsWindow::~TPlotsWindow() = default;

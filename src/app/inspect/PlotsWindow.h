@@ -17,6 +17,7 @@ class QChart;
 class QChartView;
 class QComboBox;
 class QLabel;
+class QLayout;
 class QTimer;
 class QLineSeries;
 class QValueAxis;
@@ -79,6 +80,12 @@ protected:
     virtual void ShowFailure(const QString& text);
 
 private:
+    // The window's parts: the bar of the span and the buttons above the
+    // charts, the charts with their lines and axes, and their grid.
+    QLayout* MakeBar();
+    void MakeCharts();
+    void MakeAxes();
+    void LayOutCharts();
     // The ticks plotted: First..Last (the tick shown), the span, and the
     // buckets of Step ticks, the first beginning at Start.
     struct TPlotTicks {

@@ -99,11 +99,72 @@ std::int32_t QueueOf(const TTrafficState& state)
     return queue;
 }
 
+// A box's label as the form shows it.
+QString LabelOf(TBox box)
+{
+    const std::string_view label = SettingName(box).Label;
+    return QString::fromUtf8(label.data(), static_cast<qsizetype>(label.size()));
+}
+
 QString Program()
 {
     QString program = QStringLiteral("junction-sim");
     const QString sibling = QDir(QCoreApplication::applicationDirPath()).filePath(program);
     return QFileInfo(sibling).isExecutable() ? sibling : program;
+}
+
+// The road's plots of both sides: a figure of the state after each tick
+// that the side's history holds.
+std::array<TComparePlot, 3> RoadPlots(std::array<const TRunHistory*, 2> histories)
+{
+    const auto ofState = [histories](auto figure) {
+        return [histories, figure](std::size_t side, std::uint64_t t) -> std::optional<double> {
+            const TRunHistory& history = *histories[side];
+            if (!history.Holds(t))
+                return std::nullopt;
+            return figure(history, t);
+        };
+    };
+    return {
+        TComparePlot{QStringLiteral("flow (cars/h, last 10 s)"), ofState([](const TRunHistory& h, std::uint64_t t) {
+                         const std::uint64_t back = std::max(h.FirstTick(), t >= FlowTicks ? t - FlowTicks : 0);
+                         if (t <= back)
+                             return 0.0;
+                         return static_cast<double>(CarsLeft(h.At(t).State) - CarsLeft(h.At(back).State)) * TicksPerHour
+                                / static_cast<double>(t - back);
+                     })},
+        TComparePlot{QStringLiteral("mean speed (km/h)"),
+                     ofState([](const TRunHistory& h, std::uint64_t t) { return MeanSpeedKmh(h.At(t).State); })},
+        TComparePlot{QStringLiteral("queue (cars)"), ofState([](const TRunHistory& h, std::uint64_t t) {
+                         return static_cast<double>(QueueOf(h.At(t).State));
+                     })},
+    };
+}
+
+// A detector's plots of both sides (twin: the twin's log at its place, if
+// any): its flow, and its mean speed with speeds.
+std::vector<TComparePlot> DetectorPlots(const measure::TPlacedDetector& detector, const measure::TDetectorLog* twin,
+                                        bool speeds)
+{
+    const std::array<const measure::TDetectorLog*, 2> logs{&detector.Log, twin};
+    const QString name = QStringLiteral("D%1 %2")
+                             .arg(detector.Id)
+                             .arg(QString::fromStdString(measure::DetectorName(detector.Log.Place())));
+    const auto figure = [logs](auto value) {
+        return [logs, value](std::size_t side, std::uint64_t t) -> std::optional<double> {
+            if (logs[side] == nullptr || t < logs[side]->PlacedTick())
+                return std::nullopt;
+            return value(*logs[side], t);
+        };
+    };
+    std::vector<TComparePlot> plots{
+        {QStringLiteral("%1 flow (veh/h, 60 s)").arg(name),
+         figure([](const measure::TDetectorLog& log, std::uint64_t t) { return log.FlowAt(t); })}};
+    if (speeds)
+        plots.push_back(
+            {QStringLiteral("%1 speed (km/h, 60 s)").arg(name),
+             figure([](const measure::TDetectorLog& log, std::uint64_t t) { return log.FiguresAt(t).MeanSpeedKmh; })});
+    return plots;
 }
 
 }  // namespace
@@ -136,38 +197,55 @@ TCompareWindow::TCompareWindow(TForm1& form, TRunControl& run, TSpaceTimeLiveVie
     TwinView.SetLineStyles(spaceTime.LineStyles());
     // The twin's diagram starts with the minute kept up to the branch, as
     // the window's has it.
-    const TRunHistory& history = run.History();
+    AddKeptMinute(run.History(), Branch);
+
+    // Top to bottom, in the order of the focus chain: the canvas, the twin's
+    // boxes and figures, what differs, the buttons, the note.
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(MakeCanvas(), 1);
+    layout->addLayout(MakeTwinRow());
+    AddDifferences(*layout);
+    layout->addLayout(MakeCopyButtons());
+    layout->addWidget(MakeStatus());
+    resize(1200, 1000);
+    MakeRedrawTimer();
+    connect(&inspection, &TInspection::DetectorsChanged, this, &TCompareWindow::DetectorsChanged);
+    ShowFigures();
+}
+
+void TCompareWindow::AddKeptMinute(const TRunHistory& history, std::uint64_t tick)
+{
     std::uint64_t first = history.FirstTick();
-    if (Branch - first > TwinView.SpanTicks())
-        first = Branch - TwinView.SpanTicks();
-    for (std::uint64_t t = first; t <= Branch; ++t)
+    if (tick - first > TwinView.SpanTicks())
+        first = tick - TwinView.SpanTicks();
+    for (std::uint64_t t = first; t <= tick; ++t)
         if (t == 0 || !history.At(t).Failed)
             TwinView.AddTick(history.At(t).CompletedTicks, history.At(t).State,
                              TwinRun.Interventions().HeldSlots(history.At(t).State, t));
+}
 
-    auto* layout = new QVBoxLayout(this);
+QWidget* TCompareWindow::MakeCanvas()
+{
     auto* canvas = new TCanvas(this, [this](QPainter& painter, const QRect& area) { PaintCanvas(painter, area); });
     canvas->setAccessibleName(QStringLiteral("Both runs"));
     canvas->setAccessibleDescription(
         QStringLiteral("The frames of this run and its twin, their space-time diagrams, and the flow, mean speed, "
                        "queue and each detector's flow and speed of both overlaid"));
-    layout->addWidget(canvas, 1);
+    return canvas;
+}
 
+QGridLayout* TCompareWindow::MakeTwinRow()
+{
     // The twin's boxes, as the form's are laid out in a row, and its figures.
     auto* grid = new QGridLayout;
     grid->addWidget(new QLabel(QStringLiteral("Twin:"), this), 0, 0);
     for (std::size_t i = 0; i < Boxes.size(); ++i) {
         const TBox box = SettingBoxes[i];
-        grid->addWidget(new QLabel(QString::fromUtf8(SettingName(box).Label.data(),
-                                                     static_cast<qsizetype>(SettingName(box).Label.size())),
-                                   this),
-                        0, static_cast<int>(i) + 1);
+        const QString label = LabelOf(box);
+        grid->addWidget(new QLabel(label, this), 0, static_cast<int>(i) + 1);
         Boxes[i] = new QLineEdit(QString::fromStdString(TwinRun.Boxes()[box]), this);
-        Boxes[i]->setObjectName(QStringLiteral("Twin%1").arg(
-            QString::fromUtf8(SettingName(box).Label.data(), static_cast<qsizetype>(SettingName(box).Label.size()))));
-        Boxes[i]->setAccessibleName(QStringLiteral("Twin's %1")
-                                        .arg(QString::fromUtf8(SettingName(box).Label.data(),
-                                                               static_cast<qsizetype>(SettingName(box).Label.size()))));
+        Boxes[i]->setObjectName(QStringLiteral("Twin%1").arg(label));
+        Boxes[i]->setAccessibleName(QStringLiteral("Twin's %1").arg(label));
         grid->addWidget(Boxes[i], 1, static_cast<int>(i) + 1);
         connect(Boxes[i], &QLineEdit::textEdited, this,
                 [this, box](const QString& text) { TwinRun.Type(box, text.toStdString()); });
@@ -179,17 +257,23 @@ TCompareWindow::TCompareWindow(TForm1& form, TRunControl& run, TSpaceTimeLiveVie
         TwinDisplays[i]->setTextInteractionFlags(Qt::TextSelectableByMouse);
         grid->addWidget(TwinDisplays[i], 1, static_cast<int>(i) + 7);
     }
-    layout->addLayout(grid);
+    return grid;
+}
 
+void TCompareWindow::AddDifferences(QVBoxLayout& layout)
+{
     Differences = new QLabel(this);
     Differences->setObjectName(QStringLiteral("Differences"));
     Differences->setTextInteractionFlags(Qt::TextSelectableByMouse);
-    layout->addWidget(Differences);
+    layout.addWidget(Differences);
     DetectorDifferences = new QLabel(this);
     DetectorDifferences->setObjectName(QStringLiteral("DetectorDifferences"));
     DetectorDifferences->setTextInteractionFlags(Qt::TextSelectableByMouse);
-    layout->addWidget(DetectorDifferences);
+    layout.addWidget(DetectorDifferences);
+}
 
+QHBoxLayout* TCompareWindow::MakeCopyButtons()
+{
     auto* buttons = new QHBoxLayout;
     auto* copyOriginal = new QPushButton(QStringLiteral("Copy as junction-sim command (this run)"), this);
     auto* copyTwin = new QPushButton(QStringLiteral("Copy as junction-sim command (twin)"), this);
@@ -199,8 +283,11 @@ TCompareWindow::TCompareWindow(TForm1& form, TRunControl& run, TSpaceTimeLiveVie
     buttons->addWidget(copyOriginal);
     buttons->addWidget(copyTwin);
     buttons->addStretch();
-    layout->addLayout(buttons);
+    return buttons;
+}
 
+QLabel* TCompareWindow::MakeStatus()
+{
     Status = new QLabel(this);
     Status->setWordWrap(true);
     Status->setText(QStringLiteral(
@@ -208,8 +295,11 @@ TCompareWindow::TCompareWindow(TForm1& form, TRunControl& run, TSpaceTimeLiveVie
         "the main window moves both. A shared seed means the same sequence of random draws, not the same cars: "
         "once a changed setting changes which cars enter when, the two runs draw the same random numbers for "
         "different cars, so they differ by more than the setting alone."));
-    layout->addWidget(Status);
-    resize(1200, 1000);
+    return Status;
+}
+
+void TCompareWindow::MakeRedrawTimer()
+{
     Redraw = new QTimer(this);
     Redraw->setSingleShot(true);
     Redraw->setInterval(100);
@@ -219,8 +309,6 @@ TCompareWindow::TCompareWindow(TForm1& form, TRunControl& run, TSpaceTimeLiveVie
         ShowFigures();
         update();
     });
-    connect(&inspection, &TInspection::DetectorsChanged, this, &TCompareWindow::DetectorsChanged);
-    ShowFigures();
 }
 
 void TCompareWindow::DetectorsChanged()
@@ -274,14 +362,7 @@ void TCompareWindow::RunTwinTo(std::uint64_t tick)
         }
         if (tick <= TwinRun.CurrentTick()) {
             TwinView.Clear();
-            const TRunHistory& history = TwinRun.History();
-            std::uint64_t first = history.FirstTick();
-            if (tick - first > TwinView.SpanTicks())
-                first = tick - TwinView.SpanTicks();
-            for (std::uint64_t t = first; t <= tick; ++t)
-                if (t == 0 || !history.At(t).Failed)
-                    TwinView.AddTick(history.At(t).CompletedTicks, history.At(t).State,
-                                     TwinRun.Interventions().HeldSlots(history.At(t).State, t));
+            AddKeptMinute(TwinRun.History(), tick);
         }
     }
     while (TwinRun.CurrentTick() < tick) {
@@ -414,87 +495,48 @@ void TCompareWindow::PaintPlots(QPainter& painter, const QRect& roadArea, const 
     // little before the branch to the tick shown, side by side in roadArea;
     // each detector's flow and mean speed of both in detectorArea.
     const std::uint64_t now = Run.CurrentTick();
-    const std::array<const TRunHistory*, 2> histories{&Run.History(), &TwinRun.History()};
     const std::uint64_t lead = std::min<std::uint64_t>(Branch, FlowTicks * 2);
     TCompareSpan span;
-    span.From = std::max(Branch - lead, std::max(histories[0]->FirstTick(), histories[1]->FirstTick()));
+    span.From = std::max(Branch - lead, std::max(Run.History().FirstTick(), TwinRun.History().FirstTick()));
     span.Now = now;
     span.Branch = Branch;
     span.Last = {now, std::min(now, TwinRun.CurrentTick())};
     if (now <= span.From + 1)
         return;
-    // A figure of the state after each tick that the side's history holds.
-    const auto ofState = [&histories](auto figure) {
-        return [&histories, figure](std::size_t side, std::uint64_t t) -> std::optional<double> {
-            const TRunHistory& history = *histories[side];
-            if (!history.Holds(t))
-                return std::nullopt;
-            return figure(history, t);
-        };
-    };
-    const TComparePlot road[] = {
-        {QStringLiteral("flow (cars/h, last 10 s)"), ofState([](const TRunHistory& h, std::uint64_t t) {
-             const std::uint64_t back = std::max(h.FirstTick(), t >= FlowTicks ? t - FlowTicks : 0);
-             if (t <= back)
-                 return 0.0;
-             return static_cast<double>(CarsLeft(h.At(t).State) - CarsLeft(h.At(back).State)) * TicksPerHour
-                    / static_cast<double>(t - back);
-         })},
-        {QStringLiteral("mean speed (km/h)"),
-         ofState([](const TRunHistory& h, std::uint64_t t) { return MeanSpeedKmh(h.At(t).State); })},
-        {QStringLiteral("queue (cars)"),
-         ofState([](const TRunHistory& h, std::uint64_t t) { return static_cast<double>(QueueOf(h.At(t).State)); })},
-    };
-    const auto& detectors = Inspection.Record().Detectors();
+    const auto road = RoadPlots({&Run.History(), &TwinRun.History()});
     painter.save();
     painter.setRenderHint(QPainter::Antialiasing);
     const int width = (roadArea.width() - 40) / 3;
-    for (std::size_t p = 0; p < std::size(road); ++p)
+    for (std::size_t p = 0; p < road.size(); ++p)
         PaintComparePlot(
             painter,
             QRect(roadArea.left() + 10 + static_cast<int>(p) * (width + 10), roadArea.top(), width, roadArea.height()),
             road[p], span, palette());
+    PaintDetectorPlots(painter, detectorArea, span);
+    painter.restore();
+}
+
+void TCompareWindow::PaintDetectorPlots(QPainter& painter, const QRect& area, const TCompareSpan& span)
+{
     // Each detector's flow and speed over the last 60 s, as the Detectors
     // window shows them; its flow alone when two plots a detector would be
     // too narrow to read.
-    if (!detectors.empty() && !detectorArea.isEmpty()) {
-        const int count = static_cast<int>(detectors.size());
-        const bool speeds = (detectorArea.width() - 10) / (2 * count) - 10 >= 180;
-        const int cells = speeds ? 2 * count : count;
-        const int cellW = (detectorArea.width() - 10) / cells - 10;
-        int cell = 0;
-        for (const auto& detector : detectors) {
-            const measure::TDetectorLog* logs[2] = {&detector->Log, nullptr};
-            if (const measure::TPlacedDetector* twin = Measured.DetectorFor(detector->Id))
-                logs[1] = &twin->Log;
-            const QString name = QStringLiteral("D%1 %2")
-                                     .arg(detector->Id)
-                                     .arg(QString::fromStdString(measure::DetectorName(detector->Log.Place())));
-            const auto figure = [logs](auto value) {
-                return [logs, value](std::size_t side, std::uint64_t t) -> std::optional<double> {
-                    if (logs[side] == nullptr || t < logs[side]->PlacedTick())
-                        return std::nullopt;
-                    return value(*logs[side], t);
-                };
-            };
-            std::vector<TComparePlot> plots{
-                {QStringLiteral("%1 flow (veh/h, 60 s)").arg(name),
-                 figure([](const measure::TDetectorLog& log, std::uint64_t t) { return log.FlowAt(t); })}};
-            if (speeds)
-                plots.push_back({QStringLiteral("%1 speed (km/h, 60 s)").arg(name),
-                                 figure([](const measure::TDetectorLog& log, std::uint64_t t) {
-                                     return log.FiguresAt(t).MeanSpeedKmh;
-                                 })});
-            for (const TComparePlot& plot : plots) {
-                PaintComparePlot(painter,
-                                 QRect(detectorArea.left() + 10 + cell * (cellW + 10), detectorArea.top(), cellW,
-                                       detectorArea.height()),
-                                 plot, span, palette());
-                ++cell;
-            }
+    const auto& detectors = Inspection.Record().Detectors();
+    if (detectors.empty() || area.isEmpty())
+        return;
+    const int count = static_cast<int>(detectors.size());
+    const bool speeds = (area.width() - 10) / (2 * count) - 10 >= 180;
+    const int cells = speeds ? 2 * count : count;
+    const int cellW = (area.width() - 10) / cells - 10;
+    int cell = 0;
+    for (const auto& detector : detectors) {
+        const measure::TPlacedDetector* twin = Measured.DetectorFor(detector->Id);
+        for (const TComparePlot& plot : DetectorPlots(*detector, twin ? &twin->Log : nullptr, speeds)) {
+            PaintComparePlot(painter, QRect(area.left() + 10 + cell * (cellW + 10), area.top(), cellW, area.height()),
+                             plot, span, palette());
+            ++cell;
         }
     }
-    painter.restore();
 }
 
 void TCompareWindow::paintEvent(QPaintEvent* event) { QWidget::paintEvent(event); }

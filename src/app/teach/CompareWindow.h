@@ -13,12 +13,16 @@
 #include <cstdint>
 #include <vector>
 
+class QGridLayout;
+class QHBoxLayout;
 class QLabel;
 class QTimer;
 class QLineEdit;
+class QVBoxLayout;
 
 namespace junction {
 
+struct TCompareSpan;
 class TForm1;
 class TInspection;
 class TRunControl;
@@ -89,11 +93,22 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
+    // The window's parts, made in the order of its focus chain.
+    QWidget* MakeCanvas();
+    QGridLayout* MakeTwinRow();
+    void AddDifferences(QVBoxLayout& layout);
+    QHBoxLayout* MakeCopyButtons();
+    QLabel* MakeStatus();
+    void MakeRedrawTimer();
+    // Adds to the twin's diagram the ticks of history up to tick that it
+    // spans, as the window's diagram keeps them.
+    void AddKeptMinute(const TRunHistory& history, std::uint64_t tick);
     void RunTwinTo(std::uint64_t tick);
     void ShowFigures();
     // Frames across the top, the diagrams one above the other, the plots.
     void PaintCanvas(QPainter& painter, const QRect& area);
     void PaintPlots(QPainter& painter, const QRect& roadArea, const QRect& detectorArea);
+    void PaintDetectorPlots(QPainter& painter, const QRect& area, const TCompareSpan& span);
     // The window's run placed or removed a detector: the twin does the same.
     void DetectorsChanged();
 

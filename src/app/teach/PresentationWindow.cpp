@@ -13,7 +13,6 @@
 #include <QPainterPath>
 
 #include <algorithm>
-#include <span>
 #include <cmath>
 #include <cstring>
 
@@ -491,10 +490,19 @@ void TPresentationWindow::PaintPanel(QPainter& painter, const TLayout& layout, c
     painter.save();
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setRenderHint(QPainter::TextAntialiasing);
-    const int text = layout.TextPixels;
+    PaintLegend(painter, layout, region);
+    PaintTime(painter, layout, region);
+    PaintFigures(painter, layout, region);
+    painter.restore();
+}
 
-    // The legend: the cars as the frame draws them, a white circle ringed in
-    // the car's colour.
+void TPresentationWindow::PaintLegend(QPainter& painter, const TLayout& layout, const QRegion& region) const
+{
+    // The cars as the frame draws them, a white circle ringed in the car's
+    // colour.
+    if (!region.intersects(layout.Legend))
+        return;
+    const int text = layout.TextPixels;
     const QFont legendFont = PixelFont(text);
     painter.setFont(legendFont);
     const QFontMetrics legendMetrics(legendFont);
@@ -507,7 +515,7 @@ void TPresentationWindow::PaintPanel(QPainter& painter, const TLayout& layout, c
     const int diameter = text;
     int x = layout.Legend.left();
     int y = layout.Legend.top();
-    for (const auto& item : region.intersects(layout.Legend) ? legend : std::span(legend).first(0)) {
+    for (const auto& item : legend) {
         painter.setPen(QPen(item.Colour, std::max(2.0, diameter / 5.0)));
         painter.setBrush(QColor(255, 255, 255));
         painter.drawEllipse(QRectF(x + diameter * 0.1, y + diameter * 0.1, diameter * 0.8, diameter * 0.8));
@@ -520,25 +528,30 @@ void TPresentationWindow::PaintPanel(QPainter& painter, const TLayout& layout, c
         else
             y += diameter * 3 / 2;
     }
+}
 
-    // The tick and its time.
+void TPresentationWindow::PaintTime(QPainter& painter, const TLayout& layout, const QRegion& region) const
+{
     // A tick paints the letters that changed only (TimeChange); letters
     // drawn as paths are rasterised over the whole of the clip's bounding
     // rectangle, so each piece is drawn in a clip of its own.
-    if (region.intersects(layout.Time)) {
-        painter.save();
-        painter.setFont(TimeFont(text));
-        painter.setPen(PanelText);
-        const QString time = TimeText();
-        for (const QRect& piece : region.intersected(layout.Time)) {
-            painter.setClipRect(piece);
-            painter.drawText(layout.Time, Qt::AlignLeft | Qt::AlignVCenter, time);
-        }
-        painter.restore();
+    if (!region.intersects(layout.Time))
+        return;
+    painter.save();
+    painter.setFont(TimeFont(layout.TextPixels));
+    painter.setPen(PanelText);
+    const QString time = TimeText();
+    for (const QRect& piece : region.intersected(layout.Time)) {
+        painter.setClipRect(piece);
+        painter.drawText(layout.Time, Qt::AlignLeft | Qt::AlignVCenter, time);
     }
+    painter.restore();
+}
 
-    // The three figures, each its label above its value.
-    const QFont labelFont = PixelFont(text);
+void TPresentationWindow::PaintFigures(QPainter& painter, const TLayout& layout, const QRegion& region) const
+{
+    // Each its label above its value.
+    const QFont labelFont = PixelFont(layout.TextPixels);
     const QFont valueFont = PixelFont(layout.FigurePixels, true);
     const int labelHeight = QFontMetrics(labelFont).height();
     const struct {
@@ -566,7 +579,6 @@ void TPresentationWindow::PaintPanel(QPainter& painter, const TLayout& layout, c
         painter.drawText(QRect(area.left(), area.top() + labelHeight, area.width(), area.height() - labelHeight),
                          Qt::AlignLeft | Qt::AlignVCenter, FigureTexts[i]);
     }
-    painter.restore();
 }
 
 void TPresentationWindow::PaintCaption(QPainter& painter, const TLayout& layout) const

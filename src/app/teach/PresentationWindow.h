@@ -95,6 +95,11 @@ protected:
 
 private:
     void PaintPanel(QPainter& painter, const TLayout& layout, const QRegion& region) const;
+    // The panel's parts, each where region meets it: the legend of the cars'
+    // colours, the tick and its time, the three figures.
+    void PaintLegend(QPainter& painter, const TLayout& layout, const QRegion& region) const;
+    void PaintTime(QPainter& painter, const TLayout& layout, const QRegion& region) const;
+    void PaintFigures(QPainter& painter, const TLayout& layout, const QRegion& region) const;
     void PaintCaption(QPainter& painter, const TLayout& layout) const;
     void PaintBadge(QPainter& painter, const TLayout& layout) const;
     void PaintHeldMarks(QPainter& painter, const TLayout& layout, const QRegion& region) const;
