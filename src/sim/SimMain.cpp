@@ -109,11 +109,10 @@ void Message(std::FILE* err, std::string_view text)
     std::fprintf(err, "junction-sim: %.*s\n", static_cast<int>(line.size()), line.data());
 }
 
-}  // namespace
-
-int RunMain(const std::vector<std::string_view>& args, std::string_view version, std::FILE* out, std::FILE* err)
+// Parses args into options; a refusal is told on err and its exit status
+// returned.
+std::optional<int> ParseInto(TRunOptions& options, const std::vector<std::string_view>& args, std::FILE* err)
 {
-    TRunOptions options;
     try {
         options = ParseOptions(args);
     } catch (const EUsageError& error) {
@@ -124,28 +123,40 @@ int RunMain(const std::vector<std::string_view>& args, std::string_view version,
         Message(err, error.what());
         return ExitRefused;
     }
-    if (options.Help || options.Version) {
-        const std::string text = options.Help ? UsageText() : "junction-sim " + std::string(version) + "\n";
-        try {
-            WriteAll(out, "standard output", text);
-        } catch (const EOutputError& error) {
-            Message(err, error.what());
-            return ExitOutputFailed;
-        }
-        return ExitDone;
+    return std::nullopt;
+}
+
+// --help or --version: the text on standard output.
+int WriteHelpOrVersion(const TRunOptions& options, std::string_view version, std::FILE* out, std::FILE* err)
+{
+    const std::string text = options.Help ? UsageText() : "junction-sim " + std::string(version) + "\n";
+    try {
+        WriteAll(out, "standard output", text);
+    } catch (const EOutputError& error) {
+        Message(err, error.what());
+        return ExitOutputFailed;
     }
-    if (IsSweep(options))
-        return RunSweep(options, version, out, err);
+    return ExitDone;
+}
+
+// A run refused before its first tick: a setting's text that cannot start
+// it, or outputs that would not fit the memory at hand.
+std::optional<int> RefusedBeforeRun(const TRunOptions& options, std::FILE* err)
+{
     if (const auto error = InitialTextError(options)) {
         Message(err, *error);
         return ExitRefused;
     }
-
     if (const auto refusal = MemoryRefusal(options, MemoryRoom())) {
         Message(err, *refusal);
         return ExitOutputFailed;
     }
+    return std::nullopt;
+}
 
+// The run itself: its ticks, seen by its outputs, and how it ended.
+int RunTicks(const TRunOptions& options, std::string_view version, std::FILE* out, std::FILE* err)
+{
     // Pictures need an application object for their fonts; plain runs make none.
     std::optional<TPictureApplication> pictureApplication;
     if (MakesPictures(options))
@@ -184,6 +195,22 @@ int RunMain(const std::vector<std::string_view>& args, std::string_view version,
         return ExitOutputFailed;
     }
     return ExitDone;
+}
+
+}  // namespace
+
+int RunMain(const std::vector<std::string_view>& args, std::string_view version, std::FILE* out, std::FILE* err)
+{
+    TRunOptions options;
+    if (const auto refused = ParseInto(options, args, err))
+        return *refused;
+    if (options.Help || options.Version)
+        return WriteHelpOrVersion(options, version, out, err);
+    if (IsSweep(options))
+        return RunSweep(options, version, out, err);
+    if (const auto refused = RefusedBeforeRun(options, err))
+        return *refused;
+    return RunTicks(options, version, out, err);
 }
 
 }  // namespace junction::sim

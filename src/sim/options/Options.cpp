@@ -58,22 +58,25 @@ void ApplyScenario(TRunOptions& o, const experiment::TScenario& scenario)
     o.Seeds = scenario.Seeds;
 }
 
-// A sweep writes its own outputs and no run's; the files of one do not meet.
-void CheckSweep(const TRunOptions& o, const std::vector<std::string_view>& given)
+// Whether the option of that name (without its dashes) is among those given.
+bool WasGiven(const std::vector<std::string_view>& given, std::string_view name)
 {
-    const auto wasGiven = [&given](std::string_view name) {
-        return std::find(given.begin(), given.end(), name) != given.end();
-    };
-    if (wasGiven("seeds") && wasGiven("seed-list"))
+    return std::find(given.begin(), given.end(), name) != given.end();
+}
+
+// One list of seeds, and --seed with neither.
+void CheckSeedOptions(const std::vector<std::string_view>& given)
+{
+    if (WasGiven(given, "seeds") && WasGiven(given, "seed-list"))
         throw EUsageError("--seeds and --seed-list cannot both be given");
-    if (wasGiven("seed") && (wasGiven("seeds") || wasGiven("seed-list")))
-        throw EUsageError(std::string("--seed and ") + (wasGiven("seeds") ? "--seeds" : "--seed-list")
+    if (WasGiven(given, "seed") && (WasGiven(given, "seeds") || WasGiven(given, "seed-list")))
+        throw EUsageError(std::string("--seed and ") + (WasGiven(given, "seeds") ? "--seeds" : "--seed-list")
                           + " cannot both be given");
-    if (!IsSweep(o)) {
-        if (wasGiven("jobs"))
-            throw EUsageError("--jobs needs a sweep (--sweep, --seeds, --seed-list, --runs, --aggregate or --plot)");
-        return;
-    }
+}
+
+// A sweep writes none of a single run's outputs.
+void CheckNoRunOutputs(const TRunOptions& o)
+{
     const std::pair<const char*, bool> single[] = {
         {"--trace", !o.TracePath.empty()},
         {"--displays", !o.DisplaysPath.empty()},
@@ -91,6 +94,11 @@ void CheckSweep(const TRunOptions& o, const std::vector<std::string_view>& given
         if (set)
             throw EUsageError(std::string(name)
                               + " is an output of one run; a sweep writes --runs, --aggregate and --plot");
+}
+
+// A merge takes no option of a run; --allow-partial needs a merge.
+void CheckMergeOptions(const TRunOptions& o, const std::vector<std::string_view>& given)
+{
     if (IsMerge(o)) {
         // A merge takes its runs as the files hold them: an option that
         // would shape a run is one it would ignore.
@@ -101,22 +109,32 @@ void CheckSweep(const TRunOptions& o, const std::vector<std::string_view>& given
                 throw EUsageError("--" + std::string(name)
                                   + " is an option of a run, and --from-runs runs nothing: the runs files say how "
                                     "their runs were made");
-    } else if (o.AllowPartial)
+    } else if (o.AllowPartial) {
         throw EUsageError("--allow-partial needs --from-runs or --from-runs-list");
-    if (!o.ResumePath.empty() && !o.RunsPath.empty() && o.RunsPath != o.ResumePath)
-        throw EUsageError("--resume writes the runs file it completes; --runs names another");
-    // The runs file keys a detector's figures by its place. One that the
-    // scenario file lists is named by the file and its key.
+    }
+}
+
+// The runs file keys a detector's figures by its place: two detectors at one
+// place would share a key. One that the scenario file lists is named by the
+// file and its key.
+void CheckSweepDetectors(const TRunOptions& o, const std::vector<std::string_view>& given)
+{
     for (std::size_t i = 0; i < o.Detectors.size(); ++i)
         for (std::size_t j = 0; j < i; ++j)
             if (o.Detectors[i] == o.Detectors[j]) {
                 const std::string what = Quoted(o.DetectorNames[i]) + " is " + Quoted(o.DetectorNames[j])
                                          + " again; a sweep keys each detector's figures by its place ("
                                          + DetectorKeyStem(o.Detectors[i]) + "_...)";
-                if (!o.ScenarioPath.empty() && !wasGiven("detector"))
+                if (!o.ScenarioPath.empty() && !WasGiven(given, "detector"))
                     throw EScenarioError(o.ScenarioPath + ": detectors[" + std::to_string(i) + "]: " + what);
                 throw EUsageError("--detector: " + what);
             }
+}
+
+// The sweep's own files: at most one on standard output, none over a runs
+// file it reads.
+void CheckSweepFiles(const TRunOptions& o)
+{
     if (o.RunsPath == "-" && o.AggregatePath == "-")
         throw EUsageError("--runs and --aggregate cannot both go to standard output");
     if ((o.RunsPath == "-" || o.AggregatePath == "-") && o.AggregateLongPath == "-")
@@ -132,6 +150,23 @@ void CheckSweep(const TRunOptions& o, const std::vector<std::string_view>& given
         for (const auto& [name, path] : files)
             if (runs == *path && runs != "-")
                 throw EUsageError(std::string(name) + " would overwrite the runs file " + runs + " it reads");
+}
+
+// A sweep writes its own outputs and no run's; the files of one do not meet.
+void CheckSweep(const TRunOptions& o, const std::vector<std::string_view>& given)
+{
+    CheckSeedOptions(given);
+    if (!IsSweep(o)) {
+        if (WasGiven(given, "jobs"))
+            throw EUsageError("--jobs needs a sweep (--sweep, --seeds, --seed-list, --runs, --aggregate or --plot)");
+        return;
+    }
+    CheckNoRunOutputs(o);
+    CheckMergeOptions(o, given);
+    if (!o.ResumePath.empty() && !o.RunsPath.empty() && o.RunsPath != o.ResumePath)
+        throw EUsageError("--resume writes the runs file it completes; --runs names another");
+    CheckSweepDetectors(o, given);
+    CheckSweepFiles(o);
 }
 
 // A video gets a frame after every tick that is a multiple of VideoEvery;
@@ -236,11 +271,6 @@ TRunFiles RunFiles(const TRunOptions& options)
 }  // namespace
 
 namespace {
-
-bool WasGiven(const std::vector<std::string_view>& given, std::string_view name)
-{
-    return std::find(given.begin(), given.end(), name) != given.end();
-}
 
 // With --scenario: options made anew from the scenario file, then the
 // arguments applied over it, whose lists replace the file's. Returns the
