@@ -79,6 +79,9 @@ void RecordingMemoryTest::tenMinutesKeepTheHeapFlat()
             samples << QStringLiteral("%1: %2").arg(tick).arg(static_cast<qlonglong>(now));
         }
     }
+    // A recording that failed on the way ends with a box; its words say why.
+    QVERIFY2(form.RecordingFailures.empty(),
+             qPrintable(form.RecordingFailures.empty() ? QString() : form.RecordingFailures[0].Text));
     QCOMPARE(form.Companions.Frames().Recording().Frames(), std::uint64_t{Ticks});
     form.Companions.ImageMenu()->actions().at(1)->trigger();
     QVERIFY2(form.RecordingFailures.empty(),
