@@ -102,13 +102,6 @@ TObserverList MakeObservers(const TRunOptions& options, const TProvenance& prove
     return observers;
 }
 
-// One line on stderr; a typed text in it has its control characters escaped.
-void Message(std::FILE* err, std::string_view text)
-{
-    const std::string line = Printable(text);
-    std::fprintf(err, "junction-sim: %.*s\n", static_cast<int>(line.size()), line.data());
-}
-
 // Parses args into options; a refusal is told on err and its exit status
 // returned.
 std::optional<int> ParseInto(TRunOptions& options, const std::vector<std::string_view>& args, std::FILE* err)

@@ -46,4 +46,10 @@ std::string Printable(std::string_view text)
     return out;
 }
 
+void Message(std::FILE* err, std::string_view text)
+{
+    const std::string line = Printable(text);
+    std::fprintf(err, "junction-sim: %.*s\n", static_cast<int>(line.size()), line.data());
+}
+
 }  // namespace junction::sim

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdio>
 #include <string>
 #include <string_view>
 
@@ -12,5 +13,8 @@ namespace junction::sim {
 // U+009F, in UTF-8) \u00HH. Everything else, other UTF-8 and backslashes
 // included, stays as it is.
 std::string Printable(std::string_view text);
+
+// Writes "junction-sim: TEXT" and a line feed to err, TEXT made Printable.
+void Message(std::FILE* err, std::string_view text);
 
 }  // namespace junction::sim

@@ -35,13 +35,6 @@ namespace junction::sim {
 
 namespace {
 
-// One line on stderr, its control characters escaped as a single run's are.
-void Message(std::FILE* err, std::string_view text)
-{
-    const std::string line = Printable(text);
-    std::fprintf(err, "junction-sim: %.*s\n", static_cast<int>(line.size()), line.data());
-}
-
 QString Text(std::string_view text) { return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())); }
 
 // The provenance of a sweep's or a merge's aggregate and plot: the sweep's
