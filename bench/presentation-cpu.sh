@@ -50,8 +50,10 @@ if [[ -n $shot ]]; then
     command -v import >/dev/null 2>&1 || { echo "presentation-cpu.sh: import (imagemagick) is not installed" >&2; exit 2; }
 fi
 
-work=$(mktemp -d)
-pids=()
+# shellcheck source=../tests/support/checks.sh
+. "$root/tests/support/checks.sh"
+start_work
+# Ends the processes of one run; the work folder stays for the next.
 end_all() {
     local pid
     for pid in "${pids[@]}"; do
@@ -59,18 +61,6 @@ end_all() {
     done
     wait 2>/dev/null || true
     pids=()
-}
-trap 'end_all; rm -rf "$work"' EXIT
-
-# Waits until the command succeeds, up to $1 tenths of a second.
-poll() {
-    local tries=$1
-    shift
-    for _ in $(seq "$tries"); do
-        "$@" && return 0
-        sleep 0.1
-    done
-    return 1
 }
 
 # utime + stime of process $1 in clock ticks (fields 14 and 15 of its stat
@@ -86,18 +76,7 @@ cpu_ticks() {
 
 # Starts Xvfb, openbox and the window; sets xvfb and app to their ids.
 start_all() {
-    rm -f "$work/display"
-    Xvfb -displayfd 3 -screen 0 "${size}x24" -nolisten tcp -noreset 3>"$work/display" 2>"$work/xvfb.log" &
-    xvfb=$!
-    pids+=("$xvfb")
-    poll 300 test -s "$work/display" || { cat "$work/xvfb.log" >&2; exit 1; }
-    export DISPLAY=":$(head -n 1 "$work/display")"
-    unset WAYLAND_DISPLAY
-    export QT_QPA_PLATFORM=xcb
-    openbox --sm-disable >"$work/openbox.log" 2>&1 &
-    pids+=($!)
-    poll 1500 sh -c 'xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q "window id"' \
-        || { cat "$work/openbox.log" >&2; exit 1; }
+    start_desktop "$size" >&2 || exit 1
     if [[ -n $scale ]]; then
         QT_SCALE_FACTOR=$scale "$bin" --steady-clock "${view[@]}" >"$work/app.log" 2>&1 &
     else

@@ -56,14 +56,17 @@ end_work() {
     rm -rf "$work"
 }
 
-# Starts an X server of the script's own (Xvfb picks a free display number)
-# and points DISPLAY and Qt at it. Returns 1, with the server's log, when it
+# Starts an X server of the script's own (Xvfb picks a free display number),
+# its screen $1 (WxH, default 1024x768) at 24 bits, and points DISPLAY and Qt
+# at it; xvfb is the server's process id. Returns 1, with the server's log, when it
 # does not come up. -noreset: an X server resets when its last client leaves,
 # and refuses connections while it does, so a window manager started just
 # after a probe (xprop) closed could fail to open the display.
 start_display() {
-    Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp -noreset 3>"$work/display" 2>"$work/xvfb.log" &
-    pids+=($!)
+    rm -f "$work/display"
+    Xvfb -displayfd 3 -screen 0 "${1:-1024x768}x24" -nolisten tcp -noreset 3>"$work/display" 2>"$work/xvfb.log" &
+    xvfb=$!
+    pids+=("$xvfb")
     if ! poll 300 test -s "$work/display"; then
         cat "$work/xvfb.log"
         return 1
@@ -78,11 +81,11 @@ window_managed() {
     xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q "window id"
 }
 
-# start_display, then openbox as the window manager where it is installed,
+# start_display (its screen $1), then openbox as the window manager where it is installed,
 # waited for (up to 150 s: the machine may be busy) until it manages the
 # display. Returns 1, with openbox's log, when it ends or does not come up.
 start_desktop() {
-    start_display || return 1
+    start_display "$@" || return 1
     command -v openbox >/dev/null 2>&1 || return 0
     openbox --sm-disable >"$work/openbox.log" 2>&1 &
     local openbox=$!
