@@ -10,6 +10,7 @@
 #include <QWidget>
 
 #include <limits>
+#include <utility>
 
 namespace junction {
 
@@ -80,6 +81,75 @@ QRect TCompanionPlacement::BestPlace(const QList<QSize>& outers, const QRect& ma
     return overall;
 }
 
+QRect TCompanionPlacement::CornerPlace(const QList<QSize>& outers, const QRect& road, const QRect& available)
+{
+    QRect overall;
+    qint64 overallCost = std::numeric_limits<qint64>::max();
+    for (const QSize& wanted : outers) {
+        const QSize outer = wanted.boundedTo(available.size());
+        const QList<QRect> corners{
+            QRect(QPoint(available.right() + 1 - outer.width(), available.top()), outer),
+            QRect(QPoint(available.right() + 1 - outer.width(), available.bottom() + 1 - outer.height()), outer),
+            QRect(available.topLeft(), outer),
+            QRect(QPoint(available.left(), available.bottom() + 1 - outer.height()), outer),
+        };
+        for (const QRect& corner : corners) {
+            const qint64 cost = Area(corner.intersected(road));
+            if (cost == 0)
+                return corner;
+            if (cost < overallCost) {
+                overallCost = cost;
+                overall = corner;
+            }
+        }
+    }
+    return overall;
+}
+
+void TCompanionPlacement::PlaceBesideRoad(QWidget& window)
+{
+    const QRect road = Road ? Road() : QRect();
+    if (road.isEmpty())
+        return;
+    const QScreen* screen = Main.screen() ? Main.screen() : QGuiApplication::primaryScreen();
+    const QRect available = screen ? screen->availableGeometry() : QRect();
+    if (available.isEmpty())
+        return;
+    // Its own place is kept before it moves, for when the road is free.
+    if (!BesideRoad.contains(&window)) {
+        Keep(window);
+        BesideRoad << &window;
+    }
+    const QMargins frame = FrameOf(window);
+    window.ensurePolished();
+    if (window.layout())
+        window.layout()->activate();
+    const QSize least = window.minimumSizeHint().expandedTo(window.minimumSize());
+    const QRect outer =
+        CornerPlace({window.size().grownBy(frame), least.grownBy(frame)}, road, available);
+    const QSize chosen = outer.size().shrunkBy(frame).expandedTo(window.minimumSize());
+    window.setGeometry(QRect(outer.topLeft() + QPoint(frame.left(), frame.top()), chosen));
+}
+
+void TCompanionPlacement::PlaceShownBesideRoad()
+{
+    for (const QPointer<QWidget>& window : Placed)
+        if (window && window->isVisible())
+            PlaceBesideRoad(*window);
+}
+
+void TCompanionPlacement::RoadFreed()
+{
+    const QList<QPointer<QWidget>> moved = std::exchange(BesideRoad, {});
+    for (const QPointer<QWidget>& window : moved) {
+        if (!window)
+            continue;
+        const QRect saved = Settings->value(Key(*window)).toRect();
+        if (saved.isValid())
+            window->setGeometry(saved);
+    }
+}
+
 void TCompanionPlacement::Place(QWidget& window)
 {
     const QScreen* screen = Main.screen() ? Main.screen() : QGuiApplication::primaryScreen();
@@ -134,7 +204,10 @@ void TCompanionPlacement::Forget()
 
 void TCompanionPlacement::Keep(QWidget& window)
 {
-    // Only a window that has been on the screen has a place of its own.
+    // Only a window that has been on the screen has a place of its own; a
+    // window moved beside the road keeps the place it had before.
+    if (BesideRoad.contains(&window))
+        return;
     if (window.testAttribute(Qt::WA_WState_ExplicitShowHide))
         Settings->setValue(Key(window), window.geometry());
 }
@@ -145,8 +218,11 @@ bool TCompanionPlacement::eventFilter(QObject* watched, QEvent* event)
         if (event->type() == QEvent::Hide || event->type() == QEvent::Close)
             Keep(*window);
         // Rows and charts made after the window: named as they are shown.
-        if (event->type() == QEvent::Show)
+        if (event->type() == QEvent::Show) {
             NameForAccessibility(*window);
+            if (Road && !Road().isEmpty())
+                PlaceBesideRoad(*window);
+        }
     }
     return QObject::eventFilter(watched, event);
 }

@@ -6,6 +6,7 @@
 #include <QRect>
 #include <QSettings>
 
+#include <functional>
 #include <memory>
 
 class QWidget;
@@ -43,6 +44,25 @@ public:
     static QRect BestPlace(const QList<QSize>& outers, const QRect& main, const QRect& keepFree,
                            const QList<QRect>& others, const QRect& available);
 
+    // The outer rectangle (frame included) of one of the sizes outers, put
+    // into a corner of available, that covers the least of road: of the
+    // corners top right, bottom right, top left and bottom left, the first
+    // that covers none of it with the wanted size, else with a smaller
+    // size, else the one that covers the least.
+    static QRect CornerPlace(const QList<QSize>& outers, const QRect& road, const QRect& available);
+    // While road() is not empty (global coordinates: the presentation
+    // view's frame while it fills the screen), every placed window that is
+    // shown is put into a corner of the screen beside it (CornerPlace), and
+    // kept there, never over the road.
+    void KeepRoadFree(std::function<QRect()> road) { Road = std::move(road); }
+    // Puts window, a placed window, beside the road now, where there is one.
+    void PlaceBesideRoad(QWidget& window);
+    // The same for every placed window that is shown; as the road appears.
+    void PlaceShownBesideRoad();
+    // The road is free again: the windows moved beside it go back to their
+    // own places.
+    void RoadFreed();
+
     // Writes the places of the windows placed, as they are now.
     void Keep();
     // Forgets every place kept, of this run and earlier ones: windows open
@@ -61,6 +81,10 @@ private:
     QRect KeepFree;
     std::unique_ptr<QSettings> Settings;
     QList<QPointer<QWidget>> Placed;
+    std::function<QRect()> Road;
+    // The windows moved beside the road, whose places are not kept: they go
+    // back to their own when the road is free again.
+    QList<QPointer<QWidget>> BesideRoad;
 };
 
 }  // namespace junction

@@ -5,9 +5,11 @@
 #include "app/CompanionPlacement.h"
 #include "app/control/ControlsWindow.h"
 #include "app/control/RunControl.h"
+#include "app/control/SettingsWindow.h"
 #include "app/control/ShortcutFilter.h"
 #include "app/form/ApplicationTitle.h"
 #include "app/form/FocusOutline.h"
+#include "app/form/ScreenLocale.h"
 #include "app/form/TForm1.h"
 #include "app/FrameOutput.h"
 #include "app/HelpWindow.h"
@@ -19,7 +21,9 @@
 #include "app/Scenarios.h"
 #include "app/teach/CompareWindow.h"
 #include "app/teach/PresentationWindow.h"
+#include "measure/CarFigures.h"
 
+#include <QLineEdit>
 #include <QMenu>
 #include <QScreen>
 #include <QTimer>
@@ -32,17 +36,19 @@ namespace {
 // is brought up to the scene.
 constexpr int SceneDescriptionInterval = 500;
 
-// Brings a companion window up: restored when minimised, shown, raised and
-// given the keyboard.
-void Present(QWidget& window)
+}  // namespace
+
+void TCompanions::Present(QWidget& window)
 {
+    // Restored when minimised, shown, raised and given the keyboard; beside
+    // the road while the presentation view shows it.
     window.setWindowState(window.windowState() & ~Qt::WindowMinimized);
+    if (window.isVisible())
+        Places->PlaceBesideRoad(window);
     window.show();
     window.raise();
     window.activateWindow();
 }
-
-}  // namespace
 
 TCompanions::TCompanions(TForm1& form) : MainForm(form)
 {
@@ -58,6 +64,10 @@ TCompanions::~TCompanions()
     // Where the companion windows are, for the next run; then they go,
     // before the run they show.
     Places->Keep();
+    Places->KeepRoadFree({});
+    if (Shortcuts)
+        Shortcuts->SetDrawingAreaWindow(nullptr);
+    Settings.reset();
     ScenarioFiles.reset();
     Presentation.reset();
     Compare.reset();
@@ -118,9 +128,20 @@ void TCompanions::MakeKeys()
     SetAccessibleTexts(MainForm);
     MainForm.Button1->setToolTip(
         QStringLiteral("Stops and resumes the animation (%1)").arg(KeysText(KeyBinding(TCommand::RunPause))));
+    // The Pause button's name says whether the run waits.
+    connect(RunControl.get(), &TRunControl::ControlsChanged, this, &TCompanions::NamePauseButton);
+    NamePauseButton();
     MainForm.Image1->setToolTip(QStringLiteral("Click to give the keys to the picture; right-click, %1 opens its menu. "
                                                "1 px = 5/18 m; a car is 2.8 m long.")
                                     .arg(KeysText(KeyBinding(TCommand::Menu))));
+}
+
+void TCompanions::NamePauseButton()
+{
+    const QString name = RunControl->Running() ? MainForm.Button1->text()
+                                               : tr("%1 (paused: press to run)").arg(MainForm.Button1->text());
+    if (MainForm.Button1->accessibleName() != name)
+        MainForm.Button1->setAccessibleName(name);
 }
 
 void TCompanions::MakeSceneDescription()
@@ -136,7 +157,21 @@ void TCompanions::Configure(const TWindowOptions& options) { RunControl->Configu
 
 QMenu* TCompanions::ImageMenu() const { return Menu->Menu(); }
 
-void TCompanions::PopUpImageMenuByKey() { Menu->PopUp(QPoint(8, 8)); }
+void TCompanions::PopUpImageMenuByKey() { PopUpMenuForKeys(); }
+
+void TCompanions::PopUpMenuForKeys()
+{
+    const QPoint point = Inspect->KeyPoint();
+    const std::int32_t car = Inspect->SelectedCarOnRoad();
+    if (Presentation && Presentation->isVisible() && Presentation->isActiveWindow()) {
+        const TPresentationWindow::TLayout layout = Presentation->CurrentLayout();
+        const double scale = static_cast<double>(layout.Frame.width()) / std::max(1, MainForm.State.FieldW);
+        const QPoint at = layout.Frame.topLeft() + QPointF(point.x() * scale, point.y() * scale).toPoint();
+        Menu->PopUpAt(point, Presentation->mapToGlobal(at), car);
+        return;
+    }
+    Menu->PopUpAt(point, MainForm.Image1->mapToGlobal(point), car);
+}
 
 TInterventionMenu& TCompanions::InterventionEntries() const { return Menu->Interventions(); }
 
@@ -161,6 +196,18 @@ TControlsWindow& TCompanions::OpenControls()
     }
     Present(*Controls);
     return *Controls;
+}
+
+TSettingsWindow& TCompanions::OpenSettings()
+{
+    if (!Settings) {
+        Settings = std::make_unique<TSettingsWindow>(
+            std::array<QLineEdit*, 5>{MainForm.Edit3, MainForm.Edit4, MainForm.Edit5, MainForm.Edit7, MainForm.Edit8},
+            MainForm.locale());
+        Places->Place(*Settings);
+    }
+    Present(*Settings);
+    return *Settings;
 }
 
 THelpWindow& TCompanions::OpenHelp()
@@ -203,8 +250,8 @@ void TCompanions::DescribeScene()
 {
     if (!MainForm.Shown())
         return;
-    const QString text =
-        SceneText(MainForm.State, Inspect->Record(), Inspect->SelectedSlot(), Inspect->SelectedNumber());
+    const QString text = SceneText(MainForm.State, Inspect->Record(), Inspect->SelectedSlot(),
+                                   Inspect->SelectedNumber(), LastFrameCars ? LastFrameHeld : 0);
     if (MainForm.Image1->accessibleDescription() != text)
         MainForm.Image1->setAccessibleDescription(text);
 }
@@ -214,6 +261,17 @@ TPresentationWindow& TCompanions::OpenPresentation()
     if (!Presentation) {
         Presentation = std::make_unique<TPresentationWindow>();
         Presentation->installEventFilter(Shortcuts.get());
+        // It shows the drawing area: the drawing area's keys, clicks and
+        // menu work in it, and companion windows open beside its road.
+        Shortcuts->SetDrawingAreaWindow(Presentation.get());
+        TPresentationWindow* view = Presentation.get();
+        Places->KeepRoadFree([view] { return view->RoadOnScreen(); });
+        connect(view, &TPresentationWindow::FrameClicked, Inspect.get(), [this](QPoint point) {
+            Inspect->SelectSlot(measure::CarAtPoint(MainForm.State, point.x(), point.y()));
+        });
+        connect(view, &TPresentationWindow::MenuRequested, this,
+                [this](QPoint point, QPoint global) { Menu->PopUpAt(point, global); });
+        connect(view, &TPresentationWindow::Left, this, [this] { Places->RoadFreed(); });
     }
     // Full screen on the screen that shows the form.
     if (QScreen* screen = MainForm.screen())
@@ -224,6 +282,9 @@ TPresentationWindow& TCompanions::OpenPresentation()
     Presentation->showFullScreen();
     Presentation->raise();
     Presentation->activateWindow();
+    // The companions already open move beside the road, over the screen's
+    // corners.
+    Places->PlaceShownBesideRoad();
     return *Presentation;
 }
 
@@ -239,12 +300,11 @@ TCompareWindow& TCompanions::OpenCompare()
 {
     Compare = std::make_unique<TCompareWindow>(MainForm, *RunControl, SpaceTimeFeed->View(), *Inspect);
     Compare->installEventFilter(Shortcuts.get());
+    Places->Place(*Compare);
     connect(RunControl.get(), &TRunControl::TickShown, Compare.get(), &TCompareWindow::Follow);
     connect(RunControl.get(), &TRunControl::ViewChanged, Compare.get(), &TCompareWindow::Follow);
     connect(RunControl.get(), &TRunControl::Restarted, Compare.get(), &TCompareWindow::RunRestarted);
-    Compare->show();
-    Compare->raise();
-    Compare->activateWindow();
+    Present(*Compare);
     return *Compare;
 }
 
@@ -287,6 +347,10 @@ void TCompanions::RunCommand(TCommand command, QWidget* window)
     case TCommand::NextCar: Inspect->SelectAlong(1); return;
     case TCommand::PreviousCar: Inspect->SelectAlong(-1); return;
     case TCommand::PlaceDetector: Inspect->PlaceDetectorByKey(); return;
+    case TCommand::PlaceForward: Inspect->MoveKeyPlace(5); return;
+    case TCommand::PlaceBack: Inspect->MoveKeyPlace(-5); return;
+    case TCommand::PlaceOtherRoad: Inspect->SwitchKeyPlaceRoad(); return;
+    case TCommand::Settings: OpenSettings(); return;
     case TCommand::SaveFrame: Output->SaveFrameAs(); return;
     case TCommand::Help: OpenHelp(); return;
     case TCommand::Presentation: TogglePresentation(); return;

@@ -26,6 +26,7 @@ class TInterventionMenu;
 class TPresentationWindow;
 class TRunControl;
 class TScenarios;
+class TSettingsWindow;
 class TShortcutFilter;
 class TSpaceTimeFeed;
 class TSpaceTimeLiveView;
@@ -88,6 +89,10 @@ public:
     // The Controls window, made on the first call, shown and raised.
     TControlsWindow& OpenControls();
     TControlsWindow* ControlsWindow() const { return Controls.get(); }
+    // The Settings window of sliders beside the boxes, made on the first
+    // call, shown and raised.
+    TSettingsWindow& OpenSettings();
+    TSettingsWindow* SettingsWindow() const { return Settings.get(); }
     // The short help of F1, made on the first call, shown and raised.
     THelpWindow& OpenHelp();
     // "About Junction traffic…": the program's name, what it does and its
@@ -127,12 +132,21 @@ private:
     void MakeMenu();
     void MakeKeys();
     void MakeSceneDescription();
+    // The Pause button's accessible name: "Pause", or that it is paused.
+    void NamePauseButton();
     // The presentation view's figures, tick, pause and caption, from the
     // form's boxes and the run.
     void RefreshPresentation();
     // The frame of State was just copied to Image1, with its cars or not:
     // the presentation view shows it too while it is open.
     void FrameCopied(bool cars, std::uint32_t held);
+    // Brings a companion window up, beside the road while the presentation
+    // view fills the screen.
+    void Present(QWidget& window);
+    // The drawing area's menu for the keys: at the selected car, else at the
+    // place chosen for a detector, in the presentation view while it is the
+    // active window.
+    void PopUpMenuForKeys();
 
     TForm1& MainForm;
     std::unique_ptr<TRunControl> RunControl;
@@ -148,6 +162,7 @@ private:
     QTimer* SceneTimer = nullptr;              // a child of the wiring
     std::unique_ptr<TControlsWindow> Controls;
     std::unique_ptr<THelpWindow> Help;
+    std::unique_ptr<TSettingsWindow> Settings;
     bool LastFrameCars = false;       // the frame last copied to Image1 shows the cars
     std::uint32_t LastFrameHeld = 0;  // and these held cars, bit slot - 1 each
     std::unique_ptr<TPresentationWindow> Presentation;

@@ -77,6 +77,8 @@ void TImageMenu::AddWindowEntries()
     ShowKey(Companions.Inspection().PlaceDetectorAction(), TCommand::PlaceDetector);
     ShowKey(Popup->addAction(QStringLiteral("Controls\u2026"), this, [companions] { companions->OpenControls(); }),
             TCommand::Controls);
+    ShowKey(Popup->addAction(QStringLiteral("Settings\u2026"), this, [companions] { companions->OpenSettings(); }),
+            TCommand::Settings);
     ShowKey(Popup->addAction(QStringLiteral("Help"), this, [companions] { companions->OpenHelp(); }), TCommand::Help);
     Popup->addSeparator();
     Popup->addAction(QStringLiteral("Open scenario\u2026"), this,
@@ -92,14 +94,19 @@ void TImageMenu::AddWindowEntries()
     Popup->addAction(QStringLiteral("Compare\u2026"), this, [companions] { companions->OpenCompare(); });
 }
 
-void TImageMenu::PopUp(const QPoint& pos)
+void TImageMenu::PopUp(const QPoint& pos) { PopUpAt(pos, Companions.Form().Image1->mapToGlobal(pos)); }
+
+void TImageMenu::PopUpAt(const QPoint& point, const QPoint& global, std::int32_t car)
 {
     TForm1& form = Companions.Form();
     SaveFrameAction->setEnabled(!form.Image1->Picture().isNull());
-    Companions.Inspection().PrepareMenu(pos);
-    Intervene->PrepareMenu(form.State, pos);
+    Companions.Inspection().PrepareMenu(point);
+    if (car < 0)
+        Intervene->PrepareMenu(form.State, point);
+    else
+        Intervene->PrepareMenuForCar(car);
     RecordAction->setEnabled(form.Shown());
-    Popup->popup(form.Image1->mapToGlobal(pos));
+    Popup->popup(global);
 }
 
 }  // namespace junction

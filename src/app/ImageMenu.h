@@ -3,6 +3,7 @@
 #include <QObject>
 #include <QPoint>
 
+#include <cstdint>
 #include <memory>
 
 class QAction;
@@ -34,6 +35,9 @@ public:
     // Pops the menu up at pos of Image1, its entries enabled as they apply
     // there.
     void PopUp(const QPoint& pos);
+    // Pops the menu up at global for point of the frame; car: the car its
+    // car entries act on, -1 for the car at point.
+    void PopUpAt(const QPoint& point, const QPoint& global, std::int32_t car = -1);
 
 private:
     void AddFrameEntries();

@@ -200,6 +200,7 @@ void ContextMenuTest::rightClickPopsUpTheMenu()
                                    "About Junction traffic\u2026",
                                    "",
                                    "Controls\u2026",
+                                   "Settings\u2026",
                                    "Help",
                                    "",
                                    "Open scenario\u2026",

@@ -248,9 +248,15 @@ void KeysTest::carsAndDetectorsFromTheKeyboard()
     TInspection& look = keys.Form.Companions.Inspection();
     TKeys::Focus(keys.Form.Image1);
     QCOMPARE(look.SelectedSlot(), 0);
-    // Right: the red car first, then the car that entered after it.
+    // Right: the car that entered last first (it stays on the road
+    // longest), then round to the car that entered first.
+    std::int32_t newest = 0;
+    for (int slot = 1; slot <= CarSlots; ++slot)
+        if (keys.Form.State.Cars[static_cast<std::size_t>(slot)].Kind > KindFree)
+            newest = std::max(newest, keys.Form.State.Cars[static_cast<std::size_t>(slot)].Number);
+    QVERIFY(newest > 1);
     QTest::keyClick(keys.Form.Image1, Qt::Key_Right);
-    QCOMPARE(look.SelectedSlot(), 1);
+    QCOMPARE(look.SelectedNumber(), newest);
     const std::int32_t red = look.SelectedNumber();
     QVERIFY(look.CarPanel() && look.CarPanel()->isVisible());
     TKeys::Focus(keys.Form.Image1);

@@ -82,6 +82,8 @@ void TControlsWindow::MakeTransport()
     for (const TRunSpeed& speed : RunSpeeds)
         Speed->addItem(QString::fromUtf8(speed.Label));
     Speed->setToolTip(QStringLiteral("Ticks per timer event (keys + and -)"));
+    // Named by what it sets, not by the speed it shows.
+    Speed->setAccessibleName(QStringLiteral("Speed"));
 }
 
 void TControlsWindow::MakeTimeline()
@@ -148,7 +150,9 @@ void TControlsWindow::LayOut()
     transport->addWidget(Back);
     transport->addWidget(Forward);
     transport->addSpacing(12);
-    transport->addWidget(new QLabel(QStringLiteral("Speed:"), this));
+    auto* speedLabel = new QLabel(QStringLiteral("Speed:"), this);
+    speedLabel->setBuddy(Speed);
+    transport->addWidget(speedLabel);
     transport->addWidget(Speed);
     transport->addStretch();
     layout->addLayout(transport);

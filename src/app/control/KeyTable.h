@@ -22,6 +22,10 @@ enum class TCommand {
     NextCar,
     PreviousCar,
     PlaceDetector,
+    PlaceForward,
+    PlaceBack,
+    PlaceOtherRoad,
+    Settings,
     SaveFrame,
     Presentation,
     Help,
@@ -35,7 +39,8 @@ enum class TCommand {
 enum class TKeyScope {
     // In every window of the program.
     AnyWindow,
-    // While the drawing area has the keyboard focus.
+    // While the drawing area has the keyboard focus, and in the
+    // presentation view, which shows the drawing area.
     DrawingArea,
     // In a companion window (every window but the main one).
     Companion,

@@ -78,7 +78,7 @@ bool TShortcutFilter::HandleKey(QKeyEvent& event, QWidget* window)
         switch (binding.Scope) {
         case TKeyScope::AnyWindow: break;
         case TKeyScope::DrawingArea:
-            if (!main || focus != &DrawingArea)
+            if (!(main && focus == &DrawingArea) && !(DrawingAreaWindow != nullptr && window == DrawingAreaWindow))
                 continue;
             break;
         case TKeyScope::Companion:

@@ -36,6 +36,10 @@ public:
     // would; returns whether the key is a key of the table there (and so was
     // taken).
     bool HandleKey(QKeyEvent& event, QWidget* window);
+    // A window that shows the drawing area (the presentation view): the
+    // drawing area's keys act there too. Null for none; it must outlive the
+    // filter or be taken back first.
+    void SetDrawingAreaWindow(QWidget* window) { DrawingAreaWindow = window; }
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -48,6 +52,7 @@ private:
 
     QWidget& Main;
     QWidget& DrawingArea;
+    QWidget* DrawingAreaWindow = nullptr;
     TRun Run;
 };
 

@@ -164,7 +164,20 @@ void TCarPanelWindow::Show(const TTrafficState& state, const measure::TTrafficRe
                            int slot, std::int32_t number)
 {
     const auto figures = slot > 0 ? measure::CarFiguresOf(state, record, slot, number, tick) : std::nullopt;
+    if (!figures && slot > 0 && number != 0 && number == ShownNumber && tick >= ShownTick) {
+        // Gone from the record, not from the panel: its last values stay.
+        Heading->setText(ShownLeft ? QStringLiteral("Car %1 left the road at tick %2; its last values:")
+                                         .arg(number)
+                                         .arg(ShownTick)
+                                   : QStringLiteral("Car %1 has left the road; its values as last seen, at tick %2:")
+                                         .arg(number)
+                                         .arg(ShownTick));
+        if (!ShownLeft)
+            SetRow(RowLeft, QStringLiteral("after tick %1").arg(ShownTick));
+        return;
+    }
     if (!figures) {
+        ShownNumber = 0;
         ShowTickRow(tick);
         Heading->setText(slot > 0 ? QStringLiteral("Car %1 is not on the road at tick %2.").arg(number).arg(tick)
                                   : QStringLiteral("Click a car in the drawing area to follow it."));
@@ -176,7 +189,10 @@ void TCarPanelWindow::Show(const TTrafficState& state, const measure::TTrafficRe
     }
     // A car that has left keeps the values of the tick it left in, the
     // tick among them.
-    ShowTickRow(figures->Fate ? figures->Fate->Tick : tick);
+    ShownNumber = figures->Car.Number;
+    ShownTick = figures->Fate ? figures->Fate->Tick : tick;
+    ShownLeft = figures->Fate.has_value();
+    ShowTickRow(ShownTick);
     Heading->setText(figures->Fate ? QStringLiteral("Car %1 left the road at tick %2; its last values:")
                                          .arg(figures->Car.Number)
                                          .arg(figures->Fate->Tick)

@@ -83,6 +83,12 @@ private:
     std::vector<QString> Copied;
     TSpeedSparkline* Sparkline;
     QPushButton* CopyButton;
+    // The car whose values the rows last showed and the tick they were of:
+    // once the record no longer knows the car (its fate has gone from the
+    // record's ring), a later tick keeps them, marked as left.
+    std::int32_t ShownNumber = 0;
+    std::uint64_t ShownTick = 0;
+    bool ShownLeft = false;  // those values are of the tick it left in
 };
 
 // How a car left, in words: "right edge", "branch road", "backwards".

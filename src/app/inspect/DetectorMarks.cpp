@@ -83,7 +83,7 @@ std::optional<int> TDetectorMarks::DetectorAt(const TTrafficState& state, const 
 
 void TDetectorMarks::PaintOverlay(QPainter& painter) const
 {
-    if (State == nullptr || Record == nullptr || Record->Detectors().empty())
+    if (State == nullptr || Record == nullptr || (Record->Detectors().empty() && !KeyPlace))
         return;
     painter.setRenderHint(QPainter::Antialiasing, true);
     QFont font = painter.font();
@@ -91,6 +91,13 @@ void TDetectorMarks::PaintOverlay(QPainter& painter) const
     painter.setFont(font);
     const QLineF branch = BranchLine(*State);
     const QPointF branchNormal = branch.normalVector().unitVector().p2() - branch.p1();
+    if (KeyPlace) {
+        // The place the keys choose: the mark's line, dashed, longer.
+        const QPointF at = RoadPoint(*State, *KeyPlace);
+        const QPointF across = KeyPlace->Road == measure::TRoad::Main ? QPointF(0.0, 1.0) : branchNormal;
+        painter.setPen(QPen(MarkColour, 2.0, Qt::DashLine, Qt::FlatCap));
+        painter.drawLine(at - 1.6 * HalfMark * across, at + 1.6 * HalfMark * across);
+    }
     for (const auto& detector : Record->Detectors()) {
         const measure::TDetectorPlace& place = detector->Log.Place();
         const QPointF at = RoadPoint(*State, place);

@@ -20,6 +20,9 @@ public:
     // state: for the road geometry; record: the detectors. Either null for none.
     void Set(const TTrafficState* state, const measure::TTrafficRecord* record);
     void PaintOverlay(QPainter& painter) const override;
+    // The place chosen with the keyboard for a detector, drawn dashed; none
+    // while no place is being chosen.
+    void SetKeyPlace(const std::optional<measure::TDetectorPlace>& place) { KeyPlace = place; }
 
     // Where on the drawn road a detector lies.
     static QPointF RoadPoint(const TTrafficState& state, const measure::TDetectorPlace& place);
@@ -33,6 +36,7 @@ public:
 private:
     const TTrafficState* State = nullptr;
     const measure::TTrafficRecord* Record = nullptr;
+    std::optional<measure::TDetectorPlace> KeyPlace;
 };
 
 }  // namespace junction

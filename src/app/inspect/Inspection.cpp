@@ -173,8 +173,8 @@ void TInspection::SelectAlong(int step)
     const auto selected = std::find_if(onRoad.begin(), onRoad.end(),
                                        [this](const auto& car) { return Slot != 0 && car.first == Number; });
     if (selected == onRoad.end()) {
-        const auto red = std::find_if(onRoad.begin(), onRoad.end(), [](const auto& car) { return car.second == 1; });
-        SelectSlot(red != onRoad.end() ? red->second : onRoad.front().second);
+        // The car that entered last: it stays on the road longest.
+        SelectSlot(onRoad.back().second);
         return;
     }
     const auto count = static_cast<std::ptrdiff_t>(onRoad.size());
@@ -187,14 +187,68 @@ bool TInspection::PlaceDetectorByKey()
     if (Shown == nullptr)
         return false;
     std::optional<measure::TDetectorPlace> place;
-    if (Slot != 0) {
+    if (SelectedCarOnRoad() != 0) {
         const TCar& car = Shown->Cars[static_cast<std::size_t>(Slot)];
-        if (car.Kind > KindFree && car.Number == Number)
-            place = TDetectorMarks::PlaceAt(*Shown, QPoint(car.X, car.Y));
+        place = TDetectorMarks::PlaceAt(*Shown, QPoint(car.X, car.Y));
     }
     if (!place)
-        place = measure::TDetectorPlace{measure::TRoad::Main, static_cast<double>(Shown->JunctionX / 2)};
+        place = KeyPlace();
     return PlaceDetector(*place);
+}
+
+std::int32_t TInspection::SelectedCarOnRoad() const
+{
+    if (Shown == nullptr || Slot == 0)
+        return 0;
+    const TCar& car = Shown->Cars[static_cast<std::size_t>(Slot)];
+    return car.Kind > KindFree && car.Number == Number ? Number : 0;
+}
+
+measure::TDetectorPlace TInspection::KeyPlace() const
+{
+    if (ChosenPlace)
+        return *ChosenPlace;
+    const std::int32_t junction = Shown != nullptr ? Shown->JunctionX : 0;
+    return measure::TDetectorPlace{measure::TRoad::Main, static_cast<double>(junction / 2)};
+}
+
+void TInspection::MoveKeyPlace(int step)
+{
+    if (Shown == nullptr)
+        return;
+    measure::TDetectorPlace place = KeyPlace();
+    // Along its road, as far as the road goes (measure::PlaceError): the
+    // main road from the entry to the right edge, the branch from past the
+    // junction to its end.
+    const double from = place.Road == measure::TRoad::Main ? 0.0 : static_cast<double>(Shown->JunctionX) + 1.0;
+    const double to = std::max(from, static_cast<double>(Shown->FieldW));
+    place.At = std::clamp(place.At + step, from, to);
+    ChosenPlace = place;
+    Marks.SetKeyPlace(ChosenPlace);
+    Image.update();
+}
+
+void TInspection::SwitchKeyPlaceRoad()
+{
+    if (Shown == nullptr)
+        return;
+    measure::TDetectorPlace place = KeyPlace();
+    place.Road = place.Road == measure::TRoad::Main ? measure::TRoad::Branch : measure::TRoad::Main;
+    if (place.Road == measure::TRoad::Branch)
+        place.At = std::max(place.At, static_cast<double>(Shown->JunctionX) + 1.0);
+    ChosenPlace = place;
+    MoveKeyPlace(0);
+}
+
+QPoint TInspection::KeyPoint() const
+{
+    if (Shown == nullptr)
+        return {};
+    if (SelectedCarOnRoad() != 0) {
+        const TCar& car = Shown->Cars[static_cast<std::size_t>(Slot)];
+        return QPoint(car.X, car.Y);
+    }
+    return TDetectorMarks::RoadPoint(*Shown, KeyPlace()).toPoint();
 }
 
 bool TInspection::PlaceDetector(const measure::TDetectorPlace& place)

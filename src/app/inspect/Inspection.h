@@ -76,11 +76,27 @@ public:
     void SelectNumber(std::int32_t number);
     // Selects the car on the road that entered next after the selected one
     // (step 1) or just before it (step -1), round from the last to the first;
-    // with none selected, the red car (or the first on the road).
+    // with none selected (or the selected one gone), the car that entered
+    // last, which stays on the road longest.
     void SelectAlong(int step);
     // Places a detector on the road where the selected car is, else on the
     // main road halfway to the junction; false where one cannot be placed.
     bool PlaceDetectorByKey();
+    // The place the keys choose for a detector, where no car is selected:
+    // moved along its road by step pixels (MoveKeyPlace), or to the other
+    // road at the same distance from the entry (SwitchKeyPlaceRoad); it
+    // starts on the main road halfway to the junction and is drawn dashed
+    // once moved.
+    void MoveKeyPlace(int step);
+    void SwitchKeyPlaceRoad();
+    measure::TDetectorPlace KeyPlace() const;
+    // The point of the frame that the keys point at, for the drawing area's
+    // menu popped up by a key: the selected car where it is on the road,
+    // else the key place.
+    QPoint KeyPoint() const;
+    // The selected car's number where it is on the road in the tick shown;
+    // 0 otherwise.
+    std::int32_t SelectedCarOnRoad() const;
     int SelectedSlot() const { return Slot; }
     std::int32_t SelectedNumber() const { return Number; }
 
@@ -153,6 +169,7 @@ private:
 
     int Slot = 0;
     std::int32_t Number = 0;
+    std::optional<measure::TDetectorPlace> ChosenPlace;  // moved by the keys
 
     TSelectionRing Ring;
     QRect RingArea;

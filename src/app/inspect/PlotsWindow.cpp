@@ -354,11 +354,49 @@ void TPlotsWindow::DrawRoadSeries(const TPlotTicks& ticks)
             QueuePoints.append(QPointF(x, queueSum / count));
         }
     }
+    if (Slot > 0 && CarPoints.isEmpty())
+        topSpeed = std::max(topSpeed, DrawLeftCar(ticks));
     CarSpeed->replace(CarPoints);
     MeanSpeed->replace(MeanPoints);
     CarsOnRoad->replace(CarsPoints);
     Queue->replace(QueuePoints);
     SetRange(SpeedAxis, 0.0, RoundUp(topSpeed * 1.05, 25.0));
+}
+
+double TPlotsWindow::DrawLeftCar(const TPlotTicks& ticks)
+{
+    // A selected car that left before the span keeps its line: the span's
+    // worth of ticks up to the one it left in, where the speed chart's time
+    // runs back to, its name saying that it left.
+    const measure::TTrafficRecord& record = *Record;
+    const auto fate = record.FateOf(Number, ticks.Last);
+    if (!fate || fate->Tick == 0 || !record.Holds(fate->Tick - 1))
+        return 0.0;
+    CarSpeed->setName(QStringLiteral("car %1, left at tick %2").arg(Number).arg(fate->Tick));
+    const auto carIndex = static_cast<std::size_t>(Slot - 1);
+    const std::uint64_t last = fate->Tick - 1;
+    const std::uint64_t first =
+        std::max(record.FirstTick(), last + 1 > ticks.Span ? last + 1 - ticks.Span : std::uint64_t{0});
+    double topSpeed = 0.0;
+    for (std::uint64_t from = first - first % ticks.Step; from <= last; from += ticks.Step) {
+        double sum = 0.0;
+        int count = 0;
+        for (std::uint64_t t = std::max(from, first); t < from + ticks.Step && t <= last; ++t) {
+            const measure::TSlotSample& car = record.At(t).Slots[carIndex];
+            if (car.Number == Number) {
+                sum += measure::Kmh(car.Speed);
+                ++count;
+            }
+        }
+        if (count > 0) {
+            CarPoints.append(QPointF(ticks.Ago(from), sum / count));
+            topSpeed = std::max(topSpeed, sum / count);
+        }
+    }
+    if (!CarPoints.isEmpty())
+        SetRange(TimeAxes[0], std::min(CarPoints.constFirst().x(), -measure::Seconds(static_cast<double>(ticks.Span))),
+                 0.0);
+    return topSpeed;
 }
 
 void TPlotsWindow::MatchFlowSeries()

@@ -99,6 +99,9 @@ private:
     };
     // The ticks of the span up to the tick shown; needs a record with ticks.
     TPlotTicks TicksToPlot() const;
+    // The selected car's line where it left before the span; returns its
+    // top speed (0 for none drawn).
+    double DrawLeftCar(const TPlotTicks& ticks);
     // The selected car's speed, the mean speed, the cars on the road and the
     // queue, and the speed axis.
     void DrawRoadSeries(const TPlotTicks& ticks);

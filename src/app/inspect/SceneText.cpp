@@ -2,6 +2,8 @@
 
 #include "measure/Units.h"
 
+#include <QCoreApplication>
+
 namespace junction {
 
 namespace {
@@ -14,7 +16,7 @@ QString Kmh(double pixelsPerTick, const QLocale& locale)
 }  // namespace
 
 QString SceneText(const TTrafficState& state, const measure::TTrafficRecord& record, int slot, std::int32_t number,
-                  const QLocale& locale)
+                  std::uint32_t held, const QLocale& locale)
 {
     int onRoad = 0;
     int turning = 0;
@@ -38,6 +40,16 @@ QString SceneText(const TTrafficState& state, const measure::TTrafficRecord& rec
     const TCar& red = state.Cars[1];
     parts << (red.Kind > KindFree ? QStringLiteral("red car %1").arg(Kmh(red.Speed, locale))
                                   : QStringLiteral("red car not on the road"));
+    QStringList heldCars;
+    for (int s = 1; s <= CarSlots; ++s) {
+        const TCar& car = state.Cars[static_cast<std::size_t>(s)];
+        if ((held >> (s - 1) & 1U) != 0 && car.Kind > KindFree)
+            heldCars << QCoreApplication::translate("SceneText", "car %1 at %2")
+                            .arg(car.Number)
+                            .arg(Kmh(car.Speed, locale));
+    }
+    if (!heldCars.isEmpty())
+        parts << QCoreApplication::translate("SceneText", "held: %1").arg(heldCars.join(QStringLiteral(", ")));
     if (slot > 0 && slot <= CarSlots) {
         const TCar& car = state.Cars[static_cast<std::size_t>(slot)];
         if (car.Kind > KindFree && car.Number == number)

@@ -52,12 +52,18 @@ TInterventionMenu::TInterventionMenu(QMenu& menu, QAction* before, QWidget& owne
 void TInterventionMenu::PrepareMenu(const TTrafficState& state, QPoint point)
 {
     const int slot = measure::CarAtPoint(state, point.x(), point.y());
-    Car = slot > 0 ? state.Cars[static_cast<std::size_t>(slot)].Number : 0;
+    PrepareMenuForCar(slot > 0 ? state.Cars[static_cast<std::size_t>(slot)].Number : 0);
+}
+
+void TInterventionMenu::PrepareMenuForCar(std::int32_t car)
+{
+    Car = car;
     Brake->setEnabled(Car > 0);
     Hold->setEnabled(Car > 0);
     const QString tip = Car > 0
                             ? QStringLiteral("Car %1, from the next tick on; the model's step does the rest").arg(Car)
-                            : QStringLiteral("Right-click on a car to make it brake or hold a speed");
+                            : QStringLiteral("Right-click on a car, or select one with the arrow keys, to make it "
+                                             "brake or hold a speed");
     Brake->setToolTip(tip);
     Hold->setToolTip(tip);
 }

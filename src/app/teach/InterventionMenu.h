@@ -45,6 +45,8 @@ public:
 
     // The menu pops up at point of the frame of state.
     void PrepareMenu(const TTrafficState& state, QPoint point);
+    // The menu pops up for car, chosen by the keys (0 for none).
+    void PrepareMenuForCar(std::int32_t car);
     // The car the entries act on; 0 for none.
     std::int32_t MenuCar() const { return Car; }
 

@@ -5,6 +5,8 @@
 #include "render/FramePainter.h"
 
 #include <QCloseEvent>
+#include <QContextMenuEvent>
+#include <QMouseEvent>
 #include <QFont>
 #include <QFontMetrics>
 #include <QKeyEvent>
@@ -80,10 +82,16 @@ TPresentationWindow::TLayout TPresentationWindow::LayoutFor(QSize size, std::int
     const int w = size.width();
     const int h = size.height();
     const int margin = std::max(4, h / 50);
-    layout.TextPixels = std::max(10, static_cast<int>(std::lround(h * 0.028)));
+    // The captions' letters are at least a thirtieth of the screen's height,
+    // to be read from the back of a room; the description starts a little
+    // larger and shrinks to that where it is long.
+    layout.LeastTextPixels = std::max(10, (h + 29) / 30);
+    layout.TextPixels = std::max(layout.LeastTextPixels, static_cast<int>(std::lround(h * 0.037)));
     layout.FigurePixels = std::max(20, static_cast<int>(std::lround(h * 0.09)));
-    // Up to three lines of description and the settings line.
-    const int captionHeight = static_cast<int>(std::lround(layout.TextPixels * 1.3 * 4));
+    // Up to four lines of description at the least size, and the settings
+    // line below them.
+    const int lineHeight = QFontMetrics(PixelFont(layout.LeastTextPixels)).lineSpacing();
+    const int captionHeight = lineHeight * 5 + layout.LeastTextPixels / 4;
     layout.Caption = QRect(margin, margin, w - 2 * margin, captionHeight);
     const int top = layout.Caption.bottom() + 1 + margin;
     const int panelWidth = std::max(layout.FigurePixels * 4, static_cast<int>(std::lround(w * 0.3)));
@@ -586,14 +594,14 @@ void TPresentationWindow::PaintCaption(QPainter& painter, const TLayout& layout)
     painter.save();
     painter.setRenderHint(QPainter::TextAntialiasing);
     const QRect caption = layout.Caption;
-    const QFont settingsFont = PixelFont(static_cast<int>(layout.TextPixels * 0.85));
+    const QFont settingsFont = PixelFont(layout.LeastTextPixels);
     const int settingsHeight = QFontMetrics(settingsFont).height();
     const QRect words(caption.left(), caption.top(), caption.width(), caption.height() - settingsHeight);
     const QString text = Description.isEmpty() ? QStringLiteral("Junction traffic") : Description;
-    // A description too long for its lines is set smaller, down to half the
+    // A description too long for its lines is set smaller, down to the least
     // size, and cut off below that.
     QFont descriptionFont = PixelFont(layout.TextPixels);
-    for (int pixels = layout.TextPixels; pixels > layout.TextPixels / 2; pixels -= std::max(1, pixels / 12)) {
+    for (int pixels = layout.TextPixels; pixels >= layout.LeastTextPixels; --pixels) {
         descriptionFont = PixelFont(pixels);
         const QRect needed = QFontMetrics(descriptionFont).boundingRect(words, Qt::AlignLeft | Qt::TextWordWrap, text);
         if (needed.height() <= words.height())
@@ -609,6 +617,39 @@ void TPresentationWindow::PaintCaption(QPainter& painter, const TLayout& layout)
     painter.drawText(QRect(caption.left(), caption.bottom() + 1 - settingsHeight, caption.width(), settingsHeight),
                      Qt::AlignLeft | Qt::AlignVCenter, SettingsLine);
     painter.restore();
+}
+
+QPoint TPresentationWindow::FramePoint(QPoint windowPoint) const
+{
+    const TLayout layout = CurrentLayout();
+    const double scale = static_cast<double>(layout.Frame.width()) / std::max(1, State.FieldW);
+    return QPointF((windowPoint.x() - layout.Frame.left()) / scale, (windowPoint.y() - layout.Frame.top()) / scale)
+        .toPoint();
+}
+
+QRect TPresentationWindow::RoadOnScreen() const
+{
+    if (!isVisible())
+        return {};
+    const QRect frame = CurrentLayout().Frame;
+    return QRect(mapToGlobal(frame.topLeft()), frame.size());
+}
+
+void TPresentationWindow::mousePressEvent(QMouseEvent* event)
+{
+    if (event->button() == Qt::LeftButton && CurrentLayout().Frame.contains(event->position().toPoint())) {
+        emit FrameClicked(FramePoint(event->position().toPoint()));
+        return;
+    }
+    QWidget::mousePressEvent(event);
+}
+
+void TPresentationWindow::contextMenuEvent(QContextMenuEvent* event)
+{
+    // The menu's point: where the mouse is, or the frame's top left corner
+    // for the Menu key.
+    const QPoint at = event->reason() == QContextMenuEvent::Mouse ? event->pos() : CurrentLayout().Frame.topLeft();
+    emit MenuRequested(FramePoint(at), event->reason() == QContextMenuEvent::Mouse ? event->globalPos() : mapToGlobal(at));
 }
 
 void TPresentationWindow::keyPressEvent(QKeyEvent* event)

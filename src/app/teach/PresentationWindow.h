@@ -41,6 +41,9 @@ public:
         QRect Badge;           // the "paused" badge, over the frame's top left corner
         int FigurePixels = 0;  // height of a figure's digits
         int TextPixels = 0;    // height of the captions and labels
+        // The least height of a caption's letters (the settings line's, a
+        // long description's): a thirtieth of the window's height.
+        int LeastTextPixels = 0;
         // Within the panel: the legend, in a row or one below the other;
         // the tick and time; each figure, its label above its value.
         QRect Legend;
@@ -84,11 +87,25 @@ public:
     // all the pixels its painting may touch; it is clipped to the frame.
     static QRect HeldMarkArea(const TLayout& layout, const TTrafficState& state, int slot);
 
+    // The point of the model's frame that a point of the window shows (it
+    // may lie outside the frame).
+    QPoint FramePoint(QPoint windowPoint) const;
+    // Where the frame lies on the screen, in global coordinates; empty while
+    // the window is not shown.
+    QRect RoadOnScreen() const;
+
 signals:
     // The window was closed (Escape, the window system).
     void Left();
+    // A left click at point of the model's frame, as on the drawing area.
+    void FrameClicked(QPoint point);
+    // The drawing area's menu is wanted for point of the model's frame, at
+    // global, as a right click on the drawing area asks for it.
+    void MenuRequested(QPoint point, QPoint global);
 
 protected:
+    void mousePressEvent(QMouseEvent* event) override;
+    void contextMenuEvent(QContextMenuEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
