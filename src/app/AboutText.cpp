@@ -2,6 +2,8 @@
 
 #include "Version.h"
 
+#include <QCoreApplication>
+
 namespace junction {
 
 namespace {
@@ -15,11 +17,11 @@ const char Licence[] = "Free software under the GNU General Public License, vers
 
 }  // namespace
 
-QString AboutCaption() { return QStringLiteral("About %1").arg(QLatin1String(ProgramName)); }
+QString AboutCaption() { return QCoreApplication::translate("TAboutText", "About %1").arg(QLatin1String(ProgramName)); }
 
 QString AboutText()
 {
-    return QStringLiteral("%1\n%2\nVersion %3\n%4\n%5")
+    return QCoreApplication::translate("TAboutText", "%1\n%2\nVersion %3\n%4\n%5")
         .arg(QLatin1String(ProgramName), QLatin1String(Description), QLatin1String(ProjectVersion),
              QString::fromUtf8(Copyright), QLatin1String(Licence));
 }

@@ -4,6 +4,7 @@
 #include "app/form/EditToolTips.h"
 #include "app/form/TForm1.h"
 
+#include <QCoreApplication>
 #include <QAbstractButton>
 #include <QAbstractItemView>
 #include <QComboBox>
@@ -64,8 +65,9 @@ QString Words(const QString& objectName)
 void SetAccessibleTexts(TForm1& form)
 {
     form.setAccessibleName(form.windowTitle());
-    form.setAccessibleDescription(QStringLiteral("Road traffic at a junction: the picture, the Pause button, three "
-                                                 "figures and six settings"));
+    form.setAccessibleDescription(QCoreApplication::translate(
+        "TAccessibleTexts", "Road traffic at a junction: the picture, the Pause button, three "
+                            "figures and six settings"));
     const std::array<std::pair<QLabel*, QLineEdit*>, 9> boxes{{{form.Label9, form.Edit9},
                                                                {form.Label5, form.Edit1},
                                                                {form.Label4, form.Edit2},
@@ -83,9 +85,10 @@ void SetAccessibleTexts(TForm1& form)
     }
     form.Button1->setAccessibleName(form.Button1->text());
     form.Button1->setAccessibleDescription(
-        QStringLiteral("Stops and resumes the animation; keys %1").arg(KeysText(KeyBinding(TCommand::RunPause))));
-    form.Image1->setAccessibleName(QStringLiteral("Traffic picture"));
-    form.Image1->setAccessibleDescription(QStringLiteral("The road and its cars."));
+        QCoreApplication::translate("TAccessibleTexts", "Stops and resumes the animation; keys %1")
+            .arg(KeysText(KeyBinding(TCommand::RunPause))));
+    form.Image1->setAccessibleName(QCoreApplication::translate("TAccessibleTexts", "Traffic picture"));
+    form.Image1->setAccessibleDescription(QCoreApplication::translate("TAccessibleTexts", "The road and its cars."));
     NameForAccessibility(form);
 }
 
@@ -113,9 +116,10 @@ void NameForAccessibility(QWidget& window)
                     for (const QObject* up = view->parent(); up && !combo; up = up->parent())
                         combo = qobject_cast<const QComboBox*>(up);
                     name = combo ? (combo->accessibleName().isEmpty()
-                                        ? QStringLiteral("choices")
-                                        : combo->accessibleName() + QStringLiteral(" choices"))
-                                 : window.windowTitle() + QStringLiteral(" table");
+                                        ? QCoreApplication::translate("TAccessibleTexts", "choices")
+                                        : combo->accessibleName()
+                                              + QCoreApplication::translate("TAccessibleTexts", " choices"))
+                                 : window.windowTitle() + QCoreApplication::translate("TAccessibleTexts", " table");
                 }
             if (!name.isEmpty())
                 widget->setAccessibleName(name);

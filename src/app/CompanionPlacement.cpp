@@ -125,8 +125,7 @@ void TCompanionPlacement::PlaceBesideRoad(QWidget& window)
     if (window.layout())
         window.layout()->activate();
     const QSize least = window.minimumSizeHint().expandedTo(window.minimumSize());
-    const QRect outer =
-        CornerPlace({window.size().grownBy(frame), least.grownBy(frame)}, road, available);
+    const QRect outer = CornerPlace({window.size().grownBy(frame), least.grownBy(frame)}, road, available);
     const QSize chosen = outer.size().shrunkBy(frame).expandedTo(window.minimumSize());
     window.setGeometry(QRect(outer.topLeft() + QPoint(frame.left(), frame.top()), chosen));
 }

@@ -19,6 +19,7 @@
 #include "app/inspect/SpaceTimeFeed.h"
 #include "app/inspect/SpaceTimeWindow.h"
 #include "app/Scenarios.h"
+#include "app/SharedTexts.h"
 #include "app/teach/CompareWindow.h"
 #include "app/teach/PresentationWindow.h"
 #include "measure/CarFigures.h"
@@ -127,12 +128,12 @@ void TCompanions::MakeKeys()
     FocusRing = std::make_unique<TFocusOutline>(*MainForm.Image1);
     SetAccessibleTexts(MainForm);
     MainForm.Button1->setToolTip(
-        QStringLiteral("Stops and resumes the animation (%1)").arg(KeysText(KeyBinding(TCommand::RunPause))));
+        tr("Stops and resumes the animation (%1)").arg(KeysText(KeyBinding(TCommand::RunPause))));
     // The Pause button's name says whether the run waits.
     connect(RunControl.get(), &TRunControl::ControlsChanged, this, &TCompanions::NamePauseButton);
     NamePauseButton();
-    MainForm.Image1->setToolTip(QStringLiteral("Click to give the keys to the picture; right-click, %1 opens its menu. "
-                                               "1 px = 5/18 m; a car is 2.8 m long.")
+    MainForm.Image1->setToolTip(tr("Click to give the keys to the picture; right-click, %1 opens its menu. "
+                                   "1 px = 5/18 m; a car is 2.8 m long.")
                                     .arg(KeysText(KeyBinding(TCommand::Menu))));
 }
 
@@ -230,12 +231,11 @@ bool TCompanions::RestartWanted()
     if (kept <= AskAbove)
         return true;
     const double minutes = static_cast<double>(kept) / (60.0 * 20.0);
-    return MainForm.Dialogs().Show(&MainForm,
-                                   {TBoxTopic::ConfirmRestart,
-                                    QStringLiteral("Restart the traffic from the beginning? The %1 minutes of "
-                                                   "this run kept so far will be discarded.")
-                                        .arg(MainForm.locale().toString(minutes, 'f', 1)),
-                                    ApplicationTitle()});
+    return MainForm.Dialogs().Show(&MainForm, {TBoxTopic::ConfirmRestart,
+                                               tr("Restart the traffic from the beginning? The %1 minutes of "
+                                                  "this run kept so far will be discarded.")
+                                                   .arg(MainForm.locale().toString(minutes, 'f', 1)),
+                                               ApplicationTitle()});
 }
 
 bool TCompanions::RestartAsked()
@@ -324,11 +324,16 @@ void TCompanions::RefreshPresentation()
     const auto text = [&](TBox box) { return QString::fromStdString(boxes.Text(box)); };
     Presentation->ShowFigures(text(TBox::Edit2), text(TBox::Edit1), text(TBox::Edit9));
     Presentation->ShowTick(RunControl->CurrentTick(), !RunControl->Running());
+    // The settings as typed, each after its label (turn's without its
+    // range) and before its unit.
     Presentation->SetCaption(
         ScenarioFiles->RunningDescription(),
-        QStringLiteral("Min Speed %1 km/h \u00b7 Max Speed %2 km/h \u00b7 turn %3 % "
-                       "\u00b7 min interval %4 px \u00b7 min group %5")
-            .arg(text(TBox::Edit3), text(TBox::Edit4), text(TBox::Edit5), text(TBox::Edit7), text(TBox::Edit8)));
+        QStringLiteral("%1 %2 %3 \u00b7 %4 %5 %3 \u00b7 %6 %7 % \u00b7 %8 %9 %10 \u00b7 %11 %12")
+            .arg(SharedText(TSharedText::MinSpeed), text(TBox::Edit3), SharedText(TSharedText::Kmh),
+                 SharedText(TSharedText::MaxSpeed), text(TBox::Edit4), SharedText(TSharedText::Turn).section(' ', 0, 0),
+                 text(TBox::Edit5), SharedText(TSharedText::MinInterval), text(TBox::Edit7),
+                 SharedText(TSharedText::Pixels), SharedText(TSharedText::MinGroup))
+            .arg(text(TBox::Edit8)));
 }
 
 void TCompanions::RunCommand(TCommand command, QWidget* window)

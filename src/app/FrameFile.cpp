@@ -1,5 +1,6 @@
 #include "app/FrameFile.h"
 
+#include <QCoreApplication>
 #include <QFileInfo>
 #include <QImageWriter>
 #include <QList>
@@ -13,7 +14,7 @@ namespace {
 bool SaveImage(const QImage& image, const QString& path, const QByteArray& format, QString& reason)
 {
     if (image.isNull()) {
-        reason = QStringLiteral("there is no frame yet");
+        reason = QCoreApplication::translate("TFrameFile", "there is no frame yet");
         return false;
     }
     // QSaveFile writes to a temporary file beside path and renames it on
@@ -44,10 +45,10 @@ namespace {
 const QList<QPair<QByteArray, QString>>& OtherFormats()
 {
     static const QList<QPair<QByteArray, QString>> formats{
-        {"jpg", QStringLiteral("JPEG images (*.jpg *.jpeg)")},
-        {"bmp", QStringLiteral("BMP images (*.bmp)")},
-        {"webp", QStringLiteral("WebP images (*.webp)")},
-        {"tiff", QStringLiteral("TIFF images (*.tif *.tiff)")},
+        {"jpg", QCoreApplication::translate("TFrameFile", "JPEG images (*.jpg *.jpeg)")},
+        {"bmp", QCoreApplication::translate("TFrameFile", "BMP images (*.bmp)")},
+        {"webp", QCoreApplication::translate("TFrameFile", "WebP images (*.webp)")},
+        {"tiff", QCoreApplication::translate("TFrameFile", "TIFF images (*.tif *.tiff)")},
     };
     return formats;
 }
@@ -70,7 +71,7 @@ bool SaveFrameFile(const QImage& image, const QString& path, QString& reason)
         for (const auto& format : OtherFormats())
             if (writable.contains(format.first))
                 names << QStringLiteral(".") + QString::fromUtf8(format.first);
-        reason = QStringLiteral("frames cannot be written as .%1 files; name the file %2")
+        reason = QCoreApplication::translate("TFrameFile", "frames cannot be written as .%1 files; name the file %2")
                      .arg(QString::fromUtf8(suffix), names.join(QStringLiteral(", ")));
         return false;
     }
@@ -79,7 +80,7 @@ bool SaveFrameFile(const QImage& image, const QString& path, QString& reason)
 
 QStringList FrameFileFilters()
 {
-    QStringList filters{QStringLiteral("PNG images (*.png)")};
+    QStringList filters{QCoreApplication::translate("TFrameFile", "PNG images (*.png)")};
     const QList<QByteArray> writable = QImageWriter::supportedImageFormats();
     for (const auto& format : OtherFormats())
         if (writable.contains(format.first))

@@ -38,8 +38,8 @@ void TFrameOutput::SaveFrameAs()
     const QImage frame = Form.Image1->Picture().copy();
     const QString suggested =
         Suggested(LastFramePath, QStandardPaths::PicturesLocation, QStringLiteral("junction-frame.png"));
-    const QString path = Form.Dialogs().AskFileName(
-        &Form, {TFileQuestion::SaveFrame, QStringLiteral("Save frame"), suggested, FrameFileFilters()});
+    const QString path =
+        Form.Dialogs().AskFileName(&Form, {TFileQuestion::SaveFrame, tr("Save frame"), suggested, FrameFileFilters()});
     if (path.isEmpty())
         return;
     SaveFrame(frame, path);
@@ -52,10 +52,9 @@ bool TFrameOutput::SaveFrame(const QImage& frame, const QString& path)
         LastFramePath = path;
         return true;
     }
-    Form.Dialogs().Show(
-        &Form, {TBoxTopic::FrameSaveFailure,
-                QStringLiteral("Could not save the frame to %1: %2").arg(QDir::toNativeSeparators(path), reason),
-                ApplicationTitle()});
+    Form.Dialogs().Show(&Form, {TBoxTopic::FrameSaveFailure,
+                                tr("Could not save the frame to %1: %2").arg(QDir::toNativeSeparators(path), reason),
+                                ApplicationTitle()});
     return false;
 }
 
@@ -76,10 +75,9 @@ void TFrameOutput::ToggleRecording()
         Suggested(LastRecordingPath, QStandardPaths::MoviesLocation, QStringLiteral("junction-recording.gif"));
     const QString path = Form.Dialogs().AskFileName(
         &Form, {TFileQuestion::Record,
-                QStringLiteral("Record"),
+                tr("Record"),
                 suggested,
-                {QStringLiteral("GIF animations (*.gif)"), QStringLiteral("MP4 videos (*.mp4)"),
-                 QStringLiteral("WebM videos (*.webm)")}});
+                {tr("GIF animations (*.gif)"), tr("MP4 videos (*.mp4)"), tr("WebM videos (*.webm)")}});
     if (path.isEmpty())
         return;
     LastRecordingPath = path;
@@ -111,7 +109,7 @@ void TFrameOutput::RecordingEnded(const std::string& failure)
     if (failure.empty())
         return;
     Form.Dialogs().Show(&Form, {TBoxTopic::RecordingFailure,
-                                QStringLiteral("Could not record to %1: %2")
+                                tr("Could not record to %1: %2")
                                     .arg(QDir::toNativeSeparators(LastRecordingPath), QString::fromStdString(failure)),
                                 ApplicationTitle()});
 }

@@ -9,6 +9,7 @@
 #include "app/Scenarios.h"
 #include "app/teach/InterventionMenu.h"
 
+#include <QCoreApplication>
 #include <QAction>
 #include <QMenu>
 
@@ -45,7 +46,8 @@ TImageMenu::TImageMenu(TCompanions& companions)
     form.Image1->setContextMenuPolicy(Qt::CustomContextMenu);
     connect(form.Image1, &QWidget::customContextMenuRequested, this, &TImageMenu::PopUp);
     connect(&Companions.Frames(), &TFrameOutput::RecordingSwitched, this, [this](bool recording) {
-        RecordAction->setText(recording ? QStringLiteral("Stop recording") : QStringLiteral("Record\u2026"));
+        RecordAction->setText(recording ? QCoreApplication::translate("TImageMenu", "Stop recording")
+                                        : QCoreApplication::translate("TImageMenu", "Record…"));
     });
 }
 
@@ -54,17 +56,14 @@ TImageMenu::~TImageMenu() = default;
 void TImageMenu::AddFrameEntries()
 {
     TCompanions* companions = &Companions;
-    SaveFrameAction = Popup->addAction(QStringLiteral("Save frame as PNG\u2026"), this,
-                                       [companions] { companions->Frames().SaveFrameAs(); });
-    SaveFrameAction->setToolTip(
-        QStringLiteral("Saves the model's frame, without the selection ring and the detector marks"));
+    SaveFrameAction =
+        Popup->addAction(tr("Save frame as PNG…"), this, [companions] { companions->Frames().SaveFrameAs(); });
+    SaveFrameAction->setToolTip(tr("Saves the model's frame, without the selection ring and the detector marks"));
     Popup->setToolTipsVisible(true);
-    RecordAction = Popup->addAction(QStringLiteral("Record\u2026"), this,
-                                    [companions] { companions->Frames().ToggleRecording(); });
-    SpaceTimeAction = Popup->addAction(QStringLiteral("Space-time diagram"), this,
-                                       [companions] { companions->OpenSpaceTimeDiagram(); });
-    AboutAction = Popup->addAction(QStringLiteral("About Junction traffic\u2026"), this,
-                                   [companions] { companions->ShowAbout(); });
+    RecordAction = Popup->addAction(tr("Record…"), this, [companions] { companions->Frames().ToggleRecording(); });
+    SpaceTimeAction =
+        Popup->addAction(tr("Space-time diagram"), this, [companions] { companions->OpenSpaceTimeDiagram(); });
+    AboutAction = Popup->addAction(tr("About Junction traffic…"), this, [companions] { companions->ShowAbout(); });
 }
 
 void TImageMenu::AddWindowEntries()
@@ -75,23 +74,18 @@ void TImageMenu::AddWindowEntries()
     ShowKey(SpaceTimeAction, TCommand::SpaceTime);
     ShowKey(Companions.Inspection().PlotsAction(), TCommand::Plots);
     ShowKey(Companions.Inspection().PlaceDetectorAction(), TCommand::PlaceDetector);
-    ShowKey(Popup->addAction(QStringLiteral("Controls\u2026"), this, [companions] { companions->OpenControls(); }),
-            TCommand::Controls);
-    ShowKey(Popup->addAction(QStringLiteral("Settings\u2026"), this, [companions] { companions->OpenSettings(); }),
-            TCommand::Settings);
-    ShowKey(Popup->addAction(QStringLiteral("Help"), this, [companions] { companions->OpenHelp(); }), TCommand::Help);
+    ShowKey(Popup->addAction(tr("Controls…"), this, [companions] { companions->OpenControls(); }), TCommand::Controls);
+    ShowKey(Popup->addAction(tr("Settings…"), this, [companions] { companions->OpenSettings(); }), TCommand::Settings);
+    ShowKey(Popup->addAction(tr("Help"), this, [companions] { companions->OpenHelp(); }), TCommand::Help);
     Popup->addSeparator();
-    Popup->addAction(QStringLiteral("Open scenario\u2026"), this,
-                     [companions] { companions->Scenarios().OpenScenario(); });
-    Popup->addAction(QStringLiteral("Save scenario\u2026"), this,
-                     [companions] { companions->Scenarios().SaveScenario(); });
+    Popup->addAction(tr("Open scenario…"), this, [companions] { companions->Scenarios().OpenScenario(); });
+    Popup->addAction(tr("Save scenario…"), this, [companions] { companions->Scenarios().SaveScenario(); });
     // For a class: the frame for a projector, and a car made to brake on
     // purpose, from the next tick on.
     Popup->addSeparator();
-    ShowKey(
-        Popup->addAction(QStringLiteral("Presentation view"), this, [companions] { companions->TogglePresentation(); }),
-        TCommand::Presentation);
-    Popup->addAction(QStringLiteral("Compare\u2026"), this, [companions] { companions->OpenCompare(); });
+    ShowKey(Popup->addAction(tr("Presentation view"), this, [companions] { companions->TogglePresentation(); }),
+            TCommand::Presentation);
+    Popup->addAction(tr("Compare…"), this, [companions] { companions->OpenCompare(); });
 }
 
 void TImageMenu::PopUp(const QPoint& pos) { PopUpAt(pos, Companions.Form().Image1->mapToGlobal(pos)); }

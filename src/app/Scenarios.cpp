@@ -32,8 +32,7 @@ void TScenarios::OpenScenario()
     if (start.isEmpty())
         start = QDir::homePath();
     const QString path = Form.Dialogs().AskFileName(
-        &Form,
-        {TFileQuestion::OpenScenario, QStringLiteral("Open scenario"), start, {QStringLiteral("Scenarios (*.json)")}});
+        &Form, {TFileQuestion::OpenScenario, tr("Open scenario"), start, {tr("Scenarios (*.json)")}});
     if (!path.isEmpty())
         OpenScenarioFile(path);
 }
@@ -47,10 +46,8 @@ void TScenarios::SaveScenario()
             folder = QDir::homePath();
         suggested = QDir(folder).filePath(QStringLiteral("junction-scenario.json"));
     }
-    const QString path = Form.Dialogs().AskFileName(&Form, {TFileQuestion::SaveScenario,
-                                                            QStringLiteral("Save scenario"),
-                                                            suggested,
-                                                            {QStringLiteral("Scenarios (*.json)")}});
+    const QString path = Form.Dialogs().AskFileName(
+        &Form, {TFileQuestion::SaveScenario, tr("Save scenario"), suggested, {tr("Scenarios (*.json)")}});
     if (!path.isEmpty())
         SaveScenarioFile(path);
 }
@@ -101,10 +98,10 @@ bool TScenarios::SaveScenarioFile(const QString& path)
         LastPath = path;
         return true;
     }
-    Form.Dialogs().Show(&Form, {TBoxTopic::ScenarioFailure,
-                                QStringLiteral("Could not save the scenario to %1: %2")
-                                    .arg(QDir::toNativeSeparators(path), file.errorString()),
-                                ApplicationTitle()});
+    Form.Dialogs().Show(
+        &Form, {TBoxTopic::ScenarioFailure,
+                tr("Could not save the scenario to %1: %2").arg(QDir::toNativeSeparators(path), file.errorString()),
+                ApplicationTitle()});
     return false;
 }
 

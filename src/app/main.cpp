@@ -4,6 +4,7 @@
 #include "app/Scenarios.h"
 #include "app/StartupReport.h"
 #include "app/TerminationSignal.h"
+#include "app/Translations.h"
 #include "Version.h"
 
 #include <QApplication>
@@ -31,6 +32,9 @@ int main(int argc, char* argv[])
     }
 
     QApplication application(argc, argv);
+    // Before any window exists, so that every text beside the form is in the
+    // user's language.
+    junction::InstallTranslations(application, line.Options.Language);
     const junction::TTerminationSignal termination;
     // The desktop entry's name, so that desktops match the window to it.
     QGuiApplication::setDesktopFileName(QStringLiteral("io.github.junction_traffic.Junction"));

@@ -4,6 +4,7 @@
 #include "app/control/RunSpeed.h"
 #include "app/form/ScreenLocale.h"
 
+#include <QCoreApplication>
 #include <QClipboard>
 #include <QComboBox>
 #include <QGridLayout>
@@ -49,7 +50,7 @@ int SliderValue(const TRunControl& run, std::uint64_t tick)
 TControlsWindow::TControlsWindow(TRunControl& run, QWidget* parent) : QWidget(parent, Qt::Window), Run(run)
 {
     setObjectName(QStringLiteral("ControlsWindow"));
-    setWindowTitle(QStringLiteral("Junction traffic \u2013 Controls"));
+    setWindowTitle(QCoreApplication::translate("TControlsWindow", "Junction traffic – Controls"));
     setAttribute(Qt::WA_QuitOnClose, false);
     MakeTransport();
     MakeTimeline();
@@ -68,22 +69,22 @@ void TControlsWindow::MakeTransport()
 {
     RunPause = new QPushButton(this);
     RunPause->setObjectName(QStringLiteral("RunPause"));
-    RunPause->setToolTip(QStringLiteral("Runs or pauses the animation, as \"Pause\" does (key P)"));
-    Back = new QPushButton(QStringLiteral("\u25c0 Tick back"), this);
+    RunPause->setToolTip(tr("Runs or pauses the animation, as \"Pause\" does (key P)"));
+    Back = new QPushButton(tr("◀ Tick back"), this);
     Back->setObjectName(QStringLiteral("TickBack"));
-    Back->setToolTip(QStringLiteral("Shows the tick before, from the history (key ,)"));
+    Back->setToolTip(tr("Shows the tick before, from the history (key ,)"));
     Back->setAutoRepeat(true);
-    Forward = new QPushButton(QStringLiteral("Tick forward \u25b6"), this);
+    Forward = new QPushButton(tr("Tick forward ▶"), this);
     Forward->setObjectName(QStringLiteral("TickForward"));
-    Forward->setToolTip(QStringLiteral("Runs one tick from the one shown (key .)"));
+    Forward->setToolTip(tr("Runs one tick from the one shown (key .)"));
     Forward->setAutoRepeat(true);
     Speed = new QComboBox(this);
     Speed->setObjectName(QStringLiteral("Speed"));
     for (const TRunSpeed& speed : RunSpeeds)
         Speed->addItem(QString::fromUtf8(speed.Label));
-    Speed->setToolTip(QStringLiteral("Ticks per timer event (keys + and -)"));
+    Speed->setToolTip(tr("Ticks per timer event (keys + and -)"));
     // Named by what it sets, not by the speed it shows.
-    Speed->setAccessibleName(QStringLiteral("Speed"));
+    Speed->setAccessibleName(tr("Speed"));
 }
 
 void TControlsWindow::MakeTimeline()
@@ -96,23 +97,23 @@ void TControlsWindow::MakeTimeline()
 
     Slider = new QSlider(Qt::Horizontal, this);
     Slider->setObjectName(QStringLiteral("Timeline"));
-    Slider->setToolTip(QStringLiteral("The ticks kept: the last ten minutes. Moving it shows a past tick; running "
-                                      "or stepping on from there starts a new branch."));
+    Slider->setToolTip(tr("The ticks kept: the last ten minutes. Moving it shows a past tick; running "
+                          "or stepping on from there starts a new branch."));
     KeptText = new QLabel(this);
     KeptText->setObjectName(QStringLiteral("Kept"));
 }
 
 void TControlsWindow::MakeRestart()
 {
-    RestartPlain = new QPushButton(QStringLiteral("Restart"), this);
+    RestartPlain = new QPushButton(tr("Restart"), this);
     RestartPlain->setObjectName(QStringLiteral("Restart"));
-    RestartPlain->setToolTip(QStringLiteral("A fresh start of the traffic; the settings keep their texts (key R)"));
-    RestartSeed = new QPushButton(QStringLiteral("Restart with seed"), this);
+    RestartPlain->setToolTip(tr("A fresh start of the traffic; the settings keep their texts (key R)"));
+    RestartSeed = new QPushButton(tr("Restart with seed"), this);
     RestartSeed->setObjectName(QStringLiteral("RestartWithSeed"));
-    RestartSeed->setToolTip(QStringLiteral("A fresh start with the turning generator at the seed beside"));
+    RestartSeed->setToolTip(tr("A fresh start with the turning generator at the seed beside"));
     SeedEdit = new QLineEdit(QStringLiteral("0"), this);
     SeedEdit->setObjectName(QStringLiteral("Seed"));
-    SeedEdit->setToolTip(QStringLiteral("0 to 4294967295; 0 is the generator's usual start"));
+    SeedEdit->setToolTip(tr("0 to 4294967295; 0 is the generator's usual start"));
     SeedEdit->setValidator(
         new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]{0,10}")), SeedEdit));
     SeedEdit->setMaximumWidth(110);
@@ -122,16 +123,16 @@ void TControlsWindow::MakeRestart()
 
 void TControlsWindow::MakeClockAndCopy()
 {
-    SystemClock = new QRadioButton(QStringLiteral("System clock"), this);
+    SystemClock = new QRadioButton(tr("System clock"), this);
     SystemClock->setObjectName(QStringLiteral("SystemClock"));
-    SystemClock->setToolTip(QStringLiteral("The flow estimate reads the system's milliseconds"));
-    SteadyClock = new QRadioButton(QStringLiteral("Steady clock, 50 ms a tick"), this);
+    SystemClock->setToolTip(tr("The flow estimate reads the system's milliseconds"));
+    SteadyClock = new QRadioButton(tr("Steady clock, 50 ms a tick"), this);
     SteadyClock->setObjectName(QStringLiteral("SteadyClock"));
     SteadyClock->setToolTip(
-        QStringLiteral("The flow estimate reads 50 ms more every tick, as junction-sim does. A speed above 1\u00d7, "
-                       "a step or a rewind moves the run onto it; a restart goes back to the clock chosen here."));
+        tr("The flow estimate reads 50 ms more every tick, as junction-sim does. A speed above 1×, "
+           "a step or a rewind moves the run onto it; a restart goes back to the clock chosen here."));
 
-    Copy = new QPushButton(QStringLiteral("Copy as junction-sim command"), this);
+    Copy = new QPushButton(tr("Copy as junction-sim command"), this);
     Copy->setObjectName(QStringLiteral("CopyCommand"));
     CopyNote = new QLabel(this);
     CopyNote->setObjectName(QStringLiteral("CopyNote"));
@@ -150,7 +151,7 @@ void TControlsWindow::LayOut()
     transport->addWidget(Back);
     transport->addWidget(Forward);
     transport->addSpacing(12);
-    auto* speedLabel = new QLabel(QStringLiteral("Speed:"), this);
+    auto* speedLabel = new QLabel(tr("Speed:"), this);
     speedLabel->setBuddy(Speed);
     transport->addWidget(speedLabel);
     transport->addWidget(Speed);
@@ -166,13 +167,13 @@ void TControlsWindow::LayOut()
     auto* restart = new QHBoxLayout;
     restart->addWidget(RestartPlain);
     restart->addWidget(RestartSeed);
-    restart->addWidget(new QLabel(QStringLiteral("Seed:"), this));
+    restart->addWidget(new QLabel(tr("Seed:"), this));
     restart->addWidget(SeedEdit);
     restart->addWidget(SeedMessage);
     restart->addStretch();
     layout->addLayout(restart);
     auto* clock = new QHBoxLayout;
-    clock->addWidget(new QLabel(QStringLiteral("Start on:"), this));
+    clock->addWidget(new QLabel(tr("Start on:"), this));
     clock->addWidget(SystemClock);
     clock->addWidget(SteadyClock);
     clock->addStretch();
@@ -215,7 +216,7 @@ void TControlsWindow::UpdateControls()
 {
     const QSignalBlocker blockSpeed(Speed);
     Updating = true;
-    RunPause->setText(Run.Running() ? QStringLiteral("Pause") : QStringLiteral("Run"));
+    RunPause->setText(Run.Running() ? tr("Pause") : tr("Run"));
     Speed->setCurrentIndex(Run.Speed());
     SystemClock->setChecked(!Run.SteadyChosen());
     SteadyClock->setChecked(Run.SteadyChosen());
@@ -227,31 +228,30 @@ void TControlsWindow::UpdateTick()
 {
     const std::uint64_t tick = Run.CurrentTick();
     const TRunHistory& history = Run.History();
-    TickText->setText(QStringLiteral("Tick %1 \u00b7 %2").arg(tick).arg(SimulatedTime(tick)));
+    TickText->setText(tr("Tick %1 · %2").arg(tick).arg(SimulatedTime(tick)));
     if (!Run.Clock().Steady())
-        ClockText->setText(QStringLiteral("on the system clock"));
+        ClockText->setText(tr("on the system clock"));
     else if (Run.SteadyFromStart())
-        ClockText->setText(QStringLiteral("on the steady clock from the start"));
+        ClockText->setText(tr("on the steady clock from the start"));
     else if (Run.Clock().SteadySince() > tick)
         // A past tick shown: it ran on the system clock, the ticks run from
         // it on will run on the steady one.
         ClockText->setText(
-            QStringLiteral("ran on the system clock; the steady clock from tick %1 on").arg(Run.Clock().SteadySince()));
+            tr("ran on the system clock; the steady clock from tick %1 on").arg(Run.Clock().SteadySince()));
     else
-        ClockText->setText(QStringLiteral("on the steady clock since tick %1").arg(Run.Clock().SteadySince()));
+        ClockText->setText(tr("on the steady clock since tick %1").arg(Run.Clock().SteadySince()));
 
     Updating = true;
     Slider->setRange(0, SliderValue(Run, history.LastTick()));
     Slider->setValue(SliderValue(Run, tick));
     Updating = false;
-    KeptText->setText(QStringLiteral("Kept: ticks %1 to %2%3")
+    KeptText->setText(tr("Kept: ticks %1 to %2%3")
                           .arg(history.FirstTick())
                           .arg(history.LastTick())
-                          .arg(tick < history.LastTick() ? QStringLiteral(" (a past tick is shown)") : QString()));
+                          .arg(tick < history.LastTick() ? tr(" (a past tick is shown)") : QString()));
     Back->setEnabled(tick > history.FirstTick());
     const QString caveat = Run.SimCommandCaveat();
-    CopyNote->setText(caveat.isEmpty() ? QStringLiteral("Replays the run up to this tick, car per hour included.")
-                                       : caveat);
+    CopyNote->setText(caveat.isEmpty() ? tr("Replays the run up to this tick, car per hour included.") : caveat);
 }
 
 void TControlsWindow::CopyCommand() { QGuiApplication::clipboard()->setText(Run.SimCommand()); }
@@ -261,7 +261,7 @@ void TControlsWindow::RestartWithSeed()
     bool ok = false;
     const qulonglong seed = SeedEdit->text().toULongLong(&ok);
     if (!ok || seed > 4294967295ull) {
-        SeedMessage->setText(QStringLiteral("a number from 0 to 4294967295"));
+        SeedMessage->setText(tr("a number from 0 to 4294967295"));
         return;
     }
     SeedMessage->clear();

@@ -1,5 +1,6 @@
 #include "app/control/ScenarioWindow.h"
 
+#include <QCoreApplication>
 #include <QLabel>
 #include <QRegularExpression>
 #include <QVBoxLayout>
@@ -9,7 +10,7 @@ namespace junction {
 TScenarioWindow::TScenarioWindow(QWidget* parent) : QWidget(parent, Qt::Window), Label(new QLabel(this))
 {
     setObjectName(QStringLiteral("ScenarioWindow"));
-    setWindowTitle(QStringLiteral("Scenario"));
+    setWindowTitle(QCoreApplication::translate("TScenarioWindow", "Scenario"));
     setAttribute(Qt::WA_QuitOnClose, false);
     setAttribute(Qt::WA_ShowWithoutActivating);
     Label->setObjectName(QStringLiteral("ScenarioText"));
@@ -24,17 +25,16 @@ TScenarioWindow::TScenarioWindow(QWidget* parent) : QWidget(parent, Qt::Window),
 void TScenarioWindow::Show(const QString& name, const QString& description, const QStringList& ignored)
 {
     QString html = QStringLiteral("<p><b>%1</b></p>").arg(name.toHtmlEscaped());
-    html +=
-        QStringLiteral("<p>%1</p>")
-            .arg(description.isEmpty() ? QStringLiteral("The file has no description.") : description.toHtmlEscaped());
+    html += QStringLiteral("<p>%1</p>")
+                .arg(description.isEmpty() ? tr("The file has no description.") : description.toHtmlEscaped());
     if (!ignored.isEmpty()) {
-        html += QStringLiteral("<p>Not run in the window:</p><ul>");
+        html += tr("<p>Not run in the window:</p><ul>");
         for (const QString& line : ignored)
             html += QStringLiteral("<li>%1</li>").arg(line.toHtmlEscaped());
         html += QStringLiteral("</ul>");
     }
     Label->setText(html);
-    Label->setAccessibleName(QStringLiteral("Scenario %1").arg(name));
+    Label->setAccessibleName(tr("Scenario %1").arg(name));
     Label->setAccessibleDescription(Text());
 }
 

@@ -1,6 +1,6 @@
 #include "app/control/SettingsWindow.h"
 
-#include "run/SettingNames.h"
+#include "app/SharedTexts.h"
 
 #include <QCoreApplication>
 #include <QGridLayout>
@@ -17,32 +17,18 @@ namespace junction {
 const std::array<TSliderRange, 5>& SliderRanges()
 {
     static const std::array<TSliderRange, 5> ranges{{
-        {TBox::Edit3, 0, 200, QT_TRANSLATE_NOOP("Shared", "km/h")},
-        {TBox::Edit4, 0, 200, QT_TRANSLATE_NOOP("Shared", "km/h")},
-        {TBox::Edit5, 0, 100, "%"},
-        {TBox::Edit7, 0, 60, QT_TRANSLATE_NOOP("Shared", "px")},
-        {TBox::Edit8, 1, 30, ""},
+        {TBox::Edit3, 0, 200, TSharedText::Kmh},
+        {TBox::Edit4, 0, 200, TSharedText::Kmh},
+        {TBox::Edit5, 0, 100, TSharedText::Percent},
+        {TBox::Edit7, 0, 60, TSharedText::Pixels},
+        {TBox::Edit8, 1, 30, std::nullopt},
     }};
     return ranges;
 }
 
 namespace {
 
-// The form's labels, as the window and the page show them beside the form.
-[[maybe_unused]] constexpr const char* LabelTexts[] = {
-    QT_TRANSLATE_NOOP("Shared", "Min Speed"),    QT_TRANSLATE_NOOP("Shared", "Max Speed"),
-    QT_TRANSLATE_NOOP("Shared", "turn > (0-100%)"), QT_TRANSLATE_NOOP("Shared", "min interval"),
-    QT_TRANSLATE_NOOP("Shared", "min group"),
-};
-
-// The slider's caption: the form's label, in the user's language.
-QString Caption(TBox box)
-{
-    const std::string label(SettingName(box).Label);
-    return QCoreApplication::translate("Shared", label.c_str());
-}
-
-QString Unit(const TSliderRange& range) { return *range.Unit ? QCoreApplication::translate("Shared", range.Unit) : QString(); }
+QString Unit(const TSliderRange& range) { return range.Unit ? SharedText(*range.Unit) : QString(); }
 
 }  // namespace
 
@@ -62,7 +48,7 @@ TSettingsWindow::TSettingsWindow(const std::array<QLineEdit*, 5>& boxes, const Q
         const TSliderRange& range = SliderRanges()[i];
         const int row = static_cast<int>(i) + 1;
         const QString unit = Unit(range);
-        const QString name = unit.isEmpty() ? Caption(range.Box) : tr("%1 (%2)").arg(Caption(range.Box), unit);
+        const QString name = unit.isEmpty() ? SharedSettingLabel(range.Box) : tr("%1 (%2)").arg(SharedSettingLabel(range.Box), unit);
         auto* label = new QLabel(name, this);
         auto* slider = new QSlider(Qt::Horizontal, this);
         slider->setObjectName(QStringLiteral("%1Slider").arg(Boxes[i]->objectName()));
@@ -132,8 +118,8 @@ void TSettingsWindow::BoxChanged(int row)
     if (!converts || !std::isfinite(value))
         return;
     const TSliderRange& range = SliderRanges()[index];
-    const double within = std::clamp(std::nearbyint(value), static_cast<double>(range.Least),
-                                     static_cast<double>(range.Most));
+    const double within =
+        std::clamp(std::nearbyint(value), static_cast<double>(range.Least), static_cast<double>(range.Most));
     Writing = true;
     Sliders[index]->setValue(static_cast<int>(within));
     Writing = false;

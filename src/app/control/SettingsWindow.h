@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/SharedTexts.h"
 #include "traffic/Boxes.h"
 
 #include <QLocale>
@@ -7,6 +8,7 @@
 #include <QWidget>
 
 #include <array>
+#include <optional>
 
 class QLabel;
 class QLineEdit;
@@ -15,12 +17,12 @@ class QSlider;
 namespace junction {
 
 // What a settings slider spans: its box, the whole numbers from Least to
-// Most, and the unit shown after a value ("km/h"; empty for none).
+// Most, and the unit shown after a value (km/h; none for a count).
 struct TSliderRange {
     TBox Box;
     int Least = 0;
     int Most = 0;
-    const char* Unit = "";
+    std::optional<TSharedText> Unit;
 };
 
 // The five settings in the order of the form's boxes: Min Speed and Max

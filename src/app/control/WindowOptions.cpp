@@ -1,6 +1,7 @@
 #include "app/control/WindowOptions.h"
 
 #include "app/control/RunSpeed.h"
+#include "app/Translations.h"
 #include "run/SettingNames.h"
 
 #include <QCommandLineOption>
@@ -48,9 +49,19 @@ struct TWindowOptionSet {
     QCommandLineOption Speed;
     QCommandLineOption Presentation;
     QCommandLineOption Scenario;
+    QCommandLineOption Language;
     // One for each of the settings boxes, in the order of SettingNames.
     std::vector<QCommandLineOption> Texts;
 };
+
+// "en, de, es or fr".
+QString LanguageList()
+{
+    QStringList languages = WindowLanguages();
+    languages.prepend(QStringLiteral("en"));
+    const QString last = languages.takeLast();
+    return languages.isEmpty() ? last : languages.join(QStringLiteral(", ")) + QStringLiteral(" or ") + last;
+}
 
 TWindowOptionSet MakeOptionSet()
 {
@@ -77,6 +88,11 @@ TWindowOptionSet MakeOptionSet()
                                        QStringLiteral("Opens a scenario file once shown, as \"Open scenario...\" "
                                                       "does."),
                                        QStringLiteral("FILE")),
+        .Language = QCommandLineOption(QStringLiteral("language"),
+                                       QStringLiteral("The language of the window's texts beside the form, one of "
+                                                      "%1 (default: the system locale's, else English).")
+                                           .arg(LanguageList()),
+                                       QStringLiteral("LANG")),
         .Texts = {},
     };
     for (const TSettingName& t : SettingNames)
@@ -91,7 +107,7 @@ TWindowOptionSet MakeOptionSet()
 void AddOptions(QCommandLineParser& parser, const TWindowOptionSet& set)
 {
     for (const QCommandLineOption* option : {&set.Help, &set.Presentation, &set.Scenario, &set.Version, &set.Paused,
-                                             &set.Steady, &set.Controls, &set.Seed, &set.Speed})
+                                             &set.Steady, &set.Controls, &set.Seed, &set.Speed, &set.Language})
         parser.addOption(*option);
     for (const QCommandLineOption& text : set.Texts)
         parser.addOption(text);
@@ -139,6 +155,12 @@ std::optional<QString> ReadOptions(const QCommandLineParser& parser, const TWind
         if (!index)
             return QStringLiteral("--speed: '%1' is not one of %2").arg(text, RunSpeedNames());
         options.Speed = *index;
+    }
+    if (parser.isSet(set.Language)) {
+        const QString text = parser.value(set.Language);
+        options.Language = WindowLanguage(text);
+        if (options.Language.isEmpty())
+            return QStringLiteral("--language: '%1' is not one of %2").arg(text, LanguageList());
     }
     for (std::size_t i = 0; i < SettingNames.size(); ++i)
         if (parser.isSet(set.Texts[i]))

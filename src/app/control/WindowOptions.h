@@ -22,6 +22,7 @@ struct TWindowOptions {
     int Speed = 2;              // an index of RunSpeeds; 1x
     bool Presentation = false;  // the presentation view opens full screen
     QString Scenario;           // a scenario file to open once shown; empty for none
+    QString Language;           // "en" or one of WindowLanguages(); empty: the system locale's
     // Texts for the settings boxes, typed before the first show, in the
     // order of the command line's options.
     std::vector<std::pair<TBox, QString>> Texts;

@@ -4,6 +4,7 @@
 #include "measure/Units.h"
 #include "traffic/StepRules.h"
 
+#include <QCoreApplication>
 #include <QApplication>
 #include <QClipboard>
 #include <QGridLayout>
@@ -24,8 +25,13 @@ namespace junction {
 namespace {
 
 // The rows of the panel, in order.
-const char* const RowNames[] = {"tick", "car",    "slot",         "kind",        "speed", "Pos",
-                                "X, Y", "leader", "speed set by", "on the road", "left"};
+const char* const RowNames[] = {
+    QT_TRANSLATE_NOOP("TCarPanelWindow", "tick"),         QT_TRANSLATE_NOOP("TCarPanelWindow", "car"),
+    QT_TRANSLATE_NOOP("TCarPanelWindow", "slot"),         QT_TRANSLATE_NOOP("TCarPanelWindow", "kind"),
+    QT_TRANSLATE_NOOP("TCarPanelWindow", "speed"),        QT_TRANSLATE_NOOP("TCarPanelWindow", "Pos"),
+    QT_TRANSLATE_NOOP("TCarPanelWindow", "X, Y"),         QT_TRANSLATE_NOOP("TCarPanelWindow", "leader"),
+    QT_TRANSLATE_NOOP("TCarPanelWindow", "speed set by"), QT_TRANSLATE_NOOP("TCarPanelWindow", "on the road"),
+    QT_TRANSLATE_NOOP("TCarPanelWindow", "left")};
 enum TRow { RowTick, RowCar, RowSlot, RowKind, RowSpeed, RowPos, RowXY, RowLeader, RowRule, RowOnRoad, RowLeft };
 constexpr int RowCount = static_cast<int>(sizeof RowNames / sizeof RowNames[0]);
 
@@ -43,7 +49,8 @@ QString Shortest(double value)
 
 QString KindText(std::int32_t kind)
 {
-    return kind == KindTurning ? QStringLiteral("turning car") : QStringLiteral("through car");
+    return kind == KindTurning ? QCoreApplication::translate("TCarPanelWindow", "turning car")
+                               : QCoreApplication::translate("TCarPanelWindow", "through car");
 }
 
 }  // namespace
@@ -51,25 +58,25 @@ QString KindText(std::int32_t kind)
 QString LeavingText(measure::TLeaving how)
 {
     switch (how) {
-    case measure::TLeaving::RightEdge: return QStringLiteral("right edge");
-    case measure::TLeaving::Branch: return QStringLiteral("branch road");
-    case measure::TLeaving::Backwards: return QStringLiteral("backwards");
+    case measure::TLeaving::RightEdge: return QCoreApplication::translate("TCarPanelWindow", "right edge");
+    case measure::TLeaving::Branch: return QCoreApplication::translate("TCarPanelWindow", "branch road");
+    case measure::TLeaving::Backwards: return QCoreApplication::translate("TCarPanelWindow", "backwards");
     case measure::TLeaving::OnRoad: break;
     }
-    return QStringLiteral("on the road");
+    return QCoreApplication::translate("TCarPanelWindow", "on the road");
 }
 
 QString SpeedRuleText(TSpeedRule rule)
 {
     switch (rule) {
-    case TSpeedRule::FreeAcceleration: return QStringLiteral("free acceleration");
-    case TSpeedRule::FollowBlend: return QStringLiteral("follow blend");
-    case TSpeedRule::LeaderClamp: return QStringLiteral("held to the leader's speed");
-    case TSpeedRule::JunctionBraking: return QStringLiteral("junction braking");
-    case TSpeedRule::TurnRelease: return QStringLiteral("released by a turning leader");
+    case TSpeedRule::FreeAcceleration: return QCoreApplication::translate("TCarPanelWindow", "free acceleration");
+    case TSpeedRule::FollowBlend: return QCoreApplication::translate("TCarPanelWindow", "follow blend");
+    case TSpeedRule::LeaderClamp: return QCoreApplication::translate("TCarPanelWindow", "held to the leader's speed");
+    case TSpeedRule::JunctionBraking: return QCoreApplication::translate("TCarPanelWindow", "junction braking");
+    case TSpeedRule::TurnRelease: return QCoreApplication::translate("TCarPanelWindow", "released by a turning leader");
     case TSpeedRule::None: break;
     }
-    return QStringLiteral("none");
+    return QCoreApplication::translate("TCarPanelWindow", "none");
 }
 
 TSpeedSparkline::TSpeedSparkline(QWidget* parent) : QWidget(parent)
@@ -107,15 +114,16 @@ void TSpeedSparkline::paintEvent(QPaintEvent*)
     painter.drawPolyline(line);
     painter.setPen(QColor(120, 120, 120));
     painter.drawText(rect().adjusted(4, 2, -4, -2), Qt::AlignTop | Qt::AlignRight,
-                     QStringLiteral("%1 km/h").arg(static_cast<double>(top), 0, 'f', 0));
+                     tr("%1 km/h").arg(static_cast<double>(top), 0, 'f', 0));
 }
 
 TCarPanelWindow::TCarPanelWindow(QWidget* parent)
     : QWidget(parent, Qt::Window), Heading(new QLabel(this)), Interventions(new QLabel(this)),
-      Sparkline(new TSpeedSparkline(this)), CopyButton(new QPushButton(QStringLiteral("Copy"), this))
+      Sparkline(new TSpeedSparkline(this)),
+      CopyButton(new QPushButton(QCoreApplication::translate("TCarPanelWindow", "Copy"), this))
 {
     setObjectName(QStringLiteral("CarPanel"));
-    setWindowTitle(QStringLiteral("Car panel"));
+    setWindowTitle(QCoreApplication::translate("TCarPanelWindow", "Car panel"));
     setAttribute(Qt::WA_QuitOnClose, false);
     setAttribute(Qt::WA_ShowWithoutActivating);
 
@@ -130,8 +138,12 @@ TCarPanelWindow::TCarPanelWindow(QWidget* parent)
     layout->addWidget(Interventions);
     auto* grid = new QGridLayout;
     for (int row = 0; row < RowCount; ++row) {
-        auto* name = new QLabel(QString::fromLatin1(RowNames[row]), this);
+        auto* name = new QLabel(tr(RowNames[row]), this);
         auto* value = new QLabel(this);
+        // A screen reader reads the value (its text) with its row's name,
+        // which labels it.
+        value->setAccessibleDescription(name->text());
+        name->setBuddy(value);
         value->setTextInteractionFlags(Qt::TextSelectableByMouse);
         value->setMinimumWidth(260);
         // A long value wraps within the window instead of being cut.
@@ -143,7 +155,7 @@ TCarPanelWindow::TCarPanelWindow(QWidget* parent)
         Copied.emplace_back();
     }
     layout->addLayout(grid);
-    layout->addWidget(new QLabel(QStringLiteral("speed since it entered"), this));
+    layout->addWidget(new QLabel(QCoreApplication::translate("TCarPanelWindow", "speed since it entered"), this));
     layout->addWidget(Sparkline);
     layout->addWidget(CopyButton, 0, Qt::AlignRight);
     const auto copy = [this] { QApplication::clipboard()->setText(FiguresText()); };
@@ -166,21 +178,19 @@ void TCarPanelWindow::Show(const TTrafficState& state, const measure::TTrafficRe
     const auto figures = slot > 0 ? measure::CarFiguresOf(state, record, slot, number, tick) : std::nullopt;
     if (!figures && slot > 0 && number != 0 && number == ShownNumber && tick >= ShownTick) {
         // Gone from the record, not from the panel: its last values stay.
-        Heading->setText(ShownLeft ? QStringLiteral("Car %1 left the road at tick %2; its last values:")
-                                         .arg(number)
-                                         .arg(ShownTick)
-                                   : QStringLiteral("Car %1 has left the road; its values as last seen, at tick %2:")
-                                         .arg(number)
-                                         .arg(ShownTick));
+        Heading->setText(
+            ShownLeft
+                ? tr("Car %1 left the road at tick %2; its last values:").arg(number).arg(ShownTick)
+                : tr("Car %1 has left the road; its values as last seen, at tick %2:").arg(number).arg(ShownTick));
         if (!ShownLeft)
-            SetRow(RowLeft, QStringLiteral("after tick %1").arg(ShownTick));
+            SetRow(RowLeft, tr("after tick %1").arg(ShownTick));
         return;
     }
     if (!figures) {
         ShownNumber = 0;
         ShowTickRow(tick);
-        Heading->setText(slot > 0 ? QStringLiteral("Car %1 is not on the road at tick %2.").arg(number).arg(tick)
-                                  : QStringLiteral("Click a car in the drawing area to follow it."));
+        Heading->setText(slot > 0 ? tr("Car %1 is not on the road at tick %2.").arg(number).arg(tick)
+                                  : tr("Click a car in the drawing area to follow it."));
         for (int row = RowCar; row < RowCount; ++row)
             SetRow(row, QString());
         Sparkline->Speeds().clear();
@@ -193,10 +203,10 @@ void TCarPanelWindow::Show(const TTrafficState& state, const measure::TTrafficRe
     ShownTick = figures->Fate ? figures->Fate->Tick : tick;
     ShownLeft = figures->Fate.has_value();
     ShowTickRow(ShownTick);
-    Heading->setText(figures->Fate ? QStringLiteral("Car %1 left the road at tick %2; its last values:")
-                                         .arg(figures->Car.Number)
-                                         .arg(figures->Fate->Tick)
-                                   : QStringLiteral("Car %1").arg(figures->Car.Number));
+    Heading->setText(
+        figures->Fate
+            ? tr("Car %1 left the road at tick %2; its last values:").arg(figures->Car.Number).arg(figures->Fate->Tick)
+            : tr("Car %1").arg(figures->Car.Number));
     ShowMotion(state, *figures, slot);
     ShowLeader(*figures);
     ShowHistory(*figures);
@@ -206,8 +216,8 @@ void TCarPanelWindow::Show(const TTrafficState& state, const measure::TTrafficRe
 void TCarPanelWindow::ShowTickRow(std::uint64_t tick)
 {
     const double seconds = measure::Seconds(static_cast<double>(tick));
-    SetRow(RowTick, QStringLiteral("%1 (%2 s)").arg(tick).arg(ScreenLocale().toString(seconds, 'f', 2)),
-           QStringLiteral("%1 (%2 s)").arg(tick).arg(seconds, 0, 'f', 2));
+    SetRow(RowTick, tr("%1 (%2 s)").arg(tick).arg(ScreenLocale().toString(seconds, 'f', 2)),
+           tr("%1 (%2 s)").arg(tick).arg(seconds, 0, 'f', 2));
 }
 
 void TCarPanelWindow::ShowMotion(const TTrafficState& state, const measure::TCarFigures& figures, int slot)
@@ -215,16 +225,14 @@ void TCarPanelWindow::ShowMotion(const TTrafficState& state, const measure::TCar
     const QLocale shown = ScreenLocale();
     const TCar& car = figures.Car;
     SetRow(RowCar, QString::number(car.Number));
-    SetRow(RowSlot, slot == 1 ? QStringLiteral("1 (the red car)") : QString::number(slot));
+    SetRow(RowSlot, slot == 1 ? tr("1 (the red car)") : QString::number(slot));
     SetRow(RowKind, KindText(car.Kind));
     SetRow(RowSpeed,
-           QStringLiteral("%1 km/h (%2 px/tick)")
-               .arg(shown.toString(figures.SpeedKmh, 'f', 1), shown.toString(car.Speed, 'f', 2)),
-           QStringLiteral("%1 km/h (%2 px/tick)").arg(figures.SpeedKmh, 0, 'f', 2).arg(Shortest(car.Speed)));
+           tr("%1 km/h (%2 px/tick)").arg(shown.toString(figures.SpeedKmh, 'f', 1), shown.toString(car.Speed, 'f', 2)),
+           tr("%1 km/h (%2 px/tick)").arg(figures.SpeedKmh, 0, 'f', 2).arg(Shortest(car.Speed)));
     SetRow(RowPos,
-           QStringLiteral("%1 px (%2 m)")
-               .arg(shown.toString(car.Pos, 'f', 1), shown.toString(measure::Metres(car.Pos), 'f', 1)),
-           QStringLiteral("%1 px (%2 m)").arg(Shortest(car.Pos)).arg(measure::Metres(car.Pos), 0, 'f', 1));
+           tr("%1 px (%2 m)").arg(shown.toString(car.Pos, 'f', 1), shown.toString(measure::Metres(car.Pos), 'f', 1)),
+           tr("%1 px (%2 m)").arg(Shortest(car.Pos)).arg(measure::Metres(car.Pos), 0, 'f', 1));
     // A car that left by the branch was last drawn on the branch; the model
     // sets its Y back to the main road's as it frees the slot.
     std::int32_t y = car.Y;
@@ -239,41 +247,39 @@ void TCarPanelWindow::ShowLeader(const measure::TCarFigures& figures)
     const QLocale shown = ScreenLocale();
     if (figures.LeaderNumber)
         SetRow(RowLeader,
-               QStringLiteral("car %1 in slot %2, gap %3 px = %4 m")
+               tr("car %1 in slot %2, gap %3 px = %4 m")
                    .arg(*figures.LeaderNumber)
                    .arg(figures.LeaderSlot)
                    .arg(shown.toString(*figures.GapPixels, 'f', 1), shown.toString(*figures.GapMetres, 'f', 1)),
-               QStringLiteral("car %1 in slot %2, gap %3 px = %4 m")
+               tr("car %1 in slot %2, gap %3 px = %4 m")
                    .arg(*figures.LeaderNumber)
                    .arg(figures.LeaderSlot)
                    .arg(*figures.GapPixels, 0, 'f', 1)
                    .arg(*figures.GapMetres, 0, 'f', 1));
     else if (figures.LeaderSlot >= 1 && !figures.Fate)
-        SetRow(RowLeader, QStringLiteral("slot %1, whose car has left").arg(figures.LeaderSlot));
+        SetRow(RowLeader, tr("slot %1, whose car has left").arg(figures.LeaderSlot));
     else
-        SetRow(RowLeader, QStringLiteral("none"));
+        SetRow(RowLeader, tr("none"));
 }
 
 void TCarPanelWindow::ShowHistory(const measure::TCarFigures& figures)
 {
     const QLocale shown = ScreenLocale();
-    SetRow(RowRule, figures.Rule ? SpeedRuleText(*figures.Rule)
-                                 : QStringLiteral("not recorded (the car was not followed then)"));
+    SetRow(RowRule, figures.Rule ? SpeedRuleText(*figures.Rule) : tr("not recorded (the car was not followed then)"));
     if (figures.SecondsOnRoad)
         SetRow(RowOnRoad,
-               QStringLiteral("%1%2 s, since tick %3")
-                   .arg(figures.EnteredBeforeRecord ? QStringLiteral("over ") : QString())
+               tr("%1%2 s, since tick %3")
+                   .arg(figures.EnteredBeforeRecord ? tr("over ") : QString())
                    .arg(shown.toString(*figures.SecondsOnRoad, 'f', 1))
                    .arg(*figures.EnteredTick),
-               QStringLiteral("%1%2 s, since tick %3")
-                   .arg(figures.EnteredBeforeRecord ? QStringLiteral("over ") : QString())
+               tr("%1%2 s, since tick %3")
+                   .arg(figures.EnteredBeforeRecord ? tr("over ") : QString())
                    .arg(*figures.SecondsOnRoad, 0, 'f', 2)
                    .arg(*figures.EnteredTick));
     else
         SetRow(RowOnRoad, QString());
-    SetRow(RowLeft, figures.Fate
-                        ? QStringLiteral("%1 at tick %2").arg(LeavingText(figures.Fate->How)).arg(figures.Fate->Tick)
-                        : QStringLiteral("not yet"));
+    SetRow(RowLeft, figures.Fate ? tr("%1 at tick %2").arg(LeavingText(figures.Fate->How)).arg(figures.Fate->Tick)
+                                 : tr("not yet"));
 }
 
 void TCarPanelWindow::ShowSpeeds(const measure::TTrafficRecord& record, const measure::TCarFigures& figures,
@@ -316,7 +322,7 @@ QString TCarPanelWindow::FiguresText() const
 QString TCarPanelWindow::Value(const QString& name) const
 {
     for (int row = 0; row < RowCount; ++row)
-        if (Names[static_cast<std::size_t>(row)]->text() == name)
+        if (QLatin1String(RowNames[row]) == name)
             return Copied[static_cast<std::size_t>(row)];
     return QString();
 }
@@ -324,7 +330,7 @@ QString TCarPanelWindow::Value(const QString& name) const
 QString TCarPanelWindow::ShownValue(const QString& name) const
 {
     for (int row = 0; row < RowCount; ++row)
-        if (Names[static_cast<std::size_t>(row)]->text() == name)
+        if (QLatin1String(RowNames[row]) == name)
             return Values[static_cast<std::size_t>(row)]->text();
     return QString();
 }

@@ -1,6 +1,7 @@
 #include "app/inspect/DetectorsWindow.h"
 
 #include "app/form/ScreenLocale.h"
+#include <QCoreApplication>
 #include <QHeaderView>
 #include <QLocale>
 #include <QLabel>
@@ -38,15 +39,16 @@ void SetCell(QTableWidget& table, int row, int column, const QString& text)
 
 TDetectorsWindow::TDetectorsWindow(QWidget* parent)
     : QWidget(parent, Qt::Window), Rows(new QTableWidget(0, ColumnCount, this)),
-      RemoveButton(new QPushButton(QStringLiteral("Remove"), this))
+      RemoveButton(new QPushButton(QCoreApplication::translate("TDetectorsWindow", "Remove"), this))
 {
     setObjectName(QStringLiteral("DetectorsWindow"));
-    setWindowTitle(QStringLiteral("Detectors"));
+    setWindowTitle(QCoreApplication::translate("TDetectorsWindow", "Detectors"));
     setAttribute(Qt::WA_QuitOnClose, false);
     setAttribute(Qt::WA_ShowWithoutActivating);
-    Rows->setHorizontalHeaderLabels({QStringLiteral("detector"), QStringLiteral("place"), QStringLiteral("passed"),
-                                     QStringLiteral("flow (veh/h)"), QStringLiteral("mean speed (km/h)"),
-                                     QStringLiteral("mean headway (s)")});
+    Rows->setHorizontalHeaderLabels({QCoreApplication::translate("TDetectorsWindow", "detector"), QCoreApplication::translate("TDetectorsWindow", "place"), QCoreApplication::translate("TDetectorsWindow", "passed"),
+                                     QCoreApplication::translate("TDetectorsWindow", "flow (veh/h)"),
+                                     QCoreApplication::translate("TDetectorsWindow", "mean speed (km/h)"),
+                                     QCoreApplication::translate("TDetectorsWindow", "mean headway (s)")});
     Rows->verticalHeader()->hide();
     Rows->setSelectionBehavior(QAbstractItemView::SelectRows);
     Rows->setSelectionMode(QAbstractItemView::SingleSelection);
@@ -54,10 +56,11 @@ TDetectorsWindow::TDetectorsWindow(QWidget* parent)
     // cell's text whenever one changes, that is every tick.
     Rows->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
     auto* layout = new QVBoxLayout(this);
-    layout->addWidget(
-        new QLabel(QStringLiteral("Right-click the road in the drawing area to place or remove a detector. "
-                                  "Flow, speed and headway cover the last 60 s."),
-                   this));
+    layout->addWidget(new QLabel(
+        QCoreApplication::translate("TDetectorsWindow",
+                                    "Right-click the road in the drawing area to place or remove a detector. "
+                                    "Flow, speed and headway cover the last 60 s."),
+        this));
     layout->addWidget(Rows);
     layout->addWidget(RemoveButton, 0, Qt::AlignRight);
     resize(760, 220);

@@ -321,11 +321,11 @@ void TInspection::WatchSpaceTimeWindow(TSpaceTimeWindow& window)
 
 void TInspection::AddMenuEntries(QMenu& menu, QAction* before)
 {
-    PlaceAction = new QAction(QStringLiteral("Place detector here"), &menu);
-    RemoveAction = new QAction(QStringLiteral("Remove detector"), &menu);
-    auto* panel = new QAction(QStringLiteral("Car panel"), &menu);
-    auto* detectors = new QAction(QStringLiteral("Detectors"), &menu);
-    auto* plots = new QAction(QStringLiteral("Plots"), &menu);
+    PlaceAction = new QAction(tr("Place detector here"), &menu);
+    RemoveAction = new QAction(tr("Remove detector"), &menu);
+    auto* panel = new QAction(tr("Car panel"), &menu);
+    auto* detectors = new QAction(tr("Detectors"), &menu);
+    auto* plots = new QAction(tr("Plots"), &menu);
     PlotsEntry = plots;
     menu.insertActions(before, {PlaceAction, RemoveAction, panel, detectors, plots});
     connect(PlaceAction, &QAction::triggered, this, [this] {
@@ -342,7 +342,7 @@ void TInspection::AddMenuEntries(QMenu& menu, QAction* before)
         try {
             OpenPlots();
         } catch (const modules::EModuleError& failure) {
-            QMessageBox::warning(&Owner, QStringLiteral("Plots"), QString::fromStdString(failure.what()));
+            QMessageBox::warning(&Owner, tr("Plots"), QString::fromStdString(failure.what()));
         }
     });
 }
@@ -358,15 +358,14 @@ void TInspection::PrepareMenu(QPoint point)
     }
     PlaceAction->setEnabled(MenuPlace.has_value());
     PlaceAction->setText(
-        MenuPlace
-            ? QStringLiteral("Place detector here (%1)").arg(QString::fromStdString(measure::DetectorName(*MenuPlace)))
-            : QStringLiteral("Place detector here"));
+        MenuPlace ? tr("Place detector here (%1)").arg(QString::fromStdString(measure::DetectorName(*MenuPlace)))
+                  : tr("Place detector here"));
     RemoveAction->setEnabled(MenuDetector.has_value());
-    QString removeText = QStringLiteral("Remove detector");
+    QString removeText = tr("Remove detector");
     if (MenuDetector)
         for (const auto& detector : Log.Detectors())
             if (detector->Id == *MenuDetector)
-                removeText = QStringLiteral("Remove detector D%1 (%2)")
+                removeText = tr("Remove detector D%1 (%2)")
                                  .arg(detector->Id)
                                  .arg(QString::fromStdString(measure::DetectorName(detector->Log.Place())));
     RemoveAction->setText(removeText);

@@ -1,5 +1,6 @@
 #include "app/inspect/InterventionLines.h"
 
+#include <QCoreApplication>
 #include <QStringList>
 
 namespace junction {
@@ -18,13 +19,14 @@ QString InterventionLines(const TInterventionPlan& plan, std::int32_t car, std::
     for (const TIntervention& item : plan.List()) {
         if (item.Car != car)
             continue;
-        QString line = QStringLiteral("held at %1 km/h from tick %2 for %3 ticks (%4 s)")
-                           .arg(item.Kmh)
-                           .arg(item.Tick)
-                           .arg(item.Ticks)
-                           .arg(static_cast<double>(item.Ticks) / TicksPerSecond);
+        QString line =
+            QCoreApplication::translate("TInterventionLines", "held at %1 km/h from tick %2 for %3 ticks (%4 s)")
+                .arg(item.Kmh)
+                .arg(item.Tick)
+                .arg(item.Ticks)
+                .arg(static_cast<double>(item.Ticks) / TicksPerSecond);
         if (&item == now)
-            line += QStringLiteral(", now");
+            line += QCoreApplication::translate("TInterventionLines", ", now");
         lines << line;
     }
     return lines.join(QLatin1Char('\n'));

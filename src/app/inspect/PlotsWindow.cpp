@@ -5,6 +5,7 @@
 #include "measure/Units.h"
 #include "plot/FundamentalChart.h"
 
+#include <QCoreApplication>
 #include <QChart>
 #include <QChartView>
 #include <QComboBox>
@@ -118,7 +119,7 @@ TPlotsWindow::TPlotsWindow(QWidget* parent)
       FlowChart(new QChart), FundamentalChart(new QChart)
 {
     setObjectName(QStringLiteral("PlotsWindow"));
-    setWindowTitle(QStringLiteral("Plots"));
+    setWindowTitle(QCoreApplication::translate("TPlotsWindow", "Plots"));
     setAttribute(Qt::WA_QuitOnClose, false);
     setAttribute(Qt::WA_ShowWithoutActivating);
 
@@ -143,19 +144,19 @@ TPlotsWindow::TPlotsWindow(QWidget* parent)
 QLayout* TPlotsWindow::MakeBar()
 {
     for (const int minutes : Minutes)
-        SpanBox->addItem(QStringLiteral("last %1 min").arg(minutes), minutes);
+        SpanBox->addItem(tr("last %1 min").arg(minutes), minutes);
     SpanBox->setCurrentIndex(1);
-    SpanBox->setAccessibleName(QStringLiteral("Time span shown"));
-    auto* exportSeries = new QPushButton(QStringLiteral("Export series as CSV\u2026"), this);
-    auto* exportFundamental = new QPushButton(QStringLiteral("Export fundamental diagram as CSV\u2026"), this);
-    auto* savePicture = new QPushButton(QStringLiteral("Save plots as PNG\u2026"), this);
+    SpanBox->setAccessibleName(tr("Time span shown"));
+    auto* exportSeries = new QPushButton(tr("Export series as CSV…"), this);
+    auto* exportFundamental = new QPushButton(tr("Export fundamental diagram as CSV…"), this);
+    auto* savePicture = new QPushButton(tr("Save plots as PNG…"), this);
     connect(exportSeries, &QPushButton::clicked, this, &TPlotsWindow::ExportSeries);
     connect(exportFundamental, &QPushButton::clicked, this, &TPlotsWindow::ExportFundamental);
     connect(savePicture, &QPushButton::clicked, this, &TPlotsWindow::SavePicture);
     // Two rows, so that the window fits a small screen.
     auto* bar = new QVBoxLayout;
     auto* span = new QHBoxLayout;
-    span->addWidget(new QLabel(QStringLiteral("Show the"), this));
+    span->addWidget(new QLabel(tr("Show the"), this));
     span->addWidget(SpanBox);
     span->addWidget(ShownTick);
     span->addStretch();
@@ -171,16 +172,16 @@ QLayout* TPlotsWindow::MakeBar()
 
 void TPlotsWindow::MakeCharts()
 {
-    SpeedChart->setTitle(QStringLiteral("Speed"));
-    CountChart->setTitle(QStringLiteral("Cars"));
-    FlowChart->setTitle(QStringLiteral("Detector flow over the last 60 s"));
-    FundamentalChart->setTitle(QStringLiteral("Fundamental diagram, main road before the junction, a point per 10 s"));
-    MeanSpeed = AddLine(SpeedChart, QStringLiteral("mean on the road"), MeanColour, Qt::DashLine);
+    SpeedChart->setTitle(tr("Speed"));
+    CountChart->setTitle(tr("Cars"));
+    FlowChart->setTitle(tr("Detector flow over the last 60 s"));
+    FundamentalChart->setTitle(tr("Fundamental diagram, main road before the junction, a point per 10 s"));
+    MeanSpeed = AddLine(SpeedChart, tr("mean on the road"), MeanColour, Qt::DashLine);
     // The car's line over the mean's.
-    CarSpeed = AddLine(SpeedChart, QStringLiteral("red car"), CarColour);
+    CarSpeed = AddLine(SpeedChart, tr("red car"), CarColour);
     CarSpeed->setPen(QPen(CarColour, 2.0));
-    CarsOnRoad = AddLine(CountChart, QStringLiteral("on the road"), CarsColour);
-    Queue = AddLine(CountChart, QStringLiteral("queue before the junction (below 20 km/h)"), QueueColour);
+    CarsOnRoad = AddLine(CountChart, tr("on the road"), CarsColour);
+    Queue = AddLine(CountChart, tr("queue before the junction (below 20 km/h)"), QueueColour);
     Queue->setPen(QPen(QueueColour, 2.0, Qt::DotLine));
     MakeAxes();
     // The axes' numbers in the user's locale; the exports keep ".".
@@ -196,15 +197,15 @@ void TPlotsWindow::MakeCharts()
 
 void TPlotsWindow::MakeAxes()
 {
-    SpeedAxis = Axis(QStringLiteral("km/h"), "%.0f");
-    CountAxis = Axis(QStringLiteral("cars"), "%.0f");
-    FlowAxis = Axis(QStringLiteral("veh/h"), "%.0f");
+    SpeedAxis = Axis(tr("km/h"), "%.0f");
+    CountAxis = Axis(tr("cars"), "%.0f");
+    FlowAxis = Axis(tr("veh/h"), "%.0f");
     SpeedAxis->setRange(0.0, 120.0);
     CountAxis->setRange(0.0, CarSlots);
     CountAxis->setTickCount(7);
     FlowAxis->setRange(0.0, 1000.0);
     for (QChart* chart : {SpeedChart, CountChart, FlowChart}) {
-        QValueAxis* time = Axis(QStringLiteral("seconds before the tick shown"), "%.0f");
+        QValueAxis* time = Axis(tr("seconds before the tick shown"), "%.0f");
         chart->addAxis(time, Qt::AlignBottom);
         TimeAxes.push_back(time);
     }
@@ -267,10 +268,7 @@ void TPlotsWindow::hideEvent(QHideEvent* event)
     QWidget::hideEvent(event);
 }
 
-QString TPlotsWindow::CarSeriesName() const
-{
-    return Slot > 0 ? QStringLiteral("car %1").arg(Number) : QStringLiteral("red car");
-}
+QString TPlotsWindow::CarSeriesName() const { return Slot > 0 ? tr("car %1").arg(Number) : tr("red car"); }
 
 int TPlotsWindow::CarSpeedPoints() const { return static_cast<int>(CarSpeed->count()); }
 
@@ -281,7 +279,7 @@ void TPlotsWindow::Redraw()
     const TPlotTicks ticks = TicksToPlot();
     for (QValueAxis* axis : TimeAxes)
         SetRange(axis, -measure::Seconds(static_cast<double>(ticks.Span)), 0.0);
-    ShownTick->setText(QStringLiteral("up to %1 s (tick %2)")
+    ShownTick->setText(tr("up to %1 s (tick %2)")
                            .arg(ScreenLocale().toString(measure::Seconds(static_cast<double>(ticks.Last)), 'f', 1))
                            .arg(ticks.Last));
     DrawRoadSeries(ticks);
@@ -372,7 +370,7 @@ double TPlotsWindow::DrawLeftCar(const TPlotTicks& ticks)
     const auto fate = record.FateOf(Number, ticks.Last);
     if (!fate || fate->Tick == 0 || !record.Holds(fate->Tick - 1))
         return 0.0;
-    CarSpeed->setName(QStringLiteral("car %1, left at tick %2").arg(Number).arg(fate->Tick));
+    CarSpeed->setName(tr("car %1, left at tick %2").arg(Number).arg(fate->Tick));
     const auto carIndex = static_cast<std::size_t>(Slot - 1);
     const std::uint64_t last = fate->Tick - 1;
     const std::uint64_t first =
@@ -511,7 +509,7 @@ bool TPlotsWindow::WriteText(const QString& path, const QString& text)
 {
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly) || file.write(text.toUtf8()) < 0 || !file.commit()) {
-        ShowFailure(QStringLiteral("Could not write %1: %2").arg(QDir::toNativeSeparators(path), file.errorString()));
+        ShowFailure(tr("Could not write %1: %2").arg(QDir::toNativeSeparators(path), file.errorString()));
         return false;
     }
     return true;
@@ -521,9 +519,9 @@ void TPlotsWindow::ExportSeries()
 {
     if (LastFolder.isEmpty())
         LastFolder = QDir::homePath();
-    const QString path = AskFileName(QStringLiteral("Export series as CSV"),
-                                     QDir(LastFolder).filePath(QStringLiteral("junction-series.csv")),
-                                     QStringLiteral("CSV files (*.csv)"));
+    const QString path =
+        AskFileName(tr("Export series as CSV"), QDir(LastFolder).filePath(QStringLiteral("junction-series.csv")),
+                    tr("CSV files (*.csv)"));
     if (path.isEmpty())
         return;
     LastFolder = QFileInfo(path).absolutePath();
@@ -534,9 +532,9 @@ void TPlotsWindow::ExportFundamental()
 {
     if (LastFolder.isEmpty())
         LastFolder = QDir::homePath();
-    const QString path = AskFileName(QStringLiteral("Export fundamental diagram as CSV"),
-                                     QDir(LastFolder).filePath(QStringLiteral("junction-fundamental.csv")),
-                                     QStringLiteral("CSV files (*.csv)"));
+    const QString path =
+        AskFileName(tr("Export fundamental diagram as CSV"),
+                    QDir(LastFolder).filePath(QStringLiteral("junction-fundamental.csv")), tr("CSV files (*.csv)"));
     if (path.isEmpty())
         return;
     LastFolder = QFileInfo(path).absolutePath();
@@ -549,14 +547,14 @@ void TPlotsWindow::SavePicture()
         LastFolder = QStandardPaths::writableLocation(QStandardPaths::PicturesLocation);
     if (LastFolder.isEmpty())
         LastFolder = QDir::homePath();
-    const QString path = AskFileName(QStringLiteral("Save plots as PNG"),
-                                     QDir(LastFolder).filePath(QStringLiteral("junction-plots.png")),
-                                     QStringLiteral("PNG images (*.png)"));
+    const QString path =
+        AskFileName(tr("Save plots as PNG"), QDir(LastFolder).filePath(QStringLiteral("junction-plots.png")),
+                    tr("PNG images (*.png)"));
     if (path.isEmpty())
         return;
     LastFolder = QFileInfo(path).absolutePath();
     if (!PlotsImage().save(path, "PNG"))
-        ShowFailure(QStringLiteral("Could not save the plots to %1.").arg(QDir::toNativeSeparators(path)));
+        ShowFailure(tr("Could not save the plots to %1.").arg(QDir::toNativeSeparators(path)));
 }
 
 }  // namespace junction

@@ -10,7 +10,7 @@ namespace {
 
 QString Kmh(double pixelsPerTick, const QLocale& locale)
 {
-    return locale.toString(measure::Kmh(pixelsPerTick), 'f', 0) + QStringLiteral(" km/h");
+    return locale.toString(measure::Kmh(pixelsPerTick), 'f', 0) + QCoreApplication::translate("TSceneText", " km/h");
 }
 
 }  // namespace
@@ -31,36 +31,36 @@ QString SceneText(const TTrafficState& state, const measure::TTrafficRecord& rec
     QStringList parts;
     if (record.HasTicks()) {
         const std::uint64_t tick = record.LastTick();
-        parts << QStringLiteral("%1 s").arg(locale.toString(measure::Seconds(static_cast<double>(tick)), 'f', 0));
-        parts << QStringLiteral("%1 cars on the road, %2 turning").arg(onRoad).arg(turning);
-        parts << QStringLiteral("queue %1").arg(record.At(tick).Road.Queue);
+        parts << QCoreApplication::translate("TSceneText", "%1 s")
+                     .arg(locale.toString(measure::Seconds(static_cast<double>(tick)), 'f', 0));
+        parts << QCoreApplication::translate("TSceneText", "%1 cars on the road, %2 turning").arg(onRoad).arg(turning);
+        parts << QCoreApplication::translate("TSceneText", "queue %1").arg(record.At(tick).Road.Queue);
     } else {
-        parts << QStringLiteral("%1 cars on the road, %2 turning").arg(onRoad).arg(turning);
+        parts << QCoreApplication::translate("TSceneText", "%1 cars on the road, %2 turning").arg(onRoad).arg(turning);
     }
     const TCar& red = state.Cars[1];
-    parts << (red.Kind > KindFree ? QStringLiteral("red car %1").arg(Kmh(red.Speed, locale))
-                                  : QStringLiteral("red car not on the road"));
+    parts << (red.Kind > KindFree ? QCoreApplication::translate("TSceneText", "red car %1").arg(Kmh(red.Speed, locale))
+                                  : QCoreApplication::translate("TSceneText", "red car not on the road"));
     QStringList heldCars;
     for (int s = 1; s <= CarSlots; ++s) {
         const TCar& car = state.Cars[static_cast<std::size_t>(s)];
         if ((held >> (s - 1) & 1U) != 0 && car.Kind > KindFree)
-            heldCars << QCoreApplication::translate("SceneText", "car %1 at %2")
-                            .arg(car.Number)
-                            .arg(Kmh(car.Speed, locale));
+            heldCars
+                << QCoreApplication::translate("TSceneText", "car %1 at %2").arg(car.Number).arg(Kmh(car.Speed, locale));
     }
     if (!heldCars.isEmpty())
-        parts << QCoreApplication::translate("SceneText", "held: %1").arg(heldCars.join(QStringLiteral(", ")));
+        parts << QCoreApplication::translate("TSceneText", "held: %1").arg(heldCars.join(QStringLiteral(", ")));
     if (slot > 0 && slot <= CarSlots) {
         const TCar& car = state.Cars[static_cast<std::size_t>(slot)];
         if (car.Kind > KindFree && car.Number == number)
-            parts << QStringLiteral("selected car %1 (%2) at %3, %4 m along the road")
+            parts << QCoreApplication::translate("TSceneText", "selected car %1 (%2) at %3, %4 m along the road")
                          .arg(number)
-                         .arg(car.Kind == KindTurning ? QStringLiteral("turning") : QStringLiteral("through"))
+                         .arg(car.Kind == KindTurning ? QCoreApplication::translate("TSceneText", "turning") : QCoreApplication::translate("TSceneText", "through"))
                          .arg(Kmh(car.Speed, locale), locale.toString(measure::Metres(car.Pos), 'f', 0));
         else
-            parts << QStringLiteral("selected car %1 has left the road").arg(number);
+            parts << QCoreApplication::translate("TSceneText", "selected car %1 has left the road").arg(number);
     } else {
-        parts << QStringLiteral("no car selected");
+        parts << QCoreApplication::translate("TSceneText", "no car selected");
     }
     return parts.join(QStringLiteral("; ")) + QLatin1Char('.');
 }

@@ -3,6 +3,7 @@
 #include "app/form/ScreenFit.h"
 #include "render/SpaceTimeDiagram.h"
 
+#include <QCoreApplication>
 #include <QMouseEvent>
 #include <QPainter>
 
@@ -20,7 +21,7 @@ TSpaceTimeWindow::TSpaceTimeWindow(TSpaceTimeLiveView& view, const TBoxes& boxes
     : QWidget(parent, Qt::Window), View(view), Boxes(boxes)
 {
     setObjectName(QStringLiteral("SpaceTimeWindow"));
-    setWindowTitle(QStringLiteral("Space-time diagram"));
+    setWindowTitle(QCoreApplication::translate("TSpaceTimeWindow", "Space-time diagram"));
     setMinimumSize(LeastSize);
     // Smaller where the screen has less room, so that the whole diagram,
     // labels included, is seen.

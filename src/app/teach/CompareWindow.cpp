@@ -126,18 +126,19 @@ std::array<TComparePlot, 3> RoadPlots(std::array<const TRunHistory*, 2> historie
         };
     };
     return {
-        TComparePlot{QStringLiteral("flow (cars/h, last 10 s)"), ofState([](const TRunHistory& h, std::uint64_t t) {
+        TComparePlot{QCoreApplication::translate("TCompareWindow", "flow (cars/h, last 10 s)"),
+                     ofState([](const TRunHistory& h, std::uint64_t t) {
                          const std::uint64_t back = std::max(h.FirstTick(), t >= FlowTicks ? t - FlowTicks : 0);
                          if (t <= back)
                              return 0.0;
                          return static_cast<double>(CarsLeft(h.At(t).State) - CarsLeft(h.At(back).State)) * TicksPerHour
                                 / static_cast<double>(t - back);
                      })},
-        TComparePlot{QStringLiteral("mean speed (km/h)"),
+        TComparePlot{QCoreApplication::translate("TCompareWindow", "mean speed (km/h)"),
                      ofState([](const TRunHistory& h, std::uint64_t t) { return MeanSpeedKmh(h.At(t).State); })},
-        TComparePlot{QStringLiteral("queue (cars)"), ofState([](const TRunHistory& h, std::uint64_t t) {
-                         return static_cast<double>(QueueOf(h.At(t).State));
-                     })},
+        TComparePlot{
+            QCoreApplication::translate("TCompareWindow", "queue (cars)"),
+            ofState([](const TRunHistory& h, std::uint64_t t) { return static_cast<double>(QueueOf(h.At(t).State)); })},
     };
 }
 
@@ -158,11 +159,11 @@ std::vector<TComparePlot> DetectorPlots(const measure::TPlacedDetector& detector
         };
     };
     std::vector<TComparePlot> plots{
-        {QStringLiteral("%1 flow (veh/h, 60 s)").arg(name),
+        {QCoreApplication::translate("TCompareWindow", "%1 flow (veh/h, 60 s)").arg(name),
          figure([](const measure::TDetectorLog& log, std::uint64_t t) { return log.FlowAt(t); })}};
     if (speeds)
         plots.push_back(
-            {QStringLiteral("%1 speed (km/h, 60 s)").arg(name),
+            {QCoreApplication::translate("TCompareWindow", "%1 speed (km/h, 60 s)").arg(name),
              figure([](const measure::TDetectorLog& log, std::uint64_t t) { return log.FiguresAt(t).MeanSpeedKmh; })});
     return plots;
 }
@@ -191,7 +192,8 @@ TCompareWindow::TCompareWindow(TForm1& form, TRunControl& run, TSpaceTimeLiveVie
 {
     TwinRun.AddObserver(Measured);
     setObjectName(QStringLiteral("CompareWindow"));
-    setWindowTitle(QStringLiteral("Compare: this run and its twin from tick %1").arg(Branch));
+    setWindowTitle(
+        QCoreApplication::translate("TCompareWindow", "Compare: this run and its twin from tick %1").arg(Branch));
     setAttribute(Qt::WA_QuitOnClose, false);
 
     TwinView.SetLineStyles(spaceTime.LineStyles());
@@ -227,10 +229,10 @@ void TCompareWindow::AddKeptMinute(const TRunHistory& history, std::uint64_t tic
 QWidget* TCompareWindow::MakeCanvas()
 {
     auto* canvas = new TCanvas(this, [this](QPainter& painter, const QRect& area) { PaintCanvas(painter, area); });
-    canvas->setAccessibleName(QStringLiteral("Both runs"));
+    canvas->setAccessibleName(tr("Both runs"));
     canvas->setAccessibleDescription(
-        QStringLiteral("The frames of this run and its twin, their space-time diagrams, and the flow, mean speed, "
-                       "queue and each detector's flow and speed of both overlaid"));
+        tr("The frames of this run and its twin, their space-time diagrams, and the flow, mean speed, "
+           "queue and each detector's flow and speed of both overlaid"));
     return canvas;
 }
 
@@ -238,14 +240,14 @@ QGridLayout* TCompareWindow::MakeTwinRow()
 {
     // The twin's boxes, as the form's are laid out in a row, and its figures.
     auto* grid = new QGridLayout;
-    grid->addWidget(new QLabel(QStringLiteral("Twin:"), this), 0, 0);
+    grid->addWidget(new QLabel(tr("Twin:"), this), 0, 0);
     for (std::size_t i = 0; i < Boxes.size(); ++i) {
         const TBox box = SettingBoxes[i];
         const QString label = LabelOf(box);
         grid->addWidget(new QLabel(label, this), 0, static_cast<int>(i) + 1);
         Boxes[i] = new QLineEdit(QString::fromStdString(TwinRun.Boxes()[box]), this);
         Boxes[i]->setObjectName(QStringLiteral("Twin%1").arg(label));
-        Boxes[i]->setAccessibleName(QStringLiteral("Twin's %1").arg(label));
+        Boxes[i]->setAccessibleName(tr("Twin's %1").arg(label));
         grid->addWidget(Boxes[i], 1, static_cast<int>(i) + 1);
         connect(Boxes[i], &QLineEdit::textEdited, this,
                 [this, box](const QString& text) { TwinRun.Type(box, text.toStdString()); });
@@ -275,8 +277,8 @@ void TCompareWindow::AddDifferences(QVBoxLayout& layout)
 QHBoxLayout* TCompareWindow::MakeCopyButtons()
 {
     auto* buttons = new QHBoxLayout;
-    auto* copyOriginal = new QPushButton(QStringLiteral("Copy as junction-sim command (this run)"), this);
-    auto* copyTwin = new QPushButton(QStringLiteral("Copy as junction-sim command (twin)"), this);
+    auto* copyOriginal = new QPushButton(tr("Copy as junction-sim command (this run)"), this);
+    auto* copyTwin = new QPushButton(tr("Copy as junction-sim command (twin)"), this);
     connect(copyOriginal, &QPushButton::clicked, this,
             [this] { QApplication::clipboard()->setText(OriginalCommand()); });
     connect(copyTwin, &QPushButton::clicked, this, [this] { QApplication::clipboard()->setText(TwinCommand()); });
@@ -386,8 +388,8 @@ void TCompareWindow::Follow()
 void TCompareWindow::RunRestarted()
 {
     Over = true;
-    Status->setText(QStringLiteral("The main window's run restarted: this comparison has ended. Choose "
-                                   "\"Compare\u2026\" again to branch the new run."));
+    Status->setText(tr("The main window's run restarted: this comparison has ended. Choose "
+                       "\"Compare…\" again to branch the new run."));
 }
 
 void TCompareWindow::ShowFigures()
@@ -398,20 +400,19 @@ void TCompareWindow::ShowFigures()
     const TCompareFigures a = OriginalFigures();
     const TCompareFigures b = TwinFigures();
     const double seconds = static_cast<double>(Run.CurrentTick() > Branch ? Run.CurrentTick() - Branch : 0) / 20.0;
-    Differences->setText(
-        QStringLiteral("Since the branch (%1 s):  cars through %2 | %3 (twin %4%5)   flow %6 | %7 per hour   "
-                       "mean speed %8 | %9 km/h   queue %10 | %11")
-            .arg(seconds, 0, 'f', 1)
-            .arg(a.CarsThrough)
-            .arg(b.CarsThrough)
-            .arg(b.CarsThrough >= a.CarsThrough ? QStringLiteral("+") : QString())
-            .arg(b.CarsThrough - a.CarsThrough)
-            .arg(a.FlowPerHour, 0, 'f', 0)
-            .arg(b.FlowPerHour, 0, 'f', 0)
-            .arg(a.MeanSpeedKmh, 0, 'f', 1)
-            .arg(b.MeanSpeedKmh, 0, 'f', 1)
-            .arg(a.Queue)
-            .arg(b.Queue));
+    Differences->setText(tr("Since the branch (%1 s):  cars through %2 | %3 (twin %4%5)   flow %6 | %7 per hour   "
+                            "mean speed %8 | %9 km/h   queue %10 | %11")
+                             .arg(seconds, 0, 'f', 1)
+                             .arg(a.CarsThrough)
+                             .arg(b.CarsThrough)
+                             .arg(b.CarsThrough >= a.CarsThrough ? QStringLiteral("+") : QString())
+                             .arg(b.CarsThrough - a.CarsThrough)
+                             .arg(a.FlowPerHour, 0, 'f', 0)
+                             .arg(b.FlowPerHour, 0, 'f', 0)
+                             .arg(a.MeanSpeedKmh, 0, 'f', 1)
+                             .arg(b.MeanSpeedKmh, 0, 'f', 1)
+                             .arg(a.Queue)
+                             .arg(b.Queue));
     const std::vector<TDetectorComparison> detectors = DetectorFigures();
     if (detectors.empty()) {
         DetectorDifferences->setText(QStringLiteral(
@@ -426,12 +427,11 @@ void TCompareWindow::ShowFigures()
         };
         const std::int64_t more =
             static_cast<std::int64_t>(detector.Twin.Passed) - static_cast<std::int64_t>(detector.Original.Passed);
-        lines << QStringLiteral("D%1 %2%3:  cars passed %4 | %5 (twin %6%7)   flow %8 | %9 per hour")
+        lines << tr("D%1 %2%3:  cars passed %4 | %5 (twin %6%7)   flow %8 | %9 per hour")
                      .arg(detector.Id)
                      .arg(QString::fromStdString(measure::DetectorName(detector.Place)))
-                     .arg(detector.Original.From > Branch
-                              ? QStringLiteral(" (since tick %1)").arg(detector.Original.From)
-                              : QString())
+                     .arg(detector.Original.From > Branch ? tr(" (since tick %1)").arg(detector.Original.From)
+                                                          : QString())
                      .arg(detector.Original.Passed)
                      .arg(detector.Twin.Passed)
                      .arg(more >= 0 ? QStringLiteral("+") : QString())
@@ -456,7 +456,7 @@ void TCompareWindow::PaintCanvas(QPainter& painter, const QRect& area)
     const int frameStep = detectors ? frameW + 10 : half + 10;
     const std::array<const TTrafficState*, 2> states{&Form.State, &TwinRun.State()};
     const std::array<QImage*, 2> frames{&OriginalFrame, &TwinFrame};
-    const std::array<QString, 2> names{QStringLiteral("This run"), QStringLiteral("Twin, from tick %1").arg(Branch)};
+    const std::array<QString, 2> names{tr("This run"), tr("Twin, from tick %1").arg(Branch)};
     for (std::size_t i = 0; i < 2; ++i) {
         const TTrafficState& state = *states[i];
         if (state.FieldW <= 0)
@@ -478,8 +478,8 @@ void TCompareWindow::PaintCanvas(QPainter& painter, const QRect& area)
     const int diagramH = std::max(100, (area.bottom() - top - plotsH - 10) / 2);
     const QRect upper(area.left(), top, area.width(), diagramH);
     const QRect lower(area.left(), top + diagramH, area.width(), diagramH);
-    SpaceTime.Paint(painter, upper, QStringLiteral("This run"));
-    TwinView.Paint(painter, lower, QStringLiteral("Twin, from tick %1").arg(Branch));
+    SpaceTime.Paint(painter, upper, tr("This run"));
+    TwinView.Paint(painter, lower, tr("Twin, from tick %1").arg(Branch));
     const QRect bottom(area.left(), lower.bottom() + 10, area.width(), area.bottom() - lower.bottom() - 10);
     if (!detectors) {
         PaintPlots(painter, bottom, {});

@@ -2,6 +2,7 @@
 
 #include "measure/CarFigures.h"
 
+#include <QCoreApplication>
 #include <QAction>
 #include <QDialog>
 #include <QDialogButtonBox>
@@ -31,8 +32,8 @@ std::uint64_t HoldTicks(double seconds)
 TInterventionMenu::TInterventionMenu(QMenu& menu, QAction* before, QWidget& owner, TChosen chosen)
     : QObject(&menu), Owner(owner), Chosen(std::move(chosen))
 {
-    Brake = new QAction(QStringLiteral("Brake to a stop for 3 s"), &menu);
-    Hold = new QAction(QStringLiteral("Hold at \u2026 km/h for \u2026 s"), &menu);
+    Brake = new QAction(QCoreApplication::translate("TInterventionMenu", "Brake to a stop for 3 s"), &menu);
+    Hold = new QAction(QCoreApplication::translate("TInterventionMenu", "Hold at … km/h for … s"), &menu);
     Brake->setObjectName(QStringLiteral("BrakeAction"));
     Hold->setObjectName(QStringLiteral("HoldAction"));
     menu.insertActions(before, {Brake, Hold});
@@ -60,10 +61,9 @@ void TInterventionMenu::PrepareMenuForCar(std::int32_t car)
     Car = car;
     Brake->setEnabled(Car > 0);
     Hold->setEnabled(Car > 0);
-    const QString tip = Car > 0
-                            ? QStringLiteral("Car %1, from the next tick on; the model's step does the rest").arg(Car)
-                            : QStringLiteral("Right-click on a car, or select one with the arrow keys, to make it "
-                                             "brake or hold a speed");
+    const QString tip = Car > 0 ? tr("Car %1, from the next tick on; the model's step does the rest").arg(Car)
+                                : tr("Right-click on a car, or select one with the arrow keys, to make it "
+                                     "brake or hold a speed");
     Brake->setToolTip(tip);
     Hold->setToolTip(tip);
 }
@@ -71,21 +71,21 @@ void TInterventionMenu::PrepareMenuForCar(std::int32_t car)
 std::optional<THoldRequest> TInterventionMenu::AskHold(std::int32_t car)
 {
     QDialog dialog(&Owner);
-    dialog.setWindowTitle(QStringLiteral("Hold car %1").arg(car));
+    dialog.setWindowTitle(tr("Hold car %1").arg(car));
     auto* layout = new QFormLayout(&dialog);
     auto* kmh = new QDoubleSpinBox(&dialog);
     kmh->setRange(0.0, 300.0);
     kmh->setDecimals(1);
-    kmh->setSuffix(QStringLiteral(" km/h"));
+    kmh->setSuffix(tr(" km/h"));
     kmh->setValue(Last.Kmh);
     auto* seconds = new QDoubleSpinBox(&dialog);
     seconds->setRange(0.05, 600.0);
     seconds->setDecimals(2);
     seconds->setSingleStep(0.5);
-    seconds->setSuffix(QStringLiteral(" s"));
+    seconds->setSuffix(tr(" s"));
     seconds->setValue(Last.Seconds);
-    layout->addRow(QStringLiteral("Hold at"), kmh);
-    layout->addRow(QStringLiteral("for"), seconds);
+    layout->addRow(tr("Hold at"), kmh);
+    layout->addRow(tr("for"), seconds);
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, &dialog);
     layout->addRow(buttons);
     connect(buttons, &QDialogButtonBox::accepted, &dialog, &QDialog::accept);

@@ -1,9 +1,11 @@
 #include "app/teach/PresentationWindow.h"
 
 #include "app/inspect/OverlayPalette.h"
+#include "app/SharedTexts.h"
 #include "render/CarSprite.h"
 #include "render/FramePainter.h"
 
+#include <QCoreApplication>
 #include <QCloseEvent>
 #include <QContextMenuEvent>
 #include <QMouseEvent>
@@ -64,16 +66,25 @@ QFont PixelFont(int pixels, bool bold = false)
 // The letters of the tick's line, for text pixels the size of the captions.
 QFont TimeFont(int text) { return PixelFont(static_cast<int>(text * 1.4)); }
 
+// The legend's names of the cars' colours.
+std::array<QString, 3> LegendNames()
+{
+    return {QCoreApplication::translate("TPresentationWindow", "red car"),
+            QCoreApplication::translate("TPresentationWindow", "through"),
+            QCoreApplication::translate("TPresentationWindow", "turning")};
+}
+
 }  // namespace
 
 TPresentationWindow::TPresentationWindow(QWidget* parent) : QWidget(parent, Qt::Window)
 {
     setObjectName(QStringLiteral("PresentationWindow"));
-    setWindowTitle(QStringLiteral("Junction traffic: presentation"));
+    setWindowTitle(QCoreApplication::translate("TPresentationWindow", "Junction traffic: presentation"));
     setAttribute(Qt::WA_OpaquePaintEvent);
     setFocusPolicy(Qt::StrongFocus);
-    setAccessibleName(QStringLiteral("Presentation view"));
-    setAccessibleDescription(QStringLiteral("The traffic scaled to fill the screen; Escape leaves it"));
+    setAccessibleName(QCoreApplication::translate("TPresentationWindow", "Presentation view"));
+    setAccessibleDescription(
+        QCoreApplication::translate("TPresentationWindow", "The traffic scaled to fill the screen; Escape leaves it"));
 }
 
 TPresentationWindow::TLayout TPresentationWindow::LayoutFor(QSize size, std::int32_t fieldW, std::int32_t fieldH)
@@ -117,8 +128,8 @@ TPresentationWindow::TLayout TPresentationWindow::LayoutFor(QSize size, std::int
     const int text = layout.TextPixels;
     const QFontMetrics legendMetrics(PixelFont(text));
     int across = 0;
-    for (const char* name : {"red car", "through", "turning"})
-        across += text + text / 3 + legendMetrics.horizontalAdvance(QLatin1String(name)) + text;
+    for (const QString& name : LegendNames())
+        across += text + text / 3 + legendMetrics.horizontalAdvance(name) + text;
     layout.LegendInARow = across <= panel.width();
     int y = panel.top();
     const int legendHeight = layout.LegendInARow ? text : text * 3 / 2 * 2 + text;
@@ -298,7 +309,10 @@ QString TPresentationWindow::TimeText() const
     const double seconds = static_cast<double>(Tick) * SecondsPerTick;
     const auto minutes = static_cast<std::uint64_t>(seconds / 60.0);
     const double rest = seconds - static_cast<double>(minutes) * 60.0;
-    return QStringLiteral("tick %1 \u00b7 %2:%3").arg(Tick).arg(minutes).arg(rest, 5, 'f', 2, QLatin1Char('0'));
+    return QCoreApplication::translate("TPresentationWindow", "tick %1 · %2:%3")
+        .arg(Tick)
+        .arg(minutes)
+        .arg(rest, 5, 'f', 2, QLatin1Char('0'));
 }
 
 void TPresentationWindow::paintEvent(QPaintEvent* event)
@@ -487,7 +501,7 @@ void TPresentationWindow::PaintBadge(QPainter& painter, const TLayout& layout) c
     painter.setPen(QColor(0, 0, 0));
     painter.setFont(PixelFont(static_cast<int>(badge.height() * 0.55), true));
     const QRectF words(barLeft + barW * 4, badge.top(), badge.right() - barLeft - barW * 4, badge.height());
-    painter.drawText(words, Qt::AlignCenter, QStringLiteral("paused"));
+    painter.drawText(words, Qt::AlignCenter, tr("paused"));
     painter.restore();
 }
 
@@ -517,9 +531,8 @@ void TPresentationWindow::PaintLegend(QPainter& painter, const TLayout& layout, 
     const struct {
         QColor Colour;
         QString Name;
-    } legend[] = {{RedCarColour, QStringLiteral("red car")},
-                  {ThroughCarColour, QStringLiteral("through")},
-                  {TurningCarColour, QStringLiteral("turning")}};
+    } legend[] = {
+        {RedCarColour, LegendNames()[0]}, {ThroughCarColour, LegendNames()[1]}, {TurningCarColour, LegendNames()[2]}};
     const int diameter = text;
     int x = layout.Legend.left();
     int y = layout.Legend.top();
@@ -565,9 +578,9 @@ void TPresentationWindow::PaintFigures(QPainter& painter, const TLayout& layout,
     const struct {
         QString Label;
         QColor Colour;
-    } figures[] = {{QStringLiteral("red car speed"), RedFigure},
-                   {QStringLiteral("car number"), PanelText},
-                   {QStringLiteral("car per hour"), PanelText}};
+    } figures[] = {{SharedText(TSharedText::RedCarSpeed), RedFigure},
+                   {SharedText(TSharedText::CarNumber), PanelText},
+                   {SharedText(TSharedText::CarPerHour), PanelText}};
     for (std::size_t i = 0; i < FigureTexts.size(); ++i) {
         const QRect& area = layout.Figures[i];
         if (!region.intersects(area))
@@ -597,7 +610,7 @@ void TPresentationWindow::PaintCaption(QPainter& painter, const TLayout& layout)
     const QFont settingsFont = PixelFont(layout.LeastTextPixels);
     const int settingsHeight = QFontMetrics(settingsFont).height();
     const QRect words(caption.left(), caption.top(), caption.width(), caption.height() - settingsHeight);
-    const QString text = Description.isEmpty() ? QStringLiteral("Junction traffic") : Description;
+    const QString text = Description.isEmpty() ? tr("Junction traffic") : Description;
     // A description too long for its lines is set smaller, down to the least
     // size, and cut off below that.
     QFont descriptionFont = PixelFont(layout.TextPixels);
@@ -649,7 +662,8 @@ void TPresentationWindow::contextMenuEvent(QContextMenuEvent* event)
     // The menu's point: where the mouse is, or the frame's top left corner
     // for the Menu key.
     const QPoint at = event->reason() == QContextMenuEvent::Mouse ? event->pos() : CurrentLayout().Frame.topLeft();
-    emit MenuRequested(FramePoint(at), event->reason() == QContextMenuEvent::Mouse ? event->globalPos() : mapToGlobal(at));
+    emit MenuRequested(FramePoint(at),
+                       event->reason() == QContextMenuEvent::Mouse ? event->globalPos() : mapToGlobal(at));
 }
 
 void TPresentationWindow::keyPressEvent(QKeyEvent* event)
