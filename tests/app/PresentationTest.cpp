@@ -72,6 +72,14 @@ void PresentationTest::layoutFillsTheScreen()
     font.setPixelSize(layout.FigurePixels);
     font.setBold(true);
     QVERIFY(QFontMetrics(font).horizontalAdvance(QStringLiteral("100 km/h")) <= layout.Panel.width());
+    // The caption and the settings line, from the back of a room: letters
+    // at least a thirtieth of the screen's height, four lines of
+    // description and the settings line within the caption.
+    QVERIFY(layout.LeastTextPixels * 30 >= size.height());
+    QVERIFY(layout.TextPixels >= layout.LeastTextPixels);
+    QFont least;
+    least.setPixelSize(layout.LeastTextPixels);
+    QVERIFY(layout.Caption.height() >= 5 * QFontMetrics(least).lineSpacing());
 }
 
 void PresentationTest::theFrameIsPaintedPixelForPixel()
