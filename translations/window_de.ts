@@ -503,14 +503,6 @@ Version %3
         <translation>Junction traffic: Präsentation</translation>
     </message>
     <message>
-        <source>Presentation view</source>
-        <translation>Präsentationsansicht</translation>
-    </message>
-    <message>
-        <source>The traffic scaled to fill the screen; Escape leaves it</source>
-        <translation>Der Verkehr bildschirmfüllend vergrößert; Escape verlässt die Ansicht</translation>
-    </message>
-    <message>
         <source>tick %1 · %2:%3</source>
         <translation>Takt %1 · %2:%3</translation>
     </message>
@@ -582,6 +574,14 @@ Version %3
     <message>
         <source>Space-time diagram</source>
         <translation>Weg-Zeit-Diagramm</translation>
+    </message>
+    <message>
+        <source>%1. Each car&apos;s position along the road over the last %2 s, up to tick %3 (%4 s).</source>
+        <translation>%1. Die Position jedes Autos entlang der Straße in den letzten %2 s, bis Takt %3 (%4 s).</translation>
+    </message>
+    <message>
+        <source>Car %1 is drawn bold.</source>
+        <translation>Auto %1 ist fett gezeichnet.</translation>
     </message>
 </context>
 <context>
@@ -681,14 +681,6 @@ Version %3
 <context>
     <name>junction::TCompareWindow</name>
     <message>
-        <source>Both runs</source>
-        <translation>Beide Läufe</translation>
-    </message>
-    <message>
-        <source>The frames of this run and its twin, their space-time diagrams, and the flow, mean speed, queue and each detector&apos;s flow and speed of both overlaid</source>
-        <translation>Die Bilder dieses Laufs und seines Zwillings, ihre Weg-Zeit-Diagramme und übereinander Fluss, mittlere Geschwindigkeit, Stau sowie Fluss und Geschwindigkeit jedes Detektors beider Läufe</translation>
-    </message>
-    <message>
         <source>Twin:</source>
         <translation>Zwilling:</translation>
     </message>
@@ -727,6 +719,22 @@ Version %3
     <message>
         <source>Twin, from tick %1</source>
         <translation>Zwilling, ab Takt %1</translation>
+    </message>
+    <message>
+        <source>Both runs: the frames, the space-time diagrams and the plots of this run and its twin</source>
+        <translation>Beide Läufe: die Bilder, die Weg-Zeit-Diagramme und die Diagramme dieses Laufs und seines Zwillings</translation>
+    </message>
+    <message>
+        <source>Both runs go on from the same state with the same turning generator, and whatever runs, steps or rewinds the main window moves both. A shared seed means the same sequence of random draws, not the same cars: once a changed setting changes which cars enter when, the two runs draw the same random numbers for different cars, so they differ by more than the setting alone.</source>
+        <translation>Beide Läufe gehen vom selben Zustand mit demselben Abbiegegenerator weiter, und was das Hauptfenster laufen lässt, schrittweise schaltet oder zurückspult, bewegt beide. Ein gemeinsamer Startwert bedeutet dieselbe Folge von Zufallszahlen, nicht dieselben Autos: sobald eine geänderte Einstellung ändert, welche Autos wann einfahren, ziehen beide Läufe dieselben Zufallszahlen für andere Autos und unterscheiden sich daher um mehr als die Einstellung allein.</translation>
+    </message>
+    <message>
+        <source>Tick %1. This run: %2 cars on the road, flow %3 per hour, queue %4. Twin: %5 cars on the road, flow %6 per hour, queue %7.</source>
+        <translation>Takt %1. Dieser Lauf: %2 Autos auf der Straße, Fluss %3 je Stunde, Stau %4. Zwilling: %5 Autos auf der Straße, Fluss %6 je Stunde, Stau %7.</translation>
+    </message>
+    <message>
+        <source>Detectors: none placed. Right-click the road in the main window to place one; the twin measures there too.</source>
+        <translation>Detektoren: keine gesetzt. Ein Rechtsklick auf die Straße im Hauptfenster setzt einen; der Zwilling misst dort auch.</translation>
     </message>
 </context>
 <context>
@@ -1118,6 +1126,29 @@ Version %3
         <source>cars</source>
         <translation>Autos</translation>
     </message>
+    <message numerus="yes">
+        <source>%n point(s)</source>
+        <translation>
+            <numerusform>%n Punkt</numerusform>
+            <numerusform>%n Punkte</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>the last at %1 cars a km and %2 cars an hour</source>
+        <translation>der letzte bei %1 Autos je km und %2 Autos je Stunde</translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <translation>%1 %2</translation>
+    </message>
+    <message>
+        <source>%1 none</source>
+        <translation>%1 keine</translation>
+    </message>
+    <message>
+        <source>%1: %2.</source>
+        <translation>%1: %2.</translation>
+    </message>
 </context>
 <context>
     <name>junction::TPresentationWindow</name>
@@ -1128,6 +1159,29 @@ Version %3
     <message>
         <source>paused</source>
         <translation>angehalten</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>Presentation view, paused</source>
+        <translation>Präsentationsansicht, angehalten</translation>
+    </message>
+    <message>
+        <source>Presentation view</source>
+        <translation>Präsentationsansicht</translation>
+    </message>
+</context>
+<context>
+    <name>junction::TRunControl</name>
+    <message>
+        <source>The run reads the system clock, so junction-sim&apos;s &quot;car per hour&quot; and the time of the last entry may differ; the cars are the same. Start on the steady clock and restart to replay it exactly.</source>
+        <translation>Der Lauf liest die Systemuhr, daher können „car per hour“ von junction-sim und die Zeit der letzten Einfahrt abweichen; die Autos sind dieselben. Beginnen Sie mit der gleichmäßigen Uhr und starten Sie neu, um ihn genau zu wiederholen.</translation>
+    </message>
+    <message>
+        <source>The run read the system clock before it went onto the steady clock, so junction-sim&apos;s &quot;car per hour&quot; and the time of the last entry may differ; the cars are the same.</source>
+        <translation>Der Lauf las die Systemuhr, bevor er auf die gleichmäßige Uhr wechselte, daher können „car per hour“ von junction-sim und die Zeit der letzten Einfahrt abweichen; die Autos sind dieselben.</translation>
     </message>
 </context>
 <context>

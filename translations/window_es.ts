@@ -503,14 +503,6 @@ Versión %3
         <translation>Junction traffic: presentación</translation>
     </message>
     <message>
-        <source>Presentation view</source>
-        <translation>Vista de presentación</translation>
-    </message>
-    <message>
-        <source>The traffic scaled to fill the screen; Escape leaves it</source>
-        <translation>El tráfico ampliado a toda la pantalla; Escape sale de la vista</translation>
-    </message>
-    <message>
         <source>tick %1 · %2:%3</source>
         <translation>paso %1 · %2:%3</translation>
     </message>
@@ -582,6 +574,14 @@ Versión %3
     <message>
         <source>Space-time diagram</source>
         <translation>Diagrama espacio-tiempo</translation>
+    </message>
+    <message>
+        <source>%1. Each car&apos;s position along the road over the last %2 s, up to tick %3 (%4 s).</source>
+        <translation>%1. La posición de cada coche a lo largo de la carretera en los últimos %2 s, hasta el paso %3 (%4 s).</translation>
+    </message>
+    <message>
+        <source>Car %1 is drawn bold.</source>
+        <translation>El coche %1 se dibuja en negrita.</translation>
     </message>
 </context>
 <context>
@@ -681,14 +681,6 @@ Versión %3
 <context>
     <name>junction::TCompareWindow</name>
     <message>
-        <source>Both runs</source>
-        <translation>Ambas ejecuciones</translation>
-    </message>
-    <message>
-        <source>The frames of this run and its twin, their space-time diagrams, and the flow, mean speed, queue and each detector&apos;s flow and speed of both overlaid</source>
-        <translation>Las imágenes de esta ejecución y de su gemela, sus diagramas espacio-tiempo y, superpuestos, el flujo, la velocidad media, la cola y el flujo y la velocidad de cada detector de ambas</translation>
-    </message>
-    <message>
         <source>Twin:</source>
         <translation>Gemela:</translation>
     </message>
@@ -727,6 +719,22 @@ Versión %3
     <message>
         <source>Twin, from tick %1</source>
         <translation>Gemela, desde el paso %1</translation>
+    </message>
+    <message>
+        <source>Both runs: the frames, the space-time diagrams and the plots of this run and its twin</source>
+        <translation>Ambas ejecuciones: las imágenes, los diagramas espacio-tiempo y los gráficos de esta ejecución y de su gemela</translation>
+    </message>
+    <message>
+        <source>Both runs go on from the same state with the same turning generator, and whatever runs, steps or rewinds the main window moves both. A shared seed means the same sequence of random draws, not the same cars: once a changed setting changes which cars enter when, the two runs draw the same random numbers for different cars, so they differ by more than the setting alone.</source>
+        <translation>Ambas ejecuciones siguen desde el mismo estado con el mismo generador de giros, y lo que la ventana principal ejecuta, avanza paso a paso o rebobina mueve las dos. Una semilla compartida significa la misma secuencia de sorteos, no los mismos coches: en cuanto un ajuste cambiado altera qué coches entran y cuándo, las dos ejecuciones sortean los mismos números para otros coches, así que difieren en algo más que el ajuste.</translation>
+    </message>
+    <message>
+        <source>Tick %1. This run: %2 cars on the road, flow %3 per hour, queue %4. Twin: %5 cars on the road, flow %6 per hour, queue %7.</source>
+        <translation>Paso %1. Esta ejecución: %2 coches en la carretera, flujo %3 por hora, cola %4. Gemela: %5 coches en la carretera, flujo %6 por hora, cola %7.</translation>
+    </message>
+    <message>
+        <source>Detectors: none placed. Right-click the road in the main window to place one; the twin measures there too.</source>
+        <translation>Detectores: ninguno colocado. Un clic derecho en la carretera de la ventana principal coloca uno; la gemela también mide allí.</translation>
     </message>
 </context>
 <context>
@@ -1118,6 +1126,29 @@ Versión %3
         <source>cars</source>
         <translation>coches</translation>
     </message>
+    <message numerus="yes">
+        <source>%n point(s)</source>
+        <translation>
+            <numerusform>%n punto</numerusform>
+            <numerusform>%n puntos</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>the last at %1 cars a km and %2 cars an hour</source>
+        <translation>el último a %1 coches por km y %2 coches por hora</translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <translation>%1 %2</translation>
+    </message>
+    <message>
+        <source>%1 none</source>
+        <translation>%1 ninguna</translation>
+    </message>
+    <message>
+        <source>%1: %2.</source>
+        <translation>%1: %2.</translation>
+    </message>
 </context>
 <context>
     <name>junction::TPresentationWindow</name>
@@ -1128,6 +1159,29 @@ Versión %3
     <message>
         <source>paused</source>
         <translation>en pausa</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>Presentation view, paused</source>
+        <translation>Vista de presentación, en pausa</translation>
+    </message>
+    <message>
+        <source>Presentation view</source>
+        <translation>Vista de presentación</translation>
+    </message>
+</context>
+<context>
+    <name>junction::TRunControl</name>
+    <message>
+        <source>The run reads the system clock, so junction-sim&apos;s &quot;car per hour&quot; and the time of the last entry may differ; the cars are the same. Start on the steady clock and restart to replay it exactly.</source>
+        <translation>La ejecución lee el reloj del sistema, así que el «car per hour» de junction-sim y la hora de la última entrada pueden diferir; los coches son los mismos. Empiece con el reloj regular y reinicie para repetirla exactamente.</translation>
+    </message>
+    <message>
+        <source>The run read the system clock before it went onto the steady clock, so junction-sim&apos;s &quot;car per hour&quot; and the time of the last entry may differ; the cars are the same.</source>
+        <translation>La ejecución leyó el reloj del sistema antes de pasar al reloj regular, así que el «car per hour» de junction-sim y la hora de la última entrada pueden diferir; los coches son los mismos.</translation>
     </message>
 </context>
 <context>

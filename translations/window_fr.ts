@@ -503,14 +503,6 @@ Version %3
         <translation>Junction traffic : présentation</translation>
     </message>
     <message>
-        <source>Presentation view</source>
-        <translation>Vue de présentation</translation>
-    </message>
-    <message>
-        <source>The traffic scaled to fill the screen; Escape leaves it</source>
-        <translation>Le trafic agrandi à tout l’écran ; Échap quitte la vue</translation>
-    </message>
-    <message>
         <source>tick %1 · %2:%3</source>
         <translation>pas %1 · %2:%3</translation>
     </message>
@@ -582,6 +574,14 @@ Version %3
     <message>
         <source>Space-time diagram</source>
         <translation>Diagramme espace-temps</translation>
+    </message>
+    <message>
+        <source>%1. Each car&apos;s position along the road over the last %2 s, up to tick %3 (%4 s).</source>
+        <translation>%1. La position de chaque voiture le long de la route sur les %2 dernières s, jusqu’au pas %3 (%4 s).</translation>
+    </message>
+    <message>
+        <source>Car %1 is drawn bold.</source>
+        <translation>La voiture %1 est tracée en gras.</translation>
     </message>
 </context>
 <context>
@@ -681,14 +681,6 @@ Version %3
 <context>
     <name>junction::TCompareWindow</name>
     <message>
-        <source>Both runs</source>
-        <translation>Les deux déroulements</translation>
-    </message>
-    <message>
-        <source>The frames of this run and its twin, their space-time diagrams, and the flow, mean speed, queue and each detector&apos;s flow and speed of both overlaid</source>
-        <translation>Les images de ce déroulement et de son jumeau, leurs diagrammes espace-temps, et superposés le débit, la vitesse moyenne, la file ainsi que le débit et la vitesse de chaque détecteur des deux</translation>
-    </message>
-    <message>
         <source>Twin:</source>
         <translation>Jumeau :</translation>
     </message>
@@ -727,6 +719,22 @@ Version %3
     <message>
         <source>Twin, from tick %1</source>
         <translation>Jumeau, depuis le pas %1</translation>
+    </message>
+    <message>
+        <source>Both runs: the frames, the space-time diagrams and the plots of this run and its twin</source>
+        <translation>Les deux déroulements : les images, les diagrammes espace-temps et les graphiques de ce déroulement et de son jumeau</translation>
+    </message>
+    <message>
+        <source>Both runs go on from the same state with the same turning generator, and whatever runs, steps or rewinds the main window moves both. A shared seed means the same sequence of random draws, not the same cars: once a changed setting changes which cars enter when, the two runs draw the same random numbers for different cars, so they differ by more than the setting alone.</source>
+        <translation>Les deux déroulements repartent du même état avec le même générateur de virages, et tout ce que la fenêtre principale lance, fait avancer d’un pas ou rembobine les fait bouger tous les deux. Une graine commune signifie la même suite de tirages, pas les mêmes voitures : dès qu’un réglage changé modifie quelles voitures entrent et quand, les deux déroulements tirent les mêmes nombres pour d’autres voitures, et diffèrent donc de plus que le seul réglage.</translation>
+    </message>
+    <message>
+        <source>Tick %1. This run: %2 cars on the road, flow %3 per hour, queue %4. Twin: %5 cars on the road, flow %6 per hour, queue %7.</source>
+        <translation>Pas %1. Ce déroulement : %2 voitures sur la route, débit %3 par heure, file %4. Jumeau : %5 voitures sur la route, débit %6 par heure, file %7.</translation>
+    </message>
+    <message>
+        <source>Detectors: none placed. Right-click the road in the main window to place one; the twin measures there too.</source>
+        <translation>Détecteurs : aucun posé. Un clic droit sur la route de la fenêtre principale en pose un ; le jumeau y mesure aussi.</translation>
     </message>
 </context>
 <context>
@@ -1118,6 +1126,29 @@ Version %3
         <source>cars</source>
         <translation>voitures</translation>
     </message>
+    <message numerus="yes">
+        <source>%n point(s)</source>
+        <translation>
+            <numerusform>%n point</numerusform>
+            <numerusform>%n points</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>the last at %1 cars a km and %2 cars an hour</source>
+        <translation>le dernier à %1 voitures au km et %2 voitures par heure</translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <translation>%1 %2</translation>
+    </message>
+    <message>
+        <source>%1 none</source>
+        <translation>%1 aucune</translation>
+    </message>
+    <message>
+        <source>%1: %2.</source>
+        <translation>%1 : %2.</translation>
+    </message>
 </context>
 <context>
     <name>junction::TPresentationWindow</name>
@@ -1128,6 +1159,29 @@ Version %3
     <message>
         <source>paused</source>
         <translation>en pause</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1 : %2</translation>
+    </message>
+    <message>
+        <source>Presentation view, paused</source>
+        <translation>Vue de présentation, en pause</translation>
+    </message>
+    <message>
+        <source>Presentation view</source>
+        <translation>Vue de présentation</translation>
+    </message>
+</context>
+<context>
+    <name>junction::TRunControl</name>
+    <message>
+        <source>The run reads the system clock, so junction-sim&apos;s &quot;car per hour&quot; and the time of the last entry may differ; the cars are the same. Start on the steady clock and restart to replay it exactly.</source>
+        <translation>Le déroulement lit l’horloge du système : le « car per hour » de junction-sim et l’heure de la dernière entrée peuvent différer ; les voitures sont les mêmes. Démarrez sur l’horloge régulière et redémarrez pour le rejouer exactement.</translation>
+    </message>
+    <message>
+        <source>The run read the system clock before it went onto the steady clock, so junction-sim&apos;s &quot;car per hour&quot; and the time of the last entry may differ; the cars are the same.</source>
+        <translation>Le déroulement a lu l’horloge du système avant de passer à l’horloge régulière : le « car per hour » de junction-sim et l’heure de la dernière entrée peuvent différer ; les voitures sont les mêmes.</translation>
     </message>
 </context>
 <context>

@@ -51,10 +51,7 @@ struct TBoxRow {
             Edits[i].setObjectName(QString::fromLatin1(names[i]));
         }
     }
-    std::array<QLineEdit*, 5> Pointers()
-    {
-        return {&Edits[0], &Edits[1], &Edits[2], &Edits[3], &Edits[4]};
-    }
+    std::array<QLineEdit*, 5> Pointers() { return {&Edits[0], &Edits[1], &Edits[2], &Edits[3], &Edits[4]}; }
 };
 
 }  // namespace
@@ -292,8 +289,8 @@ void ClassTest::companionsFromThePresentationLeaveTheRoadFree()
     const QRect road = view.RoadOnScreen();
     QVERIFY(!road.isEmpty());
     const QRect screen = view.screen()->availableGeometry();
-    for (QWidget* window : {static_cast<QWidget*>(companions.SettingsWindow()),
-                            static_cast<QWidget*>(companions.ControlsWindow())}) {
+    for (QWidget* window :
+         {static_cast<QWidget*>(companions.SettingsWindow()), static_cast<QWidget*>(companions.ControlsWindow())}) {
         QVERIFY(window && window->isVisible());
         const QRect outer = window->frameGeometry();
         // Over a corner of the screen: it touches a side and the top or the

@@ -388,12 +388,11 @@ QString TRunControl::SimCommandCaveat() const
     if (SteadyFromStart())
         return {};
     if (!RunClock.Steady())
-        return QStringLiteral(
+        return tr(
             "The run reads the system clock, so junction-sim's \"car per hour\" and the time of the last entry may "
             "differ; the cars are the same. Start on the steady clock and restart to replay it exactly.");
-    return QStringLiteral(
-        "The run read the system clock before it went onto the steady clock, so junction-sim's \"car per hour\" "
-        "and the time of the last entry may differ; the cars are the same.");
+    return tr("The run read the system clock before it went onto the steady clock, so junction-sim's \"car per hour\" "
+              "and the time of the last entry may differ; the cars are the same.");
 }
 
 }  // namespace junction

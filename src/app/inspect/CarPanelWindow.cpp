@@ -138,7 +138,7 @@ TCarPanelWindow::TCarPanelWindow(QWidget* parent)
     layout->addWidget(Interventions);
     auto* grid = new QGridLayout;
     for (int row = 0; row < RowCount; ++row) {
-        auto* name = new QLabel(tr(RowNames[row]), this);
+        auto* name = new QLabel(QCoreApplication::translate("TCarPanelWindow", RowNames[row]), this);
         auto* value = new QLabel(this);
         // A screen reader reads the value (its text) with its row's name,
         // which labels it.

@@ -22,6 +22,7 @@
 #include <QStandardPaths>
 #include <QTimer>
 #include <QValueAxis>
+#include <QXYSeries>
 #include <QVBoxLayout>
 
 #include <algorithm>
@@ -287,9 +288,43 @@ void TPlotsWindow::Redraw()
     DrawFlowSeries(ticks);
     Record->FundamentalPointsOf(ticks.First, ticks.Last, Points);
     Fundamental->SetPoints(Points);
+    DescribeCharts();
     DrawnTick = Tick;
     Drawn = true;
     Dirty = false;
+}
+
+void TPlotsWindow::DescribeCharts()
+{
+    // Each chart's view, for screen readers: its title, and each line's
+    // name with its last value; the fundamental diagram's count of points
+    // and its last one.
+    const QLocale shown = ScreenLocale();
+    for (QChartView* view : Charts->findChildren<QChartView*>()) {
+        QChart* chart = view->chart();
+        QStringList parts;
+        if (chart == FundamentalChart) {
+            parts << tr("%n point(s)", nullptr, static_cast<int>(Points.size()));
+            if (!Points.empty())
+                parts << tr("the last at %1 cars a km and %2 cars an hour")
+                             .arg(shown.toString(Points.back().DensityPerKm, 'f', 0),
+                                  shown.toString(Points.back().FlowPerHour, 'f', 0));
+        } else {
+            for (QAbstractSeries* series : chart->series()) {
+                const auto* line = qobject_cast<QXYSeries*>(series);
+                if (line == nullptr)
+                    continue;
+                parts << (line->count() > 0
+                              ? tr("%1 %2").arg(line->name(), shown.toString(line->at(line->count() - 1).y(), 'f', 0))
+                              : tr("%1 none").arg(line->name()));
+            }
+        }
+        if (view->accessibleName() != chart->title())
+            view->setAccessibleName(chart->title());
+        const QString text = tr("%1: %2.").arg(chart->title(), parts.join(QStringLiteral("; ")));
+        if (view->accessibleDescription() != text)
+            view->setAccessibleDescription(text);
+    }
 }
 
 TPlotsWindow::TPlotTicks TPlotsWindow::TicksToPlot() const

@@ -99,6 +99,8 @@ private:
     };
     // The ticks of the span up to the tick shown; needs a record with ticks.
     TPlotTicks TicksToPlot() const;
+    // The charts' accessible names and descriptions, after a redraw.
+    void DescribeCharts();
     // The selected car's line where it left before the span; returns its
     // top speed (0 for none drawn).
     double DrawLeftCar(const TPlotTicks& ticks);

@@ -1,6 +1,7 @@
 #include "app/inspect/SpaceTimeWindow.h"
 
 #include "app/form/ScreenFit.h"
+#include "app/form/ScreenLocale.h"
 #include "render/SpaceTimeDiagram.h"
 
 #include <QCoreApplication>
@@ -36,8 +37,24 @@ QSize TSpaceTimeWindow::sizeHint() const { return DefaultSize; }
 void TSpaceTimeWindow::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
-    View.Paint(painter, rect(), SpaceTimeTitle(Boxes));
+    const QString title = SpaceTimeTitle(Boxes);
+    View.Paint(painter, rect(), title);
     View.PaintHeads(painter, rect());
+    // For screen readers, what the picture shows: its title, the time it
+    // reaches and the car drawn bold.
+    const std::uint64_t tick = View.LastTick();
+    QString text = QCoreApplication::translate("TSpaceTimeWindow",
+                                               "%1. Each car's position along the road over the last %2 s, up to "
+                                               "tick %3 (%4 s).")
+                       .arg(title)
+                       .arg(View.SpanTicks() / 20)
+                       .arg(tick)
+                       .arg(ScreenLocale().toString(static_cast<double>(tick) / 20.0, 'f', 1));
+    if (View.Highlighted() != 0)
+        text += QLatin1Char(' ')
+                + QCoreApplication::translate("TSpaceTimeWindow", "Car %1 is drawn bold.").arg(View.Highlighted());
+    if (accessibleDescription() != text)
+        setAccessibleDescription(text);
 }
 
 }  // namespace junction

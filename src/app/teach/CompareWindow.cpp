@@ -1,5 +1,8 @@
 #include "app/teach/CompareWindow.h"
 
+#include "app/form/ScreenLocale.h"
+#include "app/SharedTexts.h"
+
 #include "app/control/RunControl.h"
 #include "app/control/SimCommandText.h"
 #include "app/form/TForm1.h"
@@ -229,10 +232,9 @@ void TCompareWindow::AddKeptMinute(const TRunHistory& history, std::uint64_t tic
 QWidget* TCompareWindow::MakeCanvas()
 {
     auto* canvas = new TCanvas(this, [this](QPainter& painter, const QRect& area) { PaintCanvas(painter, area); });
-    canvas->setAccessibleName(tr("Both runs"));
-    canvas->setAccessibleDescription(
-        tr("The frames of this run and its twin, their space-time diagrams, and the flow, mean speed, "
-           "queue and each detector's flow and speed of both overlaid"));
+    canvas->setAccessibleName(tr("Both runs: the frames, the space-time diagrams and the plots of this run and "
+                                 "its twin"));
+    CanvasWidget = canvas;
     return canvas;
 }
 
@@ -243,18 +245,19 @@ QGridLayout* TCompareWindow::MakeTwinRow()
     grid->addWidget(new QLabel(tr("Twin:"), this), 0, 0);
     for (std::size_t i = 0; i < Boxes.size(); ++i) {
         const TBox box = SettingBoxes[i];
-        const QString label = LabelOf(box);
+        const QString label = SharedSettingLabel(box);
         grid->addWidget(new QLabel(label, this), 0, static_cast<int>(i) + 1);
         Boxes[i] = new QLineEdit(QString::fromStdString(TwinRun.Boxes()[box]), this);
-        Boxes[i]->setObjectName(QStringLiteral("Twin%1").arg(label));
+        Boxes[i]->setObjectName(QStringLiteral("Twin%1").arg(LabelOf(box)));
         Boxes[i]->setAccessibleName(tr("Twin's %1").arg(label));
         grid->addWidget(Boxes[i], 1, static_cast<int>(i) + 1);
         connect(Boxes[i], &QLineEdit::textEdited, this,
                 [this, box](const QString& text) { TwinRun.Type(box, text.toStdString()); });
     }
-    const std::array<const char*, 3> displays{"red car speed", "car number", "car per hour"};
+    const std::array<TSharedText, 3> displays{TSharedText::RedCarSpeed, TSharedText::CarNumber,
+                                              TSharedText::CarPerHour};
     for (std::size_t i = 0; i < TwinDisplays.size(); ++i) {
-        grid->addWidget(new QLabel(QString::fromLatin1(displays[i]), this), 0, static_cast<int>(i) + 7);
+        grid->addWidget(new QLabel(SharedText(displays[i]), this), 0, static_cast<int>(i) + 7);
         TwinDisplays[i] = new QLabel(this);
         TwinDisplays[i]->setTextInteractionFlags(Qt::TextSelectableByMouse);
         grid->addWidget(TwinDisplays[i], 1, static_cast<int>(i) + 7);
@@ -292,11 +295,11 @@ QLabel* TCompareWindow::MakeStatus()
 {
     Status = new QLabel(this);
     Status->setWordWrap(true);
-    Status->setText(QStringLiteral(
-        "Both runs go on from the same state with the same turning generator, and whatever runs, steps or rewinds "
-        "the main window moves both. A shared seed means the same sequence of random draws, not the same cars: "
-        "once a changed setting changes which cars enter when, the two runs draw the same random numbers for "
-        "different cars, so they differ by more than the setting alone."));
+    Status->setText(
+        tr("Both runs go on from the same state with the same turning generator, and whatever runs, steps or rewinds "
+           "the main window moves both. A shared seed means the same sequence of random draws, not the same cars: "
+           "once a changed setting changes which cars enter when, the two runs draw the same random numbers for "
+           "different cars, so they differ by more than the setting alone."));
     return Status;
 }
 
@@ -392,8 +395,34 @@ void TCompareWindow::RunRestarted()
                        "\"Compare…\" again to branch the new run."));
 }
 
+QString TCompareWindow::CanvasSummary() const
+{
+    const TCompareFigures a = OriginalFigures();
+    const TCompareFigures b = TwinFigures();
+    const auto cars = [](const TTrafficState& state) {
+        int count = 0;
+        for (int slot = 1; slot <= CarSlots; ++slot)
+            count += state.Cars[static_cast<std::size_t>(slot)].Kind > KindFree;
+        return count;
+    };
+    return tr("Tick %1. This run: %2 cars on the road, flow %3 per hour, queue %4. Twin: %5 cars on the road, "
+              "flow %6 per hour, queue %7.")
+        .arg(Run.CurrentTick())
+        .arg(cars(Form.State))
+        .arg(ScreenLocale().toString(a.FlowPerHour, 'f', 0))
+        .arg(a.Queue)
+        .arg(cars(TwinRun.State()))
+        .arg(ScreenLocale().toString(b.FlowPerHour, 'f', 0))
+        .arg(b.Queue);
+}
+
 void TCompareWindow::ShowFigures()
 {
+    if (CanvasWidget != nullptr) {
+        const QString summary = CanvasSummary();
+        if (CanvasWidget->accessibleDescription() != summary)
+            CanvasWidget->setAccessibleDescription(summary);
+    }
     TwinDisplays[0]->setText(QString::fromStdString(TwinRun.Boxes()[TBox::Edit2]));
     TwinDisplays[1]->setText(QString::fromStdString(TwinRun.Boxes()[TBox::Edit1]));
     TwinDisplays[2]->setText(QString::fromStdString(TwinRun.Boxes()[TBox::Edit9]));
@@ -415,9 +444,9 @@ void TCompareWindow::ShowFigures()
                              .arg(b.Queue));
     const std::vector<TDetectorComparison> detectors = DetectorFigures();
     if (detectors.empty()) {
-        DetectorDifferences->setText(QStringLiteral(
-            "Detectors: none placed. Right-click the road in the main window to place one; the twin measures there "
-            "too."));
+        DetectorDifferences->setText(
+            tr("Detectors: none placed. Right-click the road in the main window to place one; the twin measures there "
+               "too."));
         return;
     }
     QStringList lines;
@@ -444,16 +473,17 @@ void TCompareWindow::ShowFigures()
 
 void TCompareWindow::PaintCanvas(QPainter& painter, const QRect& area)
 {
-    // Without detectors: the frames across the top, each in its half, the
-    // diagrams, the road's plots. With detectors, whose plots take the
-    // bottom row, the frames sit side by side at the left of the top row and
-    // the road's plots fill the rest of it, so that the diagrams keep their
-    // height.
+    // The two space-time diagrams first, each at least a third of the
+    // window's height, so that a wave shows on a projector; above them, in
+    // one row, the frames side by side at the left and the plots of the road
+    // (and of the detectors, where there are any) in the rest of it.
     const bool detectors = !Inspection.Record().Detectors().empty();
+    const int diagramH = std::max((window()->height() + 2) / 3, 100);
+    const int rowH = std::max(60, area.height() - 2 * diagramH - 10);
     const int half = (area.width() - 30) / 2;
-    const int frameH = std::min(half * 408 / 500, area.height() / (detectors ? 4 : 3));
+    const int frameH = std::max(20, std::min(half * 408 / 500, rowH - 22));
     const int frameW = frameH * 500 / 408;
-    const int frameStep = detectors ? frameW + 10 : half + 10;
+    const int frameStep = frameW + 10;
     const std::array<const TTrafficState*, 2> states{&Form.State, &TwinRun.State()};
     const std::array<QImage*, 2> frames{&OriginalFrame, &TwinFrame};
     const std::array<QString, 2> names{tr("This run"), tr("Twin, from tick %1").arg(Branch)};
@@ -473,20 +503,23 @@ void TCompareWindow::PaintCanvas(QPainter& painter, const QRect& area)
         painter.drawImage(target, frame);
         painter.drawRect(target.adjusted(-1, -1, 0, 0));
     }
-    const int top = area.top() + 30 + frameH;
-    const int plotsH = detectors ? std::max(110, area.height() / 7) : std::max(120, area.height() / 6);
-    const int diagramH = std::max(100, (area.bottom() - top - plotsH - 10) / 2);
+    const int top = area.top() + rowH + 10;
     const QRect upper(area.left(), top, area.width(), diagramH);
     const QRect lower(area.left(), top + diagramH, area.width(), diagramH);
+    DiagramAreas = {upper, lower};
     SpaceTime.Paint(painter, upper, tr("This run"));
     TwinView.Paint(painter, lower, tr("Twin, from tick %1").arg(Branch));
-    const QRect bottom(area.left(), lower.bottom() + 10, area.width(), area.bottom() - lower.bottom() - 10);
+    const int right = area.left() + 2 * frameStep;
+    const QRect plots(right, area.top() + 6, area.right() - right, rowH - 6);
     if (!detectors) {
-        PaintPlots(painter, bottom, {});
+        PaintPlots(painter, plots, {});
         return;
     }
-    const int right = area.left() + 2 * frameStep;
-    PaintPlots(painter, QRect(right, area.top() + 6, area.right() - right, frameH + 16), bottom);
+    // The road's three plots in the row's first half, the detectors' in its
+    // second.
+    const int split = plots.width() / 2;
+    PaintPlots(painter, QRect(plots.left(), plots.top(), split, plots.height()),
+               QRect(plots.left() + split, plots.top(), plots.width() - split, plots.height()));
 }
 
 void TCompareWindow::PaintPlots(QPainter& painter, const QRect& roadArea, const QRect& detectorArea)

@@ -81,6 +81,12 @@ public:
     // Each detector's passages since the branch on both sides, in the order
     // of the window's detectors.
     std::vector<TDetectorComparison> DetectorFigures() const;
+    // Where the canvas last painted the two space-time diagrams, this run's
+    // and the twin's, in the canvas's coordinates.
+    const std::array<QRect, 2>& DiagramRects() const { return DiagramAreas; }
+    // A text for screen readers of what the canvas shows: both runs' tick,
+    // cars on the road, flow and queue.
+    QString CanvasSummary() const;
 
 public slots:
     // The window's run shows another tick: the twin goes to it, running the
@@ -105,7 +111,8 @@ private:
     void AddKeptMinute(const TRunHistory& history, std::uint64_t tick);
     void RunTwinTo(std::uint64_t tick);
     void ShowFigures();
-    // Frames across the top, the diagrams one above the other, the plots.
+    // The frames and the plots across the top, the diagrams one above the
+    // other below them.
     void PaintCanvas(QPainter& painter, const QRect& area);
     void PaintPlots(QPainter& painter, const QRect& roadArea, const QRect& detectorArea);
     void PaintDetectorPlots(QPainter& painter, const QRect& area, const TCompareSpan& span);
@@ -129,6 +136,8 @@ private:
     QLabel* DetectorDifferences = nullptr;
     QLabel* Status = nullptr;
     QTimer* Redraw = nullptr;  // single shot, 100 ms after a tick shown
+    std::array<QRect, 2> DiagramAreas{};
+    QWidget* CanvasWidget = nullptr;  // a child of the window
 };
 
 }  // namespace junction

@@ -82,9 +82,7 @@ TPresentationWindow::TPresentationWindow(QWidget* parent) : QWidget(parent, Qt::
     setWindowTitle(QCoreApplication::translate("TPresentationWindow", "Junction traffic: presentation"));
     setAttribute(Qt::WA_OpaquePaintEvent);
     setFocusPolicy(Qt::StrongFocus);
-    setAccessibleName(QCoreApplication::translate("TPresentationWindow", "Presentation view"));
-    setAccessibleDescription(
-        QCoreApplication::translate("TPresentationWindow", "The traffic scaled to fill the screen; Escape leaves it"));
+    Describe();
 }
 
 TPresentationWindow::TLayout TPresentationWindow::LayoutFor(QSize size, std::int32_t fieldW, std::int32_t fieldH)
@@ -228,11 +226,41 @@ void TPresentationWindow::ShowFigures(const QString& redCarSpeed, const QString&
 {
     const std::array<QString, 3> texts{redCarSpeed, carNumber, carsPerHour};
     const TLayout layout = CurrentLayout();
+    bool changed = false;
     for (std::size_t i = 0; i < texts.size(); ++i)
         if (texts[i] != FigureTexts[i]) {
             FigureTexts[i] = texts[i];
             update(layout.Figures[i]);
+            changed = true;
         }
+    if (changed)
+        Describe();
+}
+
+QString TPresentationWindow::SpokenText() const
+{
+    // What the view shows, in reading order: the caption, the settings, the
+    // time, the three figures, whether it waits.
+    QStringList parts{Description.isEmpty() ? tr("Junction traffic") : Description, SettingsLine, TimeText()};
+    parts << tr("%1: %2").arg(SharedText(TSharedText::RedCarSpeed), FigureTexts[0])
+          << tr("%1: %2").arg(SharedText(TSharedText::CarNumber), FigureTexts[1])
+          << tr("%1: %2").arg(SharedText(TSharedText::CarPerHour), FigureTexts[2]);
+    if (Paused)
+        parts << tr("paused");
+    parts.removeAll(QString());
+    return parts.join(QStringLiteral(". ")) + QLatin1Char('.');
+}
+
+void TPresentationWindow::Describe()
+{
+    // A screen reader reads the view's figures from its description; the
+    // name says whether it waits.
+    const QString name = Paused ? tr("Presentation view, paused") : tr("Presentation view");
+    if (accessibleName() != name)
+        setAccessibleName(name);
+    const QString text = SpokenText();
+    if (accessibleDescription() != text)
+        setAccessibleDescription(text);
 }
 
 void TPresentationWindow::ShowTick(std::uint64_t tick, bool paused)
@@ -248,6 +276,7 @@ void TPresentationWindow::ShowTick(std::uint64_t tick, bool paused)
         update(TimeChange(layout, before, after));
     if (badge)
         update(layout.Badge.adjusted(-layout.TextPixels, -layout.TextPixels, layout.TextPixels, layout.TextPixels));
+    Describe();
 }
 
 void TPresentationWindow::SetCaption(const QString& description, const QString& settings)
@@ -257,6 +286,7 @@ void TPresentationWindow::SetCaption(const QString& description, const QString& 
     Description = description;
     SettingsLine = settings;
     update(CurrentLayout().Caption);
+    Describe();
 }
 
 QRegion TPresentationWindow::TimeChange(const TLayout& layout, const QString& before, const QString& after)

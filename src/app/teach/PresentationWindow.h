@@ -90,6 +90,10 @@ public:
     // The point of the model's frame that a point of the window shows (it
     // may lie outside the frame).
     QPoint FramePoint(QPoint windowPoint) const;
+    // What the view shows, as a screen reader reads it (its accessible
+    // description): the caption, the settings, the tick, the figures by
+    // their names, and "paused" while the run waits.
+    QString SpokenText() const;
     // Where the frame lies on the screen, in global coordinates; empty while
     // the window is not shown.
     QRect RoadOnScreen() const;
@@ -111,6 +115,8 @@ protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
+    // Brings the accessible name and description up to what is shown.
+    void Describe();
     void PaintPanel(QPainter& painter, const TLayout& layout, const QRegion& region) const;
     // The panel's parts, each where region meets it: the legend of the cars'
     // colours, the tick and its time, the three figures.
