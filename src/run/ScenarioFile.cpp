@@ -14,6 +14,7 @@
 #include <cmath>
 #include <cstdio>
 #include <cstring>
+#include <filesystem>
 #include <functional>
 #include <limits>
 #include <map>
@@ -185,9 +186,9 @@ public:
         return true;
     }
 
-    bool parse_error(std::size_t position, const std::string& lastToken, const nlohmann::detail::exception& error) override
+    bool parse_error(std::size_t position, const std::string& token, const nlohmann::detail::exception& error) override
     {
-        Error = Explain(position, lastToken, error.what());
+        Error = Explain(position, token, error.what());
         return false;
     }
 
@@ -199,50 +200,120 @@ private:
         if (has("number overflow"))
             return {read, "illegal number"};
         if (has("unexpected end of input")) {
-            if (has("while parsing object separator"))
+            const char last = Json.empty() ? '\0' : Json.back();
+            if (last == '"')
                 return {Json.size(), "unterminated string"};
-            if (!Json.empty() && Json.back() >= '0' && Json.back() <= '9')
+            if (last >= '0' && last <= '9')
                 return {Json.size(), "invalid termination by number"};
+            if (std::isalpha(static_cast<unsigned char>(last)) && has("while parsing value")) {
+                std::size_t start = Json.size() - 1;
+                while (start > 0 && std::isalpha(static_cast<unsigned char>(Json[start - 1])))
+                    --start;
+                return {LiteralEnd(start), "illegal value"};
+            }
             return {Json.size(), open == '{' ? "unterminated object" : open == '[' ? "unterminated array" : "illegal value"};
         }
+        const std::size_t start = TokenStart(read, token, message);
+        const char first = start < Json.size() ? Json[start] : '\0';
+        // Out of place, a separator is read with the blanks after it.
+        std::size_t after = start + 1;
+        if (first == ':' || first == ',')
+            while (after < Json.size() && IsJsonSpace(Json[after]))
+                ++after;
+        if (has("while parsing object separator"))
+            return {after, "missing name separator"};
+        if (has("invalid string: missing closing quote") && !has("while parsing object -")
+            && !has("while parsing array -"))
+            return {Json.size(), "unterminated string"};
+        if (has("while parsing object key"))
+            return {after, first == '}' ? "object is missing after a comma" : "unterminated object"};
+        if (has("while parsing object -"))
+            return {after, "unterminated object"};
+        if (has("while parsing array -")) {
+            std::size_t rest = start + 1;
+            while (rest < Json.size() && IsJsonSpace(Json[rest]))
+                ++rest;
+            return {after, rest == Json.size() ? "unterminated array" : "missing value separator"};
+        }
+        if (has("expected end of input"))
+            return {start, "garbage at the end of the document"};
+        // A value was due.
         if (has("invalid string: missing closing quote"))
-            return {std::min(read, Json.size()), "unterminated string"};
+            return {Json.size(), "unterminated string"};
         if (has("invalid string: ill-formed UTF-8"))
             return {read - 1, "invalid UTF8 string"};
         if (has("invalid string"))
             return {read - 1, "invalid escape sequence"};
         if (has("invalid number"))
             return {read - 1, "illegal number"};
-        // A token that is out of place, or a word that is no token: where it
-        // starts.
-        std::size_t start = 0;
+        if (first == ']' || first == '}')
+            return {start + 1, "object is missing after a comma"};
+        if (first == ',')
+            return {start + 1, "illegal value"};
+        if (first == 't' || first == 'f' || first == 'n')
+            return {LiteralEnd(start), "illegal value"};
+        // A number is read as far as it goes: a point or an exponent's
+        // letter is taken before the digits it lacks.
+        return {start + (first == '.' || first == 'e' || first == 'E' ? 1 : 0), "illegal number"};
+    }
+
+    // Where reading true, false or null, which starts at start, ends at the
+    // first letter that differs (or at once, when the text has too few
+    // characters left).
+    std::size_t LiteralEnd(std::size_t start) const
+    {
+        const std::string_view word = Json[start] == 't' ? "true" : Json[start] == 'f' ? "false" : "null";
+        if (Json.size() - start - 1 < word.size())
+            return start + 1;
+        std::size_t i = 1;
+        while (i < word.size() && Json[start + i] == word[i])
+            ++i;
+        return start + i + 1;
+    }
+
+    // Where the token that the library stopped at, ending before read,
+    // begins: a whole token that is out of place is the library's last
+    // token; a word that is no token starts with its letters, a number that
+    // is none with its sign or digits, a string that does not end with its
+    // quote.
+    std::size_t TokenStart(std::size_t read, const std::string& token, std::string_view message) const
+    {
+        if (read == 0)
+            return 0;
+        const auto has = [&](std::string_view part) { return message.find(part) != std::string_view::npos; };
+        std::size_t start = read - 1;
         if (has("invalid literal")) {
-            start = read - 1;
             while (start > 0 && std::isalpha(static_cast<unsigned char>(Json[start - 1])))
                 --start;
-        } else
-            start = read - std::min(read, token.size());
-        const char first = start < Json.size() ? Json[start] : '\0';
-        if (has("expected end of input"))
-            return {start, "garbage at the end of the document"};
-        if (has("while parsing object separator"))
-            return {start + 1, "missing name separator"};
-        if (has("while parsing object key"))
-            return {start + 1, first == '}' ? "object is missing after a comma" : "unterminated object"};
-        if (has("while parsing object"))
-            return {start + 1, "unterminated object"};
-        if (has("while parsing array")) {
-            std::size_t rest = start + 1;
-            while (rest < Json.size() && IsJsonSpace(Json[rest]))
-                ++rest;
-            return {start + 1, rest == Json.size() ? "unterminated array" : "missing value separator"};
+            return start;
         }
-        // A value was due.
-        if (first == ']' || first == '}' || first == ',')
-            return {start + 1, "object is missing after a comma"};
-        if (first == 't' || first == 'f' || first == 'n')
-            return {start + 1, "illegal value"};
-        return {start, "illegal number"};
+        if (has("invalid number")) {
+            while (start > 0 && std::string_view("0123456789.eE+-").find(Json[start - 1]) != std::string_view::npos)
+                --start;
+            return start;
+        }
+        if (has("invalid string")) {
+            // The last quote before read that no backslash escapes.
+            for (std::size_t i = read; i-- > 0;) {
+                if (Json[i] != '"')
+                    continue;
+                std::size_t slashes = 0;
+                while (slashes < i && Json[i - 1 - slashes] == '\\')
+                    ++slashes;
+                if (slashes % 2 == 0)
+                    return i;
+            }
+            return 0;
+        }
+        // The library's last token is a whole string or number; a single
+        // character or a word stands alone before read.
+        if (has("unexpected number literal") || has("unexpected string literal"))
+            return read - std::min(read, token.size());
+        if (has("unexpected '"))
+            return start;
+        while (start > 0 && std::isalpha(static_cast<unsigned char>(Json[start - 1])))
+            --start;
+        return start;
     }
 
     std::string_view Json;
@@ -487,6 +558,9 @@ TRunDescription ReadScenarioFile(const std::string& path)
     const std::unique_ptr<std::FILE, int (*)(std::FILE*)> file(std::fopen(path.c_str(), "rb"), &std::fclose);
     if (!file)
         throw cannot(errno);
+    std::error_code folder;
+    if (std::filesystem::is_directory(path, folder))
+        throw EDescriptionError("cannot read " + path + ": file to open is a directory");
     // At most one byte more than a scenario may hold, whatever the file is
     // (a pipe, a device that never ends).
     std::string content(MaxScenarioBytes + 1, '\0');

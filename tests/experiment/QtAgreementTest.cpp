@@ -2,6 +2,7 @@
 // writes, and the separators it takes, must stay those that the program
 // wrote and took when it read them through Qt's JSON and character classes.
 #include "run/DecimalSeparator.h"
+#include "run/DescriptionError.h"
 #include "run/ScenarioFile.h"
 
 #include <gtest/gtest.h>
@@ -79,6 +80,43 @@ TEST(QtAgreementTest, ScenarioJsonIsWhatQtWrites)
     const std::string written = ScenarioJson(description);
     EXPECT_EQ(written, qt.toStdString());
     EXPECT_EQ(ParseScenario(written, "again.json"), description);
+}
+
+// Text that is not JSON is refused with the place and the words that Qt's
+// reader gave it.
+TEST(QtAgreementTest, TextThatIsNotJsonIsRefusedAsQtRefusedIt)
+{
+    const char* const texts[] = {
+        "", "   ", "3", "\"\"", "x{}", "[", "{", "{\"turn\"", "{\"turn\":", "{\"turn\": 1", "{\"turn\": 1,", "[1,",
+        "{\n  \"turn\": \"10\",\n  \"seed\" 3\n}", "{\"turn\": 1,}", "{\"turn\": 1 \"a\": 2}", "{\"turn\": tru}",
+        "{\"turn\": \"abc", "{\"turn\": 01}", "{\"turn\": -}", "{\"turn\": 1e}", "{\"turn\": [1, 2}",
+        "{\"turn\": [1 2]}", "{\"turn\": [1,]}", "{} x", "{}}", "{\"a\": \"\\u12\"}", "{a: 1}", "{\"a\" : nul}",
+        "{\"a\":{\"b\":}}", "{\"a\": NaN}", "{\"a\": 1e999}", "{\"a\": -1e999}", "{\"a\": :}",
+        "{\"seed\":t3, \"turn\": 1}", "{\"car\": , \"kmh\": 1}", "{\"set\": [\"tick\": 5]}", "{\"turn\": \"0\",[\n \"a\": 1}",
+        "{\"ticks\": 20t0}", "{\"ticks\": 200\\0}", "{\"ticks\": 00}", "{\"ticks\": 20-00}", "\xEF\xBB\xBF{\"turn\" 5}",
+        "{\"description\": \"a\tb\", \"turn\" 5}",
+    };
+    for (const char* text : texts) {
+        QJsonParseError error;
+        QJsonDocument::fromJson(QByteArray(text), &error);
+        ASSERT_NE(error.error, QJsonParseError::NoError) << text;
+        int line = 1, column = 1;
+        for (int i = 0; i < error.offset && text[i] != '\0'; ++i) {
+            if (text[i] == '\n') {
+                ++line;
+                column = 1;
+            } else
+                ++column;
+        }
+        const std::string expected = "f.json: line " + std::to_string(line) + ", column " + std::to_string(column) + ": "
+                                     + error.errorString().toStdString();
+        try {
+            ParseScenario(text, "f.json");
+            ADD_FAILURE() << text << " was read";
+        } catch (const EDescriptionError& refusal) {
+            EXPECT_EQ(refusal.what(), OneLine(expected)) << text;
+        }
+    }
 }
 
 }  // namespace
