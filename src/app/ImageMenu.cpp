@@ -11,6 +11,7 @@
 
 #include <QCoreApplication>
 #include <QAction>
+#include <QContextMenuEvent>
 #include <QMenu>
 
 namespace junction {
@@ -44,6 +45,7 @@ TImageMenu::TImageMenu(TCompanions& companions)
         return Intervene->AskHold(car);
     });
     form.Image1->setContextMenuPolicy(Qt::CustomContextMenu);
+    form.Image1->installEventFilter(this);
     connect(form.Image1, &QWidget::customContextMenuRequested, this, &TImageMenu::PopUp);
     connect(&Companions.Frames(), &TFrameOutput::RecordingSwitched, this, [this](bool recording) {
         RecordAction->setText(recording ? QCoreApplication::translate("TImageMenu", "Stop recording")
@@ -52,6 +54,18 @@ TImageMenu::TImageMenu(TCompanions& companions)
 }
 
 TImageMenu::~TImageMenu() = default;
+
+bool TImageMenu::eventFilter(QObject* watched, QEvent* event)
+{
+    // The Menu key and Shift+F10 open the menu through the key table, for
+    // the selected car or the place chosen by the keys; the platform's own
+    // request that follows them would open it again at the middle of the
+    // drawing area, for whatever car is there.
+    if (event->type() == QEvent::ContextMenu
+        && static_cast<QContextMenuEvent*>(event)->reason() == QContextMenuEvent::Keyboard)
+        return true;
+    return QObject::eventFilter(watched, event);
+}
 
 void TImageMenu::AddFrameEntries()
 {

@@ -39,6 +39,9 @@ public:
     // car entries act on, -1 for the car at point.
     void PopUpAt(const QPoint& point, const QPoint& global, std::int32_t car = -1);
 
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 private:
     void AddFrameEntries();
     void AddWindowEntries();

@@ -177,6 +177,12 @@ void ClassTest::carEntriesByKeyboard()
     QVERIFY(companions.ImageMenu()->isVisible());
     TInterventionMenu& entries = companions.InterventionEntries();
     QCOMPARE(entries.MenuCar(), car);
+    // The platform's own request after the key (X11 sends one to the focus
+    // widget) leaves the menu for the selected car.
+    const QPoint middle = form.Form.Image1->rect().center();
+    QContextMenuEvent request(QContextMenuEvent::Keyboard, middle, form.Form.Image1->mapToGlobal(middle));
+    QApplication::sendEvent(form.Form.Image1, &request);
+    QCOMPARE(entries.MenuCar(), car);
     QVERIFY(entries.BrakeAction()->isEnabled());
     QVERIFY(entries.HoldAction()->isEnabled());
     companions.ImageMenu()->hide();

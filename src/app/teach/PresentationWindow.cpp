@@ -689,11 +689,12 @@ void TPresentationWindow::mousePressEvent(QMouseEvent* event)
 
 void TPresentationWindow::contextMenuEvent(QContextMenuEvent* event)
 {
-    // The menu's point: where the mouse is, or the frame's top left corner
-    // for the Menu key.
-    const QPoint at = event->reason() == QContextMenuEvent::Mouse ? event->pos() : CurrentLayout().Frame.topLeft();
-    emit MenuRequested(FramePoint(at),
-                       event->reason() == QContextMenuEvent::Mouse ? event->globalPos() : mapToGlobal(at));
+    // The Menu key's menu is the key table's (for the selected car or the
+    // place chosen by the keys), which the platform's keyboard request
+    // would replace: only the mouse's is taken here.
+    event->accept();
+    if (event->reason() == QContextMenuEvent::Mouse)
+        emit MenuRequested(FramePoint(event->pos()), event->globalPos());
 }
 
 void TPresentationWindow::keyPressEvent(QKeyEvent* event)
