@@ -48,7 +48,10 @@ TSettingsWindow::TSettingsWindow(const std::array<QLineEdit*, 5>& boxes, const Q
         const TSliderRange& range = SliderRanges()[i];
         const int row = static_cast<int>(i) + 1;
         const QString unit = Unit(range);
-        const QString name = unit.isEmpty() ? SharedSettingLabel(range.Box) : tr("%1 (%2)").arg(SharedSettingLabel(range.Box), unit);
+        // The unit after the label, where the label does not name it
+        // already ("turn > (0-100%)").
+        const QString caption = SharedSettingLabel(range.Box);
+        const QString name = unit.isEmpty() || caption.contains(unit) ? caption : tr("%1 (%2)").arg(caption, unit);
         auto* label = new QLabel(name, this);
         auto* slider = new QSlider(Qt::Horizontal, this);
         slider->setObjectName(QStringLiteral("%1Slider").arg(Boxes[i]->objectName()));
@@ -79,6 +82,9 @@ TSettingsWindow::TSettingsWindow(const std::array<QLineEdit*, 5>& boxes, const Q
         BoxChanged(index);
     }
     grid->setColumnStretch(2, 1);
+    // As large as its rows need, wider for the sliders.
+    grid->setRowStretch(static_cast<int>(Boxes.size()) + 1, 1);
+    resize(sizeHint().expandedTo(QSize(560, 0)));
 }
 
 QString TSettingsWindow::ValueText(int row, const QString& boxText) const
