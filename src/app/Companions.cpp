@@ -154,7 +154,11 @@ void TCompanions::MakeSceneDescription()
     SceneTimer->start();
 }
 
-void TCompanions::Configure(const TWindowOptions& options) { RunControl->Configure(options); }
+void TCompanions::Configure(const TWindowOptions& options)
+{
+    RunControl->Configure(options);
+    NamePauseButton();
+}
 
 QMenu* TCompanions::ImageMenu() const { return Menu->Menu(); }
 
@@ -326,14 +330,14 @@ void TCompanions::RefreshPresentation()
     Presentation->ShowTick(RunControl->CurrentTick(), !RunControl->Running());
     // The settings as typed, each after its label (turn's without its
     // range) and before its unit.
-    Presentation->SetCaption(
-        ScenarioFiles->RunningDescription(),
-        QStringLiteral("%1 %2 %3 \u00b7 %4 %5 %3 \u00b7 %6 %7 % \u00b7 %8 %9 %10 \u00b7 %11 %12")
-            .arg(SharedText(TSharedText::MinSpeed), text(TBox::Edit3), SharedText(TSharedText::Kmh),
-                 SharedText(TSharedText::MaxSpeed), text(TBox::Edit4), SharedText(TSharedText::Turn).section(' ', 0, 0),
-                 text(TBox::Edit5), SharedText(TSharedText::MinInterval), text(TBox::Edit7),
-                 SharedText(TSharedText::Pixels), SharedText(TSharedText::MinGroup))
-            .arg(text(TBox::Edit8)));
+    Presentation->SetCaption(ScenarioFiles->RunningDescription(),
+                             QStringLiteral("%1 %2 %3 \u00b7 %4 %5 %3 \u00b7 %6 %7 % \u00b7 %8 %9 %10 \u00b7 %11 %12")
+                                 .arg(SharedText(TSharedText::MinSpeed), text(TBox::Edit3),
+                                      SharedText(TSharedText::Kmh), SharedText(TSharedText::MaxSpeed),
+                                      text(TBox::Edit4), SharedText(TSharedText::Turn).section(' ', 0, 0),
+                                      text(TBox::Edit5), SharedText(TSharedText::MinInterval), text(TBox::Edit7),
+                                      SharedText(TSharedText::Pixels), SharedText(TSharedText::MinGroup))
+                                 .arg(text(TBox::Edit8)));
 }
 
 void TCompanions::RunCommand(TCommand command, QWidget* window)

@@ -4,14 +4,22 @@ Starts Xvfb on a free display with openbox, runs the program with Qt's
 accessibility bridge on, and reads it over AT-SPI (pyatspi):
 
 - every control of every window (buttons, boxes, lists, sliders, tables,
-  check and radio buttons) has an accessible name;
+  check and radio buttons) has an accessible name; the Pause button's says
+  whether the run waits, the Controls speed box is named "Speed";
+- every companion window tells its figures: the car panel's values labelled
+  by their rows, the plots' charts, the space-time diagram, the Settings
+  window's sliders and their values, the scenario's description, Compare's
+  canvas and the presentation view (caption, tick, figures, "paused");
 - the drawing area ("Traffic picture") describes the scene, and the
   description changes while the traffic runs;
 - a lesson walked with the keyboard alone: Escape gives the keys to the
   drawing area, P starts and pauses, C opens the Controls window, "." steps
   one tick there (its "Tick" text says so), Escape closes it, the right arrow
   selects a car (the description names it and the car panel opens), D places
-  a detector (the Detectors window lists it) and G opens the plots.
+  a detector (the Detectors window lists it), the Menu key's Brake holds
+  it (the scene names the car held), G opens the plots, T the space-time
+  diagram, S the Settings window, the Menu key Compare and F11 the
+  presentation view.
 
 Run it under a D-Bus session of its own (dbus-run-session), with Debian's
 Python, which has pyatspi. Every wait polls with a generous limit. With
@@ -247,7 +255,9 @@ class Session:
     def run(self):
         self.start_display()
         log = open(os.path.join(self.work, "junction.log"), "wb")
-        self.start([self.junction, "--paused"], stdout=log, stderr=log)
+        scenario = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "data", "scenarios",
+                                "free-flow.json")
+        self.start([self.junction, "--paused", "--scenario", scenario], stdout=log, stderr=log)
         main = self.window("Junction traffic")
         if not main:
             raise CheckFailed("the main window did not appear on the accessibility bus; see junction.log")
@@ -255,8 +265,11 @@ class Session:
         picture = poll(lambda: self.find(main, "Traffic picture"))
         if not picture:
             raise CheckFailed("no accessible named 'Traffic picture'")
-        pause = self.find(main, "Pause")
-        self.check(pause is not None and pause.getRole() == pyatspi.ROLE_PUSH_BUTTON, "the Pause button is named")
+        pause = next((n for n in self.walk(main)
+                      if n.getRole() == pyatspi.ROLE_PUSH_BUTTON and n.name.startswith("Pause")), None)
+        self.check(pause is not None, "the Pause button is named")
+        self.check(pause is not None and "paused" in pause.name,
+                   "the Pause button's name says the run is paused: %s" % (pause.name if pause else None))
         for label in ("Min Speed", "car per hour", "min group"):
             box = next((n for n in self.walk(main) if n.name == label and n.getRole() in CONTROL_ROLES), None)
             self.check(box is not None, "the box beside '%s' is named after it" % label)
@@ -269,6 +282,9 @@ class Session:
         self.key("p")
         changed = poll(lambda: picture.description != before and picture.description)
         self.check(bool(changed), "the description follows the running traffic: %s" % changed)
+        if pause is not None:
+            running = poll(lambda: pause.name == "Pause")
+            self.check(bool(running), "running, the Pause button is named Pause: %s" % pause.name)
         self.key("p")
         time.sleep(1.2)  # two descriptions' time: nothing may change now
         paused = picture.description
@@ -287,6 +303,9 @@ class Session:
             stepped = poll(lambda: self.text(tick) != first and self.text(tick))
             self.check(bool(stepped) and first.split()[1:2] != stepped.split()[1:2],
                        "'.' steps one tick in the Controls window: %s -> %s" % (first, stepped))
+            speed = next((n for n in self.walk(controls) if n.getRole() == pyatspi.ROLE_COMBO_BOX), None)
+            self.check(speed is not None and speed.name == "Speed",
+                       "the speed box is named Speed: %s" % (speed.name if speed else None))
             self.shoot(CONTROLS, "controls-window.png")
             self.key("Escape")
             self.check(poll(lambda: CONTROLS not in self.windows()), "Escape closes the Controls window")
@@ -303,11 +322,72 @@ class Session:
         if detectors:
             row = poll(lambda: next((n for n in self.walk(detectors) if n.name.startswith("D1")), None))
             self.check(row is not None, "the Detectors window lists D1")
+        panel = self.window("Car panel")
+        if panel:
+            tied = poll(lambda: next((n for n in self.walk(panel)
+                                      if n.getRole() == pyatspi.ROLE_LABEL and n.description == "speed"
+                                      and "km/h" in n.name), None))
+            self.check(tied is not None, "the car panel's speed is labelled by its row: %s" % (tied.name if tied else None))
+
+        # The selected car made to brake by the keyboard alone: the menu for
+        # it (its last two entries), then the scene names the car held.
+        self.activate("Junction traffic")
+        self.key("Menu")
+        time.sleep(0.5)
+        self.key("Up", "Up", "Return")
+        self.key("p")
+        held = poll(lambda: "held: car" in picture.description and picture.description)
+        self.check(bool(held), "Brake from the menu by key; the scene names the held car: %s" % held)
+        self.key("p")
+
         self.activate("Junction traffic")
         self.key("g")
-        self.check(bool(self.window("Plots")), "G opens the plots")
+        plots = self.window("Plots")
+        self.check(bool(plots), "G opens the plots")
+        if plots:
+            charts = poll(lambda: [n for n in self.walk(plots)
+                                   if n.name in ("Speed", "Cars") and n.description.startswith(n.name + ":")])
+            self.check(bool(charts) and len(charts) == 2,
+                       "the plots' charts are named and tell what they show: %s"
+                       % "; ".join(n.description for n in charts or []))
+        self.activate("Junction traffic")
         self.key("F1")
         self.check(bool(self.window("Junction traffic \u2013 Help")), "F1 opens the help")
+        self.activate("Junction traffic")
+        self.key("t")
+        diagram = self.window("Space-time diagram")
+        self.check(bool(diagram), "T opens the space-time diagram")
+        if diagram:
+            told = poll(lambda: "up to tick" in diagram.description and diagram.description)
+            self.check(bool(told), "the space-time diagram tells what it shows: %s" % told)
+        self.activate("Junction traffic")
+        self.key("s")
+        settings = self.window("Junction traffic \u2013 Settings")
+        self.check(bool(settings), "S opens the Settings window")
+        if settings:
+            sliders = poll(lambda: [n for n in self.walk(settings) if n.getRole() == pyatspi.ROLE_SLIDER])
+            named = [(n.name, n.queryValue().currentValue) for n in sliders or []]
+            self.check(len(named) == 5 and ("Max Speed (km/h)", 100.0) in named,
+                       "the Settings window's sliders are named and read their values: %s" % named)
+        scenario = self.window("Scenario")
+        self.check(bool(scenario), "the scenario's window is open")
+        if scenario:
+            described = poll(lambda: next((n for n in self.walk(scenario) if "Free flow" in self.text(n) or "Free flow" in n.description), None))
+            self.check(described is not None, "the scenario's window reads its description")
+
+        # Compare, from the menu: the entry before the car's two.
+        self.activate("Junction traffic")
+        self.key("Menu")
+        time.sleep(0.5)
+        self.key("Up", "Up", "Up", "Return")
+        compare = poll(lambda: next((w for t, w in self.windows().items() if t.startswith("Compare")), None))
+        self.check(bool(compare), "Compare… opens from the menu by key")
+        if compare:
+            both = poll(lambda: next((n for n in self.walk(compare)
+                                      if "This run:" in n.description and "Twin:" in n.description), None))
+            self.check(both is not None, "Compare's canvas tells both runs' figures: %s"
+                       % (both.description if both else None))
+            self.key("Escape")
 
         # Every control of every window open now has a name.
         unnamed = []
@@ -326,6 +406,20 @@ class Session:
         self.shoot("Car panel", "car-panel.png")
         self.shoot("Detectors", "detectors.png")
         self.shoot("Junction traffic \u2013 Help", "help.png")
+
+        # The presentation view last: full screen, it tells its caption, tick
+        # and figures, and that the run waits.
+        self.activate("Junction traffic")
+        self.key("F11")
+        view = poll(lambda: next((w for t, w in self.windows().items() if t.startswith("Presentation view")), None))
+        self.check(bool(view), "F11 opens the presentation view")
+        if view:
+            told = poll(lambda: "red car speed" in view.description and "tick" in view.description
+                        and view.description)
+            self.check(bool(told), "the presentation view tells its caption, tick and figures: %s" % told)
+            self.check(poll(lambda: view.name == "Presentation view, paused"),
+                       "its name says the run is paused: %s" % view.name)
+            self.key("Escape")
 
 
 def main():

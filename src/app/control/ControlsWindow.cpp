@@ -4,6 +4,8 @@
 #include "app/control/RunSpeed.h"
 #include "app/form/ScreenLocale.h"
 
+#include <QAccessible>
+#include <QAccessibleWidget>
 #include <QCoreApplication>
 #include <QClipboard>
 #include <QComboBox>
@@ -21,6 +23,50 @@
 #include <QVBoxLayout>
 
 namespace junction {
+
+namespace {
+
+// What a screen reader reads of the speed box: Qt names a combo box that
+// cannot be typed into by its current text, so that a reader said "1x" for
+// the box; this names it by its accessible name ("Speed") and gives the
+// speed chosen as its value.
+class TSpeedBoxAccessible final : public QAccessibleWidget {
+public:
+    explicit TSpeedBoxAccessible(QComboBox* box) : QAccessibleWidget(box, QAccessible::ComboBox) {}
+    QString text(QAccessible::Text t) const override
+    {
+        const auto* box = static_cast<const QComboBox*>(widget());
+        switch (t) {
+        case QAccessible::Name: return box->accessibleName();
+        case QAccessible::Value: return box->currentText();
+        case QAccessible::Description:
+            return box->accessibleDescription().isEmpty()
+                       ? box->currentText()
+                       : box->currentText() + QStringLiteral(". ") + box->accessibleDescription();
+        default: return QAccessibleWidget::text(t);
+        }
+    }
+};
+
+QAccessibleInterface* SpeedBoxFactory(const QString& className, QObject* object)
+{
+    auto* box = qobject_cast<QComboBox*>(object);
+    if (box && className == QLatin1String("QComboBox") && box->objectName() == QLatin1String("Speed")
+        && qobject_cast<TControlsWindow*>(box->window()))
+        return new TSpeedBoxAccessible(box);
+    return nullptr;
+}
+
+void InstallSpeedBoxAccessible()
+{
+    static const bool installed = [] {
+        QAccessible::installFactory(SpeedBoxFactory);
+        return true;
+    }();
+    (void)installed;
+}
+
+}  // namespace
 
 namespace {
 
@@ -78,12 +124,14 @@ void TControlsWindow::MakeTransport()
     Forward->setObjectName(QStringLiteral("TickForward"));
     Forward->setToolTip(tr("Runs one tick from the one shown (key .)"));
     Forward->setAutoRepeat(true);
+    // Before the box exists: Qt keeps the first accessible made for it.
+    InstallSpeedBoxAccessible();
     Speed = new QComboBox(this);
     Speed->setObjectName(QStringLiteral("Speed"));
     for (const TRunSpeed& speed : RunSpeeds)
         Speed->addItem(QString::fromUtf8(speed.Label));
     Speed->setToolTip(tr("Ticks per timer event (keys + and -)"));
-    // Named by what it sets, not by the speed it shows.
+    // Named by what it sets, not by the speed it shows (TSpeedBoxAccessible).
     Speed->setAccessibleName(tr("Speed"));
 }
 
