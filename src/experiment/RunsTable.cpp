@@ -146,21 +146,34 @@ bool TRunsReader::ReadRecord(std::vector<std::string>& fields, std::string& text
     std::string line;
     std::size_t quotes = 0;
     RecordLine = NextLine;
+    if (const auto at = Input.tellg(); at >= 0)
+        RecordStart = static_cast<std::uint64_t>(at);
+    bool complete = false;  // the record ends in a line feed
     while (std::getline(Input, line)) {
         ++NextLine;
+        const bool newline = !Input.eof();
         quotes += static_cast<std::size_t>(std::count(line.begin(), line.end(), '"'));
         text += line;
         text += '\n';
         if (text.size() > MaxRunsRecord)
             throw EExperimentError(FileName + ": line " + std::to_string(RecordLine) + ": a record of more than "
                                    + std::to_string(MaxRunsRecord) + " bytes, not a runs file");
-        if (quotes % 2 == 0)
+        if (quotes % 2 == 0) {
+            complete = newline;
             break;
+        }
     }
     if (Input.bad())
         throw EExperimentError("cannot read " + FileName + ": " + std::strerror(errno));
     if (text.empty())
         return false;
+    if (DropTorn && !complete) {
+        Torn = true;
+        return false;
+    }
+    if (complete)
+        if (const auto at = Input.tellg(); at >= 0)
+            RecordEnd = static_cast<std::uint64_t>(at);
     // A byte-order mark that an editor or a spreadsheet put before the header.
     if (RecordLine == 1 && text.starts_with(ByteOrderMark))
         text.erase(0, ByteOrderMark.size());

@@ -103,6 +103,16 @@ public:
     // The line of the record Next returned last.
     std::size_t Line() const { return RecordLine; }
 
+    // For a journal, which a power loss may cut short: a last record that
+    // does not end in a line feed is not read (Next returns false) and
+    // TornEnd() says so, where otherwise it is read as a record.
+    void DropTornEnd() { DropTorn = true; }
+    bool TornEnd() const { return Torn; }
+    // The offset in the input of the record Next returned last, and of the
+    // end of that record (for a seekable input).
+    std::uint64_t RecordOffset() const { return RecordStart; }
+    std::uint64_t EndOffset() const { return RecordEnd; }
+
 private:
     bool ReadRecord(std::vector<std::string>& fields, std::string& text);
 
@@ -112,6 +122,10 @@ private:
     std::vector<std::string> Columns;
     std::size_t NextLine = 1;
     std::size_t RecordLine = 0;
+    bool DropTorn = false;
+    bool Torn = false;
+    std::uint64_t RecordStart = 0;
+    std::uint64_t RecordEnd = 0;
 };
 
 // Most bytes one record of a runs file may take.

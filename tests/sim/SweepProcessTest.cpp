@@ -148,6 +148,7 @@ TEST_P(SweepEndTest, KeepsTheRowsDoneForResume)
     }
     EXPECT_FALSE(AnyTemporary(dir.Path()));
     EXPECT_FALSE(fs::exists(runs));
+    EXPECT_FALSE(fs::exists(runs.string() + ".journal")) << "the journal's rows are all in the incomplete file";
     const fs::path incomplete = dir.Path() / "runs.csv.incomplete";
     ASSERT_TRUE(fs::exists(incomplete));
     const experiment::TRunsTable kept = experiment::ParseRunsCsv(ReadFile(incomplete), incomplete.string());
@@ -387,9 +388,10 @@ TEST(SweepProcessTest, OutOfMemoryKeepsTheRowsDone)
     EXPECT_EQ(WEXITSTATUS(status), 1);
     const std::string text = ReadFile(err);
     EXPECT_EQ(text.rfind("junction-sim: out of memory; ", 0), 0u) << text;
-    EXPECT_NE(text.find("of 2000000 runs kept in " + runs.string() + ".incomplete (--resume " + runs.string()),
-              std::string::npos)
-        << text;
+    // The runs file holds the rows taken in order; the journal those
+    // finished after them too.
+    EXPECT_NE(text.find("of 2000000 runs kept in " + runs.string() + ".incomplete"), std::string::npos) << text;
+    EXPECT_NE(text.find(" (--resume " + runs.string() + " runs the rest)"), std::string::npos) << text;
     EXPECT_EQ(std::count(text.begin(), text.end(), '\n'), 1);
     EXPECT_FALSE(AnyTemporary(dir.Path()));
     EXPECT_TRUE(fs::exists(runs.string() + ".incomplete"));

@@ -2,71 +2,108 @@
 
 #include "experiment/ExperimentError.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 
 namespace junction::sim {
 
-TEarlierRuns::TEarlierRuns(std::string path, const experiment::TRunsLayout& layout,
-                           const experiment::TSweepIdentity& identity, experiment::TRunRange range)
-    : Path(std::move(path)), Done(static_cast<std::size_t>(range.End - range.Begin), 0)
+namespace {
+
+// Whether the file at path holds a whole line: a journal cut short before
+// the end of its header holds no run and is started anew.
+bool HoldsLine(const std::string& path)
 {
-    Open(layout);
+    std::ifstream file(path, std::ios::binary);
+    std::string line;
+    return std::getline(file, line) && !file.eof();
+}
+
+}  // namespace
+
+bool JournalHoldsRows(const std::string& path)
+{
+    std::ifstream file(path, std::ios::binary);
+    std::string line;
+    return std::getline(file, line) && std::getline(file, line) && !file.eof();
+}
+
+TEarlierRuns::TEarlierRuns(std::vector<TSource> sources, const experiment::TRunsLayout& layout,
+                           const experiment::TSweepIdentity& identity, experiment::TRunRange range)
+    : Where(static_cast<std::size_t>(range.End - range.Begin), None), Begin(range.Begin), End(range.End),
+      Next(range.Begin)
+{
+    for (TSource& source : sources) {
+        if (source.Journal && !HoldsLine(source.Path))
+            continue;
+        auto open = std::make_unique<TOpen>();
+        open->Path = std::move(source.Path);
+        open->Journal = source.Journal;
+        open->File = std::ifstream(open->Path, std::ios::binary);
+        if (!open->File)
+            throw experiment::EExperimentError("--resume: cannot read " + open->Path + ": " + std::strerror(errno));
+        open->Reader = std::make_unique<experiment::TRunsReader>(open->File, open->Path);
+        if (open->Journal)
+            open->Reader->DropTornEnd();
+        if (!(open->Reader->Layout() == layout))
+            throw experiment::EExperimentError("--resume: " + open->Path
+                                               + " has other columns than this sweep's runs file (other detectors?)");
+        Sources.push_back(std::move(open));
+        Index(Sources.size() - 1, identity, range);
+    }
+}
+
+void TEarlierRuns::Index(std::size_t source, const experiment::TSweepIdentity& identity, experiment::TRunRange range)
+{
+    TOpen& open = *Sources[source];
+    experiment::TRunsReader& reader = *open.Reader;
     experiment::TRunRow row;
     experiment::TSweepIdentity rowIdentity;
     std::uint64_t last = 0;
     bool first = true;
-    while (Reader->Next(row, rowIdentity)) {
-        Check(row, rowIdentity, identity, range, last, first);
+    while (reader.Next(row, rowIdentity)) {
+        const std::string where = open.Path + ": line " + std::to_string(reader.Line()) + ": ";
+        if (!(rowIdentity == identity)) {
+            std::string item = "sweep " + rowIdentity.Sweep + " where this sweep is " + identity.Sweep;
+            const auto mine = experiment::IdentityItems(identity);
+            const auto theirs = experiment::IdentityItems(rowIdentity);
+            for (std::size_t i = 0; i < mine.size(); ++i)
+                if (mine[i].second != theirs[i].second) {
+                    item = mine[i].first + " " + theirs[i].second + " where this sweep has " + mine[i].second;
+                    break;
+                }
+            throw experiment::EExperimentError(where + "a run of another sweep (" + item + ")");
+        }
+        if (row.Run < range.Begin || row.Run >= range.End)
+            throw experiment::EExperimentError(where + "run " + std::to_string(row.Run)
+                                               + " is not one of this shard's runs " + std::to_string(range.Begin)
+                                               + ".." + std::to_string(range.End - 1));
+        if (!open.Journal && !first && row.Run <= last)
+            throw experiment::EExperimentError(where + "run " + std::to_string(row.Run) + " comes after run "
+                                               + std::to_string(last) + ", not in grid order as a sweep writes them");
         first = false;
         last = row.Run;
-        Done[static_cast<std::size_t>(row.Run - range.Begin)] = 1;
+        std::uint64_t& place = Where[static_cast<std::size_t>(row.Run - range.Begin)];
+        if (place == None) {
+            place = static_cast<std::uint64_t>(source) << SourceShift | reader.RecordOffset();
+            ++Present;
+        }
     }
-    Open(layout);
-    Advance();
+    if (open.Journal)
+        Keep = reader.EndOffset();
 }
 
-void TEarlierRuns::Check(const experiment::TRunRow& row, const experiment::TSweepIdentity& rowIdentity,
-                         const experiment::TSweepIdentity& identity, experiment::TRunRange range, std::uint64_t last,
-                         bool first) const
+void TEarlierRuns::Read(std::uint64_t where)
 {
-    const std::string where = Path + ": line " + std::to_string(Reader->Line()) + ": ";
-    if (!(rowIdentity == identity)) {
-        std::string item = "sweep " + rowIdentity.Sweep + " where this sweep is " + identity.Sweep;
-        const auto mine = experiment::IdentityItems(identity);
-        const auto theirs = experiment::IdentityItems(rowIdentity);
-        for (std::size_t i = 0; i < mine.size(); ++i)
-            if (mine[i].second != theirs[i].second) {
-                item = mine[i].first + " " + theirs[i].second + " where this sweep has " + mine[i].second;
-                break;
-            }
-        throw experiment::EExperimentError(where + "a run of another sweep (" + item + ")");
-    }
-    if (row.Run < range.Begin || row.Run >= range.End)
-        throw experiment::EExperimentError(where + "run " + std::to_string(row.Run)
-                                           + " is not one of this shard's runs " + std::to_string(range.Begin) + ".."
-                                           + std::to_string(range.End - 1));
-    if (!first && row.Run <= last)
-        throw experiment::EExperimentError(where + "run " + std::to_string(row.Run) + " comes after run "
-                                           + std::to_string(last) + ", not in grid order as a sweep writes them");
-}
-
-void TEarlierRuns::Open(const experiment::TRunsLayout& layout)
-{
-    Reader.reset();
-    File = std::ifstream(Path, std::ios::binary);
-    if (!File)
-        throw experiment::EExperimentError("--resume: cannot read " + Path + ": " + std::strerror(errno));
-    Reader = std::make_unique<experiment::TRunsReader>(File, Path);
-    if (!(Reader->Layout() == layout))
-        throw experiment::EExperimentError("--resume: " + Path
-                                           + " has other columns than this sweep's runs file (other detectors?)");
-}
-
-void TEarlierRuns::Advance()
-{
+    TOpen& open = *Sources[static_cast<std::size_t>(where >> SourceShift)];
+    const auto offset = static_cast<std::streamoff>(where & ((std::uint64_t{1} << SourceShift) - 1));
+    open.File.clear();
+    // A file read in grid order goes on from where it is, keeping its buffer.
+    if (open.File.tellg() != offset)
+        open.File.seekg(offset);
     experiment::TSweepIdentity identity;
-    Pending = Reader->Next(Row, identity, &Line);
+    if (!open.Reader->Next(Row, identity, &Line))
+        throw experiment::EExperimentError("--resume: " + open.Path + " changed while it was read");
 }
 
 }  // namespace junction::sim

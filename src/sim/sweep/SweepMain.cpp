@@ -14,6 +14,7 @@
 #include "sim/runner/Interruption.h"
 #include "sim/sweep/AggregateOutputs.h"
 #include "sim/sweep/EarlierRuns.h"
+#include "sim/sweep/RunsJournal.h"
 #include "sim/sweep/SweepPlot.h"
 #include "sim/sweep/SweepRuns.h"
 #include "sim/sweep/SweepRunsFile.h"
@@ -149,16 +150,38 @@ struct TSweepPlan {
     std::uint64_t ShardRuns() const { return Range.End - Range.Begin; }
 };
 
-// The runs that the runs file of --resume (or the FILE.incomplete that an
-// interrupted sweep left of it) holds.
+// The runs that the files of --resume hold: the runs file (or the
+// FILE.incomplete that a sweep that stopped left of it) and the journal.
 std::unique_ptr<TEarlierRuns> ReadEarlierRuns(const TSweepPlan& plan)
 {
-    const std::string incomplete = FollowLinks(plan.RunsPath) + ".incomplete";
-    const std::string from = Exists(incomplete) ? incomplete : plan.RunsPath;
-    if (!Exists(from))
-        throw experiment::EExperimentError("--resume: neither " + plan.RunsPath + " nor " + incomplete
-                                           + " is there to resume");
-    return std::make_unique<TEarlierRuns>(from, plan.Layout, plan.Identity, plan.Range);
+    const std::string target = FollowLinks(plan.RunsPath);
+    const std::string incomplete = target + ".incomplete";
+    const std::string journal = target + ".journal";
+    std::vector<TEarlierRuns::TSource> sources;
+    if (Exists(incomplete))
+        sources.push_back({incomplete, false});
+    else if (Exists(plan.RunsPath))
+        sources.push_back({plan.RunsPath, false});
+    if (Exists(journal))
+        sources.push_back({journal, true});
+    if (sources.empty())
+        throw experiment::EExperimentError("--resume: none of " + plan.RunsPath + ", " + incomplete + " and "
+                                           + journal + " is there to resume");
+    return std::make_unique<TEarlierRuns>(std::move(sources), plan.Layout, plan.Identity, plan.Range);
+}
+
+// The earlier files of --resume that hold runs besides the journal, as a
+// message names them before it: "FILE.incomplete and ", or nothing.
+std::string EarlierFiles(const TSweepPlan& plan)
+{
+    if (!plan.Earlier)
+        return {};
+    const std::string target = FollowLinks(plan.RunsPath);
+    if (Exists(target + ".incomplete"))
+        return target + ".incomplete and ";
+    if (Exists(plan.RunsPath))
+        return plan.RunsPath + " and ";
+    return {};
 }
 
 // Makes the plan of the options' sweep. Raises EExperimentError for a sweep
@@ -179,6 +202,15 @@ void PlanSweep(const TRunOptions& options, std::string_view version, TSweepPlan&
     plan.RunsPath = options.ResumePath.empty() ? options.RunsPath : options.ResumePath;
     if (!options.ResumePath.empty())
         plan.Earlier = ReadEarlierRuns(plan);
+    else if (!plan.RunsPath.empty() && plan.RunsPath != "-") {
+        // A journal of finished runs is never written over.
+        const std::string journal = FollowLinks(plan.RunsPath) + ".journal";
+        if (JournalHoldsRows(journal))
+            throw experiment::EExperimentError("--runs " + plan.RunsPath + ": " + journal
+                                               + " holds the finished runs of an earlier sweep; --resume "
+                                               + plan.RunsPath + " runs the rest (or remove " + journal
+                                               + " to start anew)");
+    }
     for (std::uint64_t i = plan.Range.Begin; i < plan.Range.End; ++i)
         if (!plan.Earlier || !plan.Earlier->Has(i, plan.Range))
             plan.Todo.push_back(i);
@@ -225,16 +257,24 @@ TRunOptions RunBase(const TRunOptions& options)
     return base;
 }
 
-// A run's row, handed on in grid order: line is the row's text when it
-// comes from the runs file of --resume, null for a new run.
+// A run's row, handed on in grid order, and its line in the runs file (null
+// when no runs file is written).
 using TTakeRow = std::function<void(const experiment::TRunRow& row, const std::string* line)>;
 
+// A run done, waiting for those before it.
+struct TPendingRun {
+    experiment::TRunRow Row;
+    std::string Line;
+};
+
 // Runs the plan's runs on the pool, showing the progress on err while it is
-// a terminal, and hands take every row in grid order, the earlier runs of
-// --resume among the new ones. Interrupted, or out of memory, it hands take
-// the earlier runs after the last new one as well, so that the runs file
-// keeps them, and raises on.
-void RunPlan(const TRunOptions& options, TSweepPlan& plan, std::FILE* err, const TTakeRow& take)
+// a terminal, writes each run's line into the journal (when there is one) as
+// soon as the run is done, and hands take every row in grid order, the
+// earlier runs of --resume among the new ones. lines: whether take needs the
+// lines. Interrupted, or out of memory, it hands take the earlier runs after
+// the last new one as well, so that the runs file keeps them, and raises on.
+void RunPlan(const TRunOptions& options, TSweepPlan& plan, std::FILE* err, bool lines, TRunsJournal* journal,
+             const TTakeRow& take)
 {
     const auto takeEarlier = [&take](const experiment::TRunRow& row, const std::string& line) { take(row, &line); };
     const auto takeEarlierRest = [&] {
@@ -248,17 +288,25 @@ void RunPlan(const TRunOptions& options, TSweepPlan& plan, std::FILE* err, const
     // Enough for every job to run ahead of a slow run for a while; few
     // enough that the rows waiting take no memory to speak of.
     const std::size_t window = std::max<std::size_t>(256, 16 * static_cast<std::size_t>(jobs));
-    std::vector<experiment::TRunRow> pending(std::min<std::size_t>(window, std::max<std::size_t>(todo.size(), 1)));
+    std::vector<TPendingRun> pending(std::min<std::size_t>(window, std::max<std::size_t>(todo.size(), 1)));
     try {
         experiment::TProgressLine progress(err, experiment::IsTerminal(err), todo.size(), "runs");
         experiment::OrderedRunPool(
             todo.size(), jobs, pending.size(),
-            [&](std::uint64_t i, std::size_t slot) { pending[slot] = RunRow(runBase, grid, todo[i]); },
+            [&](std::uint64_t i, std::size_t slot) {
+                TPendingRun& run = pending[slot];
+                run.Row = RunRow(runBase, grid, todo[i]);
+                if (lines || journal)
+                    run.Line = experiment::RunsCsvLine(plan.Layout, plan.Identity, run.Row);
+                if (journal)
+                    journal->Append(run.Line);
+            },
             [&](std::uint64_t, std::size_t slot) {
+                TPendingRun& run = pending[slot];
                 if (plan.Earlier)
-                    plan.Earlier->CopyBefore(pending[slot].Run, takeEarlier);
-                take(pending[slot], nullptr);
-                pending[slot] = {};
+                    plan.Earlier->CopyBefore(run.Row.Run, takeEarlier);
+                take(run.Row, lines ? &run.Line : nullptr);
+                run = {};
             },
             [] { return InterruptSignal() != 0; }, [&progress](std::uint64_t done) { progress.Show(done); });
         ThrowIfInterrupted();
@@ -293,12 +341,14 @@ int WriteSweep(const TRunOptions& options, std::string_view version, TSweepPlan&
     experiment::TAggregator aggregator(
         plan.Layout, seeds, [&outputs](experiment::TPointStatistics&& point) { outputs.Add(std::move(point)); },
         expected, range.Begin / seeds);
-    runsFile.WriteHeader(experiment::RunsCsvHeader(plan.Layout));
-    RunPlan(options, plan, err, [&](const experiment::TRunRow& row, const std::string* line) {
-        if (runsFile.IsOpen())
-            runsFile.WriteRun(line ? *line : experiment::RunsCsvLine(plan.Layout, plan.Identity, row));
-        aggregator.Add(row);
-    });
+    runsFile.WriteHeader(experiment::RunsCsvHeader(plan.Layout), plan.Earlier ? plan.Earlier->JournalKeep() : 0,
+                         plan.Earlier ? plan.Earlier->Count() : 0, EarlierFiles(plan));
+    RunPlan(options, plan, err, runsFile.IsOpen(), runsFile.Journal(),
+            [&](const experiment::TRunRow& row, const std::string* line) {
+                if (line)
+                    runsFile.WriteRun(*line);
+                aggregator.Add(row);
+            });
     aggregator.Finish(true);
     runsFile.Complete();
     plan.Earlier.reset();
@@ -355,10 +405,10 @@ int RunSweep(const TRunOptions& options, std::string_view version, std::FILE* ou
         Message(err, "out of memory; " + runsFile.KeepIncomplete());
         return ExitOutputFailed;
     } catch (const EOutputError& error) {
-        Message(err, error.what());
+        Message(err, error.what() + runsFile.KeepJournal());
         return ExitOutputFailed;
     } catch (const experiment::EExperimentError& error) {
-        Message(err, error.what());
+        Message(err, error.what() + runsFile.KeepJournal());
         return ExitRefused;
     }
 }
