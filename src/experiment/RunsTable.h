@@ -58,6 +58,11 @@ struct TRunsLayout {
     bool operator==(const TRunsLayout&) const = default;
 };
 
+// Whether the figure of key is a count (a whole number, 0 or more): the
+// ticks, the cars_ counts (cars_per_hour is a rate), failed_ counts and a
+// detector's passages.
+bool IsCountKey(std::string_view key);
+
 // One run.
 struct TRunRow {
     std::uint64_t Run = 0;          // its index in grid order, 0..Runs - 1
@@ -82,7 +87,9 @@ std::string RunsCsvHeader(const TRunsLayout& layout);
 std::string RunsCsvLine(const TRunsLayout& layout, const TSweepIdentity& identity, const TRunRow& row);
 
 // Reads a runs file record by record, so that a file of any length takes
-// the memory of one record. A UTF-8 byte-order mark before the header is
+// the memory of one record. Each row must hold itself together: its start
+// that of its seed (SeedStart), its counts (IsCountKey) whole numbers, 0 or
+// more. A UTF-8 byte-order mark before the header is
 // skipped, lines that repeat the header after the first are skipped (shards
 // joined with cat read as one), a later header of other columns is refused.
 // Raises EExperimentError ("FILE: line N: ..." or "FILE: line N, column

@@ -259,9 +259,23 @@ TRunFiles RunFiles(const TRunOptions& options)
         {"--aggregate-long", options.AggregateLongPath},
         {"--plot", options.PlotPath},
     };
+    // A sweep's runs file has its FILE.incomplete and FILE.journal beside it,
+    // which --resume reads.
+    const std::string& runsFile = options.ResumePath.empty() ? options.RunsPath : options.ResumePath;
+    const char* runsOption = options.ResumePath.empty() ? "--runs" : "--resume";
+    if (!options.ResumePath.empty() && options.RunsPath.empty())
+        files.Outputs.emplace_back("--resume", options.ResumePath);
+    if (!runsFile.empty() && runsFile != "-") {
+        files.Outputs.emplace_back(std::string("the incomplete file of ") + runsOption, runsFile + ".incomplete");
+        files.Outputs.emplace_back(std::string("the journal of ") + runsOption, runsFile + ".journal");
+    }
     files.Inputs.emplace_back("--scenario", options.ScenarioPath);
     for (const std::string& runs : options.FromRuns)
         files.Inputs.emplace_back("--from-runs", runs);
+    for (const std::string& list : options.FromRunsLists)
+        if (list != "-")
+            files.Inputs.emplace_back("--from-runs-list", list);
+    files.Folders.assign(options.FromRuns.begin(), options.FromRuns.end());
     files.FramesDir = options.FramesDir;
     files.Every = options.Every;
     files.Ticks = options.Ticks;

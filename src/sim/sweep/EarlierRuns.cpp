@@ -29,7 +29,8 @@ bool JournalHoldsRows(const std::string& path)
 }
 
 TEarlierRuns::TEarlierRuns(std::vector<TSource> sources, const experiment::TRunsLayout& layout,
-                           const experiment::TSweepIdentity& identity, experiment::TRunRange range)
+                           const experiment::TSweepIdentity& identity, experiment::TRunRange range,
+                           const TMisfit& misfit)
     : Where(static_cast<std::size_t>(range.End - range.Begin), None), Begin(range.Begin), End(range.End),
       Next(range.Begin)
 {
@@ -49,11 +50,12 @@ TEarlierRuns::TEarlierRuns(std::vector<TSource> sources, const experiment::TRuns
             throw experiment::EExperimentError("--resume: " + open->Path
                                                + " has other columns than this sweep's runs file (other detectors?)");
         Sources.push_back(std::move(open));
-        Index(Sources.size() - 1, identity, range);
+        Index(Sources.size() - 1, identity, range, misfit);
     }
 }
 
-void TEarlierRuns::Index(std::size_t source, const experiment::TSweepIdentity& identity, experiment::TRunRange range)
+void TEarlierRuns::Index(std::size_t source, const experiment::TSweepIdentity& identity, experiment::TRunRange range,
+                         const TMisfit& misfit)
 {
     TOpen& open = *Sources[source];
     experiment::TRunsReader& reader = *open.Reader;
@@ -81,6 +83,8 @@ void TEarlierRuns::Index(std::size_t source, const experiment::TSweepIdentity& i
         if (!open.Journal && !first && row.Run <= last)
             throw experiment::EExperimentError(where + "run " + std::to_string(row.Run) + " comes after run "
                                                + std::to_string(last) + ", not in grid order as a sweep writes them");
+        if (const std::string fault = misfit ? misfit(row) : std::string(); !fault.empty())
+            throw experiment::EExperimentError(open.Path + ": line " + std::to_string(reader.Line()) + ", " + fault);
         first = false;
         last = row.Run;
         std::uint64_t& place = Where[static_cast<std::size_t>(row.Run - range.Begin)];

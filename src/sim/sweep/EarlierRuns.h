@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <fstream>
+#include <functional>
 #include <limits>
 #include <memory>
 #include <string>
@@ -26,12 +27,17 @@ public:
         bool Journal = false;
     };
 
+    // Why a row is not the run of its index in this sweep ("column 5
+    // (turn): ..."); empty when it is.
+    using TMisfit = std::function<std::string(const experiment::TRunRow& row)>;
+
     // Reads the sources, runs files of layout's columns whose rows must be
     // runs of the sweep identity and of range (in grid order, but for the
-    // journal). Raises EExperimentError naming the file, and its line, when
-    // one cannot be read or is not such a file.
+    // journal) that misfit finds no fault with. Raises EExperimentError
+    // naming the file, and its line, when one cannot be read or is not such a
+    // file.
     TEarlierRuns(std::vector<TSource> sources, const experiment::TRunsLayout& layout,
-                 const experiment::TSweepIdentity& identity, experiment::TRunRange range);
+                 const experiment::TSweepIdentity& identity, experiment::TRunRange range, const TMisfit& misfit);
 
     // Whether run i (of the grid) is there.
     bool Has(std::uint64_t i, experiment::TRunRange range) const
@@ -65,7 +71,8 @@ private:
     static constexpr std::uint64_t None = std::numeric_limits<std::uint64_t>::max();
     static constexpr int SourceShift = 62;  // the source's number above the offset
 
-    void Index(std::size_t source, const experiment::TSweepIdentity& identity, experiment::TRunRange range);
+    void Index(std::size_t source, const experiment::TSweepIdentity& identity, experiment::TRunRange range,
+               const TMisfit& misfit);
     void Read(std::uint64_t where);
 
     std::vector<std::unique_ptr<TOpen>> Sources;

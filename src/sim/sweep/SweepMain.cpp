@@ -144,6 +144,7 @@ struct TSweepPlan {
     experiment::TRunsLayout Layout;
     experiment::TSweepIdentity Identity;
     std::string RunsPath;  // --runs, or the file of --resume; empty for none
+    std::string Separator;  // the decimal separator of the typed texts
     std::unique_ptr<TEarlierRuns> Earlier;
     std::vector<std::uint64_t> Todo;  // runs of the grid, in grid order
 
@@ -167,7 +168,30 @@ std::unique_ptr<TEarlierRuns> ReadEarlierRuns(const TSweepPlan& plan)
     if (sources.empty())
         throw experiment::EExperimentError("--resume: none of " + plan.RunsPath + ", " + incomplete + " and "
                                            + journal + " is there to resume");
-    return std::make_unique<TEarlierRuns>(std::move(sources), plan.Layout, plan.Identity, plan.Range);
+    const std::vector<std::string> columns = experiment::RunsColumns(plan.Layout);
+    const auto column = [&columns](const std::string& name) {
+        return "column " + std::to_string(std::find(columns.begin(), columns.end(), name) - columns.begin() + 1) + " ("
+               + name + "): ";
+    };
+    const auto misfit = [&](const experiment::TRunRow& row) -> std::string {
+        const experiment::TGridRun run = plan.Grid->Run(row.Run);
+        const std::string of = "run " + std::to_string(row.Run) + " has ";
+        for (std::size_t s = 0; s < experiment::SettingCount; ++s) {
+            const std::string key(experiment::SettingKey(s));
+            const std::string number = experiment::SettingNumber(s, run.Texts[s], plan.Separator);
+            if (row.Numbers[s] != number)
+                return column(key) + of + key + " " + row.Numbers[s] + " where this sweep's run "
+                       + std::to_string(row.Run) + " has " + number;
+            if (plan.Layout.TextColumns[s] && row.Settings[s] != run.Texts[s])
+                return column(key + "_text") + of + key + "_text " + row.Settings[s] + " where this sweep's run "
+                       + std::to_string(row.Run) + " has " + run.Texts[s];
+        }
+        if (row.Seed != run.Seed)
+            return column("seed") + of + "seed " + std::to_string(row.Seed) + " where this sweep's run "
+                   + std::to_string(row.Run) + " has " + std::to_string(run.Seed);
+        return {};
+    };
+    return std::make_unique<TEarlierRuns>(std::move(sources), plan.Layout, plan.Identity, plan.Range, misfit);
 }
 
 // The earlier files of --resume that hold runs besides the journal, as a
@@ -200,6 +224,7 @@ void PlanSweep(const TRunOptions& options, std::string_view version, TSweepPlan&
     plan.Layout = RunsLayout(options, *plan.Grid);
     plan.Identity = SweepIdentity(options, *plan.Grid, version);
     plan.RunsPath = options.ResumePath.empty() ? options.RunsPath : options.ResumePath;
+    plan.Separator = options.InitialBoxes.Separator;
     if (!options.ResumePath.empty())
         plan.Earlier = ReadEarlierRuns(plan);
     else if (!plan.RunsPath.empty() && plan.RunsPath != "-") {
