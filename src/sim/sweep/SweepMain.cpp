@@ -6,6 +6,7 @@
 #include "experiment/RunPool.h"
 #include "experiment/RunsMerge.h"
 #include "experiment/RunsTable.h"
+#include "experiment/Seeds.h"
 #include "sim/options/ExitStatus.h"
 #include "sim/options/MessageText.h"
 #include "sim/outputs/OutputFile.h"
@@ -258,6 +259,26 @@ std::string PlotRefusal(const TRunOptions& options, const TSweepPlan& plan)
     return PlotError(shape, options.Metric);
 }
 
+// Warns on err when the sweep's seeds start so close on the turning
+// generator's cycle that runs of its ticks may share part of their stream.
+void SeedWarning(const TRunOptions& options, const TSweepPlan& plan, std::FILE* err)
+{
+    const std::vector<std::uint32_t>& seeds = plan.Grid->SeedList();
+    const std::uint64_t draws =
+        options.Ticks == std::numeric_limits<std::uint64_t>::max() ? options.Ticks : options.Ticks + 1;
+    const experiment::TSeedCrowding crowding = experiment::SeedCrowding(seeds, draws);
+    if (crowding.Crowded == 0)
+        return;
+    Message(err, "warning: " + std::to_string(crowding.Crowded) + " of the " + std::to_string(seeds.size())
+                     + " seeds start fewer than " + std::to_string(draws) + " draws (what a run of "
+                     + std::to_string(options.Ticks)
+                     + " ticks may draw) after another seed on the turning generator's cycle, so their runs may "
+                       "share part of their random stream (closest: seeds "
+                     + std::to_string(crowding.First) + " and " + std::to_string(crowding.Second) + ", "
+                     + std::to_string(crowding.Distance) + " draws apart); these seeds stay apart in runs of up to "
+                     + std::to_string(crowding.Distance - 1) + " ticks");
+}
+
 // Creates the folders of --runs-series and --runs-passages when missing; says
 // why one cannot be, or nothing.
 std::string MakeRunFolders(const TRunOptions& options)
@@ -408,6 +429,7 @@ int RunSweep(const TRunOptions& options, std::string_view version, std::FILE* ou
         Message(err, refusal);
         return ExitRefused;
     }
+    SeedWarning(options, plan, err);
     if (const std::string failure = MakeRunFolders(options); !failure.empty()) {
         Message(err, failure);
         return ExitOutputFailed;
