@@ -312,7 +312,8 @@ std::vector<TOptionRow> MakeOptionTable()
          }},
         {"resume", "FILE",
          "run only the runs that FILE, FILE.incomplete and FILE.journal (left\n"
-         "by a sweep that stopped, however) lack, and write the whole to FILE",
+         "by a sweep that stopped, however) lack, all when none is there, and\n"
+         "write the whole to FILE",
          [](TRunOptions& o, std::string_view name, std::string_view value) {
              if (value.empty() || value == "-")
                  throw EUsageError(std::string(name) + " needs the name of a runs file");

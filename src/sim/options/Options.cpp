@@ -9,6 +9,7 @@
 #include "sim/options/DetectorKeyStem.h"
 #include "sim/options/OptionValues.h"
 #include "experiment/Grid.h"
+#include "run/SweepAxis.h"
 #include "sim/options/OutputCollisions.h"
 #include "traffic/Conversions.h"
 #include "traffic/Settings.h"
@@ -158,7 +159,7 @@ void CheckSweepFiles(const TRunOptions& o)
 void CheckSweepSize(const TRunOptions& o)
 {
     std::uint64_t runs = o.Seeds ? o.Seeds->size() : 1;
-    for (const experiment::TSweepAxis& axis : o.Sweeps) {
+    for (const TSweepAxis& axis : o.Sweeps) {
         const std::uint64_t values = axis.Values.size();
         runs = values != 0 && runs > experiment::MaxGridRuns / values ? experiment::MaxGridRuns + 1 : runs * values;
     }

@@ -166,9 +166,10 @@ std::unique_ptr<TEarlierRuns> ReadEarlierRuns(const TSweepPlan& plan)
         sources.push_back({plan.RunsPath, false});
     if (Exists(journal))
         sources.push_back({journal, true});
+    // None there: a sweep that had not begun, which the same command starts
+    // (a batch system's retry, a task run again).
     if (sources.empty())
-        throw experiment::EExperimentError("--resume: none of " + plan.RunsPath + ", " + incomplete + " and "
-                                           + journal + " is there to resume");
+        return nullptr;
     const std::vector<std::string> columns = experiment::RunsColumns(plan.Layout);
     const auto column = [&columns](const std::string& name) {
         return "column " + std::to_string(std::find(columns.begin(), columns.end(), name) - columns.begin() + 1) + " ("
@@ -177,9 +178,9 @@ std::unique_ptr<TEarlierRuns> ReadEarlierRuns(const TSweepPlan& plan)
     const auto misfit = [&](const experiment::TRunRow& row) -> std::string {
         const experiment::TGridRun run = plan.Grid->Run(row.Run);
         const std::string of = "run " + std::to_string(row.Run) + " has ";
-        for (std::size_t s = 0; s < experiment::SettingCount; ++s) {
-            const std::string key(experiment::SettingKey(s));
-            const std::string number = experiment::SettingNumber(s, run.Texts[s], plan.Separator);
+        for (std::size_t s = 0; s < SettingCount; ++s) {
+            const std::string key(SettingKey(s));
+            const std::string number = SettingNumber(s, run.Texts[s], plan.Separator);
             if (row.Numbers[s] != number)
                 return column(key) + of + key + " " + row.Numbers[s] + " where this sweep's run "
                        + std::to_string(row.Run) + " has " + number;
