@@ -121,8 +121,10 @@ std::string RunStretches(const std::vector<std::uint64_t>& sorted, std::size_t m
     return text;
 }
 
-TMergedRuns MergeRunsFiles(const std::vector<std::string>& sources, bool partial, const TMergeSink& sink)
+TMergedRuns MergeRunsFiles(const std::vector<std::string>& sources, bool partial, const TMergeSink& sink,
+                           const TMergeInput& input)
 {
+    std::istream& standardInput = input.Stream ? *input.Stream : std::cin;
     TMergedRuns merged;
     std::optional<TRunsLayout> layout;
     std::string layoutName;
@@ -134,7 +136,7 @@ TMergedRuns MergeRunsFiles(const std::vector<std::string>& sources, bool partial
     std::vector<std::uint64_t> seedFrom;
     std::vector<std::string> names;
     for (const std::string& source : sources)
-        names.push_back(source == "-" ? std::string("standard input") : source);
+        names.push_back(source == "-" ? input.Name : source);
     std::unique_ptr<TAggregator> aggregator;
     // The file (1-based, in sources) each run came from; 0 for none.
     std::vector<std::uint32_t> from;
@@ -167,14 +169,14 @@ TMergedRuns MergeRunsFiles(const std::vector<std::string>& sources, bool partial
 
     for (const auto& [first, f] : order) {
         const std::string& source = sources[f];
-        const std::string name = source == "-" ? std::string("standard input") : source;
+        const std::string& name = names[f];
         std::ifstream file;
         if (source != "-") {
             file.open(source, std::ios::binary);
             if (!file)
                 throw EExperimentError("cannot read " + source + ": " + std::strerror(errno));
         }
-        TRunsReader reader(source == "-" ? std::cin : file, name);
+        TRunsReader reader(source == "-" ? standardInput : file, name);
         if (!layout) {
             layout = reader.Layout();
             layoutName = name;
@@ -185,7 +187,8 @@ TMergedRuns MergeRunsFiles(const std::vector<std::string>& sources, bool partial
                                    + ColumnsDifference(*layout, layoutName, reader.Layout(), name));
         TRunRow row;
         TSweepIdentity rowIdentity;
-        while (reader.Next(row, rowIdentity)) {
+        std::string line;
+        while (reader.Next(row, rowIdentity, sink.Row ? &line : nullptr)) {
             if (!identity) {
                 identity = rowIdentity;
                 identityRow = row;
@@ -212,6 +215,8 @@ TMergedRuns MergeRunsFiles(const std::vector<std::string>& sources, bool partial
             seen = static_cast<std::uint32_t>(f + 1);
             ++merged.Present;
             aggregator->Add(row);
+            if (sink.Row)
+                sink.Row(row, line);
         }
     }
     if (!layout)

@@ -121,7 +121,7 @@ kill -0 "${pids[2]}" 2>/dev/null || fail "slurmd ended at start"
 # job_done ID: the job (every task of an array) has ended; its states in $states.
 job_done() {
     states=$(scontrol show job "$1" -o | sed -n 's/.*JobState=\([A-Z_]*\).*/\1/p' | sort -u | tr '\n' ' ')
-    [ -n "$states" ] && ! grep -qE 'PENDING|RUNNING|CONFIGURING|COMPLETING|SUSPENDED|REQUEUED|RESIZING' <<<"$states"
+    [ -n "$states" ] && ! grep -qE 'PENDING|RUNNING|CONFIGURING|COMPLETING|SUSPENDED|REQUEUED|RESIZING|SIGNALING|STAGE_OUT' <<<"$states"
 }
 
 export PATH="$bin:$PATH"
@@ -155,7 +155,7 @@ echo "slurm_test: the array, its rerun task and the merge give the single proces
 
 # The time limit: the printed script with runs of about 8 s on this
 # machine (the ticks are measured for it first, so that the test does not
-# hang on the machine's speed), 34 of them on the task's two cores, about
+# hang on the machine's speed), 35 of them on the task's two cores, about
 # 140 s, in a task given 2 minutes. Slurm looks at its jobs' limits every
 # 30 s, so the script's SIGTERM comes 60 to 90 s after the start, with
 # some runs done and some to do.
@@ -183,7 +183,7 @@ for f in shard-3.csv.incomplete shard-3.csv.journal; do
     [ -e "$f" ] && kept=$((kept + $(grep -c '' "$f") - 1))
 done
 [ "$kept" -gt 0 ] || fail "the task kept no finished run: $(ls)"
-grep -qE "interrupted (again )?by SIG[A-Z]+; [0-9]+ of 34 runs kept in shard-3.csv" <<<"$out3" \
+grep -qE "interrupted (again )?by SIG[A-Z]+; [0-9]+ of 35 runs kept in shard-3.csv" <<<"$out3" \
     || fail "the task's output does not say how many runs it kept: $out3"
 # The printed rerun, with time enough.
 rerun=$(doc_block "$doc" run slurm-rerun | sed 's/--array=7 sweep.sh/--array=3 --time=10 long.sh/')
@@ -194,5 +194,5 @@ wait_for 600 "merge job $merge after the time limit ended" job_done "$merge"
 wait "$expected_pid" || fail "the single process's shard 3 failed"
 cmp expected-3.csv shard-3.csv || fail "the rerun shard 3 differs from the single process's"
 [ ! -e shard-3.csv.journal ] && [ ! -e shard-3.csv.incomplete ] || fail "the rerun left its journal or incomplete file"
-echo "slurm_test: a task past its time limit kept $kept of 34 runs; the printed rerun ended with the single process's bytes"
+echo "slurm_test: a task past its time limit kept $kept of 35 runs; the printed rerun ended with the single process's bytes"
 cd "$work"
