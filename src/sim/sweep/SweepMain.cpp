@@ -1,6 +1,7 @@
 #include "sim/sweep/SweepMain.h"
 
 #include "experiment/Aggregate.h"
+#include "experiment/EarlierRuns.h"
 #include "experiment/ExperimentError.h"
 #include "experiment/Progress.h"
 #include "experiment/RunPool.h"
@@ -14,7 +15,6 @@
 #include "sim/outputs/Provenance.h"
 #include "sim/runner/Interruption.h"
 #include "sim/sweep/AggregateOutputs.h"
-#include "sim/sweep/EarlierRuns.h"
 #include "sim/sweep/RunsJournal.h"
 #include "sim/sweep/SweepPlot.h"
 #include "sim/sweep/SweepRuns.h"
@@ -146,7 +146,7 @@ struct TSweepPlan {
     experiment::TSweepIdentity Identity;
     std::string RunsPath;  // --runs, or the file of --resume; empty for none
     std::string Separator;  // the decimal separator of the typed texts
-    std::unique_ptr<TEarlierRuns> Earlier;
+    std::unique_ptr<experiment::TEarlierRuns> Earlier;
     std::vector<std::uint64_t> Todo;  // runs of the grid, in grid order
 
     std::uint64_t ShardRuns() const { return Range.End - Range.Begin; }
@@ -154,12 +154,12 @@ struct TSweepPlan {
 
 // The runs that the files of --resume hold: the runs file (or the
 // FILE.incomplete that a sweep that stopped left of it) and the journal.
-std::unique_ptr<TEarlierRuns> ReadEarlierRuns(const TSweepPlan& plan)
+std::unique_ptr<experiment::TEarlierRuns> ReadEarlierRuns(const TSweepPlan& plan)
 {
     const std::string target = FollowLinks(plan.RunsPath);
     const std::string incomplete = target + ".incomplete";
     const std::string journal = target + ".journal";
-    std::vector<TEarlierRuns::TSource> sources;
+    std::vector<experiment::TEarlierRuns::TSource> sources;
     if (Exists(incomplete))
         sources.push_back({incomplete, false});
     else if (Exists(plan.RunsPath))
@@ -193,7 +193,7 @@ std::unique_ptr<TEarlierRuns> ReadEarlierRuns(const TSweepPlan& plan)
                    + std::to_string(row.Run) + " has " + std::to_string(run.Seed);
         return {};
     };
-    return std::make_unique<TEarlierRuns>(std::move(sources), plan.Layout, plan.Identity, plan.Range, misfit);
+    return std::make_unique<experiment::TEarlierRuns>(std::move(sources), plan.Layout, plan.Identity, plan.Range, misfit);
 }
 
 // The earlier files of --resume that hold runs besides the journal, as a
@@ -232,7 +232,7 @@ void PlanSweep(const TRunOptions& options, std::string_view version, TSweepPlan&
     else if (!plan.RunsPath.empty() && plan.RunsPath != "-") {
         // A journal of finished runs is never written over.
         const std::string journal = FollowLinks(plan.RunsPath) + ".journal";
-        if (JournalHoldsRows(journal))
+        if (experiment::JournalHoldsRows(journal))
             throw experiment::EExperimentError("--runs " + plan.RunsPath + ": " + journal
                                                + " holds the finished runs of an earlier sweep; --resume "
                                                + plan.RunsPath + " runs the rest (or remove " + journal

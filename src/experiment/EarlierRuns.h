@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-namespace junction::sim {
+namespace junction::experiment {
 
 // The runs an earlier sweep left (--resume): its runs file (FILE, or the
 // FILE.incomplete of a sweep that stopped), in grid order, and its journal
@@ -29,18 +29,18 @@ public:
 
     // Why a row is not the run of its index in this sweep ("column 5
     // (turn): ..."); empty when it is.
-    using TMisfit = std::function<std::string(const experiment::TRunRow& row)>;
+    using TMisfit = std::function<std::string(const TRunRow& row)>;
 
     // Reads the sources, runs files of layout's columns whose rows must be
     // runs of the sweep identity and of range (in grid order, but for the
     // journal) that misfit finds no fault with. Raises EExperimentError
     // naming the file, and its line, when one cannot be read or is not such a
     // file.
-    TEarlierRuns(std::vector<TSource> sources, const experiment::TRunsLayout& layout,
-                 const experiment::TSweepIdentity& identity, experiment::TRunRange range, const TMisfit& misfit);
+    TEarlierRuns(std::vector<TSource> sources, const TRunsLayout& layout,
+                 const TSweepIdentity& identity, TRunRange range, const TMisfit& misfit);
 
     // Whether run i (of the grid) is there.
-    bool Has(std::uint64_t i, experiment::TRunRange range) const
+    bool Has(std::uint64_t i, TRunRange range) const
     {
         return Where[static_cast<std::size_t>(i - range.Begin)] != None;
     }
@@ -66,12 +66,12 @@ private:
         std::string Path;
         bool Journal = false;
         std::ifstream File;
-        std::unique_ptr<experiment::TRunsReader> Reader;
+        std::unique_ptr<TRunsReader> Reader;
     };
     static constexpr std::uint64_t None = std::numeric_limits<std::uint64_t>::max();
     static constexpr int SourceShift = 62;  // the source's number above the offset
 
-    void Index(std::size_t source, const experiment::TSweepIdentity& identity, experiment::TRunRange range,
+    void Index(std::size_t source, const TSweepIdentity& identity, TRunRange range,
                const TMisfit& misfit);
     void Read(std::uint64_t where);
 
@@ -82,11 +82,11 @@ private:
     std::uint64_t Begin = 0;
     std::uint64_t End = 0;
     std::uint64_t Next = 0;
-    experiment::TRunRow Row;
+    TRunRow Row;
     std::string Line;
 };
 
 // Whether the journal at path holds a whole row (not only its header).
 bool JournalHoldsRows(const std::string& path);
 
-}  // namespace junction::sim
+}  // namespace junction::experiment

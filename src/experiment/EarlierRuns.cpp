@@ -1,4 +1,4 @@
-#include "sim/sweep/EarlierRuns.h"
+#include "experiment/EarlierRuns.h"
 
 #include "experiment/ExperimentError.h"
 
@@ -6,7 +6,7 @@
 #include <cerrno>
 #include <cstring>
 
-namespace junction::sim {
+namespace junction::experiment {
 
 namespace {
 
@@ -28,8 +28,8 @@ bool JournalHoldsRows(const std::string& path)
     return std::getline(file, line) && std::getline(file, line) && !file.eof();
 }
 
-TEarlierRuns::TEarlierRuns(std::vector<TSource> sources, const experiment::TRunsLayout& layout,
-                           const experiment::TSweepIdentity& identity, experiment::TRunRange range,
+TEarlierRuns::TEarlierRuns(std::vector<TSource> sources, const TRunsLayout& layout,
+                           const TSweepIdentity& identity, TRunRange range,
                            const TMisfit& misfit)
     : Where(static_cast<std::size_t>(range.End - range.Begin), None), Begin(range.Begin), End(range.End),
       Next(range.Begin)
@@ -42,49 +42,49 @@ TEarlierRuns::TEarlierRuns(std::vector<TSource> sources, const experiment::TRuns
         open->Journal = source.Journal;
         open->File = std::ifstream(open->Path, std::ios::binary);
         if (!open->File)
-            throw experiment::EExperimentError("--resume: cannot read " + open->Path + ": " + std::strerror(errno));
-        open->Reader = std::make_unique<experiment::TRunsReader>(open->File, open->Path);
+            throw EExperimentError("--resume: cannot read " + open->Path + ": " + std::strerror(errno));
+        open->Reader = std::make_unique<TRunsReader>(open->File, open->Path);
         if (open->Journal)
             open->Reader->DropTornEnd();
         if (!(open->Reader->Layout() == layout))
-            throw experiment::EExperimentError("--resume: " + open->Path
+            throw EExperimentError("--resume: " + open->Path
                                                + " has other columns than this sweep's runs file (other detectors?)");
         Sources.push_back(std::move(open));
         Index(Sources.size() - 1, identity, range, misfit);
     }
 }
 
-void TEarlierRuns::Index(std::size_t source, const experiment::TSweepIdentity& identity, experiment::TRunRange range,
+void TEarlierRuns::Index(std::size_t source, const TSweepIdentity& identity, TRunRange range,
                          const TMisfit& misfit)
 {
     TOpen& open = *Sources[source];
-    experiment::TRunsReader& reader = *open.Reader;
-    experiment::TRunRow row;
-    experiment::TSweepIdentity rowIdentity;
+    TRunsReader& reader = *open.Reader;
+    TRunRow row;
+    TSweepIdentity rowIdentity;
     std::uint64_t last = 0;
     bool first = true;
     while (reader.Next(row, rowIdentity)) {
         const std::string where = open.Path + ": line " + std::to_string(reader.Line()) + ": ";
         if (!(rowIdentity == identity)) {
             std::string item = "sweep " + rowIdentity.Sweep + " where this sweep is " + identity.Sweep;
-            const auto mine = experiment::IdentityItems(identity);
-            const auto theirs = experiment::IdentityItems(rowIdentity);
+            const auto mine = IdentityItems(identity);
+            const auto theirs = IdentityItems(rowIdentity);
             for (std::size_t i = 0; i < mine.size(); ++i)
                 if (mine[i].second != theirs[i].second) {
                     item = mine[i].first + " " + theirs[i].second + " where this sweep has " + mine[i].second;
                     break;
                 }
-            throw experiment::EExperimentError(where + "a run of another sweep (" + item + ")");
+            throw EExperimentError(where + "a run of another sweep (" + item + ")");
         }
         if (row.Run < range.Begin || row.Run >= range.End)
-            throw experiment::EExperimentError(where + "run " + std::to_string(row.Run)
+            throw EExperimentError(where + "run " + std::to_string(row.Run)
                                                + " is not one of this shard's runs " + std::to_string(range.Begin)
                                                + ".." + std::to_string(range.End - 1));
         if (!open.Journal && !first && row.Run <= last)
-            throw experiment::EExperimentError(where + "run " + std::to_string(row.Run) + " comes after run "
+            throw EExperimentError(where + "run " + std::to_string(row.Run) + " comes after run "
                                                + std::to_string(last) + ", not in grid order as a sweep writes them");
         if (const std::string fault = misfit ? misfit(row) : std::string(); !fault.empty())
-            throw experiment::EExperimentError(open.Path + ": line " + std::to_string(reader.Line()) + ", " + fault);
+            throw EExperimentError(open.Path + ": line " + std::to_string(reader.Line()) + ", " + fault);
         first = false;
         last = row.Run;
         std::uint64_t& place = Where[static_cast<std::size_t>(row.Run - range.Begin)];
@@ -105,9 +105,9 @@ void TEarlierRuns::Read(std::uint64_t where)
     // A file read in grid order goes on from where it is, keeping its buffer.
     if (open.File.tellg() != offset)
         open.File.seekg(offset);
-    experiment::TSweepIdentity identity;
+    TSweepIdentity identity;
     if (!open.Reader->Next(Row, identity, &Line))
-        throw experiment::EExperimentError("--resume: " + open.Path + " changed while it was read");
+        throw EExperimentError("--resume: " + open.Path + " changed while it was read");
 }
 
-}  // namespace junction::sim
+}  // namespace junction::experiment
