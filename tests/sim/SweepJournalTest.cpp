@@ -96,14 +96,20 @@ TEST_P(JournalTest, KeepsEveryFinishedRunForResume)
     std::string err;
     const int status = StopOnItsWay(dir.Path(), "--runs", end.How, 20, &err);
     ASSERT_TRUE(WIFSIGNALED(status)) << "the sweep ended by itself: " << err;
-    // Of two signals pending at once, the system delivers the lower first.
-    EXPECT_EQ(WTERMSIG(status), end.How == std::string("SIGKILL") ? SIGKILL : SIGTERM);
+    // The second signal to arrive ends it: SIGINT or SIGTERM, as they
+    // happen to come.
+    const int second = WTERMSIG(status);
+    if (end.How == std::string("SIGKILL"))
+        EXPECT_EQ(second, SIGKILL);
+    else
+        EXPECT_TRUE(second == SIGINT || second == SIGTERM) << second;
     ASSERT_FALSE(fs::exists(runs));
     const std::size_t kept = Lines(journal) - 1;
     ASSERT_GE(kept, 20u);
     if (end.How != std::string("SIGKILL")) {
         // The second signal names the runs kept, all of them in the journal.
-        const std::string start = "junction-sim: interrupted again by SIGTERM; ";
+        const std::string start =
+            std::string("junction-sim: interrupted again by ") + (second == SIGINT ? "SIGINT" : "SIGTERM") + "; ";
         ASSERT_EQ(err.rfind(start, 0), 0u) << err;
         const std::size_t said = std::stoul(err.substr(start.size()));
         EXPECT_LE(said, kept);
