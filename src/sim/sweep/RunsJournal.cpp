@@ -111,20 +111,25 @@ TRunsJournal::~TRunsJournal()
 
 void TRunsJournal::Append(const std::string& line)
 {
-    const std::lock_guard lock(Mutex);
+    // One write of the whole row to a file opened for appending: the system
+    // puts it at the end whole, so the jobs need no lock between them (a row
+    // longer than the system writes at once would; rows are far shorter).
     errno = 0;
-    if (!WriteAll(Fd, line.data(), line.size()))
+    if (line.size() > JournalAtomicRow) {
+        const std::lock_guard lock(Mutex);
+        if (!WriteAll(Fd, line.data(), line.size()))
+            throw EOutputError(Failure(FilePath, errno));
+    } else if (!WriteAll(Fd, line.data(), line.size()))
         throw EOutputError(Failure(FilePath, errno));
-    Dirty = true;
+    Dirty.store(true, std::memory_order_release);
     Count.fetch_add(1);
     KeptOneMore();
 }
 
 void TRunsJournal::Sync()
 {
-    // Called with Mutex held.
-    if (Dirty && SyncFile(Fd))
-        Dirty = false;
+    if (Dirty.exchange(false, std::memory_order_acq_rel) && !SyncFile(Fd))
+        Dirty = true;
 }
 
 void TRunsJournal::SyncEverySecond()
@@ -132,7 +137,10 @@ void TRunsJournal::SyncEverySecond()
     std::unique_lock lock(Mutex);
     while (!Stopping) {
         Wake.wait_for(lock, std::chrono::seconds(1));
+        // Synced without the lock, so that a long sync holds up no write.
+        lock.unlock();
         Sync();
+        lock.lock();
     }
 }
 

@@ -21,6 +21,10 @@ namespace junction::sim {
 // While a journal is open, a second stopping signal, which ends the program
 // at once, first writes on standard error how many runs are kept and how to
 // resume (see SetKeptNote).
+// Rows up to this many bytes go to the journal in one write that no other
+// write splits; a longer row takes a lock.
+inline constexpr std::size_t JournalAtomicRow = 4096;
+
 class TRunsJournal {
 public:
     // Opens path. With keep, the rows of the first keep bytes are kept (the
@@ -50,9 +54,9 @@ private:
 
     std::string FilePath;
     int Fd = -1;
-    std::mutex Mutex;  // guards the writes, Dirty and Stopping
+    std::mutex Mutex;  // guards Stopping, and the writes of rows too long to go at once
     std::condition_variable Wake;
-    bool Dirty = false;
+    std::atomic<bool> Dirty{false};
     bool Stopping = false;
     std::thread Syncer;
     std::atomic<std::uint64_t> Count{0};
