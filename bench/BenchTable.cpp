@@ -358,8 +358,13 @@ int main(int argc, char* argv[])
                         Met(rate && *rate >= 50e3)});
         const auto ring = window.Counter("History/record", "ring_bytes");
         const auto allocations = window.Counter("History/record", "allocs_per_iteration");
-        rows.push_back({"history ring: heap allocations per tick recorded (ring of "
-                            + (ring ? Format("%.1f MB", *ring / 1048576.0) : std::string("n/a")) + ", ≤ 64 MB)",
+        const auto growth = window.Counter("History/record", "growth_allocs_per_tick");
+        const auto first = window.Counter("History/record", "first_tick_bytes");
+        rows.push_back({"history ring, full: heap allocations per tick recorded (ring of "
+                            + (ring ? Format("%.1f MB", *ring / 1048576.0) : std::string("n/a"))
+                            + ", ≤ 64 MB; while it grows: " + (growth ? Format("%.4f", *growth) : std::string("n/a"))
+                            + " a tick, " + (first ? Format("%.0f KB", *first / 1024.0) : std::string("n/a"))
+                            + " at the first tick)",
                         Count(allocations), "0", "—", "0",
                         Met(allocations && *allocations == 0.0 && ring && *ring <= 64.0 * 1048576.0)});
     }

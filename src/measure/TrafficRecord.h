@@ -50,8 +50,9 @@ struct TPlacedDetector {
 
 // The measured history of a run for the window's panels and plots: one
 // sample of every tick for the last KeepTicks() ticks, the cars that left, and
-// the detectors with their passages. Everything is allocated up front (a
-// detector's ring when it is placed); a tick allocates nothing. Going back to
+// the detectors with their passages. The samples' and the cars' rings grow in
+// chunks as the run first fills them (a detector's ring is allocated when it
+// is placed); once they are full, a tick allocates nothing. Going back to
 // an earlier tick (RewindTo) forgets what came after it, for a run that goes
 // on from there.
 class TTrafficRecord {
