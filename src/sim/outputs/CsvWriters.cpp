@@ -82,7 +82,8 @@ TTraceWriter::~TTraceWriter()
         const std::lock_guard lock(Mutex);
         Stopping = true;
     }
-    Changed.notify_all();
+    Handing.notify_all();
+    Turned.notify_all();
     for (std::thread& thread : Threads)
         thread.join();
 }
@@ -105,7 +106,11 @@ void TTraceWriter::RaiseFailure() { std::rethrow_exception(std::exchange(Failure
 void TTraceWriter::HandOver()
 {
     std::unique_lock lock(Mutex);
-    Changed.wait(lock, [this] { return !Free.empty(); });
+    if (Free.empty()) {
+        Waiting = true;
+        Freed.wait(lock, [this] { return !Free.empty(); });
+        Waiting = false;
+    }
     if (Failure) {
         Filling->Ticks.clear();
         RaiseFailure();
@@ -121,7 +126,7 @@ void TTraceWriter::HandOver()
     Filling = Free.back();
     Free.pop_back();
     lock.unlock();
-    Changed.notify_all();
+    Handing.notify_one();
 }
 
 void TTraceWriter::Complete()
@@ -129,7 +134,9 @@ void TTraceWriter::Complete()
     if (!Filling->Ticks.empty())
         HandOver();
     std::unique_lock lock(Mutex);
-    Changed.wait(lock, [this] { return WrittenCount == HandedCount; });
+    Waiting = true;
+    Freed.wait(lock, [this] { return WrittenCount == HandedCount; });
+    Waiting = false;
     if (Failure)
         RaiseFailure();
 }
@@ -138,7 +145,7 @@ void TTraceWriter::Work(TWorker& worker)
 {
     std::unique_lock lock(Mutex);
     for (;;) {
-        Changed.wait(lock, [this] { return Stopping || TakenCount < HandedCount; });
+        Handing.wait(lock, [this] { return Stopping || TakenCount < HandedCount; });
         if (Stopping)
             return;
         TBatch* const batch = Handed[TakenCount % Handed.size()];
@@ -154,9 +161,10 @@ void TTraceWriter::Work(TWorker& worker)
         lock.lock();
         batch->Ticks.clear();
         Free.push_back(batch);
-        Changed.notify_all();
+        if (Waiting)
+            Freed.notify_one();
         // The rows go in in the order of the batches.
-        Changed.wait(lock, [this, sequence] { return Stopping || WrittenCount == sequence; });
+        Turned.wait(lock, [this, sequence] { return Stopping || WrittenCount == sequence; });
         if (Stopping)
             return;
         if (!Broken) {
@@ -174,7 +182,11 @@ void TTraceWriter::Work(TWorker& worker)
             }
         }
         ++WrittenCount;
-        Changed.notify_all();
+        if (Waiting)
+            Freed.notify_one();
+        // Only a worker whose batch is the next waits, but which is not known.
+        if (TakenCount > WrittenCount)
+            Turned.notify_all();
     }
 }
 

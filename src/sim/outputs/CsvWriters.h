@@ -123,7 +123,10 @@ private:
     std::uint64_t TakenCount = 0;               // of which a worker took
     std::uint64_t WrittenCount = 0;             // of which the rows are in the buffer
     std::mutex Mutex;
-    std::condition_variable Changed;
+    std::condition_variable Handing;  // a batch handed, for the workers
+    std::condition_variable Freed;    // a batch free or written, for the run's thread
+    std::condition_variable Turned;   // a batch written, for the workers that wait to write
+    bool Waiting = false;             // the run's thread waits on Freed
     bool Stopping = false;
     bool Broken = false;         // the sink failed: nothing more is written
     std::exception_ptr Failure;  // the sink's error, raised once
