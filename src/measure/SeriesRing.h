@@ -30,7 +30,7 @@ public:
         for (std::size_t k = 0; k < Chunks.size(); ++k) {
             if (!other.Chunks[k])
                 continue;
-            Chunks[k] = std::make_unique_for_overwrite<T[]>(ChunkSize(k));
+            Chunks[k] = std::make_unique<T[]>(ChunkSize(k));
             std::copy_n(other.Chunks[k].get(), ChunkSize(k), Chunks[k].get());
         }
     }

@@ -42,7 +42,7 @@ TRunHistory::TRunHistory(const TRunHistory& other)
     for (std::size_t k = 0; k < Chunks.size(); ++k) {
         if (!other.Chunks[k])
             continue;
-        Chunks[k] = std::make_unique_for_overwrite<TTickRecord[]>(ChunkSize(k));
+        Chunks[k] = std::make_unique<TTickRecord[]>(ChunkSize(k));
         std::copy_n(other.Chunks[k].get(), ChunkSize(k), Chunks[k].get());
     }
 }

@@ -69,7 +69,7 @@ TTraceWriter::TTraceWriter(TOutputBuffer& out, unsigned workers) : Out(out)
     Handed.assign(batches, nullptr);
     for (unsigned i = 0; i < workers; ++i) {
         Workers.push_back(std::make_unique<TWorker>());
-        Workers.back()->Block = std::make_unique_for_overwrite<char[]>(BlockBytes);
+        Workers.back()->Block = std::make_unique<char[]>(BlockBytes);
     }
     Threads.reserve(workers);
     for (const auto& worker : Workers)
