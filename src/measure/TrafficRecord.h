@@ -10,6 +10,7 @@
 #include "traffic/TrafficState.h"
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <optional>
@@ -78,6 +79,12 @@ public:
     void RewindTo(std::uint64_t tick);
 
     std::uint64_t KeepTicks() const { return Samples.Capacity(); }
+    // The memory the samples' and the cars' rings have taken so far, in bytes:
+    // they grow to their capacity as the run first fills them.
+    std::size_t RingBytes() const
+    {
+        return Samples.AllocatedValues() * sizeof(TTickSample) + Fates.capacity() * sizeof(TCarFate);
+    }
     bool HasTicks() const { return !Samples.Empty(); }
     std::uint64_t FirstTick() const { return Samples.FirstTick(); }
     std::uint64_t LastTick() const { return Samples.LastTick(); }
