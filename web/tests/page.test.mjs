@@ -165,7 +165,7 @@ test("the page runs at 20 ticks a second and makes no request beyond its own fil
   // Drawn at the screen's density: two device pixels a pixel.
   assert.deepEqual(await page.$eval("#Image1", (c) => [c.width, c.height, c.style.width]), [1000, 816, "500px"]);
   if (Shots) await page.screenshot({ path: `${Shots}/web-page.png` });
-  const own = new Set(["/", "/page.css", "/engine.js", "/page.js", "/engine.wasm"]);
+  const own = new Set(["/", "/page.css", "/engine.js", "/page.js", "/engine.wasm", "/manifest.webmanifest", "/icon.svg", "/sw.js"]);
   for (const url of browser.requests) {
     const u = new URL(url);
     assert.equal(u.origin, browser.origin, url);
