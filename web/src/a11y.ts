@@ -66,7 +66,7 @@ export function sceneText(f: SceneFigures): string {
 export function plotsText(f: SceneFigures): string {
   return tr(
     "The last minute up to %1 s: red car speed %2, mean speed %3, %4 cars on the road, queue %5.",
-    number(f.seconds, 1),
+    number(f.seconds, 2),
     kmh(f.redKmh),
     kmh(f.meanKmh),
     number(f.onRoad),

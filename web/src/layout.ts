@@ -60,12 +60,35 @@ export function arrange(width: number, height: number, above: number, below: num
     beside = true;
     room = besideWidth;
   }
-  const fit = fitScale(room, presenting || beside ? high : Infinity);
+  // Presenting, the form takes all the room there is.
+  const fit = presenting ? Math.max(0.25, Math.min(room / FormWidth, high / FormHeight)) : fitScale(room, beside ? high : Infinity);
   const scale = fit * zoom;
   return { scale, controls, beside, frameWidth: Math.min(FormWidth * scale, full) };
 }
 
 // ---- the page's side ---------------------------------------------------
+
+// The form's labels in their specified boxes: where the browser's substitute
+// for the form's font writes a caption wider than its label, the caption is
+// narrowed to fit, so that "turn > (0-100%)" keeps its ")" clear of the
+// drawing. Texts and places stay the form's.
+function fitLabels(): void {
+  for (const label of document.querySelectorAll<HTMLElement>("#TForm1 > label")) {
+    if (label.dataset.fitted) continue;
+    label.dataset.fitted = "1";
+    const width = label.offsetWidth;
+    const text = label.scrollWidth;
+    if (text > width + 0.5 && text > 0) {
+      // The caption in a span of its own, so that the label keeps its box.
+      const span = document.createElement("span");
+      span.style.display = "inline-block";
+      span.style.transformOrigin = "0 0";
+      span.style.transform = `scaleX(${(width / text).toFixed(3)})`;
+      span.append(...label.childNodes);
+      label.append(span);
+    }
+  }
+}
 
 let drawing = 1;
 
@@ -122,6 +145,9 @@ export class Layout {
     document.documentElement.classList.toggle("presenting", on);
     const button = document.getElementById("present")!;
     button.setAttribute("aria-pressed", on ? "true" : "false");
+    document.getElementById("figures")!.hidden = !on;
+    // The figures drawn first, so that the form leaves them their room.
+    this.redraw();
     this.apply();
     try {
       if (on && document.fullscreenEnabled && !document.fullscreenElement) await document.documentElement.requestFullscreen();
@@ -133,9 +159,11 @@ export class Layout {
   }
 
   apply(): void {
+    fitLabels();
     const root = document.documentElement;
     const above = document.getElementById("bar")!.offsetHeight;
-    const below = (this.presenting ? document.getElementById("figures")! : document.getElementById("view")!).offsetHeight + 8;
+    // Under the form: the zoom row, the scene's text, the large figures.
+    const below = document.getElementById("stage")!.offsetHeight - document.getElementById("formFrame")!.offsetHeight + 8;
     const a = arrange(root.clientWidth, window.innerHeight, above, below, this.zoom, this.presenting);
     root.style.setProperty("--ui", String(a.controls));
     root.classList.toggle("beside", a.beside);

@@ -55,8 +55,9 @@ export function drawPlots(canvas: HTMLCanvasElement, run: PageRun): void {
   c.stroke();
   c.fillStyle = "#444";
   c.font = "10px sans-serif";
-  c.fillText(tr("%1 km/h", number(Math.round(maxKmh))), 2, top + 8);
-  c.fillText(number(maxCars), right + 4, top + 8);
+  // The axes' largest values above the plot, clear of its lines.
+  c.fillText(tr("%1 km/h", number(Math.round(maxKmh))), 2, top - 4);
+  c.fillText(number(maxCars), right + 4, top - 4);
   c.fillText(tr("%1 s", number(from / 20)), left, height - 4);
   const end = tr("%1 s", number((from + SeriesSpan - 1) / 20));
   c.fillText(end, right - c.measureText(end).width, height - 4);

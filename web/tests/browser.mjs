@@ -12,9 +12,14 @@ export { PageDir } from "./paths.mjs";
 import { PageDir } from "./paths.mjs";
 const Chromium = process.env.JUNCTION_CHROMIUM ?? "/usr/bin/chromium";
 
-export async function openBrowser() {
+// folder: the page's files to serve (the built page by default); online():
+// whether the server answers, asked at each request.
+export async function openBrowser({ folder = PageDir, online = () => true } = {}) {
   const served = [];
-  const server = await startServer(PageDir, 0, (path) => served.push(path));
+  const server = await startServer(folder, 0, (path) => {
+    served.push(path);
+    return online();
+  });
   const origin = `http://127.0.0.1:${server.address().port}`;
   const profile = mkdtempSync(join(tmpdir(), "junction-chromium-"));
   const args = [
@@ -39,6 +44,7 @@ export async function openBrowser() {
   });
   const requests = [];
   return {
+    browser,
     origin,
     served,
     requests,
