@@ -22,10 +22,17 @@ const Looks: SeriesLook[] = [
   { which: 3, label: trNoop("queue before the junction"), colour: "#a060a0", axis: "cars" },
 ];
 
+// How much larger than its own size the page shows a plot (a projector's
+// larger controls), so that it is drawn sharp at that size.
+function shownScale(canvas: HTMLCanvasElement, width: number): number {
+  const shown = canvas.getBoundingClientRect().width;
+  return shown > width ? shown / width : 1;
+}
+
 export function drawPlots(canvas: HTMLCanvasElement, run: PageRun): void {
   const width = 420;
   const height = 240;
-  const c = prepareCanvas(canvas, width, height);
+  const c = prepareCanvas(canvas, width, height, shownScale(canvas, width));
   c.fillStyle = "#fff";
   c.fillRect(0, 0, width, height);
   const to = run.shownTick();
@@ -93,7 +100,7 @@ export function drawPlots(canvas: HTMLCanvasElement, run: PageRun): void {
 export function drawFundamental(canvas: HTMLCanvasElement, run: PageRun): void {
   const width = 420;
   const height = 200;
-  const c = prepareCanvas(canvas, width, height);
+  const c = prepareCanvas(canvas, width, height, shownScale(canvas, width));
   c.fillStyle = "#fff";
   c.fillRect(0, 0, width, height);
   const values = run.fundamental();

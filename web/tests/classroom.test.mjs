@@ -90,7 +90,7 @@ test("every screen: no horizontal scroll, the form scaled to fit, the drawing sh
       );
       assert.deepEqual(small, [], `${name}: targets under 44 x 44 CSS px`);
     }
-    if (Shots && shot) await page.screenshot({ path: join(Shots, shot), fullPage: !touch ? false : true });
+    if (Shots && shot) await page.screenshot({ path: join(Shots, shot) });
     await page.close();
   }
 });
