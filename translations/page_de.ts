@@ -432,5 +432,24 @@
         <comment>a large figure of the presentation</comment>
         <translation>Stau</translation>
     </message>
+    <message>
+        <source>'%1' is not a setting of the link</source>
+        <translation>„%1“ ist keine Einstellung des Links</translation>
+    </message>
+    <message>
+        <source>seed: '%1' is not a number 0..4294967295</source>
+        <comment>seed is the link's parameter</comment>
+        <translation>seed: „%1“ ist keine Zahl von 0 bis 4294967295</translation>
+    </message>
+    <message>
+        <source>speed: '%1' is not one of %2</source>
+        <comment>speed is the link's parameter</comment>
+        <translation>speed: „%1“ ist keins von %2</translation>
+    </message>
+    <message>
+        <source>ticks: '%1' is not a number 0..12000</source>
+        <comment>ticks is the link's parameter</comment>
+        <translation>ticks: „%1“ ist keine Zahl von 0 bis 12000</translation>
+    </message>
 </context>
 </TS>

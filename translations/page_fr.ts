@@ -432,5 +432,24 @@
         <comment>a large figure of the presentation</comment>
         <translation>File</translation>
     </message>
+    <message>
+        <source>'%1' is not a setting of the link</source>
+        <translation>« %1 » n'est pas un réglage du lien</translation>
+    </message>
+    <message>
+        <source>seed: '%1' is not a number 0..4294967295</source>
+        <comment>seed is the link's parameter</comment>
+        <translation>seed : « %1 » n'est pas un nombre de 0 à 4294967295</translation>
+    </message>
+    <message>
+        <source>speed: '%1' is not one of %2</source>
+        <comment>speed is the link's parameter</comment>
+        <translation>speed : « %1 » n'est pas l'une des valeurs %2</translation>
+    </message>
+    <message>
+        <source>ticks: '%1' is not a number 0..12000</source>
+        <comment>ticks is the link's parameter</comment>
+        <translation>ticks : « %1 » n'est pas un nombre de 0 à 12000</translation>
+    </message>
 </context>
 </TS>

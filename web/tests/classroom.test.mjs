@@ -131,6 +131,14 @@ test("a tap on a phone selects the nearest car within a finger's reach, and a ta
   await page.touchscreen.tap(box.x + 250 * k, box.y + 40 * k);
   assert.equal(await selected(), null);
   assert.equal(await page.$$eval("#carTable tr", (rows) => rows.length), 0);
+  // The zoom: larger, the drawing scrolls in its frame, not the page.
+  const fit = (await layoutOf(page)).scale;
+  for (let i = 0; i < 3; i++) await page.tap("#zoomIn");
+  const zoomed = await layoutOf(page);
+  assert.ok(zoomed.scale > fit * 1.9 && zoomed.scrollWidth <= zoomed.clientWidth, JSON.stringify([fit, zoomed]));
+  assert.ok(await page.$eval("#formFrame", (f) => f.scrollWidth > f.clientWidth));
+  await page.tap("#zoomFit");
+  assert.equal((await layoutOf(page)).scale, fit);
   await page.close();
 });
 
@@ -271,7 +279,8 @@ const Languages = [
 test("the page in the browser's language: every text through the catalogue, numbers as the language writes them", async () => {
   const names = new Set(catalogue.languages.map((l) => (l === "en" ? "English" : catalogue.messages[l]["Page\u0004English"])));
   for (const [languages, language, title, tickText, speed] of Languages) {
-    const page = await browser.open("", { width: 1280, height: 800, languages });
+    // A link with a parameter it does not know: its message goes through the catalogue too.
+    const page = await browser.open("?colour=blue", { width: 1280, height: 800, languages });
     await page.click("#addDetector");
     await run(page, 600);
     await press(page, "]");
