@@ -72,6 +72,7 @@ export class Sliders {
       // The box's own name on the form, as the form writes it.
       label.textContent = setting.label;
       label.translate = false;
+      label.lang = "en";
       const slider = document.createElement("input");
       slider.type = "range";
       slider.id = id;
@@ -91,6 +92,7 @@ export class Sliders {
       problem.id = `${id}-problem`;
       // The model's own message, as the form's bubble shows it.
       problem.translate = false;
+      problem.lang = "en";
       slider.setAttribute("aria-describedby", `${span.id} ${note.id} ${problem.id}`);
       row.append(label, slider, value, span, note, problem);
       host.appendChild(row);

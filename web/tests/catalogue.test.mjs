@@ -4,11 +4,12 @@
 // and every text in it is used. Under node, without a browser; the page's
 // browser test checks the texts on the page itself.
 import assert from "node:assert/strict";
+import { execFileSync } from "node:child_process";
 import { mkdtempSync, readFileSync, readdirSync, rmSync, writeFileSync } from "node:fs";
 import { tmpdir } from "node:os";
 import { join } from "node:path";
 import { test } from "node:test";
-import { Separator, readCatalogue } from "../catalogue.mjs";
+import { Separator, readCatalogue, readTsFile } from "../catalogue.mjs";
 
 const web = new URL("..", import.meta.url).pathname;
 const translations = new URL("../../translations", import.meta.url).pathname;
@@ -92,6 +93,23 @@ test("a message marked unfinished, or an empty translation, counts as missing", 
     const c = readCatalogue(dir);
     assert.deepEqual(c.messages.de, { [`Page${Separator}Done & dusted`]: "Fertig & erledigt" });
     assert.deepEqual(c.missing.de, [`Page${Separator}Empty`, `Page${Separator}Half`]);
+  } finally {
+    rmSync(dir, { recursive: true, force: true });
+  }
+});
+
+// Qt's own lrelease, where the build found it, reads each file as the page's
+// build does: as many finished translations, none unfinished.
+test("Qt's lrelease reads the same finished translations from each file", { skip: !process.env.JUNCTION_LRELEASE && "no lrelease" }, () => {
+  const dir = mkdtempSync(join(tmpdir(), "junction-lrelease-"));
+  try {
+    for (const file of readdirSync(translations).filter((f) => /^(page|shared)_[a-z]+\.ts$/.test(f))) {
+      const output = execFileSync(process.env.JUNCTION_LRELEASE, [join(translations, file), "-qm", join(dir, "out.qm")], { encoding: "utf8" });
+      const m = /Generated (\d+) translation\(s\) \((\d+) finished and (\d+) unfinished\)/.exec(output);
+      assert.ok(m, `${file}: ${output}`);
+      const ours = readTsFile(join(translations, file)).filter((x) => x.finished).length;
+      assert.deepEqual([Number(m[1]), Number(m[2]), Number(m[3])], [ours, ours, 0], file);
+    }
   } finally {
     rmSync(dir, { recursive: true, force: true });
   }
