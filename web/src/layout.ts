@@ -61,7 +61,8 @@ export function arrange(width: number, height: number, above: number, below: num
     room = besideWidth;
   }
   // Presenting, the form takes all the room there is.
-  const fit = presenting ? Math.max(0.25, Math.min(room / FormWidth, high / FormHeight)) : fitScale(room, beside ? high : Infinity);
+  // The whole form on the screen, in landscape as in portrait.
+  const fit = presenting ? Math.max(0.25, Math.min(room / FormWidth, high / FormHeight)) : fitScale(room, high);
   const scale = fit * zoom;
   return { scale, controls, beside, frameWidth: Math.min(FormWidth * scale, full) };
 }

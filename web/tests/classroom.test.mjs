@@ -40,6 +40,7 @@ async function layoutOf(page) {
       scale: form.width / 580,
       formLeft: form.left,
       formRight: form.right,
+      formBottom: form.bottom,
       canvas: [canvas.width, canvas.height],
       density: window.devicePixelRatio,
     };
@@ -50,6 +51,8 @@ const Screens = [
   // name, width, height, density, touch, least scale of the form, screenshot
   ["phone", 390, 844, 3, true, 0.6, "web-phone.png"],
   ["small phone", 360, 640, 2, true, 0.55, null],
+  ["phone in landscape", 844, 390, 3, true, 0.5, null],
+  ["tablet in landscape", 1180, 820, 2, true, 1, null],
   ["tablet", 820, 1180, 2, true, 1.25, "web-tablet.png"],
   ["Chromebook", 1280, 800, 2, false, 1.25, "web-chromebook.png"],
   ["projector", 1920, 1080, 1, false, 2, "web-projector-1080.png"],
@@ -65,7 +68,8 @@ test("every screen: no horizontal scroll, the form scaled to fit, the drawing sh
     const what = `${name}: ${JSON.stringify(l)}`;
     assert.ok(l.scrollWidth <= l.clientWidth, `${what}: a horizontal scroll`);
     assert.ok(l.scale >= least - 1e-9, what);
-    assert.ok(l.formLeft >= 0 && l.formRight <= width + 0.5, what);
+    // The whole form on the screen, in portrait and landscape.
+    assert.ok(l.formLeft >= 0 && l.formRight <= width + 0.5 && l.formBottom <= height + 0.5, what);
     // The canvas has a device pixel for each pixel on the screen.
     assert.deepEqual(l.canvas, [Math.round(500 * density * l.scale), Math.round(408 * density * l.scale)], what);
     // The field is the model's, drawn to scale: the red car's outline where

@@ -48,6 +48,7 @@ test("the arrangement of phones, tablets, Chromebooks and projectors", () => {
     [360, 640, false, 0.5, 0.6, 1],
     [390, 844, false, 0.6, 0.7, 1],
     [820, 1180, false, 1.25, 1.5, 1],
+    [844, 390, false, 0.5, 0.8, 1], // a phone in landscape: the whole form in its height
     [1180, 820, true, 1, 1, 1],
     [1280, 800, true, 1.25, 1.25, 1],
     [1920, 1080, true, 2, 2, 1.25],
