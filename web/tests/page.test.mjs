@@ -69,7 +69,10 @@ test("a bad text gives the model's exact message beside its box, and the red mar
     outline: getComputedStyle(document.getElementById("Edit8")).outlineColor,
   }));
   assert.deepEqual(report, { bubble: message, marked: true, title: message, others: ["Edit8"], outline: "rgb(224, 0, 0)" });
-  if (Shots) await page.screenshot({ path: `${Shots}/web-bad-text.png`, clip: { x: 0, y: 0, width: 600, height: 430 } });
+  if (Shots) {
+    const form = await (await page.$("#TForm1")).boundingBox();
+    await page.screenshot({ path: `${Shots}/web-bad-text.png`, clip: { x: 0, y: form.y - 8, width: 600, height: 430 } });
+  }
   // The next failing read of the same text brings no new message.
   await page.evaluate(() => document.getElementById("bubble-6").remove());
   await press(page, ".", 5);
