@@ -97,7 +97,7 @@ export class Narrator {
 
   update(panels: boolean, now = false): void {
     const presenting = document.documentElement.classList.contains("presenting");
-    this.figures.hidden = !presenting;
+    if (!presenting && !panels) return;
     const f = sceneFigures(this.page.run);
     if (presenting) this.showFigures(f);
     if (!panels) return;

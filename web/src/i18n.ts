@@ -92,11 +92,17 @@ export function tr(source: string, ...args: Array<string | number>): string {
 // it: 1234.5 is "1,234.5" in English, "1.234,5" in German, "1 234,5" in
 // French.
 export function number(value: number, digits = 0): string {
-  return new Intl.NumberFormat(current, {
-    minimumFractionDigits: digits,
-    maximumFractionDigits: digits,
-  }).format(value);
+  // A formatter is costly to make and the page writes numbers 20 times a
+  // second: one per language and number of decimals.
+  const key = `${current}/${digits}`;
+  let format = formats.get(key);
+  if (!format) {
+    format = new Intl.NumberFormat(current, { minimumFractionDigits: digits, maximumFractionDigits: digits });
+    formats.set(key, format);
+  }
+  return format.format(value);
 }
+const formats = new Map<string, Intl.NumberFormat>();
 
 // The texts of index.html: an element with data-tr has its text content
 // translated, with data-tr-attrs="title aria-label" those attributes. The

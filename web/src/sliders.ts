@@ -104,7 +104,9 @@ export class Sliders {
       input.addEventListener("input", () => this.update());
       this.rows.push({ box: setting.box, range, slider, value, span, note, problem, label: setting.label });
     }
-    page.drawn.push(() => this.update());
+    // With the panels: twice a second while the traffic runs (a scenario's
+    // timeline may type into a box), at once after a step or a pause.
+    page.drawn.push((panels) => panels && this.update());
     onLanguageChange(() => this.update());
     this.update();
   }
