@@ -73,9 +73,10 @@ TEST(SeedsTest, CrowdedSeedsAreThoseCloserThanARunsDraws)
         const TSeedCrowding crowding = SeedCrowding(seeds, c.Draws);
         EXPECT_EQ(crowding.Crowded, c.Crowded) << c.Seeds << " seeds, " << c.Draws << " draws";
         EXPECT_EQ(crowding.Distance, c.Distance) << c.Seeds;
-        if (c.Seeds > 1)
+        if (c.Seeds > 1) {
             EXPECT_EQ(GeneratorJump(SeedStart(crowding.First), crowding.Distance), SeedStart(crowding.Second))
                 << c.Seeds;
+        }
     }
     // A list: seeds k and k + 1 lie 2^32 - SeedStep draws apart.
     const TSeedCrowding pair = SeedCrowding({7, 8}, 1);

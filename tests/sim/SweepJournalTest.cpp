@@ -99,10 +99,11 @@ TEST_P(JournalTest, KeepsEveryFinishedRunForResume)
     // The second signal to arrive ends it: SIGINT or SIGTERM, as they
     // happen to come.
     const int second = WTERMSIG(status);
-    if (end.How == std::string("SIGKILL"))
+    if (end.How == std::string("SIGKILL")) {
         EXPECT_EQ(second, SIGKILL);
-    else
+    } else {
         EXPECT_TRUE(second == SIGINT || second == SIGTERM) << second;
+    }
     ASSERT_FALSE(fs::exists(runs));
     const std::size_t kept = Lines(journal) - 1;
     ASSERT_GE(kept, 20u);
