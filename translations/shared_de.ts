@@ -1,51 +1,42 @@
 <?xml version="1.0" encoding="utf-8"?>
 <!DOCTYPE TS>
-<TS version="2.1" language="de_DE">
+<TS version="2.1" language="de_DE" sourcelanguage="en">
 <context>
     <name>Shared</name>
     <message>
-        <source>Min Speed</source>
-        <translation>Mindestgeschwindigkeit</translation>
+        <source>through</source>
+        <comment>a car that keeps to the main road</comment>
+        <translation>geradeaus</translation>
     </message>
     <message>
-        <source>Max Speed</source>
-        <translation>Höchstgeschwindigkeit</translation>
+        <source>turning</source>
+        <comment>a car that turns off onto the branch road</comment>
+        <translation>abbiegend</translation>
     </message>
     <message>
-        <source>turn &gt; (0-100%)</source>
-        <translation>Abbiegen &gt; (0-100%)</translation>
+        <source>free acceleration</source>
+        <comment>a rule of the traffic step</comment>
+        <translation>freie Beschleunigung</translation>
     </message>
     <message>
-        <source>min interval</source>
-        <translation>Mindestabstand</translation>
+        <source>follow blend</source>
+        <comment>a rule of the traffic step</comment>
+        <translation>Angleichen beim Folgen</translation>
     </message>
     <message>
-        <source>min group</source>
-        <translation>Mindestgruppe</translation>
+        <source>held to the leader's speed</source>
+        <comment>a rule of the traffic step</comment>
+        <translation>auf das Tempo des Vordermanns gehalten</translation>
     </message>
     <message>
-        <source>red car speed</source>
-        <translation>Geschwindigkeit des roten Autos</translation>
+        <source>junction braking</source>
+        <comment>a rule of the traffic step</comment>
+        <translation>Bremsen vor der Abzweigung</translation>
     </message>
     <message>
-        <source>car number</source>
-        <translation>Autonummer</translation>
-    </message>
-    <message>
-        <source>car per hour</source>
-        <translation>Autos je Stunde</translation>
-    </message>
-    <message>
-        <source>km/h</source>
-        <translation>km/h</translation>
-    </message>
-    <message>
-        <source>px</source>
-        <translation>px</translation>
-    </message>
-    <message>
-        <source>%</source>
-        <translation>%</translation>
+        <source>released by a turning leader</source>
+        <comment>a rule of the traffic step</comment>
+        <translation>freigegeben durch abbiegenden Vordermann</translation>
     </message>
 </context>
 </TS>

@@ -1,51 +1,42 @@
 <?xml version="1.0" encoding="utf-8"?>
 <!DOCTYPE TS>
-<TS version="2.1" language="es_ES">
+<TS version="2.1" language="es_ES" sourcelanguage="en">
 <context>
     <name>Shared</name>
     <message>
-        <source>Min Speed</source>
-        <translation>Velocidad mín.</translation>
+        <source>through</source>
+        <comment>a car that keeps to the main road</comment>
+        <translation>recto</translation>
     </message>
     <message>
-        <source>Max Speed</source>
-        <translation>Velocidad máx.</translation>
+        <source>turning</source>
+        <comment>a car that turns off onto the branch road</comment>
+        <translation>que gira</translation>
     </message>
     <message>
-        <source>turn &gt; (0-100%)</source>
-        <translation>giro &gt; (0-100%)</translation>
+        <source>free acceleration</source>
+        <comment>a rule of the traffic step</comment>
+        <translation>aceleración libre</translation>
     </message>
     <message>
-        <source>min interval</source>
-        <translation>intervalo mín.</translation>
+        <source>follow blend</source>
+        <comment>a rule of the traffic step</comment>
+        <translation>ajuste al seguir</translation>
     </message>
     <message>
-        <source>min group</source>
-        <translation>grupo mín.</translation>
+        <source>held to the leader's speed</source>
+        <comment>a rule of the traffic step</comment>
+        <translation>limitado a la velocidad del coche de delante</translation>
     </message>
     <message>
-        <source>red car speed</source>
-        <translation>velocidad del coche rojo</translation>
+        <source>junction braking</source>
+        <comment>a rule of the traffic step</comment>
+        <translation>frenado antes del cruce</translation>
     </message>
     <message>
-        <source>car number</source>
-        <translation>número de coche</translation>
-    </message>
-    <message>
-        <source>car per hour</source>
-        <translation>coches por hora</translation>
-    </message>
-    <message>
-        <source>km/h</source>
-        <translation>km/h</translation>
-    </message>
-    <message>
-        <source>px</source>
-        <translation>px</translation>
-    </message>
-    <message>
-        <source>%</source>
-        <translation>%</translation>
+        <source>released by a turning leader</source>
+        <comment>a rule of the traffic step</comment>
+        <translation>liberado por un coche de delante que gira</translation>
     </message>
 </context>
 </TS>

@@ -1,51 +1,42 @@
 <?xml version="1.0" encoding="utf-8"?>
 <!DOCTYPE TS>
-<TS version="2.1" language="fr_FR">
+<TS version="2.1" language="fr_FR" sourcelanguage="en">
 <context>
     <name>Shared</name>
     <message>
-        <source>Min Speed</source>
-        <translation>Vitesse min.</translation>
+        <source>through</source>
+        <comment>a car that keeps to the main road</comment>
+        <translation>tout droit</translation>
     </message>
     <message>
-        <source>Max Speed</source>
-        <translation>Vitesse max.</translation>
+        <source>turning</source>
+        <comment>a car that turns off onto the branch road</comment>
+        <translation>qui tourne</translation>
     </message>
     <message>
-        <source>turn &gt; (0-100%)</source>
-        <translation>virage &gt; (0-100%)</translation>
+        <source>free acceleration</source>
+        <comment>a rule of the traffic step</comment>
+        <translation>accélération libre</translation>
     </message>
     <message>
-        <source>min interval</source>
-        <translation>intervalle min.</translation>
+        <source>follow blend</source>
+        <comment>a rule of the traffic step</comment>
+        <translation>fondu de suivi</translation>
     </message>
     <message>
-        <source>min group</source>
-        <translation>groupe min.</translation>
+        <source>held to the leader's speed</source>
+        <comment>a rule of the traffic step</comment>
+        <translation>tenue à la vitesse du meneur</translation>
     </message>
     <message>
-        <source>red car speed</source>
-        <translation>vitesse de la voiture rouge</translation>
+        <source>junction braking</source>
+        <comment>a rule of the traffic step</comment>
+        <translation>freinage avant l'embranchement</translation>
     </message>
     <message>
-        <source>car number</source>
-        <translation>numéro de voiture</translation>
-    </message>
-    <message>
-        <source>car per hour</source>
-        <translation>voitures par heure</translation>
-    </message>
-    <message>
-        <source>km/h</source>
-        <translation>km/h</translation>
-    </message>
-    <message>
-        <source>px</source>
-        <translation>px</translation>
-    </message>
-    <message>
-        <source>%</source>
-        <translation>%</translation>
+        <source>released by a turning leader</source>
+        <comment>a rule of the traffic step</comment>
+        <translation>libérée par un meneur qui tourne</translation>
     </message>
 </context>
 </TS>

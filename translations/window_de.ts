@@ -114,26 +114,6 @@ Version %3
         <translation>abzweigende Straße</translation>
     </message>
     <message>
-        <source>free acceleration</source>
-        <translation>freie Beschleunigung</translation>
-    </message>
-    <message>
-        <source>follow blend</source>
-        <translation>Angleichen an das Vorderauto</translation>
-    </message>
-    <message>
-        <source>held to the leader&apos;s speed</source>
-        <translation>auf die Geschwindigkeit des Vorderautos gehalten</translation>
-    </message>
-    <message>
-        <source>junction braking</source>
-        <translation>Bremsen vor der Einmündung</translation>
-    </message>
-    <message>
-        <source>released by a turning leader</source>
-        <translation>freigegeben von einem abbiegenden Vorderauto</translation>
-    </message>
-    <message>
         <source>Copy</source>
         <translation>Kopieren</translation>
     </message>
@@ -491,14 +471,6 @@ Version %3
         <translation>rotes Auto</translation>
     </message>
     <message>
-        <source>through</source>
-        <translation>durchfahrend</translation>
-    </message>
-    <message>
-        <source>turning</source>
-        <translation>abbiegend</translation>
-    </message>
-    <message>
         <source>Junction traffic: presentation</source>
         <translation>Junction traffic: Präsentation</translation>
     </message>
@@ -582,6 +554,53 @@ Version %3
     <message>
         <source>Car %1 is drawn bold.</source>
         <translation>Auto %1 ist fett gezeichnet.</translation>
+    </message>
+</context>
+<context>
+    <name>TWindowTexts</name>
+    <message>
+        <source>Min Speed</source>
+        <translation>Mindestgeschwindigkeit</translation>
+    </message>
+    <message>
+        <source>Max Speed</source>
+        <translation>Höchstgeschwindigkeit</translation>
+    </message>
+    <message>
+        <source>turn &gt; (0-100%)</source>
+        <translation>Abbiegen &gt; (0-100%)</translation>
+    </message>
+    <message>
+        <source>min interval</source>
+        <translation>Mindestabstand</translation>
+    </message>
+    <message>
+        <source>min group</source>
+        <translation>Mindestgruppe</translation>
+    </message>
+    <message>
+        <source>red car speed</source>
+        <translation>Geschwindigkeit des roten Autos</translation>
+    </message>
+    <message>
+        <source>car number</source>
+        <translation>Autonummer</translation>
+    </message>
+    <message>
+        <source>car per hour</source>
+        <translation>Autos je Stunde</translation>
+    </message>
+    <message>
+        <source>km/h</source>
+        <translation>km/h</translation>
+    </message>
+    <message>
+        <source>px</source>
+        <translation>px</translation>
+    </message>
+    <message>
+        <source>%</source>
+        <translation>%</translation>
     </message>
 </context>
 <context>

@@ -114,26 +114,6 @@ Versión %3
         <translation>carretera secundaria</translation>
     </message>
     <message>
-        <source>free acceleration</source>
-        <translation>aceleración libre</translation>
-    </message>
-    <message>
-        <source>follow blend</source>
-        <translation>ajuste al coche delantero</translation>
-    </message>
-    <message>
-        <source>held to the leader&apos;s speed</source>
-        <translation>limitada a la velocidad del coche delantero</translation>
-    </message>
-    <message>
-        <source>junction braking</source>
-        <translation>frenada antes del cruce</translation>
-    </message>
-    <message>
-        <source>released by a turning leader</source>
-        <translation>liberada por un coche delantero que gira</translation>
-    </message>
-    <message>
         <source>Copy</source>
         <translation>Copiar</translation>
     </message>
@@ -491,14 +471,6 @@ Versión %3
         <translation>coche rojo</translation>
     </message>
     <message>
-        <source>through</source>
-        <translation>sigue recto</translation>
-    </message>
-    <message>
-        <source>turning</source>
-        <translation>gira</translation>
-    </message>
-    <message>
         <source>Junction traffic: presentation</source>
         <translation>Junction traffic: presentación</translation>
     </message>
@@ -582,6 +554,53 @@ Versión %3
     <message>
         <source>Car %1 is drawn bold.</source>
         <translation>El coche %1 se dibuja en negrita.</translation>
+    </message>
+</context>
+<context>
+    <name>TWindowTexts</name>
+    <message>
+        <source>Min Speed</source>
+        <translation>Velocidad mín.</translation>
+    </message>
+    <message>
+        <source>Max Speed</source>
+        <translation>Velocidad máx.</translation>
+    </message>
+    <message>
+        <source>turn &gt; (0-100%)</source>
+        <translation>giro &gt; (0-100%)</translation>
+    </message>
+    <message>
+        <source>min interval</source>
+        <translation>intervalo mín.</translation>
+    </message>
+    <message>
+        <source>min group</source>
+        <translation>grupo mín.</translation>
+    </message>
+    <message>
+        <source>red car speed</source>
+        <translation>velocidad del coche rojo</translation>
+    </message>
+    <message>
+        <source>car number</source>
+        <translation>número de coche</translation>
+    </message>
+    <message>
+        <source>car per hour</source>
+        <translation>coches por hora</translation>
+    </message>
+    <message>
+        <source>km/h</source>
+        <translation>km/h</translation>
+    </message>
+    <message>
+        <source>px</source>
+        <translation>px</translation>
+    </message>
+    <message>
+        <source>%</source>
+        <translation>%</translation>
     </message>
 </context>
 <context>

@@ -114,26 +114,6 @@ Version %3
         <translation>route secondaire</translation>
     </message>
     <message>
-        <source>free acceleration</source>
-        <translation>accélération libre</translation>
-    </message>
-    <message>
-        <source>follow blend</source>
-        <translation>alignement sur le meneur</translation>
-    </message>
-    <message>
-        <source>held to the leader&apos;s speed</source>
-        <translation>limitée à la vitesse du meneur</translation>
-    </message>
-    <message>
-        <source>junction braking</source>
-        <translation>freinage avant la bifurcation</translation>
-    </message>
-    <message>
-        <source>released by a turning leader</source>
-        <translation>libérée par un meneur qui tourne</translation>
-    </message>
-    <message>
         <source>Copy</source>
         <translation>Copier</translation>
     </message>
@@ -491,14 +471,6 @@ Version %3
         <translation>voiture rouge</translation>
     </message>
     <message>
-        <source>through</source>
-        <translation>continue</translation>
-    </message>
-    <message>
-        <source>turning</source>
-        <translation>tourne</translation>
-    </message>
-    <message>
         <source>Junction traffic: presentation</source>
         <translation>Junction traffic : présentation</translation>
     </message>
@@ -582,6 +554,53 @@ Version %3
     <message>
         <source>Car %1 is drawn bold.</source>
         <translation>La voiture %1 est tracée en gras.</translation>
+    </message>
+</context>
+<context>
+    <name>TWindowTexts</name>
+    <message>
+        <source>Min Speed</source>
+        <translation>Vitesse min.</translation>
+    </message>
+    <message>
+        <source>Max Speed</source>
+        <translation>Vitesse max.</translation>
+    </message>
+    <message>
+        <source>turn &gt; (0-100%)</source>
+        <translation>virage &gt; (0-100%)</translation>
+    </message>
+    <message>
+        <source>min interval</source>
+        <translation>intervalle min.</translation>
+    </message>
+    <message>
+        <source>min group</source>
+        <translation>groupe min.</translation>
+    </message>
+    <message>
+        <source>red car speed</source>
+        <translation>vitesse de la voiture rouge</translation>
+    </message>
+    <message>
+        <source>car number</source>
+        <translation>numéro de voiture</translation>
+    </message>
+    <message>
+        <source>car per hour</source>
+        <translation>voitures par heure</translation>
+    </message>
+    <message>
+        <source>km/h</source>
+        <translation>km/h</translation>
+    </message>
+    <message>
+        <source>px</source>
+        <translation>px</translation>
+    </message>
+    <message>
+        <source>%</source>
+        <translation>%</translation>
     </message>
 </context>
 <context>

@@ -6,34 +6,34 @@ namespace junction {
 
 QString SharedText(TSharedText text)
 {
-    // Only this file holds the texts of the context "Shared", so that the
-    // window's own catalogue does not list them a second time.
-    const char* source = "";
+    // Only this file holds the texts of the context "Shared", the texts the
+    // page shows too, so that the window's own catalogue does not list them
+    // a second time; the window's others are WindowText's.
     switch (text) {
-    case TSharedText::MinSpeed: source = QT_TRANSLATE_NOOP("Shared", "Min Speed"); break;
-    case TSharedText::MaxSpeed: source = QT_TRANSLATE_NOOP("Shared", "Max Speed"); break;
-    case TSharedText::Turn: source = QT_TRANSLATE_NOOP("Shared", "turn > (0-100%)"); break;
-    case TSharedText::MinInterval: source = QT_TRANSLATE_NOOP("Shared", "min interval"); break;
-    case TSharedText::MinGroup: source = QT_TRANSLATE_NOOP("Shared", "min group"); break;
-    case TSharedText::RedCarSpeed: source = QT_TRANSLATE_NOOP("Shared", "red car speed"); break;
-    case TSharedText::CarNumber: source = QT_TRANSLATE_NOOP("Shared", "car number"); break;
-    case TSharedText::CarPerHour: source = QT_TRANSLATE_NOOP("Shared", "car per hour"); break;
-    case TSharedText::Kmh: source = QT_TRANSLATE_NOOP("Shared", "km/h"); break;
-    case TSharedText::Pixels: source = QT_TRANSLATE_NOOP("Shared", "px"); break;
-    case TSharedText::Percent: source = QT_TRANSLATE_NOOP("Shared", "%"); break;
+    case TSharedText::Through:
+        return QCoreApplication::translate("Shared", "through", "a car that keeps to the main road");
+    case TSharedText::Turning:
+        return QCoreApplication::translate("Shared", "turning", "a car that turns off onto the branch road");
+    default: break;
     }
-    return QCoreApplication::translate("Shared", source);
+    return WindowText(text);
 }
 
-QString SharedSettingLabel(TBox box)
+QString SharedSpeedRule(TSpeedRule rule)
 {
-    switch (box) {
-    case TBox::Edit3: return SharedText(TSharedText::MinSpeed);
-    case TBox::Edit4: return SharedText(TSharedText::MaxSpeed);
-    case TBox::Edit5: return SharedText(TSharedText::Turn);
-    case TBox::Edit7: return SharedText(TSharedText::MinInterval);
-    case TBox::Edit8: return SharedText(TSharedText::MinGroup);
-    default: break;
+    // As the page names them.
+    switch (rule) {
+    case TSpeedRule::FreeAcceleration:
+        return QCoreApplication::translate("Shared", "free acceleration", "a rule of the traffic step");
+    case TSpeedRule::FollowBlend:
+        return QCoreApplication::translate("Shared", "follow blend", "a rule of the traffic step");
+    case TSpeedRule::LeaderClamp:
+        return QCoreApplication::translate("Shared", "held to the leader's speed", "a rule of the traffic step");
+    case TSpeedRule::JunctionBraking:
+        return QCoreApplication::translate("Shared", "junction braking", "a rule of the traffic step");
+    case TSpeedRule::TurnRelease:
+        return QCoreApplication::translate("Shared", "released by a turning leader", "a rule of the traffic step");
+    case TSpeedRule::None: break;
     }
     return {};
 }

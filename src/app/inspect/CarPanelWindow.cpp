@@ -1,6 +1,7 @@
 #include "app/inspect/CarPanelWindow.h"
 
 #include "app/form/ScreenLocale.h"
+#include "app/SharedTexts.h"
 #include "measure/Units.h"
 #include "traffic/StepRules.h"
 
@@ -68,15 +69,8 @@ QString LeavingText(measure::TLeaving how)
 
 QString SpeedRuleText(TSpeedRule rule)
 {
-    switch (rule) {
-    case TSpeedRule::FreeAcceleration: return QCoreApplication::translate("TCarPanelWindow", "free acceleration");
-    case TSpeedRule::FollowBlend: return QCoreApplication::translate("TCarPanelWindow", "follow blend");
-    case TSpeedRule::LeaderClamp: return QCoreApplication::translate("TCarPanelWindow", "held to the leader's speed");
-    case TSpeedRule::JunctionBraking: return QCoreApplication::translate("TCarPanelWindow", "junction braking");
-    case TSpeedRule::TurnRelease: return QCoreApplication::translate("TCarPanelWindow", "released by a turning leader");
-    case TSpeedRule::None: break;
-    }
-    return QCoreApplication::translate("TCarPanelWindow", "none");
+    const QString text = SharedSpeedRule(rule);
+    return text.isEmpty() ? QCoreApplication::translate("TCarPanelWindow", "none") : text;
 }
 
 TSpeedSparkline::TSpeedSparkline(QWidget* parent) : QWidget(parent)

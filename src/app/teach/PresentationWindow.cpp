@@ -69,9 +69,8 @@ QFont TimeFont(int text) { return PixelFont(static_cast<int>(text * 1.4)); }
 // The legend's names of the cars' colours.
 std::array<QString, 3> LegendNames()
 {
-    return {QCoreApplication::translate("TPresentationWindow", "red car"),
-            QCoreApplication::translate("TPresentationWindow", "through"),
-            QCoreApplication::translate("TPresentationWindow", "turning")};
+    return {QCoreApplication::translate("TPresentationWindow", "red car"), SharedText(TSharedText::Through),
+            SharedText(TSharedText::Turning)};
 }
 
 }  // namespace
