@@ -247,6 +247,10 @@ QString TPresentationWindow::SpokenText() const
     if (Paused)
         parts << tr("paused");
     parts.removeAll(QString());
+    // One full stop between the parts, whether or not a part has its own.
+    for (QString& part : parts)
+        while (part.endsWith(QLatin1Char('.')))
+            part.chop(1);
     return parts.join(QStringLiteral(". ")) + QLatin1Char('.');
 }
 
