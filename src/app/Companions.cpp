@@ -19,7 +19,7 @@
 #include "app/inspect/SpaceTimeFeed.h"
 #include "app/inspect/SpaceTimeWindow.h"
 #include "app/Scenarios.h"
-#include "app/SharedTexts.h"
+#include "app/form/SharedTexts.h"
 #include "app/teach/CompareWindow.h"
 #include "app/teach/PresentationWindow.h"
 #include "measure/CarFigures.h"

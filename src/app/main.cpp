@@ -4,7 +4,7 @@
 #include "app/Scenarios.h"
 #include "app/StartupReport.h"
 #include "app/TerminationSignal.h"
-#include "app/Translations.h"
+#include "app/form/Translations.h"
 #include "Version.h"
 
 #include <QApplication>

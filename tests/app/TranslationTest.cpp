@@ -18,7 +18,7 @@
 #include "app/Scenarios.h"
 #include "app/teach/CompareWindow.h"
 #include "app/teach/PresentationWindow.h"
-#include "app/Translations.h"
+#include "app/form/Translations.h"
 #include "ShownForm.h"
 
 #include <QAbstractButton>

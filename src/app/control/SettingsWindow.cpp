@@ -1,6 +1,6 @@
 #include "app/control/SettingsWindow.h"
 
-#include "app/SharedTexts.h"
+#include "app/form/SharedTexts.h"
 
 #include <QCoreApplication>
 #include <QGridLayout>

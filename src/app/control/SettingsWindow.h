@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/SharedTexts.h"
+#include "app/form/SharedTexts.h"
 #include "traffic/Boxes.h"
 
 #include <QLocale>

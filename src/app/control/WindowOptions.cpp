@@ -1,7 +1,7 @@
 #include "app/control/WindowOptions.h"
 
 #include "app/control/RunSpeed.h"
-#include "app/Translations.h"
+#include "app/form/Translations.h"
 #include "run/SettingNames.h"
 
 #include <QCommandLineOption>

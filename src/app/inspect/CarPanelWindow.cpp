@@ -1,7 +1,7 @@
 #include "app/inspect/CarPanelWindow.h"
 
 #include "app/form/ScreenLocale.h"
-#include "app/SharedTexts.h"
+#include "app/form/SharedTexts.h"
 #include "measure/Units.h"
 #include "traffic/StepRules.h"
 

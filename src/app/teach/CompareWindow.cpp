@@ -1,7 +1,7 @@
 #include "app/teach/CompareWindow.h"
 
 #include "app/form/ScreenLocale.h"
-#include "app/SharedTexts.h"
+#include "app/form/SharedTexts.h"
 
 #include "app/control/RunControl.h"
 #include "app/control/SimCommandText.h"

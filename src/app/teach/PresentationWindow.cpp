@@ -1,7 +1,7 @@
 #include "app/teach/PresentationWindow.h"
 
 #include "app/inspect/OverlayPalette.h"
-#include "app/SharedTexts.h"
+#include "app/form/SharedTexts.h"
 #include "render/CarSprite.h"
 #include "render/FramePainter.h"
 

@@ -1,4 +1,4 @@
-#include "app/Translations.h"
+#include "app/form/Translations.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -50,8 +50,8 @@ QString InstallTranslations(QCoreApplication& application, const QString& langua
         return chosen;
     const QString qtFolder = QLibraryInfo::path(QLibraryInfo::TranslationsPath);
     const QList<std::pair<QString, QString>> catalogues{{QStringLiteral("window_"), Folder},
-                                                         {QStringLiteral("shared_"), Folder},
-                                                         {QStringLiteral("qtbase_"), qtFolder}};
+                                                        {QStringLiteral("shared_"), Folder},
+                                                        {QStringLiteral("qtbase_"), qtFolder}};
     for (const auto& [prefix, folder] : catalogues) {
         auto* translator = new QTranslator(&application);
         if (translator->load(prefix + chosen, folder))

@@ -1,4 +1,4 @@
-#include "app/SharedTexts.h"
+#include "app/form/SharedTexts.h"
 
 #include <QCoreApplication>
 
