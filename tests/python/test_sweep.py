@@ -103,10 +103,12 @@ def test_refused_sweeps(sim):
     assert done.returncode == 2
     with pytest.raises(junction.SettingError) as raised:
         junction.sweep(grid={"min_group": [1, 1.5, 2]}, seeds=1, ticks=10)
-    assert done.stderr == "junction-sim: " + str(raised.value) + "\n"
+    # junction-sim's line, its --sweep named as the argument grid.
+    assert str(raised.value) == "grid min-group: '1.5' is not a valid integer value."
+    assert done.stderr == "junction-sim: --sweep" + str(raised.value)[len("grid"):] + "\n"
     with pytest.raises(ValueError, match="not a setting"):
         junction.sweep(grid={"speed": [1]}, seeds=1, ticks=10)
     with pytest.raises(ValueError, match="no values"):
         junction.sweep(grid={"turn": []}, seeds=1, ticks=10)
-    with pytest.raises(ValueError, match="--detector"):
+    with pytest.raises(ValueError, match="^detectors: "):
         junction.sweep(grid={"turn": [1]}, seeds=1, ticks=10, detectors=["main:400", "main:4e2"])
