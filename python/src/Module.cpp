@@ -160,7 +160,7 @@ TBox SettingBox(const std::string& name) { return experiment::SettingBoxes[Setti
 std::string NumberText(double number, const std::string& separator, const std::string& name)
 {
     if (!std::isfinite(number))
-        throw py::value_error(name + ": a box text cannot be " + py::str(py::float_(number)).cast<std::string>());
+        throw py::value_error(name + ": " + py::repr(py::float_(number)).cast<std::string>() + " is not a finite number");
     std::string text = experiment::ShortestDecimal(number);
     if (const auto moved = TextForSeparator(text, ".", separator))
         text = *moved;
