@@ -5,6 +5,8 @@ from typing import Any, Dict, Iterable, List, Literal, Mapping, Optional, Sequen
 
 import numpy
 import numpy.typing
+# Debian has no type stubs for pandas: mypy takes a DataFrame as Any there
+# with ignore_missing_imports for pandas (see doc/python.md).
 import pandas
 
 __version__: str
@@ -18,7 +20,6 @@ _Text = Union[str, _Int, numpy.floating[Any], float]
 _Path = Union[str, "os.PathLike[str]"]
 _Rows = numpy.typing.NDArray[numpy.void]
 _Floats = numpy.typing.NDArray[numpy.float64]
-_Number = Union[float, _Floats]
 
 class _SetItem(TypedDict):
     tick: _Int
@@ -81,9 +82,10 @@ class Run:
     @overload
     def step(self, n: _Int = 1, *, strict: bool = False, trace: Literal[False] = False) -> None: ...
     @overload
-    def step(self, n: _Int = 1, *, strict: bool = False, trace: Literal[True]) -> _Rows: ...
-    def step(self, n: _Int = 1, *, strict: bool = False, trace: bool = False) -> Optional[_Rows]:
+    def step(self, n: _Int = 1, *, strict: bool = False, trace: Literal[True]) -> _Rows:
         """Runs n ticks with the GIL released; with trace=True returns every tick's cars (a tick field first)."""
+    @overload
+    def step(self, n: _Int = 1, *, strict: bool = False, trace: bool = False) -> Optional[_Rows]: ...
     def trajectory(self, n: _Int, *, strict: bool = False) -> _Rows:
         """Runs n ticks and returns their cars: step(n, trace=True)."""
     def trajectory_frame(self, n: _Int, *, strict: bool = False) -> pandas.DataFrame:
@@ -157,20 +159,17 @@ def to_frame(rows: _Rows) -> pandas.DataFrame:
 @overload
 def kmh(pixels_per_tick: float) -> float: ...
 @overload
-def kmh(pixels_per_tick: _Floats) -> _Floats: ...
-def kmh(pixels_per_tick: _Number) -> _Number:
+def kmh(pixels_per_tick: _Floats) -> _Floats:
     """A speed in pixels per tick in km/h."""
 
 @overload
 def metres(pixels: float) -> float: ...
 @overload
-def metres(pixels: _Floats) -> _Floats: ...
-def metres(pixels: _Number) -> _Number:
+def metres(pixels: _Floats) -> _Floats:
     """A length in pixels in metres."""
 
 @overload
 def seconds(ticks: float) -> float: ...
 @overload
-def seconds(ticks: numpy.typing.NDArray[Any]) -> _Floats: ...
-def seconds(ticks: Union[float, numpy.typing.NDArray[Any]]) -> _Number:
+def seconds(ticks: numpy.typing.NDArray[Any]) -> _Floats:
     """Ticks in seconds."""
