@@ -260,7 +260,12 @@ py::object Step(TRunHandle& handle, const py::object& n, bool strict, bool trace
     handle.Busy.store(true);
     std::optional<TTickError> failure;
     bool interrupted = false;
-    std::vector<char> rows;
+    TTraceRows rows;
+    // Room for a full road every tick, up to 16 Mi rows (768 MiB, which the
+    // kernel gives only as it is written); beyond that the block grows.
+    if (trace)
+        rows.Reserve(static_cast<std::size_t>(std::min<std::uint64_t>(std::min<std::uint64_t>(ticks, 1 << 24) * CarSlots,
+                                                                      std::uint64_t(1) << 24)));
     {
         py::gil_scoped_release release;
         std::uint64_t left = ticks;
@@ -288,10 +293,14 @@ py::object Step(TRunHandle& handle, const py::object& n, bool strict, bool trace
         RaiseSettingError(failure->Message, failure->Tick);
     if (!trace)
         return py::none();
-    py::array cars(CarDtype(true), std::vector<py::ssize_t>{static_cast<py::ssize_t>(rows.size() / TraceRowBytes)});
-    if (!rows.empty())
-        std::memcpy(cars.mutable_data(), rows.data(), rows.size());
-    return cars;
+    // The rows go to numpy as they are, their memory freed with the array.
+    const auto count = static_cast<py::ssize_t>(rows.Rows());
+    char* data = rows.Release();
+    if (data == nullptr)
+        return py::array(CarDtype(true), std::vector<py::ssize_t>{0});
+    const py::capsule owner(data, [](void* block) { std::free(block); });
+    return py::array(CarDtype(true), std::vector<py::ssize_t>{count},
+                     std::vector<py::ssize_t>{static_cast<py::ssize_t>(TraceRowBytes)}, data, owner);
 }
 
 py::array Cars(const TRunHandle& handle)

@@ -5,11 +5,17 @@
 #include "sim/outputs/PictureWriters.h"
 #include "sim/runner/Runner.h"
 
+#include <algorithm>
+#include <cstdint>
+#if defined(__linux__)
+#include <sys/mman.h>
+#endif
 #include <cmath>
 #include <cstring>
 #include <limits>
 #include <stdexcept>
 #include <string_view>
+#include <utility>
 
 namespace junction::python {
 
@@ -107,30 +113,85 @@ void TPythonRun::Observe()
         Model.AddObserver(NoteLog);
 }
 
-std::optional<TTickError> TPythonRun::Step(std::uint64_t ticks, bool strict, std::vector<char>* trace)
+namespace {
+
+// A long trace fills hundreds of megabytes of fresh memory, whose page faults
+// cost more than writing the rows: where the kernel has transparent huge
+// pages on request, the block asks for them (a hint; nothing changes where
+// it is refused).
+void AskForHugePages([[maybe_unused]] char* data, [[maybe_unused]] std::size_t bytes)
+{
+#if defined(__linux__) && defined(MADV_HUGEPAGE)
+    constexpr std::size_t Huge = std::size_t(2) << 20;
+    if (bytes < 2 * Huge)
+        return;
+    const auto start = (reinterpret_cast<std::uintptr_t>(data) + Huge - 1) & ~(Huge - 1);
+    const auto end = (reinterpret_cast<std::uintptr_t>(data) + bytes) & ~(Huge - 1);
+    if (end > start)
+        madvise(reinterpret_cast<void*>(start), end - start, MADV_HUGEPAGE);
+#endif
+}
+
+}  // namespace
+
+char* TTraceRows::Reserve(std::size_t rows)
+{
+    if (Count + rows > Capacity) {
+        const std::size_t capacity = std::max(Capacity * 2, Count + rows);
+        void* grown = std::realloc(Data, capacity * TraceRowBytes);
+        if (grown == nullptr)
+            throw std::bad_alloc();
+        Data = static_cast<char*>(grown);
+        Capacity = capacity;
+        AskForHugePages(Data, Capacity * TraceRowBytes);
+    }
+    return Data + Count * TraceRowBytes;
+}
+
+char* TTraceRows::Release()
+{
+    if (Count == 0)
+        return nullptr;
+    if (void* shrunk = std::realloc(Data, Count * TraceRowBytes))
+        Data = static_cast<char*>(shrunk);
+    char* data = std::exchange(Data, nullptr);
+    Count = Capacity = 0;
+    return data;
+}
+
+namespace {
+
+// Appends the occupied slots of state after tick to trace.
+void TraceTick(TTraceRows& trace, std::uint64_t tick, const TTrafficState& state)
+{
+    char* row = trace.Reserve(CarSlots);
+    std::size_t rows = 0;
+    for (int slot = 1; slot <= CarSlots; ++slot) {
+        const TCar& car = state.Cars[static_cast<std::size_t>(slot)];
+        if (car.Kind <= KindFree)
+            continue;
+        const std::int32_t ints[5] = {slot, car.Number, car.Kind, car.X, car.Y};
+        std::memcpy(row, &tick, 8);
+        std::memcpy(row + 8, ints, sizeof ints);
+        std::memcpy(row + 28, &car.Pos, 8);
+        std::memcpy(row + 36, &car.Speed, 8);
+        std::memcpy(row + 44, &car.Leader, 4);
+        row += TraceRowBytes;
+        ++rows;
+    }
+    trace.Added(rows);
+}
+
+}  // namespace
+
+std::optional<TTickError> TPythonRun::Step(std::uint64_t ticks, bool strict, TTraceRows* trace)
 {
     for (std::uint64_t i = 0; i < ticks; ++i) {
         if (!Model.Tick())
             FailedTicks.push_back({Model.CurrentTick(), Model.Error()});
         AfterTick();
-        if (trace != nullptr) {
-            const std::uint64_t tick = Model.CurrentTick();
-            const TTrafficState& state = Model.State();
-            for (int slot = 1; slot <= CarSlots; ++slot) {
-                const TCar& car = state.Cars[static_cast<std::size_t>(slot)];
-                if (car.Kind <= KindFree)
-                    continue;
-                const std::size_t at = trace->size();
-                trace->resize(at + TraceRowBytes);
-                char* row = trace->data() + at;
-                const std::int32_t ints[5] = {slot, car.Number, car.Kind, car.X, car.Y};
-                std::memcpy(row, &tick, 8);
-                std::memcpy(row + 8, ints, sizeof ints);
-                std::memcpy(row + 28, &car.Pos, 8);
-                std::memcpy(row + 36, &car.Speed, 8);
-                std::memcpy(row + 44, &car.Leader, 4);
-            }
-        }
+        if (trace != nullptr)
+            TraceTick(*trace, Model.CurrentTick(), Model.State());
         if (strict && Model.Failed())
             return FailedTicks.back();
     }

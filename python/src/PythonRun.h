@@ -7,6 +7,7 @@
 #include <QImage>
 
 #include <array>
+#include <cstdlib>
 #include <atomic>
 #include <cstdint>
 #include <memory>
@@ -56,6 +57,29 @@ struct TRunAction {
 // --trace writes a row. Packed as the module's numpy rows are.
 inline constexpr std::size_t TraceRowBytes = 48;
 
+// Trace rows in one block of memory from malloc, grown by realloc (which
+// moves the pages of a large block without copying them); Release hands the
+// block to its new owner, who frees it with std::free.
+class TTraceRows {
+public:
+    TTraceRows() = default;
+    TTraceRows(const TTraceRows&) = delete;
+    TTraceRows& operator=(const TTraceRows&) = delete;
+    ~TTraceRows() { std::free(Data); }
+
+    // Room for rows more rows. Raises std::bad_alloc when there is none.
+    char* Reserve(std::size_t rows);
+    void Added(std::size_t rows) { Count += rows; }
+    std::size_t Rows() const { return Count; }
+    // The block, shrunk to the rows; null for none. The rows are the caller's.
+    char* Release();
+
+private:
+    char* Data = nullptr;
+    std::size_t Count = 0;
+    std::size_t Capacity = 0;
+};
+
 // Where a run stands, all that it needs to go on tick for tick as it would
 // have: what a pickle holds of a run that measures nothing (see
 // TPythonRun::Point). Its size is that of the run's settings timeline, not
@@ -94,8 +118,8 @@ public:
 
     // Runs ticks ticks. With strict, stops after the first failed tick and
     // returns its error. With trace, appends every tick's occupied slots to
-    // it, TraceRowBytes a car.
-    std::optional<TTickError> Step(std::uint64_t ticks, bool strict, std::vector<char>* trace = nullptr);
+    // it, a row each.
+    std::optional<TTickError> Step(std::uint64_t ticks, bool strict, TTraceRows* trace = nullptr);
 
     // The text goes into the settings box as if typed, for the next tick.
     void SetText(TBox box, std::string_view text);

@@ -81,3 +81,17 @@ def test_pip_installs_the_clone_into_a_venv(clone):
     file, shown = probe(python, clone.parent, env)
     assert file.is_relative_to(clone.parent / "pip-venv")
     assert shown == expected()
+
+
+def test_cmake_leaves_the_module_out_for_a_python_without_numpy(tmp_path):
+    # A virtual environment that does not see Debian's packages has no numpy.
+    python = tmp_path / "bare" / "bin" / "python"
+    run(sys.executable, "-m", "venv", "--without-pip", tmp_path / "bare", cwd=tmp_path)
+    assert subprocess.run([python, "-c", "import numpy"], capture_output=True).returncode != 0
+    done = subprocess.run(["cmake", "-S", SOURCE, "-B", tmp_path / "build", f"-DPython3_EXECUTABLE={python}",
+                           "-DJUNCTION_BUILD_TESTS=OFF", "-DJUNCTION_BUILD_BENCH=OFF"],
+                          capture_output=True, text=True)
+    assert done.returncode == 0, done.stderr[-3000:]
+    said = [line for line in done.stdout.splitlines() if "Python module" in line]
+    assert said == [f"-- The Python module is not built: {python} has no numpy (Debian: python3-numpy)"]
+    assert "_junction" not in (tmp_path / "build" / "Makefile").read_text()
