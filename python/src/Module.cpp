@@ -759,11 +759,9 @@ py::tuple RunState(const TRunHandle& handle)
     return py::make_tuple(3, args, handle.Description, actions, texts, run.Tick());
 }
 
-void StepQuietly(TPythonRun& run, std::uint64_t ticks)
-{
-    py::gil_scoped_release release;
-    run.Step(ticks, false);
-}
+// Runs the ticks of a run being loaded, as step() runs them: Ctrl+C ends
+// the load with KeyboardInterrupt.
+void StepQuietly(TRunHandle& handle, std::uint64_t ticks) { Step(handle, py::int_(ticks), false, false); }
 
 std::unique_ptr<TRunHandle> RunFromState(const py::tuple& state)
 {
@@ -802,13 +800,13 @@ std::unique_ptr<TRunHandle> RunFromState(const py::tuple& state)
         TPythonRun& run = handle->Run;
         for (const py::handle item : state[3]) {
             const auto action = item.cast<py::tuple>();
-            StepQuietly(run, action[1].cast<std::uint64_t>() - run.Tick());
+            StepQuietly(*handle, action[1].cast<std::uint64_t>() - run.Tick());
             if (static_cast<TRunAction::TKind>(action[0].cast<int>()) == TRunAction::TKind::Detector)
                 run.AddDetector(action[2].cast<std::string>());
             else
                 run.Record(action[3].cast<std::uint64_t>());
         }
-        StepQuietly(run, state[5].cast<std::uint64_t>() - run.Tick());
+        StepQuietly(*handle, state[5].cast<std::uint64_t>() - run.Tick());
         const auto texts = state[4].cast<std::vector<std::string>>();
         for (std::size_t box = 0; box < BoxCount && box < texts.size(); ++box)
             run.SetText(static_cast<TBox>(box), texts[box]);
@@ -822,14 +820,14 @@ std::unique_ptr<TRunHandle> RunFromState(const py::tuple& state)
         TPythonRun& run = handle->Run;
         for (const py::handle item : state[2].cast<py::list>()) {
             const auto action = item.cast<py::tuple>();
-            StepQuietly(run, action[1].cast<std::uint64_t>() - run.Tick());
+            StepQuietly(*handle, action[1].cast<std::uint64_t>() - run.Tick());
             switch (action[0].cast<int>()) {
             case 0: run.SetText(static_cast<TBox>(action[2].cast<int>()), action[3].cast<std::string>()); break;
             case 1: run.AddDetector(action[3].cast<std::string>()); break;
             default: run.Record(action[4].cast<std::uint64_t>()); break;
             }
         }
-        StepQuietly(run, state[3].cast<std::uint64_t>() - run.Tick());
+        StepQuietly(*handle, state[3].cast<std::uint64_t>() - run.Tick());
         handle->Ticks.store(run.Tick());
         return handle;
     }
