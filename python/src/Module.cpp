@@ -6,9 +6,10 @@
 #include "experiment/Csv.h"
 #include "experiment/ExperimentError.h"
 #include "experiment/RunsTable.h"
-#include "experiment/Scenario.h"
-#include "experiment/SettingTexts.h"
-#include "experiment/Sweep.h"
+#include "run/DescriptionError.h"
+#include "run/ScenarioFile.h"
+#include "run/SettingTexts.h"
+#include "run/SweepAxis.h"
 #include "PythonRun.h"
 #include "PythonSweep.h"
 #include "measure/Units.h"
@@ -147,13 +148,13 @@ std::size_t SettingNamed(const std::string& name, const std::string& what)
     for (char& c : option)
         if (c == '_')
             c = '-';
-    const auto setting = experiment::SettingByOptionName(option);
+    const auto setting = SettingByOptionName(option);
     if (!setting)
-        throw py::value_error(what + "'" + name + "' is not a setting: " + experiment::SettingOptionNames());
+        throw py::value_error(what + "'" + name + "' is not a setting: " + SettingOptionNames());
     return *setting;
 }
 
-TBox SettingBox(const std::string& name) { return experiment::SettingBoxes[SettingNamed(name, "box: ")]; }
+TBox SettingBox(const std::string& name) { return SettingBoxes[SettingNamed(name, "box: ")]; }
 
 // A number's text as a box takes it: an int in decimal, a float as its
 // shortest plain decimal, with the run's decimal separator.
@@ -161,7 +162,7 @@ std::string NumberText(double number, const std::string& separator, const std::s
 {
     if (!std::isfinite(number))
         throw py::value_error(name + ": " + py::repr(py::float_(number)).cast<std::string>() + " is not a finite number");
-    std::string text = experiment::ShortestDecimal(number);
+    std::string text = ShortestDecimal(number);
     if (const auto moved = TextForSeparator(text, ".", separator))
         text = *moved;
     return text;
@@ -414,8 +415,8 @@ py::dict Texts(const TRunHandle& handle)
 {
     CheckIdle(handle);
     py::dict texts;
-    for (std::size_t i = 0; i < experiment::SettingCount; ++i)
-        texts[py::str(std::string(experiment::SettingKey(i)))] = handle.Run.Boxes()[experiment::SettingBoxes[i]];
+    for (std::size_t i = 0; i < SettingCount; ++i)
+        texts[py::str(std::string(SettingKey(i)))] = handle.Run.Boxes()[SettingBoxes[i]];
     return texts;
 }
 
@@ -464,8 +465,8 @@ const std::vector<std::string>& RunKeywords()
 {
     static const std::vector<std::string> keywords = [] {
         std::vector<std::string> names;
-        for (std::size_t i = 0; i < experiment::SettingCount; ++i)
-            names.emplace_back(experiment::SettingKey(i));
+        for (std::size_t i = 0; i < SettingCount; ++i)
+            names.emplace_back(SettingKey(i));
         for (const char* name : {"seed", "width", "height", "tick_ms", "clock_start", "decimal_separator", "set",
                                  "intervene", "detectors", "ticks", "description"})
             names.emplace_back(name);
@@ -559,10 +560,10 @@ std::vector<std::string> RunArguments(const py::dict& keywords, const std::strin
         separator = Text(get("decimal_separator"), "decimal_separator");
         args.insert(args.end(), {"--decimal-separator", separator});
     }
-    for (std::size_t i = 0; i < experiment::SettingCount; ++i) {
-        const std::string key(experiment::SettingKey(i));
+    for (std::size_t i = 0; i < SettingCount; ++i) {
+        const std::string key(SettingKey(i));
         if (given(key.c_str()))
-            args.insert(args.end(), {"--" + std::string(experiment::SettingOptionName(i)),
+            args.insert(args.end(), {"--" + std::string(SettingOptionName(i)),
                                      BoxText(get(key.c_str()), separator, key)});
     }
     const std::pair<const char*, const char*> numbers[] = {
@@ -576,7 +577,7 @@ std::vector<std::string> RunArguments(const py::dict& keywords, const std::strin
     if (given("set")) {
         for (const py::object& item : Items(get("set"), "set")) {
             const auto fields = Fields(item, "set", {"tick", "box", "text"}, 3);
-            const std::string box(experiment::SettingOptionName(SettingNamed(Text(fields[1], "set.box"), "set.box: ")));
+            const std::string box(SettingOptionName(SettingNamed(Text(fields[1], "set.box"), "set.box: ")));
             args.insert(args.end(), {"--set", IntText(Integer(fields[0], "set.tick")) + ":" + box
                                                   + "=" + BoxText(fields[2], separator, "set.text")});
         }
@@ -608,7 +609,8 @@ auto Refusing(TWork&& work)
         RaiseSettingError(PythonMessage(error.what()), std::nullopt);
     } catch (const sim::EUsageError& error) {
         throw py::value_error(PythonMessage(error.what()));
-    } catch (const experiment::EExperimentError& error) {
+    } catch (const EDescriptionError& error) {
+        // A scenario's and a study's refusals (experiment::EExperimentError is one).
         throw py::value_error(PythonMessage(error.what()));
     } catch (const std::invalid_argument& error) {
         throw py::value_error(error.what());
@@ -648,8 +650,7 @@ std::unique_ptr<TRunHandle> RunOfScenario(const py::object& path, const py::kwar
     }
     // The separator that the file's texts are read with, for the keywords'
     // numbers; the file is read by junction-sim's options, as --scenario.
-    const experiment::TScenario scenario =
-        Refusing([&] { return experiment::ReadScenarioFile(QString::fromStdString(file)); });
+    const TRunDescription scenario = Refusing([&] { return ReadScenarioFile(file); });
     std::vector<std::string> args{"--scenario", file};
     const auto more = RunArguments(keywords, "Run.from_scenario()", scenario.DecimalSeparator.value_or("."));
     args.insert(args.end(), more.begin(), more.end());
@@ -672,10 +673,10 @@ std::vector<std::string> ReplayArguments(const TPythonRun& run)
             break;
         }
     for (const TTypedText& text : run.PendingTexts()) {
-        const auto setting = std::find(std::begin(experiment::SettingBoxes), std::end(experiment::SettingBoxes), text.Box);
+        const auto setting = std::find(std::begin(SettingBoxes), std::end(SettingBoxes), text.Box);
         args.insert(args.end(), {"--set", std::to_string(text.Tick) + ":"
-                                              + std::string(experiment::SettingOptionName(static_cast<std::size_t>(
-                                                  setting - std::begin(experiment::SettingBoxes))))
+                                              + std::string(SettingOptionName(static_cast<std::size_t>(
+                                                  setting - std::begin(SettingBoxes))))
                                               + "=" + text.Text});
     }
     for (const TIntervention& intervention : run.PendingInterventions())
@@ -906,8 +907,8 @@ py::dict CsvColumns(const std::string& text, const std::vector<std::string>& tex
 py::dict RunsFileColumns(const std::string& text)
 {
     std::vector<std::string> texts{"sweep", "version"};
-    for (std::size_t s = 0; s < experiment::SettingCount; ++s)
-        texts.push_back(std::string(experiment::SettingKey(s)) + "_text");
+    for (std::size_t s = 0; s < SettingCount; ++s)
+        texts.push_back(std::string(SettingKey(s)) + "_text");
     return CsvColumns(text, texts);
 }
 
@@ -938,8 +939,8 @@ py::dict AggregateColumns(const std::string& runs)
 {
     const std::string aggregate = Refusing([&] { return AggregateRuns(runs); });
     std::vector<std::string> texts{"metric"};
-    for (std::size_t s = 0; s < experiment::SettingCount; ++s)
-        texts.push_back(std::string(experiment::SettingKey(s)) + "_text");
+    for (std::size_t s = 0; s < SettingCount; ++s)
+        texts.push_back(std::string(SettingKey(s)) + "_text");
     return CsvColumns(aggregate, texts);
 }
 
@@ -1172,9 +1173,9 @@ junction-sim's --timeseries as numbers, NaN where it leaves a field empty.)")
         .def("__repr__", [](const TRunHandle& handle) {
             std::string text = "<junction.Run at tick " + std::to_string(handle.Ticks.load());
             if (!handle.Busy.load()) {
-                for (std::size_t i = 0; i < junction::experiment::SettingCount; ++i)
-                    text += std::string(i == 0 ? ": " : ", ") + std::string(junction::experiment::SettingKey(i)) + "="
-                            + handle.Run.Boxes()[junction::experiment::SettingBoxes[i]];
+                for (std::size_t i = 0; i < junction::SettingCount; ++i)
+                    text += std::string(i == 0 ? ": " : ", ") + std::string(junction::SettingKey(i)) + "="
+                            + handle.Run.Boxes()[junction::SettingBoxes[i]];
             }
             return text + ">";
         });
