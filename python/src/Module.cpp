@@ -912,14 +912,39 @@ py::dict RunsFileColumns(const std::string& text)
     return CsvColumns(text, texts);
 }
 
+// A grid value as the sweep takes it: a number written with '.', as
+// junction-sim's --sweep writes its numbers whatever the separator, and a
+// text that is a number's shortest decimal with the sweep's separator ("7,5"
+// with ",") as that number, so that 7.5 and "7,5" make the same sweep, of
+// the same identity. Any other text stays as typed.
+std::string GridText(const py::handle& value, const std::string& separator, const std::string& name)
+{
+    std::string text = BoxText(value, ".", name);
+    if (!py::isinstance<py::str>(value) || separator == ".")
+        return text;
+    const auto moved = TextForSeparator(text, separator, ".");
+    if (!moved)
+        return text;
+    double number = 0.0;
+    const char* end = moved->data() + moved->size();
+    const auto [at, ec] = std::from_chars(moved->data(), end, number);
+    if (ec == std::errc() && at == end && std::isfinite(number) && ShortestDecimal(number) == *moved)
+        return *moved;
+    return text;
+}
+
 // junction.sweep: the runs file of the sweep, as columns.
 py::dict Sweep(const std::vector<std::string>& args, const std::vector<std::pair<std::string, py::object>>& grid)
 {
+    std::string separator = ".";
+    for (std::size_t i = 0; i + 1 < args.size(); ++i)
+        if (args[i] == "--decimal-separator")
+            separator = args[i + 1];
     std::vector<TSweepValues> axes;
     for (const auto& [name, values] : grid) {
         TSweepValues axis{SettingNamed(name, "the grid's "), {}};
         for (const py::handle value : values)
-            axis.Values.push_back(BoxText(value, ".", "grid['" + name + "']"));
+            axis.Values.push_back(GridText(value, separator, "grid['" + name + "']"));
         axes.push_back(std::move(axis));
     }
     const std::string runs = Refusing([&] {
