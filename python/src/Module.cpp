@@ -642,7 +642,8 @@ std::unique_ptr<TRunHandle> RunOfKeywords(const py::kwargs& keywords)
 std::unique_ptr<TRunHandle> RunOfScenario(const py::object& path, const py::kwargs& keywords)
 {
     const std::string file = py::str(py::module_::import("os").attr("fspath")(path)).cast<std::string>();
-    if (!py::module_::import("os.path").attr("isfile")(file).cast<bool>()) {
+    // A folder or an unreadable file is the reader's to refuse, with its words.
+    if (!py::module_::import("os.path").attr("exists")(file).cast<bool>()) {
         const py::object error = py::module_::import("builtins").attr("FileNotFoundError")(
             py::int_(2), "no such scenario file", file);
         PyErr_SetObject(PyExc_FileNotFoundError, error.ptr());

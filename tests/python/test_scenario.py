@@ -70,8 +70,11 @@ def test_scenario_keys_are_keywords(tmp_path):
 
 
 def test_refused_scenarios(tmp_path):
-    with pytest.raises(FileNotFoundError):
+    with pytest.raises(FileNotFoundError) as missing:
         junction.Run.from_scenario(tmp_path / "missing.json")
+    assert missing.value.filename == str(tmp_path / "missing.json")
+    with pytest.raises(ValueError, match="directory"):
+        junction.Run.from_scenario(tmp_path)
     study = tmp_path / "study.json"
     study.write_text('{"sweep": [{"box": "turn", "from": 0, "to": 10, "step": 5}], "seeds": [1, 2]}')
     with pytest.raises(ValueError, match="study"):
