@@ -89,6 +89,14 @@ py::int_ Integer(const py::handle& value, const std::string& name)
 std::uint64_t Count(const py::handle& value, const std::string& name, std::uint64_t minimum = 0,
                     std::uint64_t maximum = std::numeric_limits<std::uint64_t>::max())
 {
+    // A plain int in range, as step(1) gives it, without the general path's cost.
+    if (PyLong_CheckExact(value.ptr())) {
+        int overflow = 0;
+        const long long number = PyLong_AsLongLongAndOverflow(value.ptr(), &overflow);
+        if (overflow == 0 && number >= 0 && static_cast<std::uint64_t>(number) >= minimum
+            && static_cast<std::uint64_t>(number) <= maximum)
+            return static_cast<std::uint64_t>(number);
+    }
     const py::int_ number = Integer(value, name);
     if (number < py::int_(minimum))
         throw py::value_error(name + " must be >= " + std::to_string(minimum));
@@ -251,6 +259,11 @@ py::dtype CarDtype(bool withTick)
     return withTick ? *trace : *cars;
 }
 
+// Steps of at most this many ticks (some 50 us) keep the GIL: letting it go
+// and taking it back again would cost a short step more than its ticks do,
+// and no other thread waits long for it.
+constexpr std::uint64_t StepKeepingGil = 32;
+
 // Steps the run with the GIL released. Ctrl+C ends the step after the tick
 // that is running and raises KeyboardInterrupt; the run keeps its ticks.
 // With trace, returns every tick's cars as a structured array.
@@ -258,38 +271,44 @@ py::object Step(TRunHandle& handle, const py::object& n, bool strict, bool trace
 {
     const std::uint64_t ticks = Count(n, "n");
     CheckIdle(handle);
-    handle.Busy.store(true);
-    std::optional<TTickError> failure;
-    bool interrupted = false;
     TTraceRows rows;
     // Room for a full road every tick, up to 16 Mi rows (768 MiB, which the
     // kernel gives only as it is written); beyond that the block grows.
     if (trace)
         rows.Reserve(static_cast<std::size_t>(std::min<std::uint64_t>(std::min<std::uint64_t>(ticks, 1 << 24) * CarSlots,
                                                                       std::uint64_t(1) << 24)));
-    {
-        py::gil_scoped_release release;
-        std::uint64_t left = ticks;
-        int chunks = 0;
-        while (left > 0) {
-            const std::uint64_t chunk = std::min(left, StepChunk);
-            failure = handle.Run.Step(chunk, strict, trace ? &rows : nullptr);
-            handle.Ticks.store(handle.Run.Tick());
-            if (failure)
-                break;
-            left -= chunk;
-            if (left > 0 && ++chunks % ChunksPerSignalCheck == 0) {
-                py::gil_scoped_acquire acquire;
-                if (PyErr_CheckSignals() != 0) {
-                    interrupted = true;
+    std::optional<TTickError> failure;
+    if (ticks <= StepKeepingGil) {
+        // No other thread runs Python meanwhile, so none finds the run busy.
+        failure = handle.Run.Step(ticks, strict, trace ? &rows : nullptr);
+        handle.Ticks.store(handle.Run.Tick());
+    } else {
+        handle.Busy.store(true);
+        bool interrupted = false;
+        {
+            py::gil_scoped_release release;
+            std::uint64_t left = ticks;
+            int chunks = 0;
+            while (left > 0) {
+                const std::uint64_t chunk = std::min(left, StepChunk);
+                failure = handle.Run.Step(chunk, strict, trace ? &rows : nullptr);
+                handle.Ticks.store(handle.Run.Tick());
+                if (failure)
                     break;
+                left -= chunk;
+                if (left > 0 && ++chunks % ChunksPerSignalCheck == 0) {
+                    py::gil_scoped_acquire acquire;
+                    if (PyErr_CheckSignals() != 0) {
+                        interrupted = true;
+                        break;
+                    }
                 }
             }
         }
+        handle.Busy.store(false);
+        if (interrupted)
+            throw py::error_already_set();
     }
-    handle.Busy.store(false);
-    if (interrupted)
-        throw py::error_already_set();
     if (failure)
         RaiseSettingError(failure->Message, failure->Tick);
     if (!trace)
