@@ -3,7 +3,7 @@
 // engine; every step of the traffic, every conversion of a text, the
 // history and the replaying command come from the engine.
 
-import { Box, CarPanel, DetectorFigures, Engine, NoText, PageRun, SettingBoxes, carsOf, loadSettingNames } from "./engine";
+import { Box, DetectorFigures, Engine, Enums, PageRun, SettingBoxes, carsOf, loadSettingNames, useEngineEnums } from "./engine";
 import { Geometry, drawCars, drawDetectors, drawRoad, drawSelection, prepareCanvas } from "./frame";
 import { LinkState, readLink, writeLink } from "./link";
 import { drawFundamental, drawPlots } from "./plots";
@@ -58,6 +58,7 @@ class Page {
   firstFrameAt: number | undefined;
 
   constructor(engine: Engine) {
+    useEngineEnums(engine);
     this.run = new engine.PageRun();
     loadSettingNames(this.run);
     for (const [box, id] of Object.entries(BoxIds)) this.inputs.set(Number(box), $<HTMLInputElement>(id));
@@ -181,7 +182,7 @@ class Page {
   }
 
   private reportFailure(errorText: string): void {
-    const verdict = JSON.parse(this.run.tickFailed(errorText)) as { show: boolean; box: number | null };
+    const verdict = this.run.tickFailed(errorText);
     this.showMarks();
     if (verdict.show) this.bubble(verdict.box ?? -1, errorText);
   }
@@ -245,8 +246,6 @@ class Page {
       this.say(`The seed '${text}' is not a number 0..4294967295.`);
       return;
     }
-    this.run.planClear();
-    this.run.planCommit();
     this.run.restart(seed);
     this.written.clear();
     this.selected = undefined;
@@ -287,7 +286,7 @@ class Page {
   // ---- drawing ----------------------------------------------------------
 
   geometry(): Geometry {
-    return JSON.parse(this.run.counters()) as Geometry;
+    return this.run.counters();
   }
 
   draw(force: boolean): void {
@@ -297,7 +296,7 @@ class Page {
     const cars = carsOf(this.run);
     // A tick that failed shows the roads without cars.
     if (!this.run.failure()) drawCars(context, cars);
-    this.detectorList = JSON.parse(this.run.detectors()) as DetectorFigures[];
+    this.detectorList = this.run.detectors();
     drawDetectors(context, g, this.detectorList);
     if (this.selected) {
       const car = cars[this.selected.slot - 1];
@@ -340,11 +339,11 @@ class Page {
     const table = $<HTMLTableElement>("carTable");
     let rows: [string, string][] = [];
     if (this.selected) {
-      const panel = JSON.parse(this.run.carPanel(this.selected.slot, this.selected.number)) as CarPanel | null;
+      const panel = this.run.carPanel(this.selected.slot, this.selected.number);
       if (panel) {
         const f = (v: number | null, digits: number, unit: string) => (v === null ? "\u2014" : `${v.toFixed(digits)} ${unit}`);
         rows = [
-          ["car", `${panel.number} in slot ${panel.slot} (${panel.kind})`],
+          ["car", `${panel.number} in slot ${panel.slot} (${panel.kind === Enums.CarKind.Turning ? "turning" : "through"})`],
           ["speed", f(panel.speedKmh, 1, "km/h")],
           ["position", `Pos ${panel.pos.toFixed(2)}, drawn at (${panel.x}, ${panel.y})`],
           ["leader", panel.leaderNumber === null ? "none" : `car ${panel.leaderNumber} (slot ${panel.leaderSlot}), ${f(panel.gapMetres, 1, "m")} ahead`],
@@ -410,7 +409,7 @@ class Page {
   linkState(): LinkState {
     const texts: Record<string, string> = {};
     for (const { box, option } of SettingBoxes) texts[option] = this.run.text(box);
-    const command = JSON.parse(this.run.command()) as string[];
+    const command = this.run.command();
     const untyped = !command.includes("--set");
     const separator = this.run.decimalSeparator();
     return {
@@ -442,7 +441,7 @@ class Page {
     const moved = (box: Box, t: string, key: string) => {
       if (start.separator === separator) return t;
       const m = this.run.textForSeparator(box, t, start.separator, separator);
-      if (m === NoText) throw new Error(`${key}: '${t}' reads otherwise with the decimal separator "${separator}"`);
+      if (m === null) throw new Error(`${key}: '${t}' reads otherwise with the decimal separator "${separator}"`);
       return m;
     };
     const texts = new Map<Box, string>();
@@ -453,15 +452,14 @@ class Page {
       texts.set(box, t);
     }
     for (const [box, t] of texts) this.setBoxText(box, t);
-    this.run.planClear();
-    for (const change of start.timeline) {
+    const plan = start.timeline.map((change) => {
       const box = SettingBoxes.find((b) => b.option === change.option)!.box;
-      this.run.planAdd(change.tick, box, moved(box, change.text, "set"));
-    }
+      return { tick: change.tick, box, text: moved(box, change.text, "set") };
+    });
     this.run.restart(start.seed);
-    this.run.planCommit();
+    this.run.plan(plan);
     $<HTMLInputElement>("seed").value = String(start.seed);
-    for (const d of JSON.parse(this.run.detectors()) as DetectorFigures[]) this.run.removeDetector(d.id);
+    for (const d of this.run.detectors()) this.run.removeDetector(d.id);
     for (const place of start.detectors) {
       const error = this.run.addDetector(place);
       if (error) throw new Error(`detectors: ${error}`);
