@@ -1,6 +1,7 @@
 // Bundles the page's TypeScript into one script with esbuild.
 // Usage: node build.mjs OUT_DIR
 import { build } from "esbuild";
+import { builtinScenarios } from "./scenarios.mjs";
 
 const out = process.argv[2];
 if (!out) {
@@ -14,5 +15,6 @@ await build({
   format: "iife",
   target: ["es2020"],
   outfile: `${out}/page.js`,
+  plugins: [builtinScenarios],
   logLevel: "warning",
 });

@@ -9,6 +9,7 @@ import { LinkState, readLink, writeLink } from "./link";
 import { drawFundamental, drawPlots } from "./plots";
 import { readScenario } from "./scenario";
 import { FastBudgetMs, NormalSpeed, RunSpeeds } from "./speeds";
+import { Lessons, LessonsHost } from "./lessons";
 
 declare const createEngine: (options?: object) => Promise<Engine>;
 
@@ -37,7 +38,7 @@ export function browserSeparator(): string {
   }
 }
 
-class Page {
+class Page implements LessonsHost {
   readonly run: PageRun;
   private running = true;
   private speed = NormalSpeed;
@@ -66,10 +67,38 @@ class Page {
     const speedSelect = $<HTMLSelectElement>("speed");
     RunSpeeds.forEach((s, i) => speedSelect.add(new Option(s.label, String(i))));
     this.wire();
+    this.lessons = new Lessons(this, engine, $("lessons"));
+  }
+
+  // What the lessons ask of the page.
+  readonly lessons: Lessons;
+  selectedCar() {
+    return this.selected;
+  }
+  selectCar(car: { slot: number; number: number } | undefined): void {
+    this.selected = car;
+  }
+  isRunning(): boolean {
+    return this.running;
+  }
+  setRunning(running: boolean): void {
+    if (running !== this.running) this.Button1Click();
+  }
+  speedIndex(): number {
+    return this.speed;
   }
 
   // Starts from the address: its seed, texts, paused, speed and ticks.
-  start(search: string): void {
+  async start(search: string): Promise<void> {
+    try {
+      if (await this.lessons.openLink(search)) {
+        this.draw(true);
+        this.schedule();
+        return;
+      }
+    } catch (error) {
+      this.say(`The link: ${(error as Error).message}.`);
+    }
     const { state, problems } = readLink(search);
     // A link names its separator unless it is "."; without any text, the
     // page reads with the browser's.
@@ -247,6 +276,7 @@ class Page {
       return;
     }
     this.run.restart(seed);
+    this.lessons.reset();
     this.written.clear();
     this.selected = undefined;
     this.draw(true);
@@ -280,7 +310,7 @@ class Page {
     if (action) {
       e.preventDefault();
       action();
-    }
+    } else if (this.lessons.key(e)) e.preventDefault();
   }
 
   // ---- drawing ----------------------------------------------------------
@@ -302,6 +332,7 @@ class Page {
       const car = cars[this.selected.slot - 1];
       if (car && car.Number === this.selected.number) drawSelection(context, car);
     }
+    this.lessons?.afterDraw(this.run.failure() ? undefined : context, cars, force);
     // The display boxes show what the model last wrote into them.
     DisplayBoxes.forEach((box, i) => {
       const text = this.run.display(i);
@@ -464,6 +495,7 @@ class Page {
       const error = this.run.addDetector(place);
       if (error) throw new Error(`detectors: ${error}`);
     }
+    this.lessons?.reset();
     this.written.clear();
     this.showMarks();
     this.draw(true);
@@ -486,7 +518,7 @@ class Page {
     setTimeout(() => URL.revokeObjectURL(a.href), 1000);
   }
 
-  private async copy(text: string, what: string): Promise<void> {
+  async copy(text: string, what: string): Promise<void> {
     $("copied").textContent = text;
     try {
       await navigator.clipboard.writeText(text);
@@ -522,7 +554,7 @@ class Page {
     button.textContent = "Stop recording";
   }
 
-  private say(text: string): void {
+  say(text: string): void {
     $("copied").textContent = text;
   }
 }
@@ -531,7 +563,7 @@ async function main(): Promise<void> {
   const engine = await createEngine();
   const page = new Page(engine);
   (window as unknown as { junctionPage: Page }).junctionPage = page;
-  page.start(location.search);
+  await page.start(location.search);
 }
 
 main().catch((error) => {

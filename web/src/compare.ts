@@ -1,0 +1,204 @@
+// Compare: a twin of the run from the tick shown, with its own five boxes,
+// run in lockstep beside it. Both frames and both space-time diagrams, the
+// difference since the branch, and each side's junction-sim command. The
+// twin is the engine's (new PageRun(run)): the same past, its own future.
+
+import { Box, Engine, Figures, PageRun, SettingBoxes, carsOf } from "./engine";
+import { drawCars, drawRoad, prepareCanvas } from "./frame";
+import { drawHeldCars } from "./interventions";
+import { tr } from "./lessontext";
+import { drawSpaceTime } from "./spacetime";
+
+export class Compare {
+  readonly twin: PageRun;
+  readonly branchTick: number;
+  private readonly atBranch: Figures;
+
+  constructor(engine: Engine, readonly run: PageRun) {
+    this.twin = new engine.PageRun(run);
+    this.branchTick = run.shownTick();
+    this.atBranch = run.figures();
+  }
+
+  // Brings the twin to the tick the run shows: the ticks the run went on by,
+  // or back to a kept tick. False when the twin cannot follow (the run went
+  // back before the branch and the twin no longer holds the tick).
+  follow(): boolean {
+    const target = this.run.shownTick();
+    if (target < this.twin.shownTick()) return this.twin.showTick(target);
+    while (this.twin.shownTick() < target) this.twin.tick();
+    return true;
+  }
+
+  setText(box: Box, text: string): void {
+    this.twin.setText(box, text);
+  }
+
+  // Each side's figures since the branch, and the twin's minus the run's.
+  rows(): [string, string, string, string][] {
+    const a = this.run.figures();
+    const b = this.twin.figures();
+    const number = (v: number, digits = 0) => (Number.isFinite(v) ? v.toFixed(digits) : "\u2014");
+    const signed = (v: number, digits = 0) => (Number.isFinite(v) ? (v > 0 ? "+" : "") + v.toFixed(digits) : "\u2014");
+    const entered = (f: Figures) => f.carCount - this.atBranch.carCount;
+    const perHour = (f: Figures) => Number(f.carsPerHour);
+    return [
+      [tr("cars entered since the branch"), number(entered(a)), number(entered(b)), signed(entered(b) - entered(a))],
+      [tr("car per hour"), a.carsPerHour, b.carsPerHour, signed(perHour(b) - perHour(a))],
+      [tr("mean speed (km/h)"), number(a.meanSpeedKmh, 1), number(b.meanSpeedKmh, 1), signed(b.meanSpeedKmh - a.meanSpeedKmh, 1)],
+      [tr("queue before the junction"), number(a.queue), number(b.queue), signed(b.queue - a.queue)],
+      [tr("cars on the road"), number(a.carsOnRoad), number(b.carsOnRoad), signed(b.carsOnRoad - a.carsOnRoad)],
+    ];
+  }
+
+  close(): void {
+    this.twin.delete();
+  }
+}
+
+// Draws one side's frame into canvas, as the form's drawing area.
+export function drawSideFrame(canvas: HTMLCanvasElement, run: PageRun, width: number): void {
+  const g = run.counters();
+  const scale = width / g.FieldW;
+  const context = prepareCanvas(canvas, width, Math.round(g.FieldH * scale));
+  context.scale(scale, scale);
+  drawRoad(context, g);
+  const cars = carsOf(run);
+  if (!run.failure()) {
+    drawCars(context, cars);
+    drawHeldCars(context, run, cars);
+  }
+}
+
+// The Compare panel: built into container, the two sides' canvases and the
+// twin's boxes; redraw() after every frame of the run.
+export class ComparePanel {
+  private compare: Compare | undefined;
+  private readonly body: HTMLElement;
+
+  constructor(
+    private readonly container: HTMLDetailsElement,
+    private readonly engine: Engine,
+    private readonly host: { run: PageRun; copy(text: string, what: string): void; say(text: string): void },
+  ) {
+    this.body = document.createElement("div");
+    container.appendChild(this.body);
+    this.showClosed();
+  }
+
+  get open(): Compare | undefined {
+    return this.compare;
+  }
+
+  private showClosed(): void {
+    const start = document.createElement("button");
+    start.type = "button";
+    start.id = "compareStart";
+    start.textContent = tr("Compare from this tick");
+    start.addEventListener("click", () => this.start());
+    const hint = document.createElement("p");
+    hint.className = "hint";
+    hint.textContent = tr("A twin of the run goes on from the tick shown, in step with it; give it other texts and see both.");
+    this.body.replaceChildren(start, hint);
+  }
+
+  start(): void {
+    this.close();
+    this.compare = new Compare(this.engine, this.host.run);
+    this.container.open = true;
+    const c = this.compare;
+    const head = document.createElement("div");
+    head.className = "row";
+    const branch = document.createElement("span");
+    branch.className = "status";
+    branch.textContent = tr("twin from tick %1", c.branchTick);
+    const stop = document.createElement("button");
+    stop.type = "button";
+    stop.id = "compareClose";
+    stop.textContent = tr("Close the twin");
+    stop.addEventListener("click", () => this.close());
+    head.append(branch, stop);
+    const boxes = document.createElement("div");
+    boxes.className = "row compare-boxes";
+    for (const { box, option, label } of SettingBoxes) {
+      const l = document.createElement("label");
+      l.textContent = `${label} `;
+      const input = document.createElement("input");
+      input.id = `twin-${option}`;
+      input.size = 5;
+      input.value = c.twin.text(box);
+      input.autocomplete = "off";
+      input.spellcheck = false;
+      input.addEventListener("input", () => c.setText(box, input.value));
+      l.appendChild(input);
+      boxes.appendChild(l);
+    }
+    const sides = document.createElement("div");
+    sides.className = "compare-sides";
+    for (const [id, title] of [["compareRun", tr("this run")], ["compareTwin", tr("the twin")]]) {
+      const side = document.createElement("figure");
+      const caption = document.createElement("figcaption");
+      caption.textContent = title;
+      const frame = document.createElement("canvas");
+      frame.id = `${id}Frame`;
+      frame.setAttribute("aria-label", tr("%1: the junction", title));
+      const diagram = document.createElement("canvas");
+      diagram.id = `${id}Diagram`;
+      diagram.setAttribute("aria-label", tr("%1: the space-time diagram", title));
+      const command = document.createElement("button");
+      command.type = "button";
+      command.textContent = tr("Copy its junction-sim command");
+      const run = id === "compareRun" ? c.run : c.twin;
+      command.addEventListener("click", () => this.host.copy(run.commandLine(), tr("command of %1", title)));
+      side.append(caption, frame, diagram, command);
+      sides.appendChild(side);
+    }
+    const table = document.createElement("table");
+    table.id = "compareTable";
+    this.body.replaceChildren(head, boxes, sides, table);
+    this.redraw();
+  }
+
+  close(): void {
+    if (!this.compare) return;
+    this.compare.close();
+    this.compare = undefined;
+    this.showClosed();
+  }
+
+  // After the run's tick or a rewind: the twin follows, both sides drawn.
+  redraw(): void {
+    const c = this.compare;
+    if (!c) return;
+    if (!c.follow()) {
+      this.close();
+      this.host.say(tr("The twin closed: the run went back before its branch."));
+      return;
+    }
+    if (!this.container.open) return;
+    const width = Math.min(240, Math.floor((this.container.clientWidth || 480) / 2) - 8);
+    for (const [id, run] of [["compareRun", c.run], ["compareTwin", c.twin]] as const) {
+      drawSideFrame(document.getElementById(`${id}Frame`) as HTMLCanvasElement, run, width);
+      drawSpaceTime(document.getElementById(`${id}Diagram`) as HTMLCanvasElement, run, width, 160, "");
+    }
+    const table = document.getElementById("compareTable") as HTMLTableElement;
+    const head = document.createElement("tr");
+    for (const text of ["", tr("this run"), tr("the twin"), tr("difference")]) {
+      const th = document.createElement("th");
+      th.textContent = text;
+      head.appendChild(th);
+    }
+    table.replaceChildren(
+      head,
+      ...c.rows().map((cells) => {
+        const row = document.createElement("tr");
+        cells.forEach((text, i) => {
+          const cell = document.createElement(i === 0 ? "th" : "td");
+          cell.textContent = text;
+          row.appendChild(cell);
+        });
+        return row;
+      }),
+    );
+  }
+}
