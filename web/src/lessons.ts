@@ -18,9 +18,10 @@ export interface LessonsHost {
   selectedCar(): { slot: number; number: number } | undefined;
   selectCar(car: { slot: number; number: number } | undefined): void;
   draw(force: boolean): void;
-  // Starts the run a scenario file's text describes; throws an Error whose
-  // message names the key for a file the page cannot run.
-  startScenario(text: string): void;
+  // Starts the run a scenario file's text describes and returns its
+  // length, where it gives one; throws an Error whose message names the key
+  // for a file the page cannot run.
+  startScenario(text: string): number | undefined;
   setRunning(running: boolean): void;
   isRunning(): boolean;
   speedIndex(): number;
@@ -206,17 +207,20 @@ export class Lessons {
     return file ? this.open(file.text, name) : false;
   }
 
-  // Opens a scenario's text, as a file opened; false when it was refused
-  // (said in one sentence).
+  // Opens a scenario's text, as a file opened: the run pauses at its
+  // length, as junction-sim stops there. False when it was refused (said in
+  // one sentence naming the key).
   open(text: string, name: string): boolean {
+    let length: number | undefined;
     try {
-      this.host.startScenario(text);
+      length = this.host.startScenario(text);
     } catch (error) {
-      this.host.say(`${name}: ${(error as Error).message}`);
+      this.host.say(`${name}: ${(error as Error).message}.`);
       return false;
     }
     this.reset();
-    this.host.say(tr("Opened %1.", name));
+    this.stopAt = length;
+    this.host.say(length === undefined ? tr("Opened %1.", name) : tr("Opened %1; it pauses after %2 ticks, as junction-sim stops there.", name, length));
     return true;
   }
 
@@ -297,6 +301,11 @@ export class Lessons {
     details.open = !details.open;
   }
 
+  // The ticks the run may go on by before an opened scenario's length.
+  ticksLeft(): number {
+    return this.stopAt === undefined ? Number.MAX_SAFE_INTEGER : Math.max(1, this.stopAt - this.host.run.shownTick());
+  }
+
   // ---- after every frame --------------------------------------------------
 
   // The held marks over the frame, the diagram (a few times a second, or
@@ -356,9 +365,8 @@ export class Lessons {
   async openLink(search: string): Promise<boolean> {
     const link = await readLessonLink(search);
     if (!link) return false;
-    this.host.startScenario(link.scenario);
+    const ticks = this.host.startScenario(link.scenario) ?? 0;
     this.reset();
-    const ticks = (JSON.parse(link.scenario) as { ticks?: number }).ticks ?? 0;
     const run = this.host.run;
     while (run.shownTick() < ticks) if (run.runTicks(ticks - run.shownTick(), 0) === 0) break;
     if (link.car !== undefined) {

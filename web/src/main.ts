@@ -89,7 +89,11 @@ class Page implements LessonsHost {
   }
 
   // Starts from the address: its seed, texts, paused, speed and ticks.
-  async start(search: string): Promise<void> {
+  async start(address: string): Promise<void> {
+    // A lesson's link carries the whole run; one that cannot be read starts
+    // the page as an address without a link does.
+    let search = address;
+    let lessonProblem: string | undefined;
     try {
       if (await this.lessons.openLink(search)) {
         this.draw(true);
@@ -97,9 +101,11 @@ class Page implements LessonsHost {
         return;
       }
     } catch (error) {
-      this.say(`The link: ${(error as Error).message}.`);
+      lessonProblem = (error as Error).message;
+      search = "";
     }
     const { state, problems } = readLink(search);
+    if (lessonProblem) problems.unshift(lessonProblem);
     // A link names its separator unless it is "."; without any text, the
     // page reads with the browser's.
     const texts = SettingBoxes.some(({ option }) => new URLSearchParams(search).has(option));
@@ -171,11 +177,24 @@ class Page implements LessonsHost {
 
   private schedule(): void {
     const now = performance.now();
+    // As fast as it goes, the next event comes as soon as the frame is
+    // drawn: a message to itself, which no timer's least delay holds back.
+    if (this.running && RunSpeeds[this.speed].ticksPerEvent === 0) {
+      this.due = now;
+      this.soon.port2.postMessage(null);
+      return;
+    }
     const interval = RunSpeeds[this.speed].intervalMs;
     // A late event is not made up for: the next one comes an interval later.
     this.due = Math.max(this.due + interval, now);
     this.timer = window.setTimeout(() => this.timerEvent(), Math.max(0, this.due - now));
   }
+
+  private readonly soon = (() => {
+    const channel = new MessageChannel();
+    channel.port1.onmessage = () => this.timerEvent();
+    return channel;
+  })();
 
   private timerEvent(): void {
     const began = performance.now();
@@ -184,7 +203,8 @@ class Page implements LessonsHost {
       if (speed.ticksPerEvent === 1) {
         this.afterTick(this.run.tick(), true);
       } else {
-        const count = speed.ticksPerEvent > 0 ? speed.ticksPerEvent : Number.MAX_SAFE_INTEGER;
+        // An opened scenario's run pauses at its length.
+        const count = Math.min(speed.ticksPerEvent > 0 ? speed.ticksPerEvent : Number.MAX_SAFE_INTEGER, this.lessons.ticksLeft());
         const budget = speed.ticksPerEvent > 0 ? 0 : FastBudgetMs;
         this.run.runTicks(count, budget);
         this.afterTick(this.run.failure(), true);
@@ -457,16 +477,12 @@ class Page implements LessonsHost {
     const file = input.files?.[0];
     input.value = "";
     if (!file) return;
-    try {
-      this.startScenario(await file.text());
-      this.say(`Opened ${file.name}.`);
-    } catch (error) {
-      this.say(`${file.name}: ${(error as Error).message}`);
-    }
+    this.lessons.open(await file.text(), file.name);
   }
 
   // Starts the run a scenario file's text describes; throws on a bad file.
-  startScenario(text: string): void {
+  // Returns the run's length, where the file gives one.
+  startScenario(text: string): number | undefined {
     const start = readScenario(text);
     const separator = this.run.decimalSeparator();
     const moved = (box: Box, t: string, key: string) => {
@@ -489,6 +505,7 @@ class Page implements LessonsHost {
     });
     this.run.restart(start.seed);
     this.run.plan(plan);
+    for (const intervention of start.interventions) this.run.intervene(intervention);
     $<HTMLInputElement>("seed").value = String(start.seed);
     for (const d of this.run.detectors()) this.run.removeDetector(d.id);
     for (const place of start.detectors) {
@@ -499,6 +516,7 @@ class Page implements LessonsHost {
     this.written.clear();
     this.showMarks();
     this.draw(true);
+    return start.ticks;
   }
 
   private saveScenario(): void {

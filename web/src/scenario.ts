@@ -9,12 +9,14 @@ export interface ScenarioStart {
   seed: number;
   separator: string; // the file's, "." without one
   timeline: { tick: number; option: string; text: string }[];
+  interventions: { tick: number; car: number; kmh: number; ticks: number }[];
   detectors: string[];
+  ticks?: number; // the run's length
 }
 
 const Keys = new Set([
   "description", "decimal_separator", "min_speed", "max_speed", "turn", "min_interval", "min_group", "seed",
-  "width", "height", "tick_ms", "clock_start", "ticks", "set", "detectors", "sweep", "seeds",
+  "width", "height", "tick_ms", "clock_start", "ticks", "set", "intervene", "detectors", "sweep", "seeds",
 ]);
 
 function isWhole(value: unknown, max: number): value is number {
@@ -33,7 +35,17 @@ export function readScenario(text: string): ScenarioStart {
   if (typeof data !== "object" || data === null || Array.isArray(data)) throw new Error("not a scenario: not one JSON object");
   const file = data as Record<string, unknown>;
   for (const key of Object.keys(file)) if (!Keys.has(key)) throw new Error(`${key}: not a key of a scenario file`);
-  const start: ScenarioStart = { texts: {}, seed: 0, separator: ".", timeline: [], detectors: [] };
+  for (const key of ["sweep", "seeds"])
+    if (key in file) throw new Error(`${key}: a sweep scenario runs in junction-sim or Python; the page runs single runs`);
+  if (("width" in file && file.width !== 500) || ("height" in file && file.height !== 408))
+    throw new Error(`${"width" in file && file.width !== 500 ? "width" : "height"}: the page's drawing area is 500 x 408 pixels`);
+  if ("tick_ms" in file && file.tick_ms !== 50) throw new Error("tick_ms: the page's ticks read 50 ms of its clock each");
+  if ("clock_start" in file && file.clock_start !== 0) throw new Error("clock_start: the page's clock starts at 0");
+  const start: ScenarioStart = { texts: {}, seed: 0, separator: ".", timeline: [], interventions: [], detectors: [] };
+  if ("ticks" in file) {
+    if (!isWhole(file.ticks, Number.MAX_SAFE_INTEGER + 1)) throw new Error("ticks: not an integer 0..2^53");
+    start.ticks = file.ticks;
+  }
   if ("decimal_separator" in file) {
     if (typeof file.decimal_separator !== "string" || [...file.decimal_separator].length !== 1)
       throw new Error("decimal_separator: not one character");
@@ -62,6 +74,22 @@ export function readScenario(text: string): ScenarioStart {
       if (!box)
         throw new Error(`${where}.box: ${JSON.stringify(e.box)} is not a box (min-speed, max-speed, turn, min-interval or min-group)`);
       start.timeline.push({ tick: e.tick, option: box.option, text: textOf(`${where}.text`, e.text) });
+    });
+  }
+  if ("intervene" in file) {
+    if (!Array.isArray(file.intervene)) throw new Error("intervene: not an array");
+    file.intervene.forEach((entry: unknown, i: number) => {
+      const where = `intervene[${i}]`;
+      if (typeof entry !== "object" || entry === null) throw new Error(`${where}: not an object`);
+      const e = entry as Record<string, unknown>;
+      for (const key of Object.keys(e))
+        if (!["tick", "car", "kmh", "ticks"].includes(key)) throw new Error(`${where}.${key}: not a key of an intervention`);
+      for (const key of ["tick", "car", "kmh", "ticks"]) if (!(key in e)) throw new Error(`${where}.${key}: missing`);
+      if (!isWhole(e.tick, Number.MAX_SAFE_INTEGER + 1) || e.tick < 1) throw new Error(`${where}.tick: not a tick from 1 on`);
+      if (!isWhole(e.car, 2147483647) || e.car < 1) throw new Error(`${where}.car: not a car's number from 1 on`);
+      if (typeof e.kmh !== "number" || !(e.kmh >= 0) || !Number.isFinite(e.kmh)) throw new Error(`${where}.kmh: not a speed of 0 km/h or more`);
+      if (!isWhole(e.ticks, Number.MAX_SAFE_INTEGER + 1) || e.ticks < 1) throw new Error(`${where}.ticks: not a number of ticks from 1 on`);
+      start.interventions.push({ tick: e.tick, car: e.car, kmh: e.kmh, ticks: e.ticks });
     });
   }
   if ("detectors" in file) {

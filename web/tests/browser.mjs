@@ -44,9 +44,9 @@ export async function openBrowser() {
     requests,
     // A fresh page of the browser at the page's address with search; it
     // resolves once the page has drawn its first frame.
-    async open(search = "", { width = 1100, height = 820, scale = 1, paused = true } = {}) {
+    async open(search = "", { width = 1100, height = 820, scale = 1, paused = true, touch = false } = {}) {
       const page = await browser.newPage();
-      await page.setViewport({ width, height, deviceScaleFactor: scale });
+      await page.setViewport({ width, height, deviceScaleFactor: scale, hasTouch: touch });
       page.on("request", (r) => requests.push(r.url()));
       const errors = [];
       page.on("pageerror", (e) => errors.push(String(e)));
