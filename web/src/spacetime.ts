@@ -78,7 +78,9 @@ export function drawSpaceTime(canvas: HTMLCanvasElement, run: PageRun, width: nu
   c.strokeStyle = "#e4e4e4";
   c.lineWidth = 1;
   c.beginPath();
-  for (let s = Math.ceil(from / 200) * 10; s * 20 <= from + SpaceTimeSpan - 1; s += 10) {
+  // A label every 10 s where they fit, else every 20 s.
+  const every = a.right - a.left >= 360 ? 10 : 20;
+  for (let s = Math.ceil(from / (20 * every)) * every; s * 20 <= from + SpaceTimeSpan - 1; s += every) {
     const [x] = spaceTimePoint(a, from, g.FieldW, s * 20, 0);
     c.moveTo(x, a.top);
     c.lineTo(x, a.bottom);

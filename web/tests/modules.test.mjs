@@ -98,3 +98,41 @@ test("a scenario file gives its texts, seed, timeline and detectors, or says wha
   for (const [text, message] of refused) assert.throws(() => modules.readScenario(text), { message }, text);
   assert.throws(() => modules.readScenario("{"), /^Error: not JSON/);
 });
+
+test("every text of the lessons is translated in translations/lessons_de, _fr and _es, with the same placeholders", async () => {
+  const { readFileSync, readdirSync } = await import("node:fs");
+  const { createRequire } = await import("node:module");
+  const web = new URL("..", import.meta.url).pathname;
+  const ts = createRequire(import.meta.url)(createRequire(import.meta.url).resolve("typescript", { paths: [web] }));
+  // The literal first argument of every tr() call of the page's code.
+  const sources = new Set();
+  for (const file of readdirSync(`${web}src`).filter((f) => f.endsWith(".ts"))) {
+    const source = ts.createSourceFile(file, readFileSync(`${web}src/${file}`, "utf8"), ts.ScriptTarget.ES2020, true);
+    const visit = (node) => {
+      if (ts.isCallExpression(node) && ts.isIdentifier(node.expression) && node.expression.text === "tr") {
+        const [text] = node.arguments;
+        assert.ok(text && ts.isStringLiteralLike(text), `${file}: tr() of ${text?.getText(source)}, not a literal`);
+        sources.add(text.text);
+      }
+      ts.forEachChild(node, visit);
+    };
+    visit(source);
+  }
+  assert.ok(sources.has("Compare"));
+  const unescape = (t) => t.replace(/&lt;/g, "<").replace(/&gt;/g, ">").replace(/&quot;/g, '"').replace(/&apos;/g, "'").replace(/&amp;/g, "&");
+  const placeholders = (t) => [...t.matchAll(/%\d/g)].map((m) => m[0]).sort();
+  for (const lang of ["de", "fr", "es"]) {
+    const xml = readFileSync(new URL(`../../translations/lessons_${lang}.ts`, import.meta.url), "utf8");
+    assert.match(xml, /<name>Lessons<\/name>/);
+    const messages = new Map(
+      [...xml.matchAll(/<message>\s*<source>([^<]*)<\/source>\s*<translation( type="[a-z]+")?>([^<]*)<\/translation>/g)].map((m) => [unescape(m[1]), { type: m[2], text: unescape(m[3]) }]),
+    );
+    for (const text of sources) {
+      const message = messages.get(text);
+      assert.ok(message, `${lang}: "${text}" is not in lessons_${lang}.ts`);
+      assert.ok(message.text && !message.type, `${lang}: "${text}" is not translated`);
+      assert.deepEqual(placeholders(message.text), placeholders(text), `${lang}: the placeholders of "${text}"`);
+    }
+    for (const text of messages.keys()) assert.ok(sources.has(text), `${lang}: "${text}" is no longer a text of the page`);
+  }
+});
