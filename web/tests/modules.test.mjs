@@ -14,7 +14,7 @@ after(() => rmSync(dir, { recursive: true, force: true }));
 const out = join(dir, "modules.mjs");
 await build({
   stdin: {
-    contents: 'export * from "./link"; export * from "./scenario"; export { loadSettingNames, SettingBoxes } from "./engine";',
+    contents: 'export * from "./link"; export * from "./scenario"; export * from "./runlink"; export { loadSettingNames, SettingBoxes } from "./engine";',
     resolveDir: new URL("../src", import.meta.url).pathname,
     loader: "ts",
   },
@@ -135,4 +135,28 @@ test("every text of the lessons is translated in translations/lessons_de, _fr an
     }
     for (const text of messages.keys()) assert.ok(sources.has(text), `${lang}: "${text}" is no longer a text of the page`);
   }
+});
+
+test("a lesson's link carries its scenario text exactly, and one that cannot be read is refused by name", async () => {
+  const scenario = JSON.stringify({ ticks: 50000, seed: 4, decimal_separator: ",", turn: "12,5", set: [{ tick: 9, box: "min-speed", text: "ü \u0001 &?#" }],
+                                    intervene: [{ tick: 30, car: 7, kmh: 12.5, ticks: 80 }], detectors: ["main:100"] });
+  for (const link of [
+    { scenario, car: 7, paused: true, speed: 7 },
+    { scenario: "{}", paused: false, speed: 2 },
+  ]) {
+    const search = await modules.writeLessonLink(link);
+    assert.match(search, /^\?lesson=[A-Za-z0-9_-]+(&|$)/);
+    assert.deepEqual(await modules.readLessonLink(search), link.car === undefined ? { scenario: link.scenario, paused: false, speed: 2 } : link);
+  }
+  assert.equal(await modules.readLessonLink("?seed=3"), undefined);
+  const good = (await modules.writeLessonLink({ scenario, paused: false, speed: 2 })).slice("?lesson=".length);
+  const refused = [
+    [`?lesson=${good.slice(0, good.length - 6)}`, "lesson: not a lesson written by the page (the link may be cut short)"],
+    ["?lesson=a+b", "lesson: not a lesson written by the page (the link may be cut short)"],
+    [`?lesson=${good}&seed=3`, "seed: not a parameter of a lesson's link"],
+    [`?lesson=${good}&car=0`, "car: '0' is not a car's number"],
+    [`?lesson=${good}&car=2147483648`, "car: '2147483648' is not a car's number"],
+    [`?lesson=${good}&speed=3`, "speed: '3' is not one of 0.25, 0.5, 1, 2, 5, 10, 50, max"],
+  ];
+  for (const [search, message] of refused) await assert.rejects(modules.readLessonLink(search), { message }, search);
 });
