@@ -11,6 +11,7 @@ import { BrakeSeconds, describeIntervention, drawHeldCars, interventionFor, next
 import { tr } from "./lessontext";
 import { readLessonLink, writeLessonLink } from "./runlink";
 import { drawSpaceTime } from "./spacetime";
+import { speedIndexOf } from "./speeds";
 
 // What the lessons need of the page.
 export interface LessonsHost {
@@ -70,7 +71,7 @@ export function lessons(): Lesson[] {
           label: tr("turn 30, min group 1, then min group 6 from 60 s"),
           scenario: JSON.stringify({ turn: "30", min_group: "1", set: [{ tick: 1200, box: "min-group", text: "6" }] }),
           panels: ["spaceTimePanel"],
-          speed: 3,
+          speed: speedIndexOf("5"),
         },
       ],
       watch: tr("In the first minute the diagram is a comb of kinks below the junction line: each lone green turner brakes, and the blue through cars behind it bend with it. After the change the kinks gather into a few dense blocks with long straight stretches between them, and \"car per hour\" rises."),
@@ -84,7 +85,7 @@ export function lessons(): Lesson[] {
           label: tr("turn 15, min interval 30, then min interval 4 from 3 minutes"),
           scenario: JSON.stringify({ turn: "15", min_interval: "30", set: [{ tick: 3600, box: "min-interval", text: "4" }] }),
           panels: ["plotsPanel"],
-          speed: 5,
+          speed: speedIndexOf("10"),
         },
       ],
       watch: tr("The pale points of the first three minutes lie low; after the change the dark points climb to more flow at about the same density. The whole curve is a sweep, which runs in junction-sim or Python: junction-sim --sweep min-interval=2:40:2 --seeds 3 --ticks 6000 --plot sweep.png"),

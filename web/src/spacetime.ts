@@ -100,8 +100,12 @@ export function drawSpaceTime(canvas: HTMLCanvasElement, run: PageRun, width: nu
   const tracks = run.spaceTime(from, to);
   // Through cars first, turning cars above them, the red car on top.
   const order = [Enums.TrackRole.Through, Enums.TrackRole.Turning, Enums.TrackRole.Red];
+  // Lines grow fainter where many ticks share a pixel column, so that dense
+  // traffic reads as shade; turning cars and the red car fade less.
+  const ticksPerPixel = SpaceTimeSpan / Math.max(1, a.right - a.left);
   for (const role of order) {
     c.lineWidth = role === Enums.TrackRole.Red ? 2 : 1;
+    c.globalAlpha = Math.min(1, (role === Enums.TrackRole.Through ? 1.2 : 2.5) / ticksPerPixel);
     for (const track of tracks) {
       if (track.role !== role) continue;
       c.strokeStyle = roleColour(track);
@@ -114,6 +118,7 @@ export function drawSpaceTime(canvas: HTMLCanvasElement, run: PageRun, width: nu
       c.stroke();
     }
   }
+  c.globalAlpha = 1;
   for (const track of tracks)
     for (let i = 0; i + 1 < track.held.length; i += 2) {
       const points: [number, number][] = [];
