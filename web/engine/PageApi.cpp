@@ -13,9 +13,12 @@
 #include "traffic/Conversions.h"
 #include "traffic/Settings.h"
 
-#include "JsonText.h"
 #include "render/CarTracks.h"
+#include "run/DescriptionError.h"
 #include "run/Intervention.h"
+#include "run/RunScenario.h"
+#include "run/ScenarioFile.h"
+#include "run/SettingTexts.h"
 #include "measure/CarFigures.h"
 #include "measure/Detector.h"
 #include "run/ErrorReportPolicy.h"
@@ -160,6 +163,14 @@ struct TPageTrack {
     double firstTick = 0;
     emscripten::val pos = emscripten::val::null();   // Float32Array
     emscripten::val held = emscripten::val::null();  // number[]
+};
+
+// What opening a scenario gave: the error ("" when it opened), the run's
+// length where the file gives one, and its description.
+struct TPageOpened {
+    std::string error;
+    emscripten::val ticks = emscripten::val::null();
+    std::string description;
 };
 
 // What Compare sets side by side, as of the tick shown.
@@ -412,68 +423,103 @@ public:
     // The junction-sim command that replays the run up to the tick shown.
     std::string CommandLine() const { return ShellCommand("junction-sim", Run.SimCommandArguments()); }
 
-    // The run up to the tick shown as a scenario file: the command's options
-    // under the file's keys, and the detectors.
+    // The run up to the tick shown as a scenario file (the run layer's
+    // description of it, written by the one scenario writer), with the
+    // detectors: junction-sim --scenario replays it.
     std::string Scenario() const
     {
-        const std::vector<std::string> arguments = Run.SimCommandArguments();
-        TJsonText json;
-        json.Open('{');
-        std::vector<std::string> sets;
-        std::vector<TIntervention> interventions;
-        for (std::size_t i = 0; i + 1 < arguments.size(); i += 2) {
-            const std::string& option = arguments[i];
-            const std::string& value = arguments[i + 1];
-            if (option == "--set") {
-                sets.push_back(value);
-                continue;
-            }
-            if (option == "--intervene") {
-                interventions.push_back(*ParseIntervention(value).Value);
-                continue;
-            }
-            std::string key = option.substr(2);
-            for (char& c : key)
-                if (c == '-')
-                    c = '_';
-            json.Key(key);
-            if (option == "--ticks" || option == "--seed" || option == "--clock-start" || option == "--tick-ms"
-                || option == "--width" || option == "--height")
-                json.Number(std::stod(value));
-            else
-                json.String(value);
+        TRunDescription description = RunScenario(Run.CommandRun());
+        for (const auto& placed : Run.Record().Detectors())
+            description.Detectors.push_back(measure::DetectorName(placed->Log.Place()));
+        return ScenarioJson(description);
+    }
+
+    // Starts the run a scenario file's text describes, read by the one
+    // scenario reader, name the file's in messages. The page runs one run on
+    // its 500 x 408 field with 50 ms ticks from clock 0: a file that asks
+    // for a sweep or for another field or clock is refused, one sentence
+    // naming the key, and so is a text that does not read with the page's
+    // decimal separator as with the file's. Nothing changes on a refusal.
+    TPageOpened Open(const std::string& text, const std::string& name)
+    {
+        TPageOpened opened;
+        const auto refuse = [&](const std::string& key, const std::string& why) {
+            opened.error = name + ": " + key + ": " + why;
+            return opened;
+        };
+        TRunDescription d;
+        try {
+            d = ParseScenario(text, name);
+        } catch (const EDescriptionError& error) {
+            opened.error = error.what();
+            return opened;
         }
-        if (!sets.empty()) {
-            json.Key("set").Open('[');
-            for (const std::string& set : sets) {
-                const std::size_t colon = set.find(':');
-                const std::size_t equals = set.find('=', colon);
-                json.Open('{');
-                json.Key("tick").Number(std::stod(set.substr(0, colon)));
-                json.Key("box").String(set.substr(colon + 1, equals - colon - 1));
-                json.Key("text").String(set.substr(equals + 1));
-                json.Close('}');
-            }
-            json.Close(']');
+        const std::string singleRuns = "a sweep scenario runs in junction-sim or Python; the page runs single runs";
+        if (!d.Sweeps.empty())
+            return refuse("sweep", singleRuns);
+        if (d.Seeds)
+            return refuse("seeds", singleRuns);
+        const TModelRunSetup page;
+        if (d.Width && *d.Width != page.Width)
+            return refuse("width", "the page's drawing area is 500 x 408 pixels");
+        if (d.Height && *d.Height != page.Height)
+            return refuse("height", "the page's drawing area is 500 x 408 pixels");
+        if (d.TickMs && *d.TickMs != page.TickMs)
+            return refuse("tick_ms", "the page's ticks read 50 ms of its clock each");
+        if (d.ClockStart && *d.ClockStart != page.ClockStart)
+            return refuse("clock_start", "the page's clock starts at 0");
+        // The texts as the page's boxes must hold them to read as the file's do.
+        const std::string from = d.DecimalSeparator.value_or(".");
+        const std::string to = Run.DecimalSeparator();
+        std::optional<std::pair<std::string, std::string>> problem;  // the first text that does not move: key, why
+        const auto moved = [&](TBox box, const std::string& t, const std::string& key) {
+            const auto m = SettingTextForSeparator(box, t, from, to);
+            if (!m && !problem)
+                problem.emplace(key, "'" + t + "' does not read with the page's decimal separator '" + to
+                                         + "' as it does with the file's '" + from + "'");
+            return m.value_or(t);
+        };
+        std::array<std::string, SettingCount> texts;
+        for (std::size_t i = 0; i < SettingCount; ++i) {
+            const TBox box = SettingBoxes[i];
+            texts[i] = moved(box, d.Texts[i].value_or(std::string(DefaultText(box))), std::string(SettingKey(i)));
         }
-        if (!interventions.empty()) {
-            json.Key("intervene").Open('[');
-            for (const TIntervention& item : interventions) {
-                json.Open('{');
-                json.Key("tick").Number(static_cast<double>(item.Tick)).Key("car").Number(item.Car);
-                json.Key("kmh").Number(item.Kmh).Key("ticks").Number(static_cast<double>(item.Ticks));
-                json.Close('}');
-            }
-            json.Close(']');
+        std::vector<TTypedText> plan;
+        for (std::size_t i = 0; i < d.Sets.size(); ++i)
+            plan.push_back({d.Sets[i].Tick, d.Sets[i].Box,
+                            moved(d.Sets[i].Box, d.Sets[i].Text, "set[" + std::to_string(i) + "].text")});
+        if (problem)
+            return refuse(problem->first, problem->second);
+        std::vector<measure::TDetectorPlace> places;
+        for (std::size_t i = 0; i < d.Detectors.size(); ++i) {
+            const auto place = measure::ParseDetectorPlace(d.Detectors[i]);
+            const auto error = place ? measure::PlaceError(*place, page.Width, page.Width / 2)
+                                     : std::optional<std::string>("'" + d.Detectors[i] + "' is not main:D or branch:D");
+            if (error)
+                return refuse("detectors[" + std::to_string(i) + "]", *error);
+            places.push_back(*place);
         }
-        if (!Run.Record().Detectors().empty()) {
-            json.Key("detectors").Open('[');
-            for (const auto& placed : Run.Record().Detectors())
-                json.String(measure::DetectorName(placed->Log.Place()));
-            json.Close(']');
-        }
-        json.Close('}');
-        return json.Result();
+        // The run: the texts typed, show time with the seed, the timeline
+        // and the interventions planned, the detectors placed.
+        for (std::size_t i = 0; i < SettingCount; ++i)
+            Run.Type(SettingBoxes[i], texts[i]);
+        Run.Restart(d.Seed.value_or(0));
+        Run.Plan(plan);
+        for (const TIntervention& intervention : d.Interventions)
+            Run.Intervene(intervention);
+        std::vector<int> placed;
+        for (const auto& detector : Run.Record().Detectors())
+            placed.push_back(detector->Id);
+        for (const int id : placed)
+            Run.Record().RemoveDetector(id);
+        for (const auto& place : places)
+            Run.Record().AddDetector(place);
+        for (const TBox box : SettingBoxes)
+            Reports.TextChanged(Run.Boxes(), box);
+        if (d.Ticks)
+            opened.ticks = emscripten::val(static_cast<double>(*d.Ticks));
+        opened.description = d.Description;
+        return opened;
     }
 
     // A scenario's timeline, typed into the boxes just before the ticks
@@ -704,6 +750,10 @@ EMSCRIPTEN_BINDINGS(junction_page)
         .field("firstTick", &TPageTrack::firstTick)
         .field("pos", &TPageTrack::pos)
         .field("held", &TPageTrack::held);
+    em::value_object<TPageOpened>("Opened")
+        .field("error", &TPageOpened::error)
+        .field("ticks", &TPageOpened::ticks)
+        .field("description", &TPageOpened::description);
     em::value_object<TPageFigures>("Figures")
         .field("tick", &TPageFigures::tick)
         .field("carCount", &TPageFigures::carCount)
@@ -741,6 +791,7 @@ EMSCRIPTEN_BINDINGS(junction_page)
         .function("command", &TPageApi::Command)
         .function("commandLine", &TPageApi::CommandLine)
         .function("scenario", &TPageApi::Scenario)
+        .function("open", &TPageApi::Open)
         .function("plan", &TPageApi::Plan)
         .function("intervene", &TPageApi::Intervene)
         .function("interventions", &TPageApi::Interventions)

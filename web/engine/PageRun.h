@@ -75,6 +75,8 @@ public:
     const TInterventionPlan& Interventions() const { return Run->Interventions(); }
     const TRunHistory& History() const { return Run->History(); }
 
+    // What junction-sim needs to replay the run up to the tick shown.
+    TSimCommandRun CommandRun() const { return Run->CommandRun(); }
     // junction-sim's arguments that replay the run up to the tick shown.
     std::vector<std::string> SimCommandArguments() const { return Run->SimCommandArguments(); }
     const TBoxTexts& Boxes() const { return Run->Boxes(); }

@@ -134,6 +134,15 @@ export interface Track {
   held: number[];
 }
 
+// What opening a scenario gave: the error ("" when it opened; else one
+// line naming the file and the key), the run's length where the file gives
+// one, and its description.
+export interface Opened {
+  error: string;
+  ticks: number | null;
+  description: string;
+}
+
 // What Compare sets side by side, as of the tick shown.
 export interface Figures {
   tick: number;
@@ -172,6 +181,7 @@ export interface PageRun {
   command(): string[];
   commandLine(): string;
   scenario(): string; // a scenario file's JSON text
+  open(text: string, name: string): Opened;
   plan(texts: TypedText[]): void;
   intervene(intervention: Intervention): string; // "" or what is wrong
   interventions(): Intervention[];

@@ -20,9 +20,9 @@ export interface LessonsHost {
   selectCar(car: { slot: number; number: number } | undefined): void;
   draw(force: boolean): void;
   // Starts the run a scenario file's text describes and returns its
-  // length, where it gives one; throws an Error whose message names the key
-  // for a file the page cannot run.
-  startScenario(text: string): number | undefined;
+  // length, where it gives one; throws an Error whose message names the
+  // file (name) and the key for a file the page cannot run.
+  startScenario(text: string, name: string): number | undefined;
   setRunning(running: boolean): void;
   isRunning(): boolean;
   speedIndex(): number;
@@ -214,9 +214,10 @@ export class Lessons {
   open(text: string, name: string): boolean {
     let length: number | undefined;
     try {
-      length = this.host.startScenario(text);
+      length = this.host.startScenario(text, name);
     } catch (error) {
-      this.host.say(`${name}: ${(error as Error).message}.`);
+      const message = (error as Error).message;
+      this.host.say(message.endsWith(".") ? message : `${message}.`);
       return false;
     }
     this.reset();
@@ -366,7 +367,7 @@ export class Lessons {
   async openLink(search: string): Promise<boolean> {
     const link = await readLessonLink(search);
     if (!link) return false;
-    const ticks = this.host.startScenario(link.scenario) ?? 0;
+    const ticks = this.host.startScenario(link.scenario, "lesson") ?? 0;
     this.reset();
     const run = this.host.run;
     while (run.shownTick() < ticks) if (run.runTicks(ticks - run.shownTick(), 0) === 0) break;

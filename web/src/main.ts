@@ -7,7 +7,6 @@ import { Box, DetectorFigures, Engine, Enums, PageRun, SettingBoxes, carsOf, loa
 import { Geometry, drawCars, drawDetectors, drawRoad, drawSelection, prepareCanvas } from "./frame";
 import { LinkState, readLink, writeLink } from "./link";
 import { drawFundamental, drawPlots } from "./plots";
-import { readScenario } from "./scenario";
 import { FastBudgetMs, NormalSpeed, RunSpeeds } from "./speeds";
 import { Lessons, LessonsHost } from "./lessons";
 
@@ -480,44 +479,25 @@ class Page implements LessonsHost {
     this.lessons.open(await file.text(), file.name);
   }
 
-  // Starts the run a scenario file's text describes; throws on a bad file.
-  // Returns the run's length, where the file gives one.
-  startScenario(text: string): number | undefined {
-    const start = readScenario(text);
-    const separator = this.run.decimalSeparator();
-    const moved = (box: Box, t: string, key: string) => {
-      if (start.separator === separator) return t;
-      const m = this.run.textForSeparator(box, t, start.separator, separator);
-      if (m === null) throw new Error(`${key}: '${t}' reads otherwise with the decimal separator "${separator}"`);
-      return m;
-    };
-    const texts = new Map<Box, string>();
-    for (const { box, option, key, text } of SettingBoxes) {
-      const t = moved(box, start.texts[option] ?? text, key);
-      const message = this.run.checkText(box, t);
-      if (message) throw new Error(`${key}: ${this.run.errorText(message)}`);
-      texts.set(box, t);
-    }
-    for (const [box, t] of texts) this.setBoxText(box, t);
-    const plan = start.timeline.map((change) => {
-      const box = SettingBoxes.find((b) => b.option === change.option)!.box;
-      return { tick: change.tick, box, text: moved(box, change.text, "set") };
-    });
-    this.run.restart(start.seed);
-    this.run.plan(plan);
-    for (const intervention of start.interventions) this.run.intervene(intervention);
-    $<HTMLInputElement>("seed").value = String(start.seed);
-    for (const d of this.run.detectors()) this.run.removeDetector(d.id);
-    for (const place of start.detectors) {
-      const error = this.run.addDetector(place);
-      if (error) throw new Error(`detectors: ${error}`);
-    }
+  // Starts the run a scenario file's text describes, read by the engine's
+  // scenario reader (the program's one), name the file's in its messages;
+  // throws an Error naming the file and the key when the page cannot run
+  // it. Returns the run's length, where the file gives one.
+  startScenario(text: string, name: string): number | undefined {
+    const opened = this.run.open(text, name);
+    if (opened.error) throw new Error(opened.error);
+    $<HTMLInputElement>("seed").value = String(this.run.seed());
+    for (const { box } of SettingBoxes) this.inputs.get(box)!.value = this.run.text(box);
+    this.scenarioDescription = opened.description;
     this.lessons?.reset();
     this.written.clear();
     this.showMarks();
     this.draw(true);
-    return start.ticks;
+    return opened.ticks ?? undefined;
   }
+
+  // What the scenario opened last shows, "" for none.
+  scenarioDescription = "";
 
   private saveScenario(): void {
     const text = JSON.stringify(JSON.parse(this.run.scenario()), null, 2) + "\n";

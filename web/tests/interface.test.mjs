@@ -269,3 +269,45 @@ test("the space-time diagram follows a rewind and a new branch", () => {
   }
   run.delete();
 });
+
+test("a scenario opens through the program's scenario reader, or is refused in one line naming the file and the key", () => {
+  const run = new engine.PageRun();
+  run.setDecimalSeparator(",");
+  const opened = run.open(
+    JSON.stringify({ description: "x", seed: 3, turn: 12.5, min_group: "2", set: [{ tick: 9, box: "min-speed", text: "abc" }],
+                     intervene: [{ tick: 20, car: 4, kmh: 12.5, ticks: 30 }], detectors: ["main:100"], ticks: 50, width: 500, tick_ms: 50 }),
+    "a.json",
+  );
+  assert.deepEqual(opened, { error: "", ticks: 50, description: "x" });
+  // The texts as the page's boxes read them, with its separator.
+  assert.deepEqual([run.text(Box.Edit5), run.text(Box.Edit8), run.seed()], ["12,5", "2", 3]);
+  assert.deepEqual(run.interventions(), [{ tick: 20, car: 4, kmh: 12.5, ticks: 30 }]);
+  assert.deepEqual(run.detectors().map((d) => d.name), ["main:100"]);
+  for (let t = 0; t < 50; t++) run.tick();
+  const command = shellWords(run.commandLine()).slice(1);
+  assert.ok(command.some((w) => /^(9|10):min-speed=abc$/.test(w)) && command.includes("20:4=12.5:30"), command.join(" "));
+  const refused = [
+    ['{"speed": 1}', /^b\.json: speed: /],
+    ['{"seed": -1}', /^b\.json: seed: /],
+    ['{"turn": "abc"}', /^b\.json: turn: 'abc' is not a valid floating point value\.$/],
+    ['{"set": [{"tick": 0, "box": "turn", "text": "1"}]}', /^b\.json: set\[0\]\.tick: /],
+    ["{", /^b\.json: line 1, column 2: /],
+    ['{"sweep": [{"box": "turn", "from": "0", "to": "10", "step": "5"}]}', /^b\.json: sweep: a sweep scenario runs in junction-sim or Python; the page runs single runs$/],
+    ['{"seeds": 3}', /^b\.json: seeds: a sweep scenario runs in junction-sim or Python; the page runs single runs$/],
+    ['{"width": 800}', /^b\.json: width: the page's drawing area is 500 x 408 pixels$/],
+    ['{"height": 200}', /^b\.json: height: the page's drawing area is 500 x 408 pixels$/],
+    ['{"tick_ms": 100}', /^b\.json: tick_ms: the page's ticks read 50 ms of its clock each$/],
+    ['{"clock_start": 7}', /^b\.json: clock_start: the page's clock starts at 0$/],
+    ['{"detectors": ["main:900"]}', /^b\.json: detectors\[0\]: /],
+    // 1.5 with "." reads otherwise with the page's ",": no text of the
+    // page's boxes reads as "1.5,5" does under "."... a text that cannot move.
+    ['{"decimal_separator": ".", "set": [{"tick": 3, "box": "turn", "text": "1,5"}]}', /^b\.json: set\[0\]\.text: '1,5' does not read with the page's decimal separator ',' as it does with the file's '\.'$/],
+  ];
+  for (const [text, message] of refused) {
+    const before = run.commandLine();
+    const result = run.open(text, "b.json");
+    assert.match(result.error, message, text);
+    assert.equal(run.commandLine(), before, `${text}: a refused file changes nothing`);
+  }
+  run.delete();
+});

@@ -1,6 +1,6 @@
 // The page's own modules that need no browser, bundled for node with
-// esbuild: the shareable link and the scenario files, with the settings'
-// names the engine gives them.
+// esbuild: the shareable links, with the settings' names the engine gives
+// them, and the lessons' translations.
 import assert from "node:assert/strict";
 import { mkdtempSync, rmSync } from "node:fs";
 import { tmpdir } from "node:os";
@@ -14,7 +14,7 @@ after(() => rmSync(dir, { recursive: true, force: true }));
 const out = join(dir, "modules.mjs");
 await build({
   stdin: {
-    contents: 'export * from "./link"; export * from "./scenario"; export * from "./runlink"; export { loadSettingNames, SettingBoxes } from "./engine";',
+    contents: 'export * from "./link"; export * from "./runlink"; export { loadSettingNames, SettingBoxes } from "./engine";',
     resolveDir: new URL("../src", import.meta.url).pathname,
     loader: "ts",
   },
@@ -63,40 +63,6 @@ test("a link reads back as it was written, and names what it does not understand
   assert.equal(state.separator, ",");
   assert.deepEqual(modules.readLink(modules.writeLink(state)).state, state);
   assert.equal(modules.writeLink(modules.readLink("").state), "");
-});
-
-test("a scenario file gives its texts, seed, timeline and detectors, or says what is wrong", () => {
-  const start = modules.readScenario(
-    JSON.stringify({ description: "x", seed: 3, turn: 12.5, min_group: "2", set: [{ tick: 9, box: "min-speed", text: "abc" }], detectors: ["main:100"], ticks: 50,
-                     intervene: [{ tick: 20, car: 4, kmh: 12.5, ticks: 30 }], width: 500, tick_ms: 50 }),
-  );
-  assert.deepEqual(start, {
-    texts: { turn: "12.5", "min-group": "2" },
-    seed: 3,
-    separator: ".",
-    timeline: [{ tick: 9, option: "min-speed", text: "abc" }],
-    interventions: [{ tick: 20, car: 4, kmh: 12.5, ticks: 30 }],
-    detectors: ["main:100"],
-    ticks: 50,
-  });
-  assert.deepEqual(modules.readScenario('{"decimal_separator": ",", "turn": 12.5}').texts, { turn: "12,5" });
-  const refused = [
-    ['{"speed": 1}', "speed: not a key of a scenario file"],
-    ['{"seed": -1}', "seed: not an integer 0..4294967295"],
-    ['{"set": [{"tick": 1, "box": "min-speed", "text": "1"}, {"tick": 2, "box": "speed", "text": "1"}]}',
-     'set[1].box: "speed" is not a box (min-speed, max-speed, turn, min-interval or min-group)'],
-    ['{"set": [{"tick": 0, "box": "turn", "text": "1"}]}', "set[0].tick: not a tick from 1 on"],
-    ['{"detectors": "main:100"}', "detectors: not an array of strings"],
-    ["[1]", "not a scenario: not one JSON object"],
-    ['{"sweep": [], "ticks": 10}', "sweep: a sweep scenario runs in junction-sim or Python; the page runs single runs"],
-    ['{"seeds": 3}', "seeds: a sweep scenario runs in junction-sim or Python; the page runs single runs"],
-    ['{"width": 800}', "width: the page's drawing area is 500 x 408 pixels"],
-    ['{"tick_ms": 100}', "tick_ms: the page's ticks read 50 ms of its clock each"],
-    ['{"intervene": [{"tick": 5, "car": 2, "kmh": -1, "ticks": 3}]}', "intervene[0].kmh: not a speed of 0 km/h or more"],
-    ['{"intervene": [{"tick": 5, "car": 2, "kmh": 0}]}', "intervene[0].ticks: missing"],
-  ];
-  for (const [text, message] of refused) assert.throws(() => modules.readScenario(text), { message }, text);
-  assert.throws(() => modules.readScenario("{"), /^Error: not JSON/);
 });
 
 test("every text of the lessons is translated in translations/lessons_de, _fr and _es, with the same placeholders", async () => {

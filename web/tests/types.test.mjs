@@ -72,6 +72,7 @@ test("the declaration names what the engine has: functions, value objects' field
     Intervention: run.interventions()[0],
     Track: run.spaceTime(0, 200)[0],
     Figures: run.figures(),
+    Opened: run.open('{"ticks": 5}', "a.json"),
   };
   for (const [name, value] of Object.entries(samples)) {
     assert.ok(value, name);
