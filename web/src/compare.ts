@@ -156,7 +156,7 @@ export class ComparePanel {
     const table = document.createElement("table");
     table.id = "compareTable";
     this.body.replaceChildren(head, boxes, sides, table);
-    this.redraw();
+    this.redraw(true);
   }
 
   close(): void {
@@ -166,8 +166,9 @@ export class ComparePanel {
     this.showClosed();
   }
 
-  // After the run's tick or a rewind: the twin follows, both sides drawn.
-  redraw(): void {
+  // After the run's tick or a rewind: the twin follows, both sides drawn;
+  // force draws the diagrams and figures at once too.
+  redraw(force = false): void {
     const c = this.compare;
     if (!c) return;
     if (!c.follow()) {
@@ -176,11 +177,36 @@ export class ComparePanel {
       return;
     }
     if (!this.container.open) return;
-    const width = Math.min(240, Math.floor((this.container.clientWidth || 480) / 2) - 8);
-    for (const [id, run] of [["compareRun", c.run], ["compareTwin", c.twin]] as const) {
+    const width = this.sideWidth();
+    for (const [id, run] of [["compareRun", c.run], ["compareTwin", c.twin]] as const)
       drawSideFrame(document.getElementById(`${id}Frame`) as HTMLCanvasElement, run, width);
-      drawSpaceTime(document.getElementById(`${id}Diagram`) as HTMLCanvasElement, run, width, 160, "");
+    // The diagrams and the figures at most five times a second, the last
+    // state always shown.
+    const now = performance.now();
+    if (!force && now - this.lastSlow < 200) {
+      if (this.slowTimer === undefined)
+        this.slowTimer = window.setTimeout(() => {
+          this.slowTimer = undefined;
+          if (this.compare === c) this.redrawSlow(c);
+        }, 200 - (now - this.lastSlow));
+      return;
     }
+    this.redrawSlow(c);
+  }
+
+  private lastSlow = -Infinity;
+  private slowTimer: number | undefined;
+
+  private sideWidth(): number {
+    return Math.min(240, Math.floor((this.container.clientWidth || 480) / 2) - 8);
+  }
+
+  private redrawSlow(c: Compare): void {
+    this.lastSlow = performance.now();
+    if (!this.container.open) return;
+    const width = this.sideWidth();
+    for (const [id, run] of [["compareRun", c.run], ["compareTwin", c.twin]] as const)
+      drawSpaceTime(document.getElementById(`${id}Diagram`) as HTMLCanvasElement, run, width, 160, "");
     const table = document.getElementById("compareTable") as HTMLTableElement;
     const head = document.createElement("tr");
     for (const text of ["", tr("this run"), tr("the twin"), tr("difference")]) {

@@ -319,7 +319,7 @@ export class Lessons {
       this.stopAt = undefined;
       this.host.setRunning(false);
     }
-    this.compare.redraw();
+    this.compare.redraw(force);
     this.drawDiagram(force);
     const list = run.interventions();
     if (this.interventionList.childElementCount !== list.length)
