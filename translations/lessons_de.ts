@@ -4,14 +4,6 @@
 <context>
     <name>Lessons</name>
     <message>
-        <source>%1: the junction</source>
-        <translation>%1: die Kreuzung</translation>
-    </message>
-    <message>
-        <source>%1: the space-time diagram</source>
-        <translation>%1: das Weg-Zeit-Diagramm</translation>
-    </message>
-    <message>
         <source>&apos;%1&apos; is not a number of seconds, 0.05 or more.</source>
         <translation>„%1“ ist keine Anzahl Sekunden von 0,05 oder mehr.</translation>
     </message>
@@ -184,8 +176,12 @@
         <translation>Autos auf der Straße</translation>
     </message>
     <message>
-        <source>command of %1</source>
-        <translation>Befehl von %1</translation>
+        <source>command of the twin</source>
+        <translation>Befehl des Zwillings</translation>
+    </message>
+    <message>
+        <source>command of this run</source>
+        <translation>Befehl dieses Laufs</translation>
     </message>
     <message>
         <source>difference</source>
@@ -236,8 +232,24 @@
         <translation>der Zwilling</translation>
     </message>
     <message>
+        <source>the twin: the junction</source>
+        <translation>der Zwilling: die Kreuzung</translation>
+    </message>
+    <message>
+        <source>the twin: the space-time diagram</source>
+        <translation>der Zwilling: das Weg-Zeit-Diagramm</translation>
+    </message>
+    <message>
         <source>this run</source>
         <translation>dieser Lauf</translation>
+    </message>
+    <message>
+        <source>this run: the junction</source>
+        <translation>dieser Lauf: die Kreuzung</translation>
+    </message>
+    <message>
+        <source>this run: the space-time diagram</source>
+        <translation>dieser Lauf: das Weg-Zeit-Diagramm</translation>
     </message>
     <message>
         <source>turn 15, min interval 30, then min interval 4 from 3 minutes</source>

@@ -4,14 +4,6 @@
 <context>
     <name>Lessons</name>
     <message>
-        <source>%1: the junction</source>
-        <translation>%1: el cruce</translation>
-    </message>
-    <message>
-        <source>%1: the space-time diagram</source>
-        <translation>%1: el diagrama espacio-tiempo</translation>
-    </message>
-    <message>
         <source>&apos;%1&apos; is not a number of seconds, 0.05 or more.</source>
         <translation>«%1» no es un número de segundos de 0,05 o más.</translation>
     </message>
@@ -184,8 +176,12 @@
         <translation>coches en la carretera</translation>
     </message>
     <message>
-        <source>command of %1</source>
-        <translation>orden de %1</translation>
+        <source>command of the twin</source>
+        <translation>orden del gemelo</translation>
+    </message>
+    <message>
+        <source>command of this run</source>
+        <translation>orden de esta simulación</translation>
     </message>
     <message>
         <source>difference</source>
@@ -236,8 +232,24 @@
         <translation>el gemelo</translation>
     </message>
     <message>
+        <source>the twin: the junction</source>
+        <translation>el gemelo: el cruce</translation>
+    </message>
+    <message>
+        <source>the twin: the space-time diagram</source>
+        <translation>el gemelo: el diagrama espacio-tiempo</translation>
+    </message>
+    <message>
         <source>this run</source>
         <translation>esta simulación</translation>
+    </message>
+    <message>
+        <source>this run: the junction</source>
+        <translation>esta simulación: el cruce</translation>
+    </message>
+    <message>
+        <source>this run: the space-time diagram</source>
+        <translation>esta simulación: el diagrama espacio-tiempo</translation>
     </message>
     <message>
         <source>turn 15, min interval 30, then min interval 4 from 3 minutes</source>

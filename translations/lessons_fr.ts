@@ -4,14 +4,6 @@
 <context>
     <name>Lessons</name>
     <message>
-        <source>%1: the junction</source>
-        <translation>%1 : le carrefour</translation>
-    </message>
-    <message>
-        <source>%1: the space-time diagram</source>
-        <translation>%1 : le diagramme espace-temps</translation>
-    </message>
-    <message>
         <source>&apos;%1&apos; is not a number of seconds, 0.05 or more.</source>
         <translation>« %1 » n’est pas un nombre de secondes égal ou supérieur à 0,05.</translation>
     </message>
@@ -184,8 +176,12 @@
         <translation>voitures sur la route</translation>
     </message>
     <message>
-        <source>command of %1</source>
-        <translation>commande de %1</translation>
+        <source>command of the twin</source>
+        <translation>commande du jumeau</translation>
+    </message>
+    <message>
+        <source>command of this run</source>
+        <translation>commande de cette simulation</translation>
     </message>
     <message>
         <source>difference</source>
@@ -236,8 +232,24 @@
         <translation>le jumeau</translation>
     </message>
     <message>
+        <source>the twin: the junction</source>
+        <translation>le jumeau : le carrefour</translation>
+    </message>
+    <message>
+        <source>the twin: the space-time diagram</source>
+        <translation>le jumeau : le diagramme espace-temps</translation>
+    </message>
+    <message>
         <source>this run</source>
         <translation>cette simulation</translation>
+    </message>
+    <message>
+        <source>this run: the junction</source>
+        <translation>cette simulation : le carrefour</translation>
+    </message>
+    <message>
+        <source>this run: the space-time diagram</source>
+        <translation>cette simulation : le diagramme espace-temps</translation>
     </message>
     <message>
         <source>turn 15, min interval 30, then min interval 4 from 3 minutes</source>

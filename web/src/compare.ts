@@ -6,7 +6,7 @@
 import { Box, Engine, Figures, PageRun, SettingBoxes, carsOf } from "./engine";
 import { drawCars, drawRoad, prepareCanvas } from "./frame";
 import { drawHeldCars } from "./interventions";
-import { tr } from "./lessontext";
+import { tr, trAttribute, trNode, trNoop } from "./lessontext";
 import { drawSpaceTime } from "./spacetime";
 
 export class Compare {
@@ -94,11 +94,11 @@ export class ComparePanel {
     const start = document.createElement("button");
     start.type = "button";
     start.id = "compareStart";
-    start.textContent = tr("Compare from this tick");
+    start.append(trNode("Compare from this tick"));
     start.addEventListener("click", () => this.start());
     const hint = document.createElement("p");
     hint.className = "hint";
-    hint.textContent = tr("A twin of the run goes on from the tick shown, in step with it; give it other texts and see both.");
+    hint.append(trNode("A twin of the run goes on from the tick shown, in step with it; give it other texts and see both."));
     this.body.replaceChildren(start, hint);
   }
 
@@ -111,11 +111,11 @@ export class ComparePanel {
     head.className = "row";
     const branch = document.createElement("span");
     branch.className = "status";
-    branch.textContent = tr("twin from tick %1", c.branchTick);
+    branch.append(trNode("twin from tick %1", c.branchTick));
     const stop = document.createElement("button");
     stop.type = "button";
     stop.id = "compareClose";
-    stop.textContent = tr("Close the twin");
+    stop.append(trNode("Close the twin"));
     stop.addEventListener("click", () => this.close());
     head.append(branch, stop);
     const boxes = document.createElement("div");
@@ -135,21 +135,28 @@ export class ComparePanel {
     }
     const sides = document.createElement("div");
     sides.className = "compare-sides";
-    for (const [id, title] of [["compareRun", tr("this run")], ["compareTwin", tr("the twin")]]) {
+    const sideLooks = [
+      { id: "compareRun", run: c.run, title: trNoop("this run"), frame: trNoop("this run: the junction"),
+        diagram: trNoop("this run: the space-time diagram") },
+      { id: "compareTwin", run: c.twin, title: trNoop("the twin"), frame: trNoop("the twin: the junction"),
+        diagram: trNoop("the twin: the space-time diagram") },
+    ];
+    for (const { id, run, title, frame: frameLabel, diagram: diagramLabel } of sideLooks) {
       const side = document.createElement("figure");
       const caption = document.createElement("figcaption");
-      caption.textContent = title;
+      caption.append(trNode(title));
       const frame = document.createElement("canvas");
       frame.id = `${id}Frame`;
-      frame.setAttribute("aria-label", tr("%1: the junction", title));
+      trAttribute(frame, "aria-label", frameLabel);
       const diagram = document.createElement("canvas");
       diagram.id = `${id}Diagram`;
-      diagram.setAttribute("aria-label", tr("%1: the space-time diagram", title));
+      trAttribute(diagram, "aria-label", diagramLabel);
       const command = document.createElement("button");
       command.type = "button";
-      command.textContent = tr("Copy its junction-sim command");
-      const run = id === "compareRun" ? c.run : c.twin;
-      command.addEventListener("click", () => this.host.copy(run.commandLine(), tr("command of %1", title)));
+      command.append(trNode("Copy its junction-sim command"));
+      command.addEventListener("click", () =>
+        this.host.copy(run.commandLine(), run === c.run ? tr("command of this run") : tr("command of the twin")),
+      );
       side.append(caption, frame, diagram, command);
       sides.appendChild(side);
     }

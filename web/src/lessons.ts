@@ -8,7 +8,7 @@ import builtinScenarios from "builtin-scenarios";
 import { Car, Engine, PageRun } from "./engine";
 import { ComparePanel } from "./compare";
 import { BrakeSeconds, describeIntervention, drawHeldCars, interventionFor, nextCar } from "./interventions";
-import { tr } from "./lessontext";
+import { retranslate, tr, trAttribute, trNode, trNoop } from "./lessontext";
 import { readLessonLink, writeLessonLink } from "./runlink";
 import { drawSpaceTime } from "./spacetime";
 import { speedIndexOf } from "./speeds";
@@ -50,46 +50,46 @@ interface Lesson {
 export function lessons(): Lesson[] {
   return [
     {
-      title: tr("1. The phantom jam"),
-      intro: tr("A jam with no cause in sight: one driver brakes hard for three seconds, and long after that driver has gone, cars further back still stand."),
+      title: trNoop("1. The phantom jam"),
+      intro: trNoop("A jam with no cause in sight: one driver brakes hard for three seconds, and long after that driver has gone, cars further back still stand."),
       steps: [
-        { label: tr("Open the phantom jam"), scenario: "phantom-jam.json", panels: ["spaceTimePanel"] },
+        { label: trNoop("Open the phantom jam"), scenario: "phantom-jam.json", panels: ["spaceTimePanel"] },
         {
-          label: tr("Free flow, to brake a car yourself"),
+          label: trNoop("Free flow, to brake a car yourself"),
           scenario: JSON.stringify({ turn: "0", min_interval: "4" }),
           panels: ["spaceTimePanel", "interventionPanel"],
         },
       ],
-      watch: tr("In the space-time diagram each car is a line, time across, position up. The orange band is the car held, the triangle marks where the hold began. Below it the lines bend flat one after the other: the jam's tail travels back towards the entry while every car in it drives forwards."),
-      ask: tr("The car that braked is long gone at 36 s. Why do the cars at the entry still stand? Where on the road would you have to stand to see the jam coming towards you, and how fast does it come?"),
+      watch: trNoop("In the space-time diagram each car is a line, time across, position up. The orange band is the car held, the triangle marks where the hold began. Below it the lines bend flat one after the other: the jam's tail travels back towards the entry while every car in it drives forwards."),
+      ask: trNoop("The car that braked is long gone at 36 s. Why do the cars at the entry still stand? Where on the road would you have to stand to see the jam coming towards you, and how fast does it come?"),
     },
     {
-      title: tr("2. Turning groups and the min group"),
-      intro: tr("A turning car brakes before the junction and holds up everyone behind it. The same number of turning cars hurts less when they come together."),
+      title: trNoop("2. Turning groups and the min group"),
+      intro: trNoop("A turning car brakes before the junction and holds up everyone behind it. The same number of turning cars hurts less when they come together."),
       steps: [
         {
-          label: tr("turn 30, min group 1, then min group 6 from 60 s"),
+          label: trNoop("turn 30, min group 1, then min group 6 from 60 s"),
           scenario: JSON.stringify({ turn: "30", min_group: "1", set: [{ tick: 1200, box: "min-group", text: "6" }] }),
           panels: ["spaceTimePanel"],
           speed: speedIndexOf("5"),
         },
       ],
-      watch: tr("In the first minute the diagram is a comb of kinks below the junction line: each lone green turner brakes, and the blue through cars behind it bend with it. After the change the kinks gather into a few dense blocks with long straight stretches between them, and \"car per hour\" rises."),
-      ask: tr("Thirty cars in a hundred turn either way. Why does bunching them let a third more cars through? Would a traffic engineer want turning traffic grouped for the same reason?"),
+      watch: trNoop("In the first minute the diagram is a comb of kinks below the junction line: each lone green turner brakes, and the blue through cars behind it bend with it. After the change the kinks gather into a few dense blocks with long straight stretches between them, and \"car per hour\" rises."),
+      ask: trNoop("Thirty cars in a hundred turn either way. Why does bunching them let a third more cars through? Would a traffic engineer want turning traffic grouped for the same reason?"),
     },
     {
-      title: tr("3. The min interval and the fundamental diagram"),
-      intro: tr("The fundamental diagram plots flow (cars an hour) against density (cars a kilometre). A setting that changes how drivers follow moves the road's state."),
+      title: trNoop("3. The min interval and the fundamental diagram"),
+      intro: trNoop("The fundamental diagram plots flow (cars an hour) against density (cars a kilometre). A setting that changes how drivers follow moves the road's state."),
       steps: [
         {
-          label: tr("turn 15, min interval 30, then min interval 4 from 3 minutes"),
+          label: trNoop("turn 15, min interval 30, then min interval 4 from 3 minutes"),
           scenario: JSON.stringify({ turn: "15", min_interval: "30", set: [{ tick: 3600, box: "min-interval", text: "4" }] }),
           panels: ["plotsPanel"],
           speed: speedIndexOf("10"),
         },
       ],
-      watch: tr("The pale points of the first three minutes lie low; after the change the dark points climb to more flow at about the same density. The whole curve is a sweep, which runs in junction-sim or Python: junction-sim --sweep min-interval=2:40:2 --seeds 3 --ticks 6000 --plot sweep.png"),
-      ask: tr("No driver drives slower by choice when the min interval is larger, yet the road carries a third less. What changes? Where beyond 20 px does the min interval stop mattering, and why?"),
+      watch: trNoop("The pale points of the first three minutes lie low; after the change the dark points climb to more flow at about the same density. The whole curve is a sweep, which runs in junction-sim or Python: junction-sim --sweep min-interval=2:40:2 --seeds 3 --ticks 6000 --plot sweep.png"),
+      ask: trNoop("No driver drives slower by choice when the min interval is larger, yet the road carries a third less. What changes? Where beyond 20 px does the min interval stop mattering, and why?"),
     },
   ];
 }
@@ -112,7 +112,7 @@ function element<K extends keyof HTMLElementTagNameMap>(tag: K, props: Partial<H
   return e;
 }
 
-function panel(id: string, title: string, open = false): HTMLDetailsElement {
+function panel(id: string, title: Node | string, open = false): HTMLDetailsElement {
   const details = element("details", { id, open });
   details.appendChild(element("summary", {}, title));
   return details;
@@ -138,9 +138,9 @@ export class Lessons {
     container: HTMLElement,
   ) {
     // The scenario and lesson menu.
-    const menu = panel("lessonPanel", tr("Lessons and scenarios"), true);
+    const menu = panel("lessonPanel", trNode("Lessons and scenarios"), true);
     const select = element("select", { id: "scenarioMenu" });
-    select.setAttribute("aria-label", tr("scenarios that come with the program"));
+    trAttribute(select, "aria-label", "scenarios that come with the program");
     for (const { name } of builtinScenarios) select.add(new Option(name.replace(/\.json$/, ""), name));
     const description = element("p", { id: "scenarioDescription", className: "hint" });
     const showDescription = () => {
@@ -149,56 +149,65 @@ export class Lessons {
     };
     select.addEventListener("change", showDescription);
     showDescription();
-    const open = element("button", { type: "button", id: "scenarioOpen" }, tr("Open"));
+    const open = element("button", { type: "button", id: "scenarioOpen" }, trNode("Open"));
     open.addEventListener("click", () => this.openBuiltin(select.value));
-    menu.append(element("div", { className: "row" }, element("label", {}, tr("scenario"), " ", select), open), description);
+    menu.append(element("div", { className: "row" }, element("label", {}, trNode("scenario"), " ", select), open), description);
     lessons().forEach((lesson, i) => {
       const part = element("details", { className: "lesson", id: `lesson${i + 1}` });
-      part.appendChild(element("summary", {}, lesson.title));
-      part.appendChild(element("p", {}, lesson.intro));
+      part.appendChild(element("summary", {}, trNode(lesson.title)));
+      part.appendChild(element("p", {}, trNode(lesson.intro)));
       const steps = element("div", { className: "row lesson-steps" });
       lesson.steps.forEach((step, k) => {
-        const b = element("button", { type: "button", id: `lesson${i + 1}step${k + 1}` }, step.label);
+        const b = element("button", { type: "button", id: `lesson${i + 1}step${k + 1}` }, trNode(step.label));
         b.addEventListener("click", () => this.startStep(step));
         steps.appendChild(b);
       });
       part.append(
         steps,
-        element("p", {}, element("strong", {}, tr("Watch.")), " ", lesson.watch),
-        element("p", {}, element("strong", {}, tr("Ask.")), " ", lesson.ask),
+        element("p", {}, element("strong", {}, trNode("Watch.")), " ", trNode(lesson.watch)),
+        element("p", {}, element("strong", {}, trNode("Ask.")), " ", trNode(lesson.ask)),
       );
       menu.appendChild(part);
     });
 
     // Interventions on the selected car.
-    const interventions = panel("interventionPanel", tr("Brake or hold a car"));
-    const hint = element("p", { className: "hint" }, tr("Tap or click a car, or choose one with [ and ]; B brakes it, H holds it."));
-    const brake = element("button", { type: "button", id: "brake" }, tr("Brake to a stop for %1 s", BrakeSeconds));
+    const interventions = panel("interventionPanel", trNode("Brake or hold a car"));
+    const hint = element("p", { className: "hint" }, trNode("Tap or click a car, or choose one with [ and ]; B brakes it, H holds it."));
+    const brake = element("button", { type: "button", id: "brake" }, trNode("Brake to a stop for %1 s", BrakeSeconds));
     brake.addEventListener("click", () => this.intervene(0, BrakeSeconds));
     this.holdKmh = element("input", { id: "holdKmh", value: "30", size: 4, inputMode: "decimal" });
     this.holdSeconds = element("input", { id: "holdSeconds", value: "5", size: 4, inputMode: "decimal" });
-    const hold = element("button", { type: "button", id: "hold" }, tr("Hold"));
+    const hold = element("button", { type: "button", id: "hold" }, trNode("Hold"));
     hold.addEventListener("click", () => this.hold());
     this.interventionList = element("ul", { id: "interventionList" });
     interventions.append(
       hint,
       element("div", { className: "row" }, brake),
-      element("div", { className: "row" }, hold, element("label", {}, tr("at"), " ", this.holdKmh, " km/h"), element("label", {}, tr("for"), " ", this.holdSeconds, " s")),
+      element("div", { className: "row" }, hold, element("label", {}, trNode("at"), " ", this.holdKmh, " km/h"), element("label", {}, trNode("for"), " ", this.holdSeconds, " s")),
       this.interventionList,
     );
 
     // The space-time diagram.
-    this.spaceTime = panel("spaceTimePanel", tr("Space-time diagram"));
+    this.spaceTime = panel("spaceTimePanel", trNode("Space-time diagram"));
     const canvas = element("canvas", { id: "spaceTime" });
-    canvas.setAttribute("aria-label", tr("space-time diagram: every car a line, time across, position up"));
+    trAttribute(canvas, "aria-label", "space-time diagram: every car a line, time across, position up");
     this.spaceTime.appendChild(canvas);
     this.spaceTime.addEventListener("toggle", () => this.afterDraw(undefined, [], true));
 
-    const comparePanel = panel("comparePanel", tr("Compare"));
+    const comparePanel = panel("comparePanel", trNode("Compare"));
     this.compare = new ComparePanel(comparePanel, engine, host);
-    const linkButton = element("button", { type: "button", id: "lessonLink" }, tr("Copy link to this lesson"));
+    const linkButton = element("button", { type: "button", id: "lessonLink" }, trNode("Copy link to this lesson"));
     linkButton.addEventListener("click", () => void this.copyLink());
     container.append(element("div", { className: "row" }, linkButton), menu, interventions, this.spaceTime, comparePanel);
+    this.container = container;
+  }
+
+  private readonly container: HTMLElement;
+
+  // Writes the lessons' texts anew in the language of the moment.
+  retranslate(): void {
+    retranslate(this.container);
+    this.host.draw(true);
   }
 
   // ---- scenarios and lessons ----------------------------------------------

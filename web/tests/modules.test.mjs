@@ -72,13 +72,18 @@ test("every text of the lessons is translated in translations/lessons_de, _fr an
   const ts = createRequire(import.meta.url)(createRequire(import.meta.url).resolve("typescript", { paths: [web] }));
   // The literal first argument of every tr() call of the page's code.
   const sources = new Set();
-  for (const file of readdirSync(`${web}src`).filter((f) => f.endsWith(".ts"))) {
+  // lessontext.ts defines the functions and passes their sources on.
+  for (const file of readdirSync(`${web}src`).filter((f) => f.endsWith(".ts") && f !== "lessontext.ts")) {
     const source = ts.createSourceFile(file, readFileSync(`${web}src/${file}`, "utf8"), ts.ScriptTarget.ES2020, true);
+    // tr("...") and trNoop("...") take the source itself; trNode and
+    // trAttribute(element, attribute, ...) take it or a text marked by trNoop.
+    const at = { tr: 0, trNoop: 0, trAttribute: 2, trNode: 0 };
     const visit = (node) => {
-      if (ts.isCallExpression(node) && ts.isIdentifier(node.expression) && node.expression.text === "tr") {
-        const [text] = node.arguments;
-        assert.ok(text && ts.isStringLiteralLike(text), `${file}: tr() of ${text?.getText(source)}, not a literal`);
-        sources.add(text.text);
+      if (ts.isCallExpression(node) && ts.isIdentifier(node.expression) && node.expression.text in at) {
+        const name = node.expression.text;
+        const text = node.arguments[at[name]];
+        if (text && ts.isStringLiteralLike(text)) sources.add(text.text);
+        else assert.ok(name === "trNode" || name === "trAttribute", `${file}: ${name}() of ${text?.getText(source)}, not a literal`);
       }
       ts.forEachChild(node, visit);
     };
