@@ -152,7 +152,7 @@ class Page implements LessonsHost {
     $("open").addEventListener("click", () => $<HTMLInputElement>("openFile").click());
     $<HTMLInputElement>("openFile").addEventListener("change", (e) => this.openScenario(e.target as HTMLInputElement));
     $("save").addEventListener("click", () => this.saveScenario());
-    $("link").addEventListener("click", () => this.copy(location.origin + location.pathname + writeLink(this.linkState()), "link"));
+    $("link").addEventListener("click", () => void this.copyLink());
     $("command").addEventListener("click", () => this.copy(this.run.commandLine(), "command"));
     $("record").addEventListener("click", () => this.toggleRecording());
     $("addDetector").addEventListener("click", () => this.addDetector());
@@ -455,6 +455,21 @@ class Page implements LessonsHost {
   }
 
   // ---- scenarios, links, commands, recordings -----------------------------
+
+  // The short link where it carries the state exactly, else the lesson's
+  // link, which carries typed changes, interventions, detectors, the
+  // selected car and any tick: a link never drops what the run holds.
+  async shareableLink(): Promise<string> {
+    const command = this.run.command();
+    const short =
+      !command.includes("--set") && !command.includes("--intervene") && this.run.detectors().length === 0 &&
+      this.selected === undefined && (this.running || this.run.shownTick() <= 12000);
+    return short ? writeLink(this.linkState()) : this.lessons.link();
+  }
+
+  private async copyLink(): Promise<void> {
+    this.copy(location.origin + location.pathname + (await this.shareableLink()), "link");
+  }
 
   linkState(): LinkState {
     const texts: Record<string, string> = {};

@@ -195,6 +195,8 @@ test("a link with typed changes, interventions, a detector and 50,000 ticks repr
   assert.equal(await page.evaluate(() => window.junctionPage.run.shownTick()), 50000);
   const link = await copied(page, "#lessonLink");
   const search = new URL(link).search;
+  // Copy link gives the same: the short link could not carry this run.
+  assert.equal(new URL(await copied(page, "#link")).search, search);
   assert.ok(search.length < 400, `a compact link: ${search}`);
   const command = await page.evaluate(() => window.junctionPage.run.commandLine());
   assert.ok(command.includes(`--intervene 30001:${car}=12.5:80`), command);
