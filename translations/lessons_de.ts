@@ -24,8 +24,20 @@
         <translation>3. „min interval“ und das Fundamentaldiagramm</translation>
     </message>
     <message>
+        <source>A jam from turning groups</source>
+        <translation>Ein Stau aus Abbiegergruppen</translation>
+    </message>
+    <message>
+        <source>A jam from turning groups: every draw starts a group of five turning cars, so about two cars in three brake before the junction. Watch the queue grow back from the junction to the entry, the through cars caught in it, and the flow fall below 4,000 cars an hour.</source>
+        <translation>Ein Stau aus Abbiegergruppen: Jede Ziehung beginnt eine Gruppe von fünf Abbiegern, sodass etwa zwei von drei Autos vor der Kreuzung bremsen. Beobachten Sie, wie die Schlange von der Kreuzung bis zur Einfahrt zurückwächst, die Geradeausfahrer darin gefangen, und der Fluss unter 4.000 Autos pro Stunde fällt.</translation>
+    </message>
+    <message>
         <source>A jam with no cause in sight: one driver brakes hard for three seconds, and long after that driver has gone, cars further back still stand.</source>
         <translation>Ein Stau ohne sichtbaren Grund: Ein Fahrer bremst drei Sekunden lang scharf, und lange nachdem er weitergefahren ist, stehen weiter hinten noch Autos.</translation>
+    </message>
+    <message>
+        <source>A phantom jam: free-flowing traffic at 100 km/h, no car turns, and at 30 s one car in the middle of the road (number 156) brakes to a stop for 3 s. Watch the space-time diagram: behind the orange mark the cars brake one after the other, later the further back they are, and the jam grows back towards the entry while the cars ahead drive on; the road needs twice as long as the brake to run freely again.</source>
+        <translation>Ein Stau aus dem Nichts: fließender Verkehr mit 100 km/h, kein Auto biegt ab, und bei 30 s bremst ein Auto in der Mitte der Straße (Nummer 156) 3 s lang bis zum Stillstand. Beobachten Sie das Weg-Zeit-Diagramm: Hinter der orangen Markierung bremsen die Autos eins nach dem anderen, je weiter hinten, desto später, und der Stau wächst zur Einfahrt zurück, während die Autos davor weiterfahren; die Straße braucht doppelt so lange wie das Bremsen, bis sie wieder frei fließt.</translation>
     </message>
     <message>
         <source>A turning car brakes before the junction and holds up everyone behind it. The same number of turning cars hurts less when they come together.</source>
@@ -68,8 +80,20 @@
         <translation>Link zu dieser Lektion kopieren</translation>
     </message>
     <message>
+        <source>Does a larger min group make the jam worse? The flow for turn 0 to 100 and min group 1 to 5, ten seeds each, five minutes of traffic a run: junction-sim --scenario FILE --plot flow.png. Watch the flow fall as turn grows, and rise, at the same turn, with larger groups: at turn 10 about one car in ten turns whatever the group, yet five in a group let 45 % more cars through than one at a time.</source>
+        <translation>Macht ein größeres „min group“ den Stau schlimmer? Der Fluss für turn 0 bis 100 und min group 1 bis 5, je zehn Startwerte, fünf Minuten Verkehr pro Lauf: junction-sim --scenario FILE --plot flow.png. Beobachten Sie, wie der Fluss mit wachsendem turn fällt und bei gleichem turn mit größeren Gruppen steigt: Bei turn 10 biegt etwa jedes zehnte Auto ab, gleich welche Gruppe, und doch lassen fünf in einer Gruppe 45 % mehr Autos durch als einzeln.</translation>
+    </message>
+    <message>
+        <source>Free flow</source>
+        <translation>Freier Verkehr</translation>
+    </message>
+    <message>
         <source>Free flow, to brake a car yourself</source>
         <translation>Freier Verkehr, um selbst ein Auto zu bremsen</translation>
+    </message>
+    <message>
+        <source>Free flow: no car turns, so every car keeps 100 km/h and the next enters as soon as the entry is clear. Watch the space-time diagram&apos;s straight, evenly spaced lines, and a flow of about 21,000 cars an hour.</source>
+        <translation>Freier Verkehr: Kein Auto biegt ab, also behält jedes Auto 100 km/h, und das nächste fährt ein, sobald die Einfahrt frei ist. Beobachten Sie die geraden, gleichmäßig verteilten Linien im Weg-Zeit-Diagramm und einen Fluss von etwa 21.000 Autos pro Stunde.</translation>
     </message>
     <message>
         <source>Hold</source>
@@ -116,6 +140,14 @@
         <translation>Weg-Zeit-Diagramm</translation>
     </message>
     <message>
+        <source>Stop-and-go waves</source>
+        <translation>Stop-and-go-Wellen</translation>
+    </message>
+    <message>
+        <source>Stop-and-go waves behind the junction: with a minimum interval of 30 px a car takes its leader&apos;s speed from twice as far back, so a turning car&apos;s braking stops the whole queue behind it. Watch the queue stand, then leave past the junction in dense blocks, a wave every 10 to 20 seconds.</source>
+        <translation>Stop-and-go-Wellen hinter der Kreuzung: Mit einem Mindestabstand von 30 px übernimmt ein Auto die Geschwindigkeit seines Vordermanns aus doppelter Entfernung, sodass das Bremsen eines Abbiegers die ganze Schlange dahinter anhält. Beobachten Sie, wie die Schlange steht und dann in dichten Blöcken an der Kreuzung vorbei abfließt, eine Welle alle 10 bis 20 Sekunden.</translation>
+    </message>
+    <message>
         <source>Tap or click a car, or choose one with [ and ]; B brakes it, H holds it.</source>
         <translation>Tippen oder klicken Sie ein Auto an, oder wählen Sie eins mit [ und ]; B bremst es, H hält es.</translation>
     </message>
@@ -136,12 +168,20 @@
         <translation>Die blassen Punkte der ersten drei Minuten liegen tief; nach der Änderung steigen die dunklen Punkte bei etwa gleicher Dichte zu mehr Fluss. Die ganze Kurve ist ein Sweep, der in junction-sim oder Python läuft: junction-sim --sweep min-interval=2:40:2 --seeds 3 --ticks 6000 --plot sweep.png</translation>
     </message>
     <message>
+        <source>The phantom jam</source>
+        <translation>Der Stau aus dem Nichts</translation>
+    </message>
+    <message>
         <source>The twin closed: the run went back before its branch.</source>
         <translation>Der Zwilling wurde geschlossen: Der Lauf ging vor seine Abzweigung zurück.</translation>
     </message>
     <message>
         <source>Thirty cars in a hundred turn either way. Why does bunching them let a third more cars through? Would a traffic engineer want turning traffic grouped for the same reason?</source>
         <translation>So oder so biegen dreißig von hundert Autos ab. Warum lässt ihre Bündelung ein Drittel mehr Autos durch? Würde eine Verkehrsplanerin abbiegenden Verkehr aus demselben Grund gebündelt haben wollen?</translation>
+    </message>
+    <message>
+        <source>Turn and min group: a sweep</source>
+        <translation>turn und min group: ein Sweep</translation>
     </message>
     <message>
         <source>Watch.</source>
@@ -160,10 +200,6 @@
         <translation>Auto %1 ab %4 s (Takt %5) %3 s lang auf %2 km/h gehalten</translation>
     </message>
     <message>
-        <source>car %1 selected</source>
-        <translation>Auto %1 gewählt</translation>
-    </message>
-    <message>
         <source>car per hour</source>
         <translation>Autos pro Stunde</translation>
     </message>
@@ -174,14 +210,6 @@
     <message>
         <source>cars on the road</source>
         <translation>Autos auf der Straße</translation>
-    </message>
-    <message>
-        <source>command of the twin</source>
-        <translation>Befehl des Zwillings</translation>
-    </message>
-    <message>
-        <source>command of this run</source>
-        <translation>Befehl dieses Laufs</translation>
     </message>
     <message>
         <source>difference</source>
@@ -196,8 +224,8 @@
         <translation>Kreuzung</translation>
     </message>
     <message>
-        <source>link to this lesson</source>
-        <translation>Link zu dieser Lektion</translation>
+        <source>km/h</source>
+        <translation>km/h</translation>
     </message>
     <message>
         <source>mean speed (km/h)</source>
@@ -210,6 +238,10 @@
     <message>
         <source>queue before the junction</source>
         <translation>Schlange vor der Kreuzung</translation>
+    </message>
+    <message>
+        <source>s</source>
+        <translation>s</translation>
     </message>
     <message>
         <source>scenario</source>

@@ -24,8 +24,20 @@
         <translation>3. «min interval» y el diagrama fundamental</translation>
     </message>
     <message>
+        <source>A jam from turning groups</source>
+        <translation>Un atasco por grupos que giran</translation>
+    </message>
+    <message>
+        <source>A jam from turning groups: every draw starts a group of five turning cars, so about two cars in three brake before the junction. Watch the queue grow back from the junction to the entry, the through cars caught in it, and the flow fall below 4,000 cars an hour.</source>
+        <translation>Un atasco por grupos que giran: cada sorteo inicia un grupo de cinco coches que giran, así que unos dos de cada tres coches frenan antes del cruce. Observe cómo la cola crece desde el cruce hasta la entrada, con los coches que siguen recto atrapados en ella, y cómo el flujo cae por debajo de 4.000 coches por hora.</translation>
+    </message>
+    <message>
         <source>A jam with no cause in sight: one driver brakes hard for three seconds, and long after that driver has gone, cars further back still stand.</source>
         <translation>Un atasco sin causa a la vista: un conductor frena en seco durante tres segundos y, mucho después de que se haya ido, los coches de más atrás siguen parados.</translation>
+    </message>
+    <message>
+        <source>A phantom jam: free-flowing traffic at 100 km/h, no car turns, and at 30 s one car in the middle of the road (number 156) brakes to a stop for 3 s. Watch the space-time diagram: behind the orange mark the cars brake one after the other, later the further back they are, and the jam grows back towards the entry while the cars ahead drive on; the road needs twice as long as the brake to run freely again.</source>
+        <translation>Un atasco fantasma: tráfico fluido a 100 km/h, ningún coche gira, y a los 30 s un coche en mitad de la carretera (el número 156) frena hasta parar durante 3 s. Observe el diagrama espacio-tiempo: detrás de la marca naranja los coches frenan uno tras otro, más tarde cuanto más atrás están, y el atasco crece hacia la entrada mientras los coches de delante siguen; la carretera tarda el doble que el frenazo en volver a fluir.</translation>
     </message>
     <message>
         <source>A turning car brakes before the junction and holds up everyone behind it. The same number of turning cars hurts less when they come together.</source>
@@ -68,8 +80,20 @@
         <translation>Copiar el enlace a esta lección</translation>
     </message>
     <message>
+        <source>Does a larger min group make the jam worse? The flow for turn 0 to 100 and min group 1 to 5, ten seeds each, five minutes of traffic a run: junction-sim --scenario FILE --plot flow.png. Watch the flow fall as turn grows, and rise, at the same turn, with larger groups: at turn 10 about one car in ten turns whatever the group, yet five in a group let 45 % more cars through than one at a time.</source>
+        <translation>¿Empeora el atasco un «min group» mayor? El flujo para turn de 0 a 100 y min group de 1 a 5, diez semillas cada uno, cinco minutos de tráfico por simulación: junction-sim --scenario FILE --plot flow.png. Observe cómo el flujo baja al crecer turn y sube, con el mismo turn, con grupos mayores: con turn 10 gira aproximadamente uno de cada diez coches sea cual sea el grupo, y sin embargo cinco en grupo dejan pasar un 45 % más de coches que de uno en uno.</translation>
+    </message>
+    <message>
+        <source>Free flow</source>
+        <translation>Tráfico fluido</translation>
+    </message>
+    <message>
         <source>Free flow, to brake a car yourself</source>
         <translation>Tráfico fluido, para frenar usted mismo un coche</translation>
+    </message>
+    <message>
+        <source>Free flow: no car turns, so every car keeps 100 km/h and the next enters as soon as the entry is clear. Watch the space-time diagram&apos;s straight, evenly spaced lines, and a flow of about 21,000 cars an hour.</source>
+        <translation>Tráfico fluido: ningún coche gira, así que cada coche mantiene 100 km/h y el siguiente entra en cuanto la entrada queda libre. Observe las líneas rectas y regularmente espaciadas del diagrama espacio-tiempo y un flujo de unos 21.000 coches por hora.</translation>
     </message>
     <message>
         <source>Hold</source>
@@ -116,6 +140,14 @@
         <translation>Diagrama espacio-tiempo</translation>
     </message>
     <message>
+        <source>Stop-and-go waves</source>
+        <translation>Ondas de parar y arrancar</translation>
+    </message>
+    <message>
+        <source>Stop-and-go waves behind the junction: with a minimum interval of 30 px a car takes its leader&apos;s speed from twice as far back, so a turning car&apos;s braking stops the whole queue behind it. Watch the queue stand, then leave past the junction in dense blocks, a wave every 10 to 20 seconds.</source>
+        <translation>Ondas de parar y arrancar detrás del cruce: con un intervalo mínimo de 30 px un coche toma la velocidad del de delante desde el doble de distancia, así que el frenazo de un coche que gira detiene toda la cola de detrás. Observe la cola parada y luego cómo pasa el cruce en bloques densos, una onda cada 10 a 20 segundos.</translation>
+    </message>
+    <message>
         <source>Tap or click a car, or choose one with [ and ]; B brakes it, H holds it.</source>
         <translation>Toque o haga clic en un coche, o elija uno con [ y ]; B lo frena, H lo retiene.</translation>
     </message>
@@ -136,12 +168,20 @@
         <translation>Los puntos pálidos de los tres primeros minutos quedan bajos; tras el cambio, los puntos oscuros suben a más flujo con casi la misma densidad. La curva entera es un barrido, que se ejecuta en junction-sim o en Python: junction-sim --sweep min-interval=2:40:2 --seeds 3 --ticks 6000 --plot sweep.png</translation>
     </message>
     <message>
+        <source>The phantom jam</source>
+        <translation>El atasco fantasma</translation>
+    </message>
+    <message>
         <source>The twin closed: the run went back before its branch.</source>
         <translation>El gemelo se cerró: la simulación volvió a antes de su bifurcación.</translation>
     </message>
     <message>
         <source>Thirty cars in a hundred turn either way. Why does bunching them let a third more cars through? Would a traffic engineer want turning traffic grouped for the same reason?</source>
         <translation>En ambos casos giran treinta coches de cada cien. ¿Por qué agruparlos deja pasar un tercio más de coches? ¿Querría un ingeniero de tráfico agrupar el tráfico que gira por la misma razón?</translation>
+    </message>
+    <message>
+        <source>Turn and min group: a sweep</source>
+        <translation>turn y min group: un barrido</translation>
     </message>
     <message>
         <source>Watch.</source>
@@ -160,10 +200,6 @@
         <translation>el coche %1 retenido a %2 km/h durante %3 s desde %4 s (paso %5)</translation>
     </message>
     <message>
-        <source>car %1 selected</source>
-        <translation>coche %1 elegido</translation>
-    </message>
-    <message>
         <source>car per hour</source>
         <translation>coches por hora</translation>
     </message>
@@ -174,14 +210,6 @@
     <message>
         <source>cars on the road</source>
         <translation>coches en la carretera</translation>
-    </message>
-    <message>
-        <source>command of the twin</source>
-        <translation>orden del gemelo</translation>
-    </message>
-    <message>
-        <source>command of this run</source>
-        <translation>orden de esta simulación</translation>
     </message>
     <message>
         <source>difference</source>
@@ -196,8 +224,8 @@
         <translation>cruce</translation>
     </message>
     <message>
-        <source>link to this lesson</source>
-        <translation>enlace a esta lección</translation>
+        <source>km/h</source>
+        <translation>km/h</translation>
     </message>
     <message>
         <source>mean speed (km/h)</source>
@@ -210,6 +238,10 @@
     <message>
         <source>queue before the junction</source>
         <translation>cola antes del cruce</translation>
+    </message>
+    <message>
+        <source>s</source>
+        <translation>s</translation>
     </message>
     <message>
         <source>scenario</source>

@@ -24,8 +24,20 @@
         <translation>3. « min interval » et le diagramme fondamental</translation>
     </message>
     <message>
+        <source>A jam from turning groups</source>
+        <translation>Un bouchon dû aux groupes qui tournent</translation>
+    </message>
+    <message>
+        <source>A jam from turning groups: every draw starts a group of five turning cars, so about two cars in three brake before the junction. Watch the queue grow back from the junction to the entry, the through cars caught in it, and the flow fall below 4,000 cars an hour.</source>
+        <translation>Un bouchon dû aux groupes qui tournent : chaque tirage lance un groupe de cinq voitures qui tournent, si bien qu’environ deux voitures sur trois freinent avant le carrefour. Observez la file remonter du carrefour jusqu’à l’entrée, les voitures qui vont tout droit prises dedans, et le débit tomber sous 4 000 voitures par heure.</translation>
+    </message>
+    <message>
         <source>A jam with no cause in sight: one driver brakes hard for three seconds, and long after that driver has gone, cars further back still stand.</source>
         <translation>Un bouchon sans cause visible : un conducteur freine fort pendant trois secondes, et bien après son départ, des voitures plus loin derrière sont encore à l’arrêt.</translation>
+    </message>
+    <message>
+        <source>A phantom jam: free-flowing traffic at 100 km/h, no car turns, and at 30 s one car in the middle of the road (number 156) brakes to a stop for 3 s. Watch the space-time diagram: behind the orange mark the cars brake one after the other, later the further back they are, and the jam grows back towards the entry while the cars ahead drive on; the road needs twice as long as the brake to run freely again.</source>
+        <translation>Un bouchon fantôme : une circulation fluide à 100 km/h, aucune voiture ne tourne, et à 30 s une voiture au milieu de la route (numéro 156) freine jusqu’à l’arrêt pendant 3 s. Observez le diagramme espace-temps : derrière la marque orange, les voitures freinent l’une après l’autre, d’autant plus tard qu’elles sont loin derrière, et le bouchon remonte vers l’entrée tandis que les voitures de devant continuent ; la route met deux fois plus longtemps que le freinage à redevenir fluide.</translation>
     </message>
     <message>
         <source>A turning car brakes before the junction and holds up everyone behind it. The same number of turning cars hurts less when they come together.</source>
@@ -68,8 +80,20 @@
         <translation>Copier le lien vers cette leçon</translation>
     </message>
     <message>
+        <source>Does a larger min group make the jam worse? The flow for turn 0 to 100 and min group 1 to 5, ten seeds each, five minutes of traffic a run: junction-sim --scenario FILE --plot flow.png. Watch the flow fall as turn grows, and rise, at the same turn, with larger groups: at turn 10 about one car in ten turns whatever the group, yet five in a group let 45 % more cars through than one at a time.</source>
+        <translation>Un « min group » plus grand aggrave-t-il le bouchon ? Le débit pour turn de 0 à 100 et min group de 1 à 5, dix graines chacun, cinq minutes de circulation par simulation : junction-sim --scenario FILE --plot flow.png. Observez le débit baisser quand turn augmente, et monter, au même turn, avec des groupes plus grands : à turn 10, environ une voiture sur dix tourne quel que soit le groupe, et pourtant cinq en groupe laissent passer 45 % de voitures de plus qu’une à la fois.</translation>
+    </message>
+    <message>
+        <source>Free flow</source>
+        <translation>Circulation fluide</translation>
+    </message>
+    <message>
         <source>Free flow, to brake a car yourself</source>
         <translation>Circulation fluide, pour freiner vous-même une voiture</translation>
+    </message>
+    <message>
+        <source>Free flow: no car turns, so every car keeps 100 km/h and the next enters as soon as the entry is clear. Watch the space-time diagram&apos;s straight, evenly spaced lines, and a flow of about 21,000 cars an hour.</source>
+        <translation>Circulation fluide : aucune voiture ne tourne, chaque voiture garde donc 100 km/h et la suivante entre dès que l’entrée est libre. Observez les lignes droites et régulièrement espacées du diagramme espace-temps, et un débit d’environ 21 000 voitures par heure.</translation>
     </message>
     <message>
         <source>Hold</source>
@@ -116,6 +140,14 @@
         <translation>Diagramme espace-temps</translation>
     </message>
     <message>
+        <source>Stop-and-go waves</source>
+        <translation>Vagues d’accordéon</translation>
+    </message>
+    <message>
+        <source>Stop-and-go waves behind the junction: with a minimum interval of 30 px a car takes its leader&apos;s speed from twice as far back, so a turning car&apos;s braking stops the whole queue behind it. Watch the queue stand, then leave past the junction in dense blocks, a wave every 10 to 20 seconds.</source>
+        <translation>Vagues d’accordéon derrière le carrefour : avec un intervalle minimal de 30 px, une voiture prend la vitesse de celle qui la précède deux fois plus loin, si bien que le freinage d’une voiture qui tourne arrête toute la file derrière elle. Observez la file à l’arrêt, puis qui passe le carrefour en blocs denses, une vague toutes les 10 à 20 secondes.</translation>
+    </message>
+    <message>
         <source>Tap or click a car, or choose one with [ and ]; B brakes it, H holds it.</source>
         <translation>Touchez ou cliquez une voiture, ou choisissez-en une avec [ et ] ; B la freine, H la retient.</translation>
     </message>
@@ -136,12 +168,20 @@
         <translation>Les points pâles des trois premières minutes sont bas ; après le changement, les points foncés montent vers plus de débit à densité à peu près égale. La courbe entière est un balayage, qui se fait dans junction-sim ou en Python : junction-sim --sweep min-interval=2:40:2 --seeds 3 --ticks 6000 --plot sweep.png</translation>
     </message>
     <message>
+        <source>The phantom jam</source>
+        <translation>Le bouchon fantôme</translation>
+    </message>
+    <message>
         <source>The twin closed: the run went back before its branch.</source>
         <translation>Le jumeau s’est fermé : la simulation est revenue avant son embranchement.</translation>
     </message>
     <message>
         <source>Thirty cars in a hundred turn either way. Why does bunching them let a third more cars through? Would a traffic engineer want turning traffic grouped for the same reason?</source>
         <translation>Trente voitures sur cent tournent dans les deux cas. Pourquoi les regrouper laisse-t-il passer un tiers de voitures en plus ? Un ingénieur du trafic voudrait-il regrouper les voitures qui tournent pour la même raison ?</translation>
+    </message>
+    <message>
+        <source>Turn and min group: a sweep</source>
+        <translation>turn et min group : un balayage</translation>
     </message>
     <message>
         <source>Watch.</source>
@@ -160,10 +200,6 @@
         <translation>la voiture %1 retenue à %2 km/h pendant %3 s à partir de %4 s (pas %5)</translation>
     </message>
     <message>
-        <source>car %1 selected</source>
-        <translation>voiture %1 choisie</translation>
-    </message>
-    <message>
         <source>car per hour</source>
         <translation>voitures par heure</translation>
     </message>
@@ -174,14 +210,6 @@
     <message>
         <source>cars on the road</source>
         <translation>voitures sur la route</translation>
-    </message>
-    <message>
-        <source>command of the twin</source>
-        <translation>commande du jumeau</translation>
-    </message>
-    <message>
-        <source>command of this run</source>
-        <translation>commande de cette simulation</translation>
     </message>
     <message>
         <source>difference</source>
@@ -196,8 +224,8 @@
         <translation>carrefour</translation>
     </message>
     <message>
-        <source>link to this lesson</source>
-        <translation>lien vers cette leçon</translation>
+        <source>km/h</source>
+        <translation>km/h</translation>
     </message>
     <message>
         <source>mean speed (km/h)</source>
@@ -210,6 +238,10 @@
     <message>
         <source>queue before the junction</source>
         <translation>file avant le carrefour</translation>
+    </message>
+    <message>
+        <source>s</source>
+        <translation>s</translation>
     </message>
     <message>
         <source>scenario</source>

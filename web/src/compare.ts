@@ -6,7 +6,7 @@
 import { Box, Engine, Figures, PageRun, SettingBoxes, carsOf } from "./engine";
 import { drawCars, drawRoad, prepareCanvas } from "./frame";
 import { drawHeldCars } from "./interventions";
-import { tr, trAttribute, trNode, trNoop } from "./lessontext";
+import { lessonAttribute, lessonNode, lessonTr, lessonTrNoop } from "./lessontext";
 import { drawSpaceTime } from "./spacetime";
 
 export class Compare {
@@ -43,11 +43,11 @@ export class Compare {
     const entered = (f: Figures) => f.carCount - this.atBranch.carCount;
     const perHour = (f: Figures) => Number(f.carsPerHour);
     return [
-      [tr("cars entered since the branch"), number(entered(a)), number(entered(b)), signed(entered(b) - entered(a))],
-      [tr("car per hour"), a.carsPerHour, b.carsPerHour, signed(perHour(b) - perHour(a))],
-      [tr("mean speed (km/h)"), number(a.meanSpeedKmh, 1), number(b.meanSpeedKmh, 1), signed(b.meanSpeedKmh - a.meanSpeedKmh, 1)],
-      [tr("queue before the junction"), number(a.queue), number(b.queue), signed(b.queue - a.queue)],
-      [tr("cars on the road"), number(a.carsOnRoad), number(b.carsOnRoad), signed(b.carsOnRoad - a.carsOnRoad)],
+      [lessonTr("cars entered since the branch"), number(entered(a)), number(entered(b)), signed(entered(b) - entered(a))],
+      [lessonTr("car per hour"), a.carsPerHour, b.carsPerHour, signed(perHour(b) - perHour(a))],
+      [lessonTr("mean speed (km/h)"), number(a.meanSpeedKmh, 1), number(b.meanSpeedKmh, 1), signed(b.meanSpeedKmh - a.meanSpeedKmh, 1)],
+      [lessonTr("queue before the junction"), number(a.queue), number(b.queue), signed(b.queue - a.queue)],
+      [lessonTr("cars on the road"), number(a.carsOnRoad), number(b.carsOnRoad), signed(b.carsOnRoad - a.carsOnRoad)],
     ];
   }
 
@@ -79,7 +79,7 @@ export class ComparePanel {
   constructor(
     private readonly container: HTMLDetailsElement,
     private readonly engine: Engine,
-    private readonly host: { run: PageRun; copy(text: string, what: string): void; say(text: string): void },
+    private readonly host: { run: PageRun; copy(text: string, link: boolean): void; say(text: string): void },
   ) {
     this.body = document.createElement("div");
     container.appendChild(this.body);
@@ -94,11 +94,11 @@ export class ComparePanel {
     const start = document.createElement("button");
     start.type = "button";
     start.id = "compareStart";
-    start.append(trNode("Compare from this tick"));
+    start.append(lessonNode("Compare from this tick"));
     start.addEventListener("click", () => this.start());
     const hint = document.createElement("p");
     hint.className = "hint";
-    hint.append(trNode("A twin of the run goes on from the tick shown, in step with it; give it other texts and see both."));
+    hint.append(lessonNode("A twin of the run goes on from the tick shown, in step with it; give it other texts and see both."));
     this.body.replaceChildren(start, hint);
   }
 
@@ -111,11 +111,11 @@ export class ComparePanel {
     head.className = "row";
     const branch = document.createElement("span");
     branch.className = "status";
-    branch.append(trNode("twin from tick %1", c.branchTick));
+    branch.append(lessonNode("twin from tick %1", c.branchTick));
     const stop = document.createElement("button");
     stop.type = "button";
     stop.id = "compareClose";
-    stop.append(trNode("Close the twin"));
+    stop.append(lessonNode("Close the twin"));
     stop.addEventListener("click", () => this.close());
     head.append(branch, stop);
     const boxes = document.createElement("div");
@@ -136,27 +136,25 @@ export class ComparePanel {
     const sides = document.createElement("div");
     sides.className = "compare-sides";
     const sideLooks = [
-      { id: "compareRun", run: c.run, title: trNoop("this run"), frame: trNoop("this run: the junction"),
-        diagram: trNoop("this run: the space-time diagram") },
-      { id: "compareTwin", run: c.twin, title: trNoop("the twin"), frame: trNoop("the twin: the junction"),
-        diagram: trNoop("the twin: the space-time diagram") },
+      { id: "compareRun", run: c.run, title: lessonTrNoop("this run"), frame: lessonTrNoop("this run: the junction"),
+        diagram: lessonTrNoop("this run: the space-time diagram") },
+      { id: "compareTwin", run: c.twin, title: lessonTrNoop("the twin"), frame: lessonTrNoop("the twin: the junction"),
+        diagram: lessonTrNoop("the twin: the space-time diagram") },
     ];
     for (const { id, run, title, frame: frameLabel, diagram: diagramLabel } of sideLooks) {
       const side = document.createElement("figure");
       const caption = document.createElement("figcaption");
-      caption.append(trNode(title));
+      caption.append(lessonNode(title));
       const frame = document.createElement("canvas");
       frame.id = `${id}Frame`;
-      trAttribute(frame, "aria-label", frameLabel);
+      lessonAttribute(frame, "aria-label", frameLabel);
       const diagram = document.createElement("canvas");
       diagram.id = `${id}Diagram`;
-      trAttribute(diagram, "aria-label", diagramLabel);
+      lessonAttribute(diagram, "aria-label", diagramLabel);
       const command = document.createElement("button");
       command.type = "button";
-      command.append(trNode("Copy its junction-sim command"));
-      command.addEventListener("click", () =>
-        this.host.copy(run.commandLine(), run === c.run ? tr("command of this run") : tr("command of the twin")),
-      );
+      command.append(lessonNode("Copy its junction-sim command"));
+      command.addEventListener("click", () => this.host.copy(run.commandLine(), false));
       side.append(caption, frame, diagram, command);
       sides.appendChild(side);
     }
@@ -180,7 +178,7 @@ export class ComparePanel {
     if (!c) return;
     if (!c.follow()) {
       this.close();
-      this.host.say(tr("The twin closed: the run went back before its branch."));
+      this.host.say(lessonTr("The twin closed: the run went back before its branch."));
       return;
     }
     if (!this.container.open) return;
@@ -216,7 +214,7 @@ export class ComparePanel {
       drawSpaceTime(document.getElementById(`${id}Diagram`) as HTMLCanvasElement, run, width, 160, "");
     const table = document.getElementById("compareTable") as HTMLTableElement;
     const head = document.createElement("tr");
-    for (const text of ["", tr("this run"), tr("the twin"), tr("difference")]) {
+    for (const text of ["", lessonTr("this run"), lessonTr("the twin"), lessonTr("difference")]) {
       const th = document.createElement("th");
       th.textContent = text;
       head.appendChild(th);

@@ -4,8 +4,8 @@
 // engine plans it in the run (PageRun.intervene), the copied command, the
 // saved scenario and the link carry it; held cars wear the desktop's mark.
 
-import { Car, Intervention, PageRun, carsOf } from "./engine";
-import { tr } from "./lessontext";
+import { Car, Intervention, PageRun } from "./engine";
+import { lessonTr } from "./lessontext";
 
 export const TicksPerSecond = 20;
 export const BrakeSeconds = 3;
@@ -40,29 +40,11 @@ export function drawHeldCars(context: CanvasRenderingContext2D, run: PageRun, ca
   context.restore();
 }
 
-// The cars on the road in the order they drive, the furthest along first:
-// what the keyboard steps through.
-export function carsInOrder(run: PageRun): Car[] {
-  return carsOf(run)
-    .filter((c) => c.Kind > 0)
-    .sort((a, b) => b.Pos - a.Pos || a.slot - b.slot);
-}
-
-// The car after (step 1) or before (step -1) the one selected, in driving
-// order; the first one when none is selected or it is gone.
-export function nextCar(run: PageRun, selected: number | undefined, step: 1 | -1): Car | undefined {
-  const cars = carsInOrder(run);
-  if (cars.length === 0) return undefined;
-  const i = cars.findIndex((c) => c.Number === selected);
-  if (i < 0) return step === 1 ? cars[0] : cars[cars.length - 1];
-  return cars[(i + step + cars.length) % cars.length];
-}
-
 // A sentence for an intervention, for the list and the status line.
 export function describeIntervention(i: Intervention): string {
   const seconds = (i.ticks / TicksPerSecond).toLocaleString(undefined, { maximumFractionDigits: 2 });
   const at = (i.tick / TicksPerSecond).toLocaleString(undefined, { maximumFractionDigits: 2 });
   return i.kmh === 0
-    ? tr("car %1 brakes to a stop for %2 s from %3 s (tick %4)", i.car, seconds, at, i.tick)
-    : tr("car %1 held at %2 km/h for %3 s from %4 s (tick %5)", i.car, i.kmh, seconds, at, i.tick);
+    ? lessonTr("car %1 brakes to a stop for %2 s from %3 s (tick %4)", i.car, seconds, at, i.tick)
+    : lessonTr("car %1 held at %2 km/h for %3 s from %4 s (tick %5)", i.car, i.kmh, seconds, at, i.tick);
 }

@@ -7,8 +7,8 @@
 import builtinScenarios from "builtin-scenarios";
 import { Car, Engine, PageRun } from "./engine";
 import { ComparePanel } from "./compare";
-import { BrakeSeconds, describeIntervention, drawHeldCars, interventionFor, nextCar } from "./interventions";
-import { retranslate, tr, trAttribute, trNode, trNoop } from "./lessontext";
+import { BrakeSeconds, describeIntervention, drawHeldCars, interventionFor } from "./interventions";
+import { lessonAttribute, lessonNode, lessonOption, lessonTr, lessonTrNoop, retranslate } from "./lessontext";
 import { readLessonLink, writeLessonLink } from "./runlink";
 import { drawSpaceTime } from "./spacetime";
 import { speedIndexOf } from "./speeds";
@@ -17,7 +17,7 @@ import { speedIndexOf } from "./speeds";
 export interface LessonsHost {
   readonly run: PageRun;
   selectedCar(): { slot: number; number: number } | undefined;
-  selectCar(car: { slot: number; number: number } | undefined): void;
+  selectCar(slot: number): void; // 1..30, 0 for none
   draw(force: boolean): void;
   // Starts the run a scenario file's text describes and returns its
   // length, where it gives one; throws an Error whose message names the
@@ -28,7 +28,8 @@ export interface LessonsHost {
   speedIndex(): number;
   setSpeed(index: number): void;
   say(text: string): void;
-  copy(text: string, what: string): void;
+  // Copies a link (link true) or a command to the clipboard, saying so.
+  copy(text: string, link: boolean): void;
 }
 
 // A lesson of doc/lessons.md: what to set (each step a scenario the page
@@ -50,49 +51,58 @@ interface Lesson {
 export function lessons(): Lesson[] {
   return [
     {
-      title: trNoop("1. The phantom jam"),
-      intro: trNoop("A jam with no cause in sight: one driver brakes hard for three seconds, and long after that driver has gone, cars further back still stand."),
+      title: lessonTrNoop("1. The phantom jam"),
+      intro: lessonTrNoop("A jam with no cause in sight: one driver brakes hard for three seconds, and long after that driver has gone, cars further back still stand."),
       steps: [
-        { label: trNoop("Open the phantom jam"), scenario: "phantom-jam.json", panels: ["spaceTimePanel"] },
+        { label: lessonTrNoop("Open the phantom jam"), scenario: "phantom-jam.json", panels: ["spaceTimePanel"] },
         {
-          label: trNoop("Free flow, to brake a car yourself"),
+          label: lessonTrNoop("Free flow, to brake a car yourself"),
           scenario: JSON.stringify({ turn: "0", min_interval: "4" }),
           panels: ["spaceTimePanel", "interventionPanel"],
         },
       ],
-      watch: trNoop("In the space-time diagram each car is a line, time across, position up. The orange band is the car held, the triangle marks where the hold began. Below it the lines bend flat one after the other: the jam's tail travels back towards the entry while every car in it drives forwards."),
-      ask: trNoop("The car that braked is long gone at 36 s. Why do the cars at the entry still stand? Where on the road would you have to stand to see the jam coming towards you, and how fast does it come?"),
+      watch: lessonTrNoop("In the space-time diagram each car is a line, time across, position up. The orange band is the car held, the triangle marks where the hold began. Below it the lines bend flat one after the other: the jam's tail travels back towards the entry while every car in it drives forwards."),
+      ask: lessonTrNoop("The car that braked is long gone at 36 s. Why do the cars at the entry still stand? Where on the road would you have to stand to see the jam coming towards you, and how fast does it come?"),
     },
     {
-      title: trNoop("2. Turning groups and the min group"),
-      intro: trNoop("A turning car brakes before the junction and holds up everyone behind it. The same number of turning cars hurts less when they come together."),
+      title: lessonTrNoop("2. Turning groups and the min group"),
+      intro: lessonTrNoop("A turning car brakes before the junction and holds up everyone behind it. The same number of turning cars hurts less when they come together."),
       steps: [
         {
-          label: trNoop("turn 30, min group 1, then min group 6 from 60 s"),
+          label: lessonTrNoop("turn 30, min group 1, then min group 6 from 60 s"),
           scenario: JSON.stringify({ turn: "30", min_group: "1", set: [{ tick: 1200, box: "min-group", text: "6" }] }),
           panels: ["spaceTimePanel"],
           speed: speedIndexOf("5"),
         },
       ],
-      watch: trNoop("In the first minute the diagram is a comb of kinks below the junction line: each lone green turner brakes, and the blue through cars behind it bend with it. After the change the kinks gather into a few dense blocks with long straight stretches between them, and \"car per hour\" rises."),
-      ask: trNoop("Thirty cars in a hundred turn either way. Why does bunching them let a third more cars through? Would a traffic engineer want turning traffic grouped for the same reason?"),
+      watch: lessonTrNoop("In the first minute the diagram is a comb of kinks below the junction line: each lone green turner brakes, and the blue through cars behind it bend with it. After the change the kinks gather into a few dense blocks with long straight stretches between them, and \"car per hour\" rises."),
+      ask: lessonTrNoop("Thirty cars in a hundred turn either way. Why does bunching them let a third more cars through? Would a traffic engineer want turning traffic grouped for the same reason?"),
     },
     {
-      title: trNoop("3. The min interval and the fundamental diagram"),
-      intro: trNoop("The fundamental diagram plots flow (cars an hour) against density (cars a kilometre). A setting that changes how drivers follow moves the road's state."),
+      title: lessonTrNoop("3. The min interval and the fundamental diagram"),
+      intro: lessonTrNoop("The fundamental diagram plots flow (cars an hour) against density (cars a kilometre). A setting that changes how drivers follow moves the road's state."),
       steps: [
         {
-          label: trNoop("turn 15, min interval 30, then min interval 4 from 3 minutes"),
+          label: lessonTrNoop("turn 15, min interval 30, then min interval 4 from 3 minutes"),
           scenario: JSON.stringify({ turn: "15", min_interval: "30", set: [{ tick: 3600, box: "min-interval", text: "4" }] }),
           panels: ["plotsPanel"],
           speed: speedIndexOf("10"),
         },
       ],
-      watch: trNoop("The pale points of the first three minutes lie low; after the change the dark points climb to more flow at about the same density. The whole curve is a sweep, which runs in junction-sim or Python: junction-sim --sweep min-interval=2:40:2 --seeds 3 --ticks 6000 --plot sweep.png"),
-      ask: trNoop("No driver drives slower by choice when the min interval is larger, yet the road carries a third less. What changes? Where beyond 20 px does the min interval stop mattering, and why?"),
+      watch: lessonTrNoop("The pale points of the first three minutes lie low; after the change the dark points climb to more flow at about the same density. The whole curve is a sweep, which runs in junction-sim or Python: junction-sim --sweep min-interval=2:40:2 --seeds 3 --ticks 6000 --plot sweep.png"),
+      ask: lessonTrNoop("No driver drives slower by choice when the min interval is larger, yet the road carries a third less. What changes? Where beyond 20 px does the min interval stop mattering, and why?"),
     },
   ];
 }
+
+// The names the menu gives the files of data/scenarios.
+const BuiltinTitles: Record<string, string> = {
+  "free-flow.json": lessonTrNoop("Free flow"),
+  "phantom-jam.json": lessonTrNoop("The phantom jam"),
+  "stop-and-go.json": lessonTrNoop("Stop-and-go waves"),
+  "turn-and-group-sweep.json": lessonTrNoop("Turn and min group: a sweep"),
+  "turning-jam.json": lessonTrNoop("A jam from turning groups"),
+};
 
 // The description of a built-in scenario, or "" when it has none or is not JSON.
 function descriptionOf(text: string): string {
@@ -138,65 +148,70 @@ export class Lessons {
     container: HTMLElement,
   ) {
     // The scenario and lesson menu.
-    const menu = panel("lessonPanel", trNode("Lessons and scenarios"), true);
+    const menu = panel("lessonPanel", lessonNode("Lessons and scenarios"), true);
     const select = element("select", { id: "scenarioMenu" });
-    trAttribute(select, "aria-label", "scenarios that come with the program");
-    for (const { name } of builtinScenarios) select.add(new Option(name.replace(/\.json$/, ""), name));
+    lessonAttribute(select, "aria-label", "scenarios that come with the program");
+    for (const { name } of builtinScenarios) {
+      const title = BuiltinTitles[name];
+      select.add(title ? lessonOption(title, name) : new Option(name.replace(/\.json$/, ""), name));
+    }
     const description = element("p", { id: "scenarioDescription", className: "hint" });
+    // A built-in file's description in the page's language: the files'
+    // descriptions are texts of the lessons' catalogue too.
     const showDescription = () => {
       const file = builtinScenarios.find((s) => s.name === select.value);
-      description.textContent = file ? descriptionOf(file.text) : "";
+      description.replaceChildren(file && descriptionOf(file.text) ? lessonNode(descriptionOf(file.text)) : "");
     };
     select.addEventListener("change", showDescription);
     showDescription();
-    const open = element("button", { type: "button", id: "scenarioOpen" }, trNode("Open"));
+    const open = element("button", { type: "button", id: "scenarioOpen" }, lessonNode("Open"));
     open.addEventListener("click", () => this.openBuiltin(select.value));
-    menu.append(element("div", { className: "row" }, element("label", {}, trNode("scenario"), " ", select), open), description);
+    menu.append(element("div", { className: "row" }, element("label", {}, lessonNode("scenario"), " ", select), open), description);
     lessons().forEach((lesson, i) => {
       const part = element("details", { className: "lesson", id: `lesson${i + 1}` });
-      part.appendChild(element("summary", {}, trNode(lesson.title)));
-      part.appendChild(element("p", {}, trNode(lesson.intro)));
+      part.appendChild(element("summary", {}, lessonNode(lesson.title)));
+      part.appendChild(element("p", {}, lessonNode(lesson.intro)));
       const steps = element("div", { className: "row lesson-steps" });
       lesson.steps.forEach((step, k) => {
-        const b = element("button", { type: "button", id: `lesson${i + 1}step${k + 1}` }, trNode(step.label));
+        const b = element("button", { type: "button", id: `lesson${i + 1}step${k + 1}` }, lessonNode(step.label));
         b.addEventListener("click", () => this.startStep(step));
         steps.appendChild(b);
       });
       part.append(
         steps,
-        element("p", {}, element("strong", {}, trNode("Watch.")), " ", trNode(lesson.watch)),
-        element("p", {}, element("strong", {}, trNode("Ask.")), " ", trNode(lesson.ask)),
+        element("p", {}, element("strong", {}, lessonNode("Watch.")), " ", lessonNode(lesson.watch)),
+        element("p", {}, element("strong", {}, lessonNode("Ask.")), " ", lessonNode(lesson.ask)),
       );
       menu.appendChild(part);
     });
 
     // Interventions on the selected car.
-    const interventions = panel("interventionPanel", trNode("Brake or hold a car"));
-    const hint = element("p", { className: "hint" }, trNode("Tap or click a car, or choose one with [ and ]; B brakes it, H holds it."));
-    const brake = element("button", { type: "button", id: "brake" }, trNode("Brake to a stop for %1 s", BrakeSeconds));
+    const interventions = panel("interventionPanel", lessonNode("Brake or hold a car"));
+    const hint = element("p", { className: "hint" }, lessonNode("Tap or click a car, or choose one with [ and ]; B brakes it, H holds it."));
+    const brake = element("button", { type: "button", id: "brake" }, lessonNode("Brake to a stop for %1 s", BrakeSeconds));
     brake.addEventListener("click", () => this.intervene(0, BrakeSeconds));
     this.holdKmh = element("input", { id: "holdKmh", value: "30", size: 4, inputMode: "decimal" });
     this.holdSeconds = element("input", { id: "holdSeconds", value: "5", size: 4, inputMode: "decimal" });
-    const hold = element("button", { type: "button", id: "hold" }, trNode("Hold"));
+    const hold = element("button", { type: "button", id: "hold" }, lessonNode("Hold"));
     hold.addEventListener("click", () => this.hold());
     this.interventionList = element("ul", { id: "interventionList" });
     interventions.append(
       hint,
       element("div", { className: "row" }, brake),
-      element("div", { className: "row" }, hold, element("label", {}, trNode("at"), " ", this.holdKmh, " km/h"), element("label", {}, trNode("for"), " ", this.holdSeconds, " s")),
+      element("div", { className: "row" }, hold, element("label", {}, lessonNode("at"), " ", this.holdKmh, " ", lessonNode("km/h")), element("label", {}, lessonNode("for"), " ", this.holdSeconds, " ", lessonNode("s"))),
       this.interventionList,
     );
 
     // The space-time diagram.
-    this.spaceTime = panel("spaceTimePanel", trNode("Space-time diagram"));
+    this.spaceTime = panel("spaceTimePanel", lessonNode("Space-time diagram"));
     const canvas = element("canvas", { id: "spaceTime" });
-    trAttribute(canvas, "aria-label", "space-time diagram: every car a line, time across, position up");
+    lessonAttribute(canvas, "aria-label", "space-time diagram: every car a line, time across, position up");
     this.spaceTime.appendChild(canvas);
     this.spaceTime.addEventListener("toggle", () => this.afterDraw(undefined, [], true));
 
-    const comparePanel = panel("comparePanel", trNode("Compare"));
+    const comparePanel = panel("comparePanel", lessonNode("Compare"));
     this.compare = new ComparePanel(comparePanel, engine, host);
-    const linkButton = element("button", { type: "button", id: "lessonLink" }, trNode("Copy link to this lesson"));
+    const linkButton = element("button", { type: "button", id: "lessonLink" }, lessonNode("Copy link to this lesson"));
     linkButton.addEventListener("click", () => void this.copyLink());
     container.append(element("div", { className: "row" }, linkButton), menu, interventions, this.spaceTime, comparePanel);
     this.container = container;
@@ -231,12 +246,12 @@ export class Lessons {
     }
     this.reset();
     this.stopAt = length;
-    this.host.say(length === undefined ? tr("Opened %1.", name) : tr("Opened %1; it pauses after %2 ticks, as junction-sim stops there.", name, length));
+    this.host.say(length === undefined ? lessonTr("Opened %1.", name) : lessonTr("Opened %1; it pauses after %2 ticks, as junction-sim stops there.", name, length));
     return true;
   }
 
   private startStep(step: LessonStep): void {
-    const name = step.scenario.startsWith("{") ? tr("the lesson's run") : step.scenario;
+    const name = step.scenario.startsWith("{") ? lessonTr("the lesson's run") : step.scenario;
     const opened = step.scenario.startsWith("{") ? this.open(step.scenario, name) : this.openBuiltin(step.scenario);
     if (!opened) return;
     for (const id of step.panels) ($(id) as HTMLDetailsElement | null)?.setAttribute("open", "");
@@ -257,12 +272,12 @@ export class Lessons {
     const selected = this.host.selectedCar();
     const car = selected && this.host.run.cars()[(selected.slot - 1) * 7 + 3] === selected.number ? selected : undefined;
     if (!car) {
-      this.host.say(tr("Select a car first: tap or click it, or press ] for the first one."));
+      this.host.say(lessonTr("Select a car first: tap or click it, or press ] for the first one."));
       return;
     }
     const intervention = interventionFor(this.host.run, car.number, kmh, seconds);
     const error = this.host.run.intervene(intervention);
-    this.host.say(error ? tr("The car cannot be held: %1.", error) : describeIntervention(intervention));
+    this.host.say(error ? lessonTr("The car cannot be held: %1.", error) : describeIntervention(intervention));
     this.host.draw(true);
   }
 
@@ -270,11 +285,11 @@ export class Lessons {
     const kmh = Number(this.holdKmh.value.replace(",", "."));
     const seconds = Number(this.holdSeconds.value.replace(",", "."));
     if (!(kmh >= 0 && Number.isFinite(kmh))) {
-      this.host.say(tr("'%1' is not a speed of 0 km/h or more.", this.holdKmh.value));
+      this.host.say(lessonTr("'%1' is not a speed of 0 km/h or more.", this.holdKmh.value));
       return;
     }
     if (!(seconds >= 0.05 && Number.isFinite(seconds))) {
-      this.host.say(tr("'%1' is not a number of seconds, 0.05 or more.", this.holdSeconds.value));
+      this.host.say(lessonTr("'%1' is not a number of seconds, 0.05 or more.", this.holdSeconds.value));
       return;
     }
     this.intervene(kmh, seconds);
@@ -283,8 +298,6 @@ export class Lessons {
   // Keys the page leaves to the lessons; true when taken.
   key(e: KeyboardEvent): boolean {
     const actions: Record<string, () => void> = {
-      "]": () => this.step(1),
-      "[": () => this.step(-1),
       b: () => this.intervene(0, BrakeSeconds),
       B: () => this.intervene(0, BrakeSeconds),
       h: () => this.hold(),
@@ -298,14 +311,6 @@ export class Lessons {
     if (!action) return false;
     action();
     return true;
-  }
-
-  private step(direction: 1 | -1): void {
-    const car = nextCar(this.host.run, this.host.selectedCar()?.number, direction);
-    this.host.selectCar(car ? { slot: car.slot, number: car.Number } : undefined);
-    ($("interventionPanel") as HTMLDetailsElement).open = true;
-    if (car) this.host.say(tr("car %1 selected", car.Number));
-    this.host.draw(true);
   }
 
   private toggle(details: HTMLDetailsElement): void {
@@ -350,7 +355,7 @@ export class Lessons {
     }
     this.lastDiagram = now;
     const width = Math.max(280, Math.min(640, this.spaceTime.clientWidth || 440));
-    const tracks = drawSpaceTime($("spaceTime"), this.host.run, width, 260, tr("positions along the road (px) against time"));
+    const tracks = drawSpaceTime($("spaceTime"), this.host.run, width, 260, lessonTr("positions along the road (px) against time"));
     this.diagramTracks = tracks.length;
     this.diagramTick = this.host.run.shownTick();
   }
@@ -368,7 +373,7 @@ export class Lessons {
   }
 
   private async copyLink(): Promise<void> {
-    this.host.copy(location.origin + location.pathname + (await this.link()), tr("link to this lesson"));
+    this.host.copy(location.origin + location.pathname + (await this.link()), true);
   }
 
   // Opens a lesson's link: its run up to its tick, its car selected; false
@@ -383,7 +388,7 @@ export class Lessons {
     if (link.car !== undefined) {
       const cars = run.cars();
       for (let slot = 1; slot <= 30; slot++)
-        if (cars[(slot - 1) * 7 + 3] === link.car && cars[(slot - 1) * 7 + 2] > 0) this.host.selectCar({ slot, number: link.car });
+        if (cars[(slot - 1) * 7 + 3] === link.car && cars[(slot - 1) * 7 + 2] > 0) this.host.selectCar(slot);
     }
     this.host.setSpeed(link.speed);
     this.host.setRunning(!link.paused);

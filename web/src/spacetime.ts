@@ -8,7 +8,7 @@
 
 import { Enums, PageRun, Track } from "./engine";
 import { Colours, prepareCanvas } from "./frame";
-import { tr } from "./lessontext";
+import { lessonTr } from "./lessontext";
 
 export const SpaceTimeSpan = 1200; // ticks across: one minute
 export const HeldColour = "rgba(255, 140, 0, 0.75)";
@@ -137,7 +137,7 @@ export function drawSpaceTime(canvas: HTMLCanvasElement, run: PageRun, width: nu
   c.stroke();
   c.setLineDash([]);
   c.fillStyle = "#333";
-  c.fillText(tr("junction"), a.right + 3, jy + 3);
+  c.fillText(lessonTr("junction"), a.right + 3, jy + 3);
   c.strokeStyle = "#888";
   c.strokeRect(a.left + 0.5, a.top + 0.5, a.right - a.left - 1, a.bottom - a.top - 1);
   return tracks;

@@ -75,9 +75,12 @@ async function copied(page, selector) {
 async function carOnScreen(page, number) {
   return page.evaluate((number) => {
     const v = window.junctionPage.run.cars();
+    // The drawing area as the page lays it out, scaled to the screen.
     const r = document.getElementById("Image1").getBoundingClientRect();
+    const g = window.junctionPage.run.counters();
     for (let i = 0; i < 30; i++)
-      if (v[i * 7 + 2] > 0 && v[i * 7 + 3] === number) return { x: r.left + v[i * 7], y: r.top + v[i * 7 + 1] };
+      if (v[i * 7 + 2] > 0 && v[i * 7 + 3] === number)
+        return { x: r.left + (v[i * 7] * r.width) / g.FieldW, y: r.top + (v[i * 7 + 1] * r.height) / g.FieldH };
     return undefined;
   }, number);
 }
@@ -98,9 +101,8 @@ test("a car braked by touch equals junction-sim --intervene of the copied comman
   assert.equal(await page.evaluate(() => window.junctionPage.selectedCar()?.number), car);
   await page.$eval("#interventionPanel", (e) => (e.open = true));
   await page.$eval("#spaceTimePanel", (e) => (e.open = true));
-  const brake = await page.$("#brake");
-  const box = await brake.boundingBox();
-  await page.touchscreen.tap(box.x + box.width / 2, box.y + box.height / 2);
+  // The button tapped where the page has put it, scrolled into view.
+  await (await page.$("#brake")).tap();
   assert.deepEqual(await page.evaluate(() => window.junctionPage.run.interventions()), [{ tick: 241, car, kmh: 0, ticks: 60 }]);
   await runTicks(page, 360);
   const command = await copied(page, "#command");

@@ -70,26 +70,33 @@ test("every text of the lessons is translated in translations/lessons_de, _fr an
   const { createRequire } = await import("node:module");
   const web = new URL("..", import.meta.url).pathname;
   const ts = createRequire(import.meta.url)(createRequire(import.meta.url).resolve("typescript", { paths: [web] }));
-  // The literal first argument of every tr() call of the page's code.
+  // The sources handed to lessontext.ts by the files that use it:
+  // lessonTr("...") and lessonTrNoop("...") take the source itself;
+  // lessonNode, lessonOption and lessonAttribute(element, attribute, ...)
+  // take it or a text marked by lessonTrNoop.
   const sources = new Set();
-  // lessontext.ts defines the functions and passes their sources on.
-  for (const file of readdirSync(`${web}src`).filter((f) => f.endsWith(".ts") && f !== "lessontext.ts")) {
-    const source = ts.createSourceFile(file, readFileSync(`${web}src/${file}`, "utf8"), ts.ScriptTarget.ES2020, true);
-    // tr("...") and trNoop("...") take the source itself; trNode and
-    // trAttribute(element, attribute, ...) take it or a text marked by trNoop.
-    const at = { tr: 0, trNoop: 0, trAttribute: 2, trNode: 0 };
+  const at = { lessonTr: 0, lessonTrNoop: 0, lessonAttribute: 2, lessonNode: 0, lessonOption: 0 };
+  const files = readdirSync(`${web}src`).filter((f) => f.endsWith(".ts") && f !== "lessontext.ts");
+  for (const file of files) {
+    const text = readFileSync(`${web}src/${file}`, "utf8");
+    if (!text.includes('from "./lessontext"')) continue;
+    const source = ts.createSourceFile(file, text, ts.ScriptTarget.ES2020, true);
     const visit = (node) => {
       if (ts.isCallExpression(node) && ts.isIdentifier(node.expression) && node.expression.text in at) {
         const name = node.expression.text;
-        const text = node.arguments[at[name]];
-        if (text && ts.isStringLiteralLike(text)) sources.add(text.text);
-        else assert.ok(name === "trNode" || name === "trAttribute", `${file}: ${name}() of ${text?.getText(source)}, not a literal`);
+        const argument = node.arguments[at[name]];
+        if (argument && ts.isStringLiteralLike(argument)) sources.add(argument.text);
+        else assert.ok(name !== "lessonTr" && name !== "lessonTrNoop", `${file}: ${name}() of ${argument?.getText(source)}, not a literal`);
       }
       ts.forEachChild(node, visit);
     };
     visit(source);
   }
   assert.ok(sources.has("Compare"));
+  // The descriptions of the scenarios built in, which the menu shows.
+  const scenarios = new URL("../../data/scenarios/", import.meta.url).pathname;
+  for (const file of readdirSync(scenarios).filter((f) => f.endsWith(".json")))
+    sources.add(JSON.parse(readFileSync(scenarios + file, "utf8")).description);
   const unescape = (t) => t.replace(/&lt;/g, "<").replace(/&gt;/g, ">").replace(/&quot;/g, '"').replace(/&apos;/g, "'").replace(/&amp;/g, "&");
   const placeholders = (t) => [...t.matchAll(/%\d/g)].map((m) => m[0]).sort();
   for (const lang of ["de", "fr", "es"]) {
