@@ -58,15 +58,22 @@ class Run:
     def __getstate__(self) -> Tuple[Any, ...]: ...
     def __setstate__(self, state: Tuple[Any, ...]) -> None: ...
 
+class SweepInterrupted(KeyboardInterrupt):
+    """Ctrl-C during sweep: the finished runs in runs, done of total."""
+    runs: Any
+    done: int
+    total: int
+    def __init__(self, message: str, runs: Any, done: int, total: int) -> None: ...
+
 def sweep(grid: Optional[Mapping[str, Iterable[_Text]]] = None, seeds: Union[int, Sequence[int]] = 10,
           ticks: int = 6000, jobs: Optional[int] = None, detectors: Sequence[str] = (), *,
           min_speed: _Text = "10", max_speed: _Text = "100", turn: _Text = "15", min_interval: _Text = "14",
           min_group: _Text = "3", width: int = 500, height: int = 408, tick_ms: int = 50, clock_start: int = 0,
-          decimal_separator: str = ".") -> Any:
+          decimal_separator: str = ".", progress: Any = None) -> Any:
     """Runs every settings point of grid with every seed; one row per run (a DataFrame, or a dict of arrays)."""
 
-def read_runs(*paths: str) -> Any:
-    """Reads junction-sim's runs files as sweep returns its runs."""
+def read_runs(*paths: str, allow_partial: bool = False) -> Any:
+    """Reads junction-sim's runs files as sweep returns its runs, refusing what --from-runs refuses."""
 
-def aggregate(runs: Any) -> Any:
+def aggregate(runs: Any, allow_partial: bool = False) -> Any:
     """Mean, sd and 95 % bounds of every figure per settings point, tidy long form."""

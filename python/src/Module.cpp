@@ -487,8 +487,13 @@ auto Refusing(TWork&& work)
     }
 }
 
-// junction.sweep: the runs file of the sweep, as columns.
-py::dict Sweep(const std::vector<std::string>& args, const std::vector<std::pair<std::string, py::object>>& grid)
+// junction.sweep: the runs file of the sweep, as columns, the runs done and
+// of the sweep, and what stopped it (a KeyboardInterrupt, what progress
+// raised) or None. progress(done, total), unless None, is called about every
+// 0.1 s on this thread with the GIL; so are the signals' handlers, so that
+// Ctrl-C stops the sweep within about a second.
+py::tuple Sweep(const std::vector<std::string>& args, const std::vector<std::pair<std::string, py::object>>& grid,
+                const py::object& progress)
 {
     std::vector<TSweepValues> axes;
     for (const auto& [name, values] : grid) {
@@ -497,22 +502,37 @@ py::dict Sweep(const std::vector<std::string>& args, const std::vector<std::pair
             axis.Values.push_back(BoxText(value, "."));
         axes.push_back(std::move(axis));
     }
-    const std::string runs = Refusing([&] {
-        py::gil_scoped_release release;
-        return RunSweep(args, axes);
+    py::object stopped = py::none();
+    // Never raises: the pool's threads are still running when it is asked.
+    const TSweepPoll poll = [&](std::uint64_t done, std::uint64_t total) {
+        const py::gil_scoped_acquire gil;
+        try {
+            if (PyErr_CheckSignals() != 0)
+                throw py::error_already_set();
+            if (!progress.is_none())
+                progress(done, total);
+        } catch (py::error_already_set& error) {
+            stopped = error.value();
+            return false;
+        }
+        return true;
+    };
+    const TSweepResult result = Refusing([&] {
+        const py::gil_scoped_release release;
+        return RunSweep(args, axes, poll);
     });
-    return RunsFileColumns(runs);
+    return py::make_tuple(RunsFileColumns(result.Runs), result.Done, result.Total, stopped);
 }
 
-py::dict ReadRunsFiles(const std::vector<std::string>& paths)
+py::dict ReadRunsFiles(const std::vector<std::string>& paths, bool partial)
 {
-    return RunsFileColumns(Refusing([&] { return ReadRuns(paths); }));
+    return RunsFileColumns(Refusing([&] { return ReadRuns(paths, partial); }));
 }
 
 // junction.aggregate: the long aggregate of a runs file's text, as columns.
-py::dict AggregateColumns(const std::string& runs)
+py::dict AggregateColumns(const std::string& runs, bool partial)
 {
-    const std::string aggregate = Refusing([&] { return AggregateRuns(runs); });
+    const std::string aggregate = Refusing([&] { return AggregateRuns(runs, "runs", partial); });
     std::vector<std::string> texts{"metric"};
     for (std::size_t s = 0; s < SettingCount; ++s)
         texts.push_back(std::string(SettingKey(s)) + "_text");
@@ -662,7 +682,8 @@ numbers, NaN where it leaves a field empty.)")
         });
 
     m.def("_run_arguments", &RunArguments);
-    m.def("_sweep", &Sweep, py::arg("args"), py::arg("grid"));
-    m.def("_read_runs", &ReadRunsFiles, py::arg("paths"));
-    m.def("_aggregate", &AggregateColumns, py::arg("runs"));
+    m.def("_sweep", &Sweep, py::arg("args"), py::arg("grid"), py::arg("progress"));
+    m.def("_read_runs", &ReadRunsFiles, py::arg("paths"), py::arg("partial"));
+    m.def("_aggregate", &AggregateColumns, py::arg("runs"), py::arg("partial"));
+    m.def("_runs_columns", &RunsFileColumnsOf, py::arg("columns"));
 }

@@ -53,8 +53,8 @@ def test_aggregate_is_junction_sims(swept):
     pandas.testing.assert_frame_equal(tidy, expected, check_exact=True)
     assert {"point", "metric", "n", "mean", "sd", "ci95_low", "ci95_high"} <= set(tidy.columns)
     pandas.testing.assert_frame_equal(junction.aggregate(junction.read_runs(str(runs_csv))), tidy, check_exact=True)
-    # Some of the runs: the points' figures over the seeds they have.
-    some = junction.aggregate(runs[runs["seed"] != 1])
+    # Some of the runs (--allow-partial): the points' figures over the seeds they have.
+    some = junction.aggregate(runs[runs["seed"] != 1], allow_partial=True)
     flow = some[some["metric"] == "flow_per_hour"]
     assert list(flow["n"]) == [2] * 12
     for point, row in flow.set_index("point").iterrows():
