@@ -42,8 +42,22 @@ std::string_view FormatName(TVideoFormat format)
 
 QSize ScaledSize(const TVideoSettings& settings) { return settings.FrameSize * settings.Scale; }
 
+std::optional<std::string> FormatUnavailable(TVideoFormat format)
+{
+#if defined(JUNCTION_HAVE_FFMPEG)
+    (void)format;
+    return std::nullopt;
+#else
+    if (format == TVideoFormat::Gif)
+        return std::nullopt;
+    return std::string(FormatName(format)) + " recordings are not in this build: it was made without FFmpeg";
+#endif
+}
+
 std::optional<std::string> SettingsError(const TVideoSettings& settings)
 {
+    if (auto missing = FormatUnavailable(settings.Format))
+        return missing;
     if (settings.FrameSize.width() < 1 || settings.FrameSize.height() < 1)
         return "the frames have no pixels";
     if (settings.Scale < MinVideoScale || settings.Scale > MaxVideoScale)

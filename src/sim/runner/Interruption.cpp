@@ -6,6 +6,7 @@
 
 namespace junction::sim {
 
+#if !defined(_WIN32)
 namespace {
 
 constexpr std::array<int, 3> Stopping{SIGINT, SIGTERM, SIGHUP};
@@ -42,9 +43,11 @@ sigset_t StoppingSet()
 }
 
 }  // namespace
+#endif
 
 EInterrupted::EInterrupted(int signal) : std::runtime_error("interrupted by " + SignalName(signal)), Number(signal) {}
 
+#if !defined(_WIN32)
 TInterruptGuard::TInterruptGuard()
 {
     Received = 0;
@@ -74,10 +77,11 @@ TInterruptGuard::~TInterruptGuard()
 }
 
 int InterruptSignal() { return Received; }
+#endif
 
 void ThrowIfInterrupted()
 {
-    if (const int signal = Received; signal != 0)
+    if (const int signal = InterruptSignal(); signal != 0)
         throw EInterrupted(signal);
 }
 
@@ -91,6 +95,7 @@ std::string SignalName(int signal)
     }
 }
 
+#if !defined(_WIN32)
 TSignalsHeld::TSignalsHeld()
 {
     const sigset_t set = StoppingSet();
@@ -98,5 +103,6 @@ TSignalsHeld::TSignalsHeld()
 }
 
 TSignalsHeld::~TSignalsHeld() { sigprocmask(SIG_SETMASK, &Previous, nullptr); }
+#endif
 
 }  // namespace junction::sim
