@@ -31,7 +31,7 @@ private slots:
 
 void RecordingMemoryTest::initTestCase()
 {
-#if !defined(JUNCTION_ASAN)
+#if !defined(JUNCTION_ASAN) && defined(__GLIBC__)
     mallopt(M_ARENA_MAX, 1);
 #endif
 }

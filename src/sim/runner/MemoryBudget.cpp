@@ -31,12 +31,6 @@ constexpr std::uint64_t EncoderBytesPerPixel = 64;
 // The growing diagram's cars: two spans of 30 slots of 16 bytes a tick.
 constexpr std::uint64_t SpaceTimeVideoBytesPerTick = 2 * 30 * 16;
 
-void Consider(std::optional<TMemoryRoom>& room, std::uint64_t bytes, const char* limit)
-{
-    if (!room || bytes < room->Bytes)
-        room = TMemoryRoom{bytes, limit};
-}
-
 #if !defined(_WIN32)
 // The program's current size, from /proc/self/statm: field 0 is the whole
 // address space, field 5 data and stack, in pages.
@@ -48,6 +42,12 @@ std::optional<std::uint64_t> StatmField(int field)
         if (!(statm >> value))
             return std::nullopt;
     return value * static_cast<std::uint64_t>(sysconf(_SC_PAGESIZE));
+}
+
+void Consider(std::optional<TMemoryRoom>& room, std::uint64_t bytes, const char* limit)
+{
+    if (!room || bytes < room->Bytes)
+        room = TMemoryRoom{bytes, limit};
 }
 
 void ConsiderLimit(std::optional<TMemoryRoom>& room, int resource, int statmField, const char* limit)
