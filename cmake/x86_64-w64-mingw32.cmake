@@ -48,4 +48,8 @@ set(junction_wine_paths)
 foreach(dir IN LISTS JUNCTION_WINDOWS_DLL_DIRS)
     list(APPEND junction_wine_paths --path ${dir})
 endforeach()
+if(JUNCTION_WINDOWS_QT)
+    list(APPEND junction_wine_paths --qt-starter ${CMAKE_BINARY_DIR}/bin/junction-wine-environment.exe
+        --fonts ${CMAKE_BINARY_DIR}/fonts)
+endif()
 set(CMAKE_CROSSCOMPILING_EMULATOR "${junction_source_dir}/script/wine-run;${junction_wine_paths};${CMAKE_BINARY_DIR}/wineprefix")
