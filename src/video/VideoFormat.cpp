@@ -56,8 +56,6 @@ std::optional<std::string> FormatUnavailable(TVideoFormat format)
 
 std::optional<std::string> SettingsError(const TVideoSettings& settings)
 {
-    if (auto missing = FormatUnavailable(settings.Format))
-        return missing;
     if (settings.FrameSize.width() < 1 || settings.FrameSize.height() < 1)
         return "the frames have no pixels";
     if (settings.Scale < MinVideoScale || settings.Scale > MaxVideoScale)
@@ -72,7 +70,7 @@ std::optional<std::string> SettingsError(const TVideoSettings& settings)
     const QSize scaled = ScaledSize(settings);
     if (scaled.width() > 16384 || scaled.height() > 16384)
         return "the recorded picture may be at most 16384 pixels wide and high";
-    return std::nullopt;
+    return FormatUnavailable(settings.Format);
 }
 
 }  // namespace junction::video

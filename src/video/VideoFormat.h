@@ -52,12 +52,13 @@ QSize ScaledSize(const TVideoSettings& settings);
 
 // Why this build records no file of format, as one line ("MP4 recordings
 // are not in this build: it was made without FFmpeg"); nothing when it does.
-// A build without FFmpeg (JUNCTION_FFMPEG off, as on Windows) records GIF
+// A build without FFmpeg (JUNCTION_VIDEO_FFMPEG off, as on Windows) records GIF
 // alone.
 std::optional<std::string> FormatUnavailable(TVideoFormat format);
 
-// Why settings cannot be recorded, as one line; nothing when they can: the
-// format's absence from the build first.
+// Why settings cannot be recorded, as one line; nothing when they can. The
+// format's absence from the build comes last, so that a setting that no
+// build takes is named as such.
 std::optional<std::string> SettingsError(const TVideoSettings& settings);
 
 }  // namespace junction::video

@@ -8,6 +8,7 @@
 #include "HeapInUse.h"
 #include "ShownForm.h"
 #include "traffic/TickClock.h"
+#include "video/VideoFormat.h"
 
 #include <QAction>
 #include <QFileInfo>
@@ -48,6 +49,8 @@ void RecordingMemoryTest::tenMinutesKeepTheHeapFlat()
 {
     QFETCH(QString, name);
     QFETCH(int, indexBytesPerFrame);
+    if (const auto missing = video::FormatUnavailable(*video::FormatOfPath(name.toStdString())))
+        QSKIP(missing->c_str());
     constexpr int Ticks = 12'000;
     constexpr int WarmUp = 1'000;
     // The encoder's buffers are allocated once they are first needed; a

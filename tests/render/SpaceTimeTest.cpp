@@ -94,8 +94,18 @@ TEST_P(LayeringTest, TheRarerRoleLiesOnTopWhateverTheOrderOfDrawing)
     for (std::uint64_t tick : {20u, 40u}) {
         const QPointF point = SpaceTimePoint(plot, 0, 100, 500, static_cast<double>(tick), 2.0 * tick);
         // Where the upper line covers the pixel only in part, the lower one
-        // shows through, but less.
-        const QRgb pixel = image.pixel(static_cast<int>(point.x()), static_cast<int>(point.y()));
+        // shows through, but less. The pixel looked at is the one the lines
+        // cover most, of the point's and the two beside it across the line:
+        // at the edge of an antialiased line both show faintly, and which
+        // pixel that is moves with the plot's place, a pixel off where the
+        // axis labels' font has other widths (hinted digits on Windows'
+        // offscreen platform, 8 pixels each, against 8.2 with fontconfig).
+        const int x = static_cast<int>(point.x());
+        const int y = static_cast<int>(point.y());
+        QRgb pixel = image.pixel(x, y);
+        for (int dy : {-1, 1})
+            if (image.rect().contains(x, y + dy) && qGray(image.pixel(x, y + dy)) < qGray(pixel))
+                pixel = image.pixel(x, y + dy);
         EXPECT_GT(c.UpperChannel(pixel), c.LowerChannel(pixel) + 20)
             << "tick " << tick << ": " << QColor(pixel).name().toStdString();
     }

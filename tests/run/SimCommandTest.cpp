@@ -47,6 +47,9 @@ TEST(SimCommandTest, ArgumentsReplayTheReadsOfTheRun)
 
 TEST(SimCommandTest, ShellQuotingSurvivesTheShell)
 {
+#if defined(_WIN32)
+    GTEST_SKIP() << "the command is quoted for a POSIX shell, which Windows does not have";
+#endif
     const TWords words{"--set", "5:turn=it's $HOME \"x\"", "", "a b", "\\", "--min-speed", "-5", "\u00e9", "x\ny"};
     const std::string command = ShellCommand("printf '%s|'", words);
     FILE* shell = popen(command.c_str(), "r");
