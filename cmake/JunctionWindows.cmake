@@ -27,6 +27,8 @@ add_custom_command(OUTPUT ${junction_ico}
     COMMENT "Making the Windows icon"
     VERBATIM)
 
+add_custom_target(junction_windows_icon ALL DEPENDS ${junction_ico})
+
 set(junction_manifest ${PROJECT_SOURCE_DIR}/data/windows/junction.manifest)
 foreach(program junction junction-sim)
     set(rc ${junction_windows_dir}/${program}.rc)
@@ -34,4 +36,5 @@ foreach(program junction junction-sim)
     configure_file(${rc}.in ${rc} COPYONLY)
     set_source_files_properties(${rc} PROPERTIES OBJECT_DEPENDS "${junction_ico};${junction_manifest}")
     target_sources(${program} PRIVATE ${rc})
+    add_dependencies(${program} junction_windows_icon)
 endforeach()
