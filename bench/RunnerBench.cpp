@@ -115,7 +115,7 @@ TRunOptions SweepOptions(std::uint64_t ticks)
 {
     TRunOptions options;
     options.Ticks = ticks;
-    options.Sweeps = {experiment::ParseSweep("turn=0:30:10")};
+    options.Sweeps = {ParseSweep("turn=0:30:10")};
     options.Seeds = experiment::SeedRange("8");
     return options;
 }

@@ -5,14 +5,25 @@
 find_program(JUNCTION_EMXX em++)
 find_program(JUNCTION_NODE node)
 find_program(JUNCTION_NPM npm)
+# The tools must run, not only be there: emscripten's em++ stops at once
+# when its node or Debian's acorn is missing.
+set(junction_web_default OFF)
+set(junction_web_reason "em++, node or npm is missing")
 if(JUNCTION_EMXX AND JUNCTION_NODE AND JUNCTION_NPM)
-    set(junction_web_default ON)
-else()
-    set(junction_web_default OFF)
+    execute_process(COMMAND ${CMAKE_COMMAND} -E env "NODE_PATH=$ENV{NODE_PATH}:/usr/share/nodejs"
+            ${JUNCTION_EMXX} --version
+        RESULT_VARIABLE junction_emxx_result OUTPUT_QUIET ERROR_QUIET)
+    execute_process(COMMAND ${JUNCTION_NODE} --version
+        RESULT_VARIABLE junction_node_result OUTPUT_QUIET ERROR_QUIET)
+    if(junction_emxx_result EQUAL 0 AND junction_node_result EQUAL 0)
+        set(junction_web_default ON)
+    else()
+        set(junction_web_reason "em++ --version or node --version fails")
+    endif()
 endif()
 option(JUNCTION_WEB "Build the web page (needs em++, node and npm)" ${junction_web_default})
 if(NOT JUNCTION_WEB)
-    message(STATUS "The web page is not built: em++, node or npm is missing (script/bootstrap installs them)")
+    message(STATUS "The web page is not built: ${junction_web_reason} (script/bootstrap installs them)")
     return()
 endif()
 

@@ -12,7 +12,7 @@
 #include "experiment/Aggregate.h"
 #include "experiment/ExperimentError.h"
 #include "experiment/RunsTable.h"
-#include "experiment/Scenario.h"
+#include "run/ScenarioFile.h"
 #include "FuzzCheck.h"
 
 #include <cstddef>
@@ -36,17 +36,17 @@ void CheckMessage(const EExperimentError& error, std::string_view text)
 
 void Scenario(std::string_view text)
 {
-    TScenario scenario;
+    TRunDescription scenario;
     try {
-        scenario = ParseScenario(QByteArray(text.data(), static_cast<qsizetype>(text.size())), Name);
+        scenario = ParseScenario(text, Name);
     } catch (const EExperimentError& error) {
         CheckMessage(error, text);
         return;
     }
-    const QByteArray again = ScenarioJson(scenario);
+    const std::string again = ScenarioJson(scenario);
     try {
         if (!(ParseScenario(again, Name) == scenario))
-            Fail("a scenario written back reads to the same scenario", text, again.toStdString());
+            Fail("a scenario written back reads to the same scenario", text, again);
     } catch (const EExperimentError& error) {
         Fail("a scenario written back reads", text, error.what());
     }

@@ -6,8 +6,8 @@
 #include "experiment/Csv.h"
 #include "experiment/ExperimentError.h"
 #include "experiment/RunsTable.h"
-#include "experiment/SettingTexts.h"
-#include "experiment/Sweep.h"
+#include "run/SettingTexts.h"
+#include "run/SweepAxis.h"
 #include "PythonRun.h"
 #include "PythonSweep.h"
 #include "sim/options/Options.h"
@@ -66,13 +66,13 @@ std::size_t SettingNamed(const std::string& name, const std::string& what)
     for (char& c : option)
         if (c == '_')
             c = '-';
-    const auto setting = experiment::SettingByOptionName(option);
+    const auto setting = SettingByOptionName(option);
     if (!setting)
-        throw py::value_error(what + "'" + name + "' is not a setting: " + experiment::SettingOptionNames());
+        throw py::value_error(what + "'" + name + "' is not a setting: " + SettingOptionNames());
     return *setting;
 }
 
-TBox SettingBox(const std::string& name) { return experiment::SettingBoxes[SettingNamed(name, "")]; }
+TBox SettingBox(const std::string& name) { return SettingBoxes[SettingNamed(name, "")]; }
 
 // A box text from Python: a str as it is; an int in decimal; a float as its
 // shortest plain decimal, with the run's decimal separator.
@@ -88,7 +88,7 @@ std::string BoxText(const py::handle& value, const std::string& separator)
         const double number = value.cast<double>();
         if (!std::isfinite(number))
             throw py::value_error("a box text cannot be " + py::str(value).cast<std::string>());
-        std::string text = experiment::ShortestDecimal(number);
+        std::string text = ShortestDecimal(number);
         if (const auto moved = TextForSeparator(text, ".", separator))
             text = *moved;
         return text;
@@ -275,8 +275,8 @@ py::dict Texts(const TRunHandle& handle)
 {
     CheckIdle(handle);
     py::dict texts;
-    for (std::size_t i = 0; i < experiment::SettingCount; ++i)
-        texts[py::str(std::string(experiment::SettingOptionName(i)))] = handle.Run.Boxes()[experiment::SettingBoxes[i]];
+    for (std::size_t i = 0; i < SettingCount; ++i)
+        texts[py::str(std::string(SettingOptionName(i)))] = handle.Run.Boxes()[SettingBoxes[i]];
     return texts;
 }
 
@@ -455,8 +455,8 @@ py::dict CsvColumns(const std::string& text, const std::vector<std::string>& tex
 py::dict RunsFileColumns(const std::string& text)
 {
     std::vector<std::string> texts{"sweep", "version"};
-    for (std::size_t s = 0; s < experiment::SettingCount; ++s)
-        texts.push_back(std::string(experiment::SettingKey(s)) + "_text");
+    for (std::size_t s = 0; s < SettingCount; ++s)
+        texts.push_back(std::string(SettingKey(s)) + "_text");
     return CsvColumns(text, texts);
 }
 
@@ -501,8 +501,8 @@ py::dict AggregateColumns(const std::string& runs)
 {
     const std::string aggregate = Refusing([&] { return AggregateRuns(runs); });
     std::vector<std::string> texts{"metric"};
-    for (std::size_t s = 0; s < experiment::SettingCount; ++s)
-        texts.push_back(std::string(experiment::SettingKey(s)) + "_text");
+    for (std::size_t s = 0; s < SettingCount; ++s)
+        texts.push_back(std::string(SettingKey(s)) + "_text");
     return CsvColumns(aggregate, texts);
 }
 
@@ -641,9 +641,9 @@ numbers, NaN where it leaves a field empty.)")
         .def("__repr__", [](const TRunHandle& handle) {
             std::string text = "<junction.Run at tick " + std::to_string(handle.Ticks.load());
             if (!handle.Busy.load()) {
-                for (std::size_t i = 0; i < junction::experiment::SettingCount; ++i)
-                    text += std::string(i == 0 ? ": " : ", ") + std::string(junction::experiment::SettingKey(i)) + "="
-                            + handle.Run.Boxes()[junction::experiment::SettingBoxes[i]];
+                for (std::size_t i = 0; i < junction::SettingCount; ++i)
+                    text += std::string(i == 0 ? ": " : ", ") + std::string(junction::SettingKey(i)) + "="
+                            + handle.Run.Boxes()[junction::SettingBoxes[i]];
             }
             return text + ">";
         });

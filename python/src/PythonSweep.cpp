@@ -5,9 +5,9 @@
 #include "experiment/Grid.h"
 #include "experiment/RunPool.h"
 #include "experiment/RunsTable.h"
-#include "experiment/SettingTexts.h"
+#include "run/SettingTexts.h"
 #include "experiment/Shard.h"
-#include "experiment/Sweep.h"
+#include "run/SweepAxis.h"
 #include "PythonRun.h"
 #include "sim/options/Options.h"
 #include "sim/sweep/SweepRuns.h"
@@ -24,7 +24,7 @@ namespace junction::python {
 namespace {
 
 // The axis of junction-sim's --sweep that gives exactly these values, if any.
-std::optional<experiment::TSweepAxis> ProgressionAxis(const TSweepValues& axis)
+std::optional<TSweepAxis> ProgressionAxis(const TSweepValues& axis)
 {
     if (axis.Values.empty())
         return std::nullopt;
@@ -39,9 +39,9 @@ std::optional<experiment::TSweepAxis> ProgressionAxis(const TSweepValues& axis)
             if (std::from_chars(from.data(), from.data() + from.size(), first).ec != std::errc()
                 || std::from_chars(next.data(), next.data() + next.size(), second).ec != std::errc())
                 return std::nullopt;
-            step = experiment::ShortestDecimal(second - first);
+            step = ShortestDecimal(second - first);
         }
-        experiment::TSweepAxis made = experiment::MakeSweepAxis(axis.Setting, from, to, step, "grid");
+        TSweepAxis made = MakeSweepAxis(axis.Setting, from, to, step, "grid");
         if (made.Values == axis.Values)
             return made;
     } catch (const std::exception&) {
@@ -56,10 +56,10 @@ std::string RunSweep(const std::vector<std::string>& args, const std::vector<TSw
 {
     for (const TSweepValues& axis : axes)
         if (axis.Values.empty())
-            throw experiment::EExperimentError("the grid's " + std::string(experiment::SettingKey(axis.Setting))
+            throw experiment::EExperimentError("the grid's " + std::string(SettingKey(axis.Setting))
                                                + " has no values");
     std::vector<std::string> line = args;
-    std::vector<std::optional<experiment::TSweepAxis>> progressions;
+    std::vector<std::optional<TSweepAxis>> progressions;
     bool allProgressions = true;
     for (const TSweepValues& axis : axes) {
         progressions.push_back(ProgressionAxis(axis));
@@ -67,7 +67,7 @@ std::string RunSweep(const std::vector<std::string>& args, const std::vector<TSw
     }
     if (allProgressions)
         for (const auto& axis : progressions)
-            line.push_back("--sweep=" + std::string(experiment::SettingOptionName(axis->Setting)) + "=" + axis->From
+            line.push_back("--sweep=" + std::string(SettingOptionName(axis->Setting)) + "=" + axis->From
                            + ":" + axis->To + ":" + axis->Step);
     const std::vector<std::string_view> views(line.begin(), line.end());
     sim::TRunOptions options = sim::ParseOptions(views);

@@ -59,7 +59,7 @@ bool TScenarios::OpenScenarioFile(const QString& path)
 {
     TScenarioStart start;
     try {
-        start = ScenarioStart(experiment::ReadScenarioFile(path), Form.Boxes().DecimalSeparator(), path.toStdString());
+        start = ScenarioStart(ReadScenarioFile(path.toStdString()), Form.Boxes().DecimalSeparator(), path.toStdString());
     } catch (const experiment::EExperimentError& error) {
         Form.Dialogs().Show(&Form,
                             {TBoxTopic::ScenarioFailure, QString::fromStdString(error.what()), ApplicationTitle()});
@@ -92,11 +92,11 @@ bool TScenarios::OpenScenarioFile(const QString& path)
 bool TScenarios::SaveScenarioFile(const QString& path)
 {
     QSaveFile file(path);
-    experiment::TScenario scenario = RunScenario(Run.CurrentRun());
+    TRunDescription scenario = RunScenario(Run.CurrentRun());
     scenario.Description = Description.toStdString();
     for (const auto& detector : Inspect.Record().Detectors())
         scenario.Detectors.push_back(measure::DetectorName(detector->Log.Place()));
-    const QByteArray json = experiment::ScenarioJson(scenario);
+    const QByteArray json = QByteArray::fromStdString(ScenarioJson(scenario));
     if (file.open(QIODevice::WriteOnly) && file.write(json) == json.size() && file.commit()) {
         LastPath = path;
         return true;

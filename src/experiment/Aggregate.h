@@ -1,7 +1,7 @@
 #pragma once
 
 #include "experiment/RunsTable.h"
-#include "experiment/SettingTexts.h"
+#include "run/SettingTexts.h"
 
 #include <cstddef>
 #include <cstdint>

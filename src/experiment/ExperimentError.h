@@ -1,46 +1,11 @@
 #pragma once
 
-#include <cstdio>
-#include <stdexcept>
-#include <string>
+#include "run/DescriptionError.h"
 
 namespace junction::experiment {
 
-// message with its control characters written out ("\n", "\t", "\r", "\e",
-// "\xNN"), so that a text from a file, a line break or an escape sequence
-// included, stays on the one line it is quoted in and never reaches a
-// terminal as a control.
-inline std::string OneLine(const std::string& message)
-{
-    std::string line;
-    for (const char c : message) {
-        const auto byte = static_cast<unsigned char>(c);
-        if (byte >= 0x20 && byte != 0x7f) {
-            line += c;
-            continue;
-        }
-        switch (c) {
-        case '\n': line += "\\n"; break;
-        case '\t': line += "\\t"; break;
-        case '\r': line += "\\r"; break;
-        case '\x1b': line += "\\e"; break;
-        default: {
-            char escaped[8];
-            std::snprintf(escaped, sizeof escaped, "\\x%02x", byte);
-            line += escaped;
-        }
-        }
-    }
-    return line;
-}
-
-// An experiment that cannot be run as described: a bad scenario file, sweep,
-// seed list, shard or runs file. what() is one line naming the file or option,
-// the key or value, and what is wrong; control characters in it are written
-// out (see OneLine).
-class EExperimentError : public std::runtime_error {
-public:
-    explicit EExperimentError(const std::string& message) : std::runtime_error(OneLine(message)) {}
-};
+// The experiments' errors are the run layer's: a scenario file, a sweep axis
+// and a runs file are refused alike (see EDescriptionError).
+using EExperimentError = EDescriptionError;
 
 }  // namespace junction::experiment

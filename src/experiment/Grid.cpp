@@ -1,6 +1,6 @@
 #include "experiment/Grid.h"
 
-#include "experiment/DecimalSeparator.h"
+#include "run/DecimalSeparator.h"
 #include "experiment/ExperimentError.h"
 
 namespace junction::experiment {

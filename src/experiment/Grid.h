@@ -1,7 +1,7 @@
 #pragma once
 
-#include "experiment/SettingTexts.h"
-#include "experiment/Sweep.h"
+#include "run/SettingTexts.h"
+#include "run/SweepAxis.h"
 
 #include <cstdint>
 #include <optional>

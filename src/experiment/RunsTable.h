@@ -1,6 +1,6 @@
 #pragma once
 
-#include "experiment/SettingTexts.h"
+#include "run/SettingTexts.h"
 
 #include <array>
 #include <cstdint>

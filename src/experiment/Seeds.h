@@ -1,5 +1,7 @@
 #pragma once
 
+#include "run/RunDescription.h"
+
 #include <cstdint>
 #include <string_view>
 #include <vector>
@@ -44,8 +46,5 @@ std::uint32_t MinSeedDistance(std::uint32_t last);
 
 // The Weyl step of SeedStart.
 inline constexpr std::uint32_t SeedStep = 0x9E3779B9u;
-
-// Most seeds a sweep may run per settings point.
-inline constexpr std::uint32_t MaxSeedCount = 1000000;
 
 }  // namespace junction::experiment

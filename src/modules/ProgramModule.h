@@ -15,9 +15,9 @@ public:
     }
 };
 
-// The folder the program's loadable libraries are in: lib/junction beside
-// the folder of the running program (bin/), as installed and in the build
-// tree alike.
+// The folder the program's loadable libraries are in: lib/junction (or, on
+// a multiarch Linux system, lib/x86_64-linux-gnu/junction) beside the folder
+// of the running program (bin/), as installed and in the build tree alike.
 std::string ModuleFolder();
 
 // The address of symbol (an extern "C" function) in the program's loadable

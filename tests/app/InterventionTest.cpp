@@ -12,7 +12,7 @@
 #include "app/inspect/Inspection.h"
 #include "app/inspect/SpaceTimeWindow.h"
 #include "app/teach/InterventionMenu.h"
-#include "experiment/Scenario.h"
+#include "run/ScenarioFile.h"
 #include "render/FramePainter.h"
 #include "run/SimCommand.h"
 #include "ShownForm.h"
@@ -170,14 +170,14 @@ void InterventionTest::scenarioFilesCarryThem()
     QTemporaryDir dir;
     const QString path = dir.filePath("saved.json");
     QVERIFY(form.Form.Companions.Scenarios().SaveScenarioFile(path));
-    const experiment::TScenario saved = experiment::ReadScenarioFile(path);
+    const TRunDescription saved = ReadScenarioFile(path.toStdString());
     QCOMPARE(saved.Interventions, (std::vector<TIntervention>{{601, 156, 0.0, 60}}));
     // Saved before its tick, it is not part of the run yet.
     TSteadyForm early;
     QVERIFY(early.Form.Companions.Scenarios().OpenScenarioFile(shipped));
     early.Steps(100);
     QVERIFY(early.Form.Companions.Scenarios().SaveScenarioFile(path));
-    QVERIFY(experiment::ReadScenarioFile(path).Interventions.empty());
+    QVERIFY(ReadScenarioFile(path.toStdString()).Interventions.empty());
     // A restart forgets them, as it forgets the rest of the timeline.
     early.Form.Companions.Run().Restart();
     QVERIFY(early.Form.Companions.Run().Interventions().Empty());

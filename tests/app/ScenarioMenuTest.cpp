@@ -7,7 +7,7 @@
 #include "app/control/RunControl.h"
 #include "app/Companions.h"
 #include "app/form/TForm1.h"
-#include "experiment/Scenario.h"
+#include "run/ScenarioFile.h"
 #include "sim/options/Options.h"
 #include "sim/runner/Runner.h"
 #include "traffic/TickClock.h"
@@ -189,7 +189,7 @@ void ScenarioMenuTest::savedRunReplaysInJunctionSim()
     run.Form.Companions.Scenarios().SaveScenario();
     QVERIFY(run.Form.ScenarioFailures.isEmpty());
 
-    const experiment::TScenario saved = experiment::ReadScenarioFile(path);
+    const TRunDescription saved = ReadScenarioFile(path.toStdString());
     QCOMPARE(saved.Seed, std::optional<std::uint32_t>(77));
     QCOMPARE(saved.Ticks, std::optional<std::uint64_t>(125));
     QCOMPARE(saved.Texts[2], std::optional<std::string>("15"));  // the start text; the change is in the timeline
@@ -233,7 +233,7 @@ void ScenarioMenuTest::aCommaLocaleSavesItsSeparatorAndOpensFilesOfOthers()
     run.Form.Answer = saved;
     run.Form.Companions.Scenarios().SaveScenario();
     QVERIFY(run.Form.ScenarioFailures.isEmpty());
-    const experiment::TScenario scenario = experiment::ReadScenarioFile(saved);
+    const TRunDescription scenario = ReadScenarioFile(saved.toStdString());
     QCOMPARE(scenario.DecimalSeparator, std::optional<std::string>(","));
     QCOMPARE(scenario.Texts[0], std::optional<std::string>("7,5"));
     QVERIFY(run.Form.State == Replay(saved).State());

@@ -1,5 +1,5 @@
 #include "experiment/ExperimentError.h"
-#include "experiment/Scenario.h"
+#include "run/ScenarioFile.h"
 
 #include <gtest/gtest.h>
 
@@ -12,7 +12,7 @@ namespace {
 
 TEST(ScenarioTest, ReadsEveryKey)
 {
-    const QByteArray json = R"({
+    const std::string json = R"({
         "description": "what to watch",
         "min_speed": "20", "max_speed": 80, "turn": "12.5", "min_interval": "14", "min_group": 5,
         "seed": 4294967295, "width": 800, "height": 300, "tick_ms": 40, "clock_start": 4294967000,
@@ -23,7 +23,7 @@ TEST(ScenarioTest, ReadsEveryKey)
                   {"box": "turn", "from": "0", "to": "1", "step": "0.5"}],
         "seeds": [3, 7, 11]
     })";
-    const TScenario s = ParseScenario(json, "s.json");
+    const TRunDescription s = ParseScenario(json, "s.json");
     EXPECT_EQ(s.Description, "what to watch");
     EXPECT_EQ(s.Texts[0], "20");
     EXPECT_EQ(s.Texts[1], "80");
@@ -36,29 +36,29 @@ TEST(ScenarioTest, ReadsEveryKey)
     EXPECT_EQ(s.ClockStart, 4294967000u);
     EXPECT_EQ(s.Ticks, MaxScenarioTicks);
     ASSERT_EQ(s.Sets.size(), 2u);
-    EXPECT_EQ(s.Sets[0], (TScenarioSet{100, TBox::Edit5, "x"}));  // a timeline text is not checked
-    EXPECT_EQ(s.Sets[1], (TScenarioSet{1, TBox::Edit4, "60"}));
+    EXPECT_EQ(s.Sets[0], (TTypedText{100, TBox::Edit5, "x"}));  // a timeline text is not checked
+    EXPECT_EQ(s.Sets[1], (TTypedText{1, TBox::Edit4, "60"}));
     EXPECT_EQ(s.Detectors, (std::vector<std::string>{"main:250", "branch:12.5", "main:-4", "main:1e2"}));
     ASSERT_EQ(s.Sweeps.size(), 2u);
     EXPECT_EQ(s.Sweeps[0].Values, (std::vector<std::string>{"1", "2", "3"}));
     EXPECT_EQ(s.Sweeps[1].Values, (std::vector<std::string>{"0", "0.5", "1"}));
     EXPECT_EQ(s.Seeds, (std::vector<std::uint32_t>{3, 7, 11}));
 
-    EXPECT_EQ(ParseScenario("{}", "empty.json"), TScenario());
+    EXPECT_EQ(ParseScenario("{}", "empty.json"), TRunDescription());
     EXPECT_EQ(ParseScenario(R"({"seeds": 3})", "n.json").Seeds, (std::vector<std::uint32_t>{0, 1, 2}));
     // Saved and read again, a scenario is the same.
     EXPECT_EQ(ParseScenario(ScenarioJson(s), "again.json"), s);
-    EXPECT_EQ(ParseScenario(ScenarioJson(TScenario()), "again.json"), TScenario());
+    EXPECT_EQ(ParseScenario(ScenarioJson(TRunDescription()), "again.json"), TRunDescription());
 }
 
 TEST(ScenarioTest, TheDecimalSeparatorReadsEveryTextOfTheFile)
 {
-    const QByteArray json = R"({
+    const std::string json = R"({
         "decimal_separator": ",", "turn": "12,5", "max_speed": 80.5, "min_group": 2,
         "set": [{"tick": 5, "box": "turn", "text": 2.5}, {"tick": 9, "box": "min-speed", "text": "1.5"}],
         "sweep": [{"box": "min-speed", "from": "0", "to": "1", "step": 0.5}]
     })";
-    const TScenario s = ParseScenario(json, "s.json");
+    const TRunDescription s = ParseScenario(json, "s.json");
     EXPECT_EQ(s.DecimalSeparator, ",");
     EXPECT_EQ(s.Texts[2], "12,5");
     EXPECT_EQ(s.Texts[1], "80,5");  // a number is typed with the file's separator
@@ -72,10 +72,10 @@ TEST(ScenarioTest, TheDecimalSeparatorReadsEveryTextOfTheFile)
                                                                                                           "5");
     // A file without the key has none, and a file that names "." keeps it.
     EXPECT_FALSE(ParseScenario(R"({"turn": "1.5"})", "p.json").DecimalSeparator);
-    const TScenario point = ParseScenario(R"({"decimal_separator": "."})", "p.json");
+    const TRunDescription point = ParseScenario(R"({"decimal_separator": "."})", "p.json");
     EXPECT_EQ(point.DecimalSeparator, ".");
-    EXPECT_NE(ScenarioJson(point).indexOf("\"decimal_separator\": \".\""), -1);
-    EXPECT_EQ(ScenarioJson(TScenario()).indexOf("decimal_separator"), -1);
+    EXPECT_NE(ScenarioJson(point).find("\"decimal_separator\": \".\""), std::string::npos);
+    EXPECT_EQ(ScenarioJson(TRunDescription()).find("decimal_separator"), std::string::npos);
 }
 
 TEST(ScenarioTest, ErrorsNameTheFileTheKeyAndWhatIsWrong)
@@ -156,7 +156,7 @@ TEST(ScenarioTest, AFileThatCannotBeReadIsNamed)
     QTemporaryDir dir;
     const QString path = dir.filePath("missing.json");
     try {
-        ReadScenarioFile(path);
+        ReadScenarioFile(path.toStdString());
         ADD_FAILURE();
     } catch (const EExperimentError& error) {
         EXPECT_EQ(std::string(error.what()).rfind("cannot read " + path.toStdString() + ": ", 0), 0u) << error.what();
@@ -167,7 +167,7 @@ TEST(ScenarioTest, AFileThatCannotBeReadIsNamed)
 // string.
 TEST(ScenarioTest, KeysRepeatOnlyWithinOneObject)
 {
-    const TScenario scenario = ParseScenario(
+    const TRunDescription scenario = ParseScenario(
         R"({"description": "\"turn\": 1, \"turn\": 2", "set": [{"tick": 5, "box": "turn", "text": "1"},
             {"tick": 6, "box": "turn", "text": "2"}], "turn": 3})",
         "f.json");
@@ -188,12 +188,12 @@ TEST(ScenarioTest, AFileOverTheLimitIsRefusedAtOnce)
         file.write(content);
         return file.fileName();
     };
-    EXPECT_EQ(ReadScenarioFile(write("limit.json", MaxScenarioBytes)).Texts[2], std::optional<std::string>("25"));
+    EXPECT_EQ(ReadScenarioFile(write("limit.json", MaxScenarioBytes).toStdString()).Texts[2], std::optional<std::string>("25"));
     for (const QString& path : {write("over.json", MaxScenarioBytes + 1), QStringLiteral("/dev/zero")}) {
         if (!QFile::exists(path))
             continue;
         try {
-            ReadScenarioFile(path);
+            ReadScenarioFile(path.toStdString());
             ADD_FAILURE() << path.toStdString() << " was read";
         } catch (const EExperimentError& error) {
             EXPECT_EQ(std::string(error.what()),
@@ -209,7 +209,7 @@ TEST(ScenarioTest, ShippedScenariosReadAndSayWhatToWatch)
     const QStringList files = dir.entryList({QStringLiteral("*.json")}, QDir::Files);
     EXPECT_GE(files.size(), 3);
     for (const QString& file : files) {
-        const TScenario scenario = ReadScenarioFile(dir.filePath(file));
+        const TRunDescription scenario = ReadScenarioFile(dir.filePath(file).toStdString());
         EXPECT_FALSE(scenario.Description.empty()) << file.toStdString();
     }
 }

@@ -1,7 +1,7 @@
 #include "experiment/ExperimentError.h"
 #include "experiment/Seeds.h"
 #include "experiment/Shard.h"
-#include "experiment/Sweep.h"
+#include "run/SweepAxis.h"
 
 #include <gtest/gtest.h>
 

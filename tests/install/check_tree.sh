@@ -2,23 +2,28 @@
 # What an installation holds, wherever it was installed to: both programs,
 # the menu entry with a program and an icon it can find, the metainfo, the
 # icon as SVG and as a PNG of each size (checked by the size written in the
-# PNG), the documentation, the scenarios, the loadable libraries under
-# lib/junction, the Python module under lib/python3/dist-packages/junction
+# PNG), the documentation with its changelog, the manual pages and the bash
+# completion of both programs, the scenarios, the loadable libraries in
+# their folder, the Python module under lib/python3/dist-packages/junction
 # (where it was built), and nothing else at the top: no libraries or headers of the
 # build's internal targets.
 #
-# Usage: check_tree.sh PREFIX APP_ID WINDOW_PROGRAM SIM_PROGRAM [ICON_SIZE...]
-# PREFIX is the installation prefix (/usr in an unpacked package). The PNGs
-# are checked for the sizes given, none when none is given.
+# Usage: check_tree.sh PREFIX APP_ID WINDOW_PROGRAM SIM_PROGRAM MODULE_DIR MANUALS [ICON_SIZE...]
+# PREFIX is the installation prefix (/usr in an unpacked package), MODULE_DIR
+# the loadable libraries' folder relative to it, MANUALS "yes" where the
+# build made the manual pages. The PNGs are checked for the sizes given, none
+# when none is given.
 
 set -u
 . "$(dirname "$0")/../support/checks.sh"
 
-prefix=${1:?usage: check_tree.sh PREFIX APP_ID WINDOW_PROGRAM SIM_PROGRAM [ICON_SIZE...]}
+prefix=${1:?usage: check_tree.sh PREFIX APP_ID WINDOW_PROGRAM SIM_PROGRAM MODULE_DIR MANUALS [ICON_SIZE...]}
 app_id=${2:?}
 window_program=${3:?}
 sim_program=${4:?}
-shift 4
+module_dir=${5:?}
+manuals=${6:?}
+shift 6
 [ -d "$prefix" ] || skip "$prefix is missing: its setup did not run"
 
 for program in "$window_program" "$sim_program"; do
@@ -57,6 +62,22 @@ for size in "$@"; do
 done
 
 [ -f "$prefix/share/doc/junction/README.md" ] && pass "README" || fail "share/doc/junction/README.md is missing"
+# Debian's changelog, compressed as Debian keeps it.
+changelog=$prefix/share/doc/junction/changelog.gz
+gzip -t "$changelog" 2>/dev/null && gzip -dc "$changelog" | head -n 1 | grep -q '^junction (' &&
+    pass "changelog.gz" || fail "share/doc/junction/changelog.gz is missing or not a compressed changelog"
+# A manual page for each program, in section 1, compressed.
+if [ "$manuals" = yes ]; then
+    for program in "$window_program" "$sim_program"; do
+        page=$prefix/share/man/man1/$program.1.gz
+        gzip -dc "$page" 2>/dev/null | grep -q '^\.TH ' && pass "share/man/man1/$program.1.gz" ||
+            fail "share/man/man1/$program.1.gz is missing or not a manual page"
+    done
+fi
+for program in "$window_program" "$sim_program"; do
+    grep -q "^complete -F _longopt .*\b$program\b" "$prefix/share/bash-completion/completions/$program" 2>/dev/null &&
+        pass "bash completion of $program" || fail "share/bash-completion/completions/$program is missing or completes something else"
+done
 
 # The scenarios that come with the program, where the window looks for them
 # (bin/../share/junction/scenarios).
@@ -78,14 +99,14 @@ else
 fi
 
 # The loadable libraries that the programs open on demand (video encoders,
-# charts, the plots window), where they look for them: bin/../lib/junction.
+# charts, the plots window), where they look for them: bin/../MODULE_DIR.
 # Nothing else goes under lib/ but the Python module, where Debian's python3
 # finds it.
 for module in junction_video_encoders junction_charts junction_plots_window; do
-    [ -f "$prefix/lib/junction/$module.so" ] && pass "lib/junction/$module.so" ||
-        fail "lib/junction/$module.so is missing"
+    [ -f "$prefix/$module_dir/$module.so" ] && pass "$module_dir/$module.so" ||
+        fail "$module_dir/$module.so is missing"
 done
-others=$(cd "$prefix" && find lib -type f ! -path 'lib/junction/junction_*.so' ! -path 'lib/python3/dist-packages/junction/*' 2>/dev/null | head -n 5 | tr '\n' ' ')
+others=$(cd "$prefix" && find lib -type f ! -path "$module_dir/junction_*.so" ! -path 'lib/python3/dist-packages/junction/*' 2>/dev/null | head -n 5 | tr '\n' ' ')
 [ -z "$others" ] && pass "nothing else under lib/" || fail "unexpected files under lib/: $others"
 
 for top in "$prefix"/*; do

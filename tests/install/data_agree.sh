@@ -47,6 +47,12 @@ launchable=$(sed -n 's|^ *<launchable type="desktop-id">\(.*\)</launchable>|\1|p
 [ "$launchable" = "$app_id.desktop" ] && pass "metainfo launches the desktop file" ||
     fail "launchable is '$launchable', expected '$app_id.desktop'"
 
+# The changelog's newest entry is the version being built too.
+changelog=$source_dir/data/changelog
+changelog_version=$(sed -n '1s/^junction (\([^)]*\)).*/\1/p' "$changelog")
+[ "$changelog_version" = "$version" ] && pass "the changelog's newest entry is $version" ||
+    fail "the newest entry of data/changelog is '$changelog_version', the project version is '$version'"
+
 # Releases are listed newest first; the newest is the version being built.
 newest=$(sed -n 's|^ *<release version="\([^"]*\)".*|\1|p' "$metainfo" | head -n 1)
 [ "$newest" = "$version" ] && pass "newest release is $version" ||

@@ -4,7 +4,7 @@
 // junction-sim writes to stderr.
 
 #include "experiment/ExperimentError.h"
-#include "experiment/Scenario.h"
+#include "run/ScenarioFile.h"
 #include "run/Intervention.h"
 #include "run/TickObserver.h"
 #include "sim/options/Options.h"
@@ -273,13 +273,13 @@ TEST(InterventionTest, ANewBranchDropsWhatBeganAfterItAndHoldsAgainWhatItLetGo)
 
 TEST(InterventionTest, ScenarioFilesHoldThemUnderTheirOwnKey)
 {
-    const QByteArray json = R"({"turn": "0", "intervene": [{"tick": 601, "car": 156, "kmh": 0, "ticks": 60},
+    const std::string json = R"({"turn": "0", "intervene": [{"tick": 601, "car": 156, "kmh": 0, "ticks": 60},
                                 {"tick": 700, "car": 3, "kmh": 12.5, "ticks": 1}]})";
-    const experiment::TScenario scenario = experiment::ParseScenario(json, "x.json");
+    const TRunDescription scenario = ParseScenario(json, "x.json");
     ASSERT_EQ(scenario.Interventions.size(), 2u);
     EXPECT_EQ(scenario.Interventions[0], (TIntervention{601, 156, 0.0, 60}));
     EXPECT_EQ(scenario.Interventions[1], (TIntervention{700, 3, 12.5, 1}));
-    EXPECT_EQ(experiment::ParseScenario(experiment::ScenarioJson(scenario), "y.json"), scenario);
+    EXPECT_EQ(ParseScenario(ScenarioJson(scenario), "y.json"), scenario);
 
     struct TCase {
         const char* Json;
@@ -303,7 +303,7 @@ TEST(InterventionTest, ScenarioFilesHoldThemUnderTheirOwnKey)
     };
     for (const TCase& c : refusals) {
         try {
-            experiment::ParseScenario(c.Json, "x.json");
+            ParseScenario(c.Json, "x.json");
             ADD_FAILURE() << c.Json << " is read";
         } catch (const experiment::EExperimentError& error) {
             EXPECT_STREQ(error.what(), c.Error);

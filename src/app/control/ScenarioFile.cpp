@@ -1,8 +1,8 @@
 #include "app/control/ScenarioFile.h"
 
-#include "experiment/DecimalSeparator.h"
+#include "run/DecimalSeparator.h"
 #include "experiment/ExperimentError.h"
-#include "experiment/SettingTexts.h"
+#include "run/SettingTexts.h"
 #include "traffic/Settings.h"
 
 #include <QCoreApplication>
@@ -14,30 +14,30 @@ namespace junction {
 
 namespace {
 
-// The index of a box in experiment::SettingBoxes, the scenario's order.
+// The index of a box in SettingBoxes, the scenario's order.
 std::size_t ScenarioIndex(TBox box)
 {
-    return static_cast<std::size_t>(std::find(experiment::SettingBoxes.begin(), experiment::SettingBoxes.end(), box)
-                                    - experiment::SettingBoxes.begin());
+    return static_cast<std::size_t>(std::find(std::begin(SettingBoxes), std::end(SettingBoxes), box)
+                                    - std::begin(SettingBoxes));
 }
 
 }  // namespace
 
-experiment::TScenario RunScenario(const TSimCommandRun& run)
+TRunDescription RunScenario(const TSimCommandRun& run)
 {
-    experiment::TScenario scenario;
+    TRunDescription scenario;
     scenario.Seed = run.Seed;
     scenario.Width = run.FieldW;
     scenario.Height = run.FieldH;
     scenario.ClockStart = run.ClockStart;
     scenario.Ticks = run.Ticks;
-    if (run.DecimalSeparator != experiment::PlainSeparator)
+    if (run.DecimalSeparator != PlainSeparator)
         scenario.DecimalSeparator = run.DecimalSeparator;
     const TSettingsTimeline& timeline = *run.Timeline;
     for (TBox box : SettingBoxes) {
         const std::size_t setting = ScenarioIndex(box);
         const std::string& text = timeline.StartText(box);
-        if (!experiment::SettingTextError(setting, text, run.DecimalSeparator)) {
+        if (!SettingTextError(setting, text, run.DecimalSeparator)) {
             scenario.Texts[setting] = text;
             continue;
         }
@@ -57,10 +57,10 @@ experiment::TScenario RunScenario(const TSimCommandRun& run)
     return scenario;
 }
 
-TScenarioStart ScenarioStart(const experiment::TScenario& scenario, const std::string& separator,
+TScenarioStart ScenarioStart(const TRunDescription& scenario, const std::string& separator,
                              const std::string& name)
 {
-    const std::string from = scenario.DecimalSeparator.value_or(std::string(experiment::PlainSeparator));
+    const std::string from = scenario.DecimalSeparator.value_or(std::string(PlainSeparator));
     // The text as the window's boxes must hold it to read as the file's does.
     const auto windowText = [&](TBox box, const std::string& text, const std::string& key) {
         const auto moved = SettingTextForSeparator(box, text, from, separator);
@@ -74,14 +74,14 @@ TScenarioStart ScenarioStart(const experiment::TScenario& scenario, const std::s
     for (std::size_t i = 0; i < std::size(SettingBoxes); ++i) {
         const std::size_t setting = ScenarioIndex(SettingBoxes[i]);
         const auto& text = scenario.Texts[setting];
-        start.Texts[i] = text ? windowText(SettingBoxes[i], *text, std::string(experiment::SettingKey(setting)))
+        start.Texts[i] = text ? windowText(SettingBoxes[i], *text, std::string(SettingKey(setting)))
                               : std::string(DefaultText(SettingBoxes[i]));
     }
     start.Seed = scenario.Seed.value_or(0);
     start.Description = scenario.Description;
     start.Interventions = scenario.Interventions;
     for (std::size_t i = 0; i < scenario.Sets.size(); ++i) {
-        const experiment::TScenarioSet& set = scenario.Sets[i];
+        const TTypedText& set = scenario.Sets[i];
         const TBox box = set.Box;
         start.Timeline.push_back({set.Tick, box, windowText(box, set.Text, "set[" + std::to_string(i) + "].text")});
     }
@@ -91,8 +91,8 @@ TScenarioStart ScenarioStart(const experiment::TScenario& scenario, const std::s
     start.Detectors = scenario.Detectors;
     if (!scenario.Sweeps.empty()) {
         std::string boxes;
-        for (const experiment::TSweepAxis& axis : scenario.Sweeps)
-            boxes += (boxes.empty() ? "" : ", ") + std::string(experiment::SettingKey(axis.Setting));
+        for (const TSweepAxis& axis : scenario.Sweeps)
+            boxes += (boxes.empty() ? "" : ", ") + std::string(SettingKey(axis.Setting));
         start.Ignored.push_back("Its sweep over " + boxes
                                 + ": the window runs the traffic once, with the texts above; junction-sim "
                                   "--scenario runs the sweep.");

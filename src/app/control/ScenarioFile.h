@@ -1,6 +1,6 @@
 #pragma once
 
-#include "experiment/Scenario.h"
+#include "run/ScenarioFile.h"
 #include "run/SettingsTimeline.h"
 #include "run/SimCommand.h"
 
@@ -22,7 +22,7 @@ namespace junction {
 // first settings read, as the window's read saw it. The file names the run's
 // decimal separator where it is not ".", and holds the interventions that
 // begin within the run's ticks.
-experiment::TScenario RunScenario(const TSimCommandRun& run);
+TRunDescription RunScenario(const TSimCommandRun& run);
 
 // What the window starts from a scenario: the five texts (the form's
 // defaults for those the file leaves out), the seed (0 without one) and the
@@ -52,7 +52,7 @@ struct TScenarioStart {
 // file's "," but would convert under the window's ".") raises
 // EExperimentError naming the file (name), the key and the text, so that
 // nothing runs otherwise than the file says.
-TScenarioStart ScenarioStart(const experiment::TScenario& scenario, const std::string& separator,
+TScenarioStart ScenarioStart(const TRunDescription& scenario, const std::string& separator,
                              const std::string& name);
 
 // The folder of the scenarios that come with the program, beside it

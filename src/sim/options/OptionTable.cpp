@@ -1,10 +1,10 @@
 #include "sim/options/Options.h"
 
-#include "experiment/DecimalSeparator.h"
+#include "run/DecimalSeparator.h"
 #include "experiment/ExperimentError.h"
-#include "experiment/Scenario.h"
+#include "run/ScenarioFile.h"
 #include "experiment/Seeds.h"
-#include "experiment/SettingTexts.h"
+#include "run/SettingTexts.h"
 #include "run/SettingNames.h"
 #include "sim/options/OptionValues.h"
 #include "sim/options/OutputCollisions.h"
@@ -79,9 +79,9 @@ std::vector<TOptionRow> MakeOptionTable()
          "the decimal separator that every box text is read with (default \".\"):\n"
          "one punctuation character, such as the \",\" of a German or French locale",
          [](TRunOptions& o, std::string_view name, std::string_view value) {
-             if (!experiment::IsDecimalSeparator(value))
+             if (!IsDecimalSeparator(value))
                  throw EUsageError(std::string(name) + ": " + Quoted(value) + " is not "
-                                   + std::string(experiment::DecimalSeparatorRule));
+                                   + std::string(DecimalSeparatorRule));
              o.InitialBoxes.Separator = value;
          }},
         {"width", "W",
@@ -228,10 +228,10 @@ std::vector<TOptionRow> MakeOptionTable()
          "the grid is the product; BOX as in --set)",
          [](TRunOptions& o, std::string_view, std::string_view value) {
              Refusing([&] {
-                 experiment::TSweepAxis axis = experiment::ParseSweep(value);
-                 for (const experiment::TSweepAxis& earlier : o.Sweeps)
+                 TSweepAxis axis = ParseSweep(value);
+                 for (const TSweepAxis& earlier : o.Sweeps)
                      if (earlier.Setting == axis.Setting)
-                         throw EUsageError("--sweep " + std::string(experiment::SettingOptionName(axis.Setting))
+                         throw EUsageError("--sweep " + std::string(SettingOptionName(axis.Setting))
                                            + " is given twice");
                  o.Sweeps.push_back(std::move(axis));
              });

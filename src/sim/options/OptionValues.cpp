@@ -1,10 +1,10 @@
 #include "sim/options/OptionValues.h"
 
-#include "experiment/DecimalSeparator.h"
+#include "run/DecimalSeparator.h"
 #include "experiment/ExperimentError.h"
-#include "experiment/Scenario.h"
+#include "run/ScenarioFile.h"
 #include "experiment/Seeds.h"
-#include "experiment/SettingTexts.h"
+#include "run/SettingTexts.h"
 #include "run/SettingNames.h"
 #include "sim/options/OutputCollisions.h"
 #include "traffic/Conversions.h"

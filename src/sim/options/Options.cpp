@@ -1,10 +1,10 @@
 #include "sim/options/Options.h"
 
-#include "experiment/DecimalSeparator.h"
+#include "run/DecimalSeparator.h"
 #include "experiment/ExperimentError.h"
-#include "experiment/Scenario.h"
+#include "run/ScenarioFile.h"
 #include "experiment/Seeds.h"
-#include "experiment/SettingTexts.h"
+#include "run/SettingTexts.h"
 #include "run/SettingNames.h"
 #include "sim/options/DetectorKeyStem.h"
 #include "sim/options/OptionValues.h"
@@ -37,11 +37,11 @@ using namespace values;
 namespace {
 
 // The scenario's keys over the defaults.
-void ApplyScenario(TRunOptions& o, const experiment::TScenario& scenario)
+void ApplyScenario(TRunOptions& o, const TRunDescription& scenario)
 {
-    for (std::size_t i = 0; i < experiment::SettingCount; ++i)
+    for (std::size_t i = 0; i < SettingCount; ++i)
         if (scenario.Texts[i])
-            o.InitialBoxes.SetText(experiment::SettingBoxes[i], *scenario.Texts[i]);
+            o.InitialBoxes.SetText(SettingBoxes[i], *scenario.Texts[i]);
     if (scenario.DecimalSeparator)
         o.InitialBoxes.Separator = *scenario.DecimalSeparator;
     o.Seed = scenario.Seed.value_or(o.Seed);
@@ -50,7 +50,7 @@ void ApplyScenario(TRunOptions& o, const experiment::TScenario& scenario)
     o.TickMs = scenario.TickMs.value_or(o.TickMs);
     o.ClockStart = scenario.ClockStart.value_or(o.ClockStart);
     o.Ticks = scenario.Ticks.value_or(o.Ticks);
-    for (const experiment::TScenarioSet& set : scenario.Sets)
+    for (const TTypedText& set : scenario.Sets)
         o.Sets.push_back(set);
     o.Interventions = scenario.Interventions;
     o.DetectorNames = scenario.Detectors;
@@ -278,9 +278,9 @@ namespace {
 std::vector<std::string_view> ApplyScenarioFile(TRunOptions& options, const std::vector<std::string_view>& args,
                                                 const std::vector<std::string_view>& given)
 {
-    experiment::TScenario scenario;
+    TRunDescription scenario;
     try {
-        scenario = experiment::ReadScenarioFile(QString::fromStdString(options.ScenarioPath));
+        scenario = ReadScenarioFile(options.ScenarioPath);
     } catch (const experiment::EExperimentError& error) {
         throw EScenarioError(error.what());
     }

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "experiment/Shard.h"
-#include "experiment/Sweep.h"
+#include "run/SweepAxis.h"
 #include "measure/Detector.h"
 #include "run/Intervention.h"
 #include "run/TypedText.h"
@@ -78,7 +78,7 @@ struct TRunOptions {
     // Sweeps: the grid of settings, its seeds (none: Seed alone), the shard of
     // it to run, the threads to run it on (0: one per hardware thread), and
     // its outputs.
-    std::vector<experiment::TSweepAxis> Sweeps;
+    std::vector<TSweepAxis> Sweeps;
     std::optional<std::vector<std::uint32_t>> Seeds;
     std::optional<experiment::TShard> Shard;
     unsigned Jobs = 0;

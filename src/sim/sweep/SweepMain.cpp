@@ -194,8 +194,8 @@ std::string PlotRefusal(const TRunOptions& options, const TSweepPlan& plan)
     const std::uint64_t points = plan.Grid->PointCount();
     for (std::uint64_t p = 0; p < points; ++p) {
         experiment::TPointStatistics point{p, {}, plan.Grid->PointTexts(p), 1, {}};
-        for (std::size_t s = 0; s < experiment::SettingCount; ++s)
-            point.Numbers[s] = experiment::SettingNumber(s, point.Settings[s], options.InitialBoxes.Separator);
+        for (std::size_t s = 0; s < SettingCount; ++s)
+            point.Numbers[s] = SettingNumber(s, point.Settings[s], options.InitialBoxes.Separator);
         shape.Points.push_back(std::move(point));
     }
     return PlotError(shape, options.Metric);

@@ -1,6 +1,6 @@
 #include "sim/sweep/SweepPlot.h"
 
-#include "experiment/SettingTexts.h"
+#include "run/SettingTexts.h"
 #include "modules/ProgramModule.h"
 #include "plot/Charts.h"
 #include "sim/sweep/RunFields.h"
@@ -17,8 +17,6 @@
 namespace junction::sim {
 
 namespace {
-
-using experiment::SettingCount;
 
 // A setting's plain number (the runs' and the aggregate's, '.' for the point).
 std::optional<double> Number(const std::string& plain, std::string_view = ".")
@@ -126,7 +124,7 @@ std::string PlotError(const experiment::TAggregate& aggregate, const std::string
     for (std::size_t s : varying)
         for (const auto& point : aggregate.Points)
             if (!Number(point.Numbers[s], decimalSeparator))
-                return "--plot: the " + std::string(experiment::SettingKey(s)) + " value '" + point.Numbers[s]
+                return "--plot: the " + std::string(SettingKey(s)) + " value '" + point.Numbers[s]
                        + "' is not a number to put on an axis";
     const std::size_t key = KeyIndex(aggregate, metric);
     if (!aggregate.Points.empty() && !aggregate.Points.front().Figures.empty()

@@ -12,7 +12,7 @@
 
 namespace junction::sim {
 
-// The settings (indices into experiment::SettingBoxes) whose text differs
+// The settings (indices into SettingBoxes) whose text differs
 // between the aggregate's points: the swept ones.
 std::vector<std::size_t> VaryingSettings(const experiment::TAggregate& aggregate);
 

@@ -1,9 +1,9 @@
 #include "sim/sweep/SweepRuns.h"
 
-#include "experiment/DecimalSeparator.h"
+#include "run/DecimalSeparator.h"
 #include "experiment/RunPool.h"
 #include "experiment/Seeds.h"
-#include "experiment/SettingTexts.h"
+#include "run/SettingTexts.h"
 #include "sim/sweep/RunFields.h"
 #include "sim/outputs/CsvWriters.h"
 #include "sim/outputs/MeasureWriters.h"
@@ -82,19 +82,19 @@ experiment::TRunsLayout RunsLayout(const TRunOptions& options, const experiment:
     experiment::TRunsLayout layout;
     layout.Keys = RunKeys(options);
     const std::string& separator = options.InitialBoxes.Separator;
-    const experiment::TSettingTexts base = grid.PointTexts(0);
-    std::array<const experiment::TSweepAxis*, experiment::SettingCount> axes{};
-    for (const experiment::TSweepAxis& axis : grid.Axes())
+    const TSettingTexts base = grid.PointTexts(0);
+    std::array<const TSweepAxis*, SettingCount> axes{};
+    for (const TSweepAxis& axis : grid.Axes())
         axes[axis.Setting] = &axis;
-    for (std::size_t s = 0; s < experiment::SettingCount; ++s) {
+    for (std::size_t s = 0; s < SettingCount; ++s) {
         const auto differs = [&](const std::string& text) {
-            return experiment::SettingNumber(s, text, separator) != text;
+            return SettingNumber(s, text, separator) != text;
         };
         if (!axes[s])
             layout.TextColumns[s] = differs(base[s]);
         else
             for (const std::string& value : axes[s]->Values)
-                if (differs(experiment::WithSeparator(value, separator))) {
+                if (differs(WithSeparator(value, separator))) {
                     layout.TextColumns[s] = true;
                     break;
                 }
@@ -123,11 +123,11 @@ experiment::TSweepIdentity SweepIdentity(const TRunOptions& options, const exper
         hash.addData(QByteArrayView("\n", 1));
     };
     add("version", identity.Version);
-    const experiment::TSettingTexts base = grid.PointTexts(0);
-    for (std::size_t s = 0; s < experiment::SettingCount; ++s)
-        add(experiment::SettingKey(s), base[s]);
-    for (const experiment::TSweepAxis& axis : grid.Axes())
-        add("sweep", std::string(experiment::SettingOptionName(axis.Setting)) + "=" + axis.From + ":" + axis.To + ":"
+    const TSettingTexts base = grid.PointTexts(0);
+    for (std::size_t s = 0; s < SettingCount; ++s)
+        add(SettingKey(s), base[s]);
+    for (const TSweepAxis& axis : grid.Axes())
+        add("sweep", std::string(SettingOptionName(axis.Setting)) + "=" + axis.From + ":" + axis.To + ":"
                          + axis.Step);
     std::string seeds;
     for (std::uint32_t seed : grid.SeedList())
@@ -148,8 +148,8 @@ experiment::TSweepIdentity SweepIdentity(const TRunOptions& options, const exper
 TRunOptions RunOptions(const TRunOptions& base, const experiment::TGridRun& run)
 {
     TRunOptions options = base;
-    for (std::size_t i = 0; i < experiment::SettingCount; ++i)
-        options.InitialBoxes.SetText(experiment::SettingBoxes[i], run.Texts[i]);
+    for (std::size_t i = 0; i < SettingCount; ++i)
+        options.InitialBoxes.SetText(SettingBoxes[i], run.Texts[i]);
     options.Seed = experiment::SeedStart(run.Seed);
     return options;
 }
@@ -207,8 +207,8 @@ experiment::TRunRow RunRow(const TRunOptions& base, const experiment::TGrid& gri
     experiment::TRunRow row;
     row.Run = i;
     row.Settings = run.Texts;
-    for (std::size_t s = 0; s < experiment::SettingCount; ++s)
-        row.Numbers[s] = experiment::SettingNumber(s, run.Texts[s], options.InitialBoxes.Separator);
+    for (std::size_t s = 0; s < SettingCount; ++s)
+        row.Numbers[s] = SettingNumber(s, run.Texts[s], options.InitialBoxes.Separator);
     row.Seed = run.Seed;
     row.Start = options.Seed;
     for (const TRunField& field : RunsFileFields(summary, options.Detectors))
@@ -230,9 +230,9 @@ std::vector<experiment::TRunRow> RunGrid(const TRunOptions& base, const experime
 
 experiment::TGrid OptionsGrid(const TRunOptions& options)
 {
-    experiment::TSettingTexts base;
-    for (std::size_t i = 0; i < experiment::SettingCount; ++i)
-        base[i] = InitialText(options, experiment::SettingBoxes[i]);
+    TSettingTexts base;
+    for (std::size_t i = 0; i < SettingCount; ++i)
+        base[i] = InitialText(options, SettingBoxes[i]);
     return experiment::TGrid(base, options.Sweeps, options.Seeds.value_or(std::vector<std::uint32_t>{options.Seed}),
                              options.InitialBoxes.Separator);
 }

@@ -3,7 +3,7 @@
 #include <string>
 #include <string_view>
 
-namespace junction::experiment {
+namespace junction {
 
 // The decimal separator of a run's box texts, as a scenario file or
 // junction-sim's command line gives it.
@@ -27,4 +27,4 @@ inline constexpr std::string_view DecimalSeparatorRule = "one punctuation charac
 // JSON number's shortest text) as typed with separator: "12,5".
 std::string WithSeparator(std::string_view plain, std::string_view separator);
 
-}  // namespace junction::experiment
+}  // namespace junction

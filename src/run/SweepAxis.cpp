@@ -1,15 +1,17 @@
-#include "experiment/Sweep.h"
+#include "run/SweepAxis.h"
 
-#include "experiment/ExperimentError.h"
-#include "experiment/SettingTexts.h"
+#include "run/DescriptionError.h"
+#include "run/SettingTexts.h"
+#include "traffic/PlainNumbers.h"
 
 #include <algorithm>
 #include <charconv>
+#include <cstdio>
 #include <cmath>
 #include <cstdint>
 #include <optional>
 
-namespace junction::experiment {
+namespace junction {
 
 namespace {
 
@@ -94,7 +96,7 @@ TSweepAxis MakeSweepAxis(std::size_t setting, std::string_view from, std::string
     for (int i = 0; i < 3; ++i) {
         const auto number = ParseDecimal(parts[i].second);
         if (!number)
-            throw EExperimentError(prefix + parts[i].first + " " + Quoted(parts[i].second)
+            throw EDescriptionError(prefix + parts[i].first + " " + Quoted(parts[i].second)
                                    + " is not a decimal number (digits, an optional '-' and '.', no exponent)");
         numbers[i] = *number;
         decimals = std::max(decimals, number->Decimals);
@@ -103,20 +105,20 @@ TSweepAxis MakeSweepAxis(std::size_t setting, std::string_view from, std::string
     for (int i = 0; i < 3; ++i) {
         const auto value = Scaled(numbers[i], decimals);
         if (!value)
-            throw EExperimentError(prefix + parts[i].first + " " + Quoted(parts[i].second)
+            throw EDescriptionError(prefix + parts[i].first + " " + Quoted(parts[i].second)
                                    + " has too many digits (at most " + std::to_string(MaxDigits)
                                    + " with the decimals of all three)");
         scaled[i] = *value;
     }
     const auto [first, last, increment] = scaled;
     if (increment <= 0)
-        throw EExperimentError(prefix + "STEP " + Quoted(step) + " is not above 0");
+        throw EDescriptionError(prefix + "STEP " + Quoted(step) + " is not above 0");
     if (first > last)
-        throw EExperimentError(prefix + "FROM " + Quoted(from) + " is above TO " + Quoted(to));
+        throw EDescriptionError(prefix + "FROM " + Quoted(from) + " is above TO " + Quoted(to));
     // Both lie within 10^17, so the difference cannot overflow.
     const auto count = static_cast<std::uint64_t>((last - first) / increment) + 1;
     if (count > MaxSweepValues)
-        throw EExperimentError(prefix + std::to_string(count) + " values, more than the "
+        throw EDescriptionError(prefix + std::to_string(count) + " values, more than the "
                                + std::to_string(MaxSweepValues) + " an axis may have");
 
     TSweepAxis axis{setting, std::string(from), std::string(to), std::string(step), {}};
@@ -132,11 +134,11 @@ TSweepAxis ParseSweep(std::string_view text)
     const auto colon1 = equals == std::string_view::npos ? equals : text.find(':', equals + 1);
     const auto colon2 = colon1 == std::string_view::npos ? colon1 : text.find(':', colon1 + 1);
     if (colon2 == std::string_view::npos || text.find(':', colon2 + 1) != std::string_view::npos)
-        throw EExperimentError("--sweep: " + Quoted(text) + " is not of the form BOX=FROM:TO:STEP");
+        throw EDescriptionError("--sweep: " + Quoted(text) + " is not of the form BOX=FROM:TO:STEP");
     const std::string_view name = text.substr(0, equals);
     const auto setting = SettingByOptionName(name);
     if (!setting)
-        throw EExperimentError("--sweep: " + Quoted(name) + " is not a box (" + SettingOptionNames() + ")");
+        throw EDescriptionError("--sweep: " + Quoted(name) + " is not a box (" + SettingOptionNames() + ")");
     return MakeSweepAxis(*setting, text.substr(equals + 1, colon1 - equals - 1),
                          text.substr(colon1 + 1, colon2 - colon1 - 1), text.substr(colon2 + 1),
                          "--sweep " + std::string(name));
@@ -146,9 +148,23 @@ std::string ShortestDecimal(double value)
 {
     if (value == 0.0)
         return "0";
-    char buffer[400];
-    const auto end = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::fixed).ptr;
-    return std::string(buffer, end);
+    // The shortest text, fixed or in exponent form; the exponent form written
+    // out: a large number (a whole one, as every double of that size is) in
+    // all its digits, a small one with its zeros after the point.
+    const std::string shortest = ShortestText(value);
+    const std::size_t e = shortest.find('e');
+    if (e == std::string::npos)
+        return shortest;
+    const int power = std::stoi(shortest.substr(e + 1));
+    if (power > 0) {
+        char buffer[400];
+        std::snprintf(buffer, sizeof buffer, "%.0f", value);
+        return buffer;
+    }
+    const bool negative = shortest.front() == '-';
+    std::string digits = shortest.substr(negative ? 1 : 0, e - (negative ? 1 : 0));
+    digits.erase(std::remove(digits.begin(), digits.end(), '.'), digits.end());
+    return (negative ? "-0." : "0.") + std::string(static_cast<std::size_t>(-power - 1), '0') + digits;
 }
 
-}  // namespace junction::experiment
+}  // namespace junction

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "traffic/Boxes.h"
+#include "traffic/Settings.h"
 
 #include <array>
 #include <cstddef>
@@ -8,13 +8,12 @@
 #include <string>
 #include <string_view>
 
-namespace junction::experiment {
+namespace junction {
 
-// The five settings boxes in the order the model reads them, which is also
-// the order of their columns in the runs and aggregate files.
-inline constexpr std::size_t SettingCount = 5;
-inline constexpr std::array<TBox, SettingCount> SettingBoxes = {TBox::Edit3, TBox::Edit4, TBox::Edit5, TBox::Edit7,
-                                                                TBox::Edit8};
+// The number of settings boxes; SettingBoxes (traffic/Settings.h) gives
+// them in the order the model reads them, which is also the order of their
+// columns in the runs and aggregate files.
+inline constexpr std::size_t SettingCount = std::size(SettingBoxes);
 
 // The texts of the five settings boxes, in SettingBoxes order.
 using TSettingTexts = std::array<std::string, SettingCount>;
@@ -48,4 +47,4 @@ std::optional<std::string> SettingTextError(std::size_t setting, std::string_vie
 // with ',').
 std::string SettingNumber(std::size_t setting, std::string_view text, std::string_view decimalSeparator = ".");
 
-}  // namespace junction::experiment
+}  // namespace junction

@@ -1,13 +1,13 @@
-#include "experiment/SettingTexts.h"
+#include "run/SettingTexts.h"
 
 #include "run/SettingNames.h"
 #include "traffic/Conversions.h"
+#include "traffic/PlainNumbers.h"
 #include "traffic/Settings.h"
 
-#include <charconv>
 #include <variant>
 
-namespace junction::experiment {
+namespace junction {
 
 static_assert(SettingNames.size() == SettingCount);
 
@@ -36,7 +36,7 @@ std::string SettingOptionNames() { return std::string(SettingOptionList); }
 std::optional<std::string> SettingTextError(std::size_t setting, std::string_view text,
                                             std::string_view decimalSeparator)
 {
-    const TSettingCheck check = CheckSetting(SettingBoxes.at(setting), text, decimalSeparator);
+    const TSettingCheck check = CheckSetting(SettingBoxes[setting], text, decimalSeparator);
     if (check.Value)
         return std::nullopt;
     return ErrorBoxText(check.Message);
@@ -44,16 +44,13 @@ std::optional<std::string> SettingTextError(std::size_t setting, std::string_vie
 
 std::string SettingNumber(std::size_t setting, std::string_view text, std::string_view decimalSeparator)
 {
-    const TSettingCheck check = CheckSetting(SettingBoxes.at(setting), text, decimalSeparator);
+    const TSettingCheck check = CheckSetting(SettingBoxes[setting], text, decimalSeparator);
     if (!check.Value)
         return {};
     if (const auto* integer = std::get_if<std::int32_t>(&*check.Value))
         return std::to_string(*integer);
     const double value = std::get<double>(*check.Value);
-    const auto shortest = [](double number) {
-        char buffer[32];
-        return std::string(buffer, std::to_chars(buffer, buffer + sizeof buffer, number == 0.0 ? 0.0 : number).ptr);
-    };
+    const auto shortest = [](double number) { return ShortestText(number == 0.0 ? 0.0 : number); };
     if (SettingBoxes[setting] == TBox::Edit5)
         return shortest(value);
     // A speed: the model holds km/h / 20; the typed number itself when it
@@ -66,11 +63,9 @@ std::string SettingNumber(std::size_t setting, std::string_view text, std::strin
         } else if (text[i] != ' ' && !(plain.empty() && text[i] == '+'))
             plain += text[i];
     }
-    double typed = 0.0;
-    const auto [end, ec] = std::from_chars(plain.data(), plain.data() + plain.size(), typed);
-    if (ec == std::errc() && end == plain.data() + plain.size() && typed / KmhPerPixelTick == value)
-        return shortest(typed);
+    if (const auto typed = ReadPlainDouble(plain); typed && *typed / KmhPerPixelTick == value)
+        return shortest(*typed);
     return shortest(value * KmhPerPixelTick);
 }
 
-}  // namespace junction::experiment
+}  // namespace junction

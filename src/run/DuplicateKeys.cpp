@@ -1,12 +1,11 @@
-#include "experiment/DuplicateKeys.h"
+#include "run/DuplicateKeys.h"
 
-#include <QJsonArray>
-#include <QJsonDocument>
+#include <nlohmann/json.hpp>
 
 #include <map>
 #include <vector>
 
-namespace junction::experiment {
+namespace junction {
 
 namespace {
 
@@ -21,12 +20,11 @@ struct TContainer {
 };
 
 // The key as JSON text reads it, from its text with the quotes.
-std::string KeyText(const QByteArray& quoted)
+std::string KeyText(std::string_view quoted)
 {
-    if (!quoted.contains('\\'))
-        return quoted.mid(1, quoted.size() - 2).toStdString();
-    const QJsonDocument document = QJsonDocument::fromJson("[" + quoted + "]");
-    return document.array().at(0).toString().toStdString();
+    if (quoted.find('\\') == std::string_view::npos)
+        return std::string(quoted.substr(1, quoted.size() - 2));
+    return nlohmann::json::parse(quoted).get<std::string>();
 }
 
 std::string ChildPath(const std::vector<TContainer>& open)
@@ -41,11 +39,11 @@ std::string ChildPath(const std::vector<TContainer>& open)
 
 }  // namespace
 
-std::optional<TDuplicateKey> FindDuplicateKey(const QByteArray& json)
+std::optional<TDuplicateKey> FindDuplicateKey(std::string_view json)
 {
     std::vector<TContainer> open;
     int line = 1;
-    for (qsizetype i = 0; i < json.size(); ++i) {
+    for (std::size_t i = 0; i < json.size(); ++i) {
         const char c = json[i];
         switch (c) {
         case '\n': ++line; break;
@@ -71,14 +69,14 @@ std::optional<TDuplicateKey> FindDuplicateKey(const QByteArray& json)
         case '"': {
             // A string holds no line break in valid JSON; a backslash escapes
             // the character after it.
-            const qsizetype start = i;
+            const std::size_t start = i;
             for (++i; i < json.size() && json[i] != '"'; ++i)
                 if (json[i] == '\\')
                     ++i;
             if (open.empty() || !open.back().Object || !open.back().ExpectKey)
                 break;
             TContainer& object = open.back();
-            std::string key = KeyText(json.mid(start, i + 1 - start));
+            std::string key = KeyText(json.substr(start, i + 1 - start));
             object.ExpectKey = false;
             if (const auto first = object.Keys.find(key); first != object.Keys.end()) {
                 object.LastKey = key;
@@ -94,4 +92,4 @@ std::optional<TDuplicateKey> FindDuplicateKey(const QByteArray& json)
     return std::nullopt;
 }
 
-}  // namespace junction::experiment
+}  // namespace junction

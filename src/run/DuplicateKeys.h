@@ -1,11 +1,11 @@
 #pragma once
 
-#include <QByteArray>
 
 #include <optional>
 #include <string>
+#include <string_view>
 
-namespace junction::experiment {
+namespace junction {
 
 // A key that an object of a JSON text holds twice.
 struct TDuplicateKey {
@@ -15,8 +15,8 @@ struct TDuplicateKey {
 };
 
 // The first key, in text order, that repeats a key of the same object, in a
-// text that is valid JSON (QJsonDocument keeps the last of them silently);
+// text that is valid JSON (a JSON reader keeps one of them silently);
 // nothing when every object's keys differ.
-std::optional<TDuplicateKey> FindDuplicateKey(const QByteArray& json);
+std::optional<TDuplicateKey> FindDuplicateKey(std::string_view json);
 
-}  // namespace junction::experiment
+}  // namespace junction

@@ -1,0 +1,46 @@
+#pragma once
+
+#include <cstdio>
+#include <stdexcept>
+#include <string>
+
+namespace junction {
+
+// message with its control characters written out ("\n", "\t", "\r", "\e",
+// "\xNN"), so that a text from a file, a line break or an escape sequence
+// included, stays on the one line it is quoted in and never reaches a
+// terminal as a control.
+inline std::string OneLine(const std::string& message)
+{
+    std::string line;
+    for (const char c : message) {
+        const auto byte = static_cast<unsigned char>(c);
+        if (byte >= 0x20 && byte != 0x7f) {
+            line += c;
+            continue;
+        }
+        switch (c) {
+        case '\n': line += "\\n"; break;
+        case '\t': line += "\\t"; break;
+        case '\r': line += "\\r"; break;
+        case '\x1b': line += "\\e"; break;
+        default: {
+            char escaped[8];
+            std::snprintf(escaped, sizeof escaped, "\\x%02x", byte);
+            line += escaped;
+        }
+        }
+    }
+    return line;
+}
+
+// A run or a study that cannot be made as described: a bad scenario file,
+// sweep, seed list, shard or runs file. what() is one line naming the file
+// or option, the key or value, and what is wrong; control characters in it
+// are written out (see OneLine).
+class EDescriptionError : public std::runtime_error {
+public:
+    explicit EDescriptionError(const std::string& message) : std::runtime_error(OneLine(message)) {}
+};
+
+}  // namespace junction
