@@ -48,6 +48,9 @@ case_comma() {
 }
 case_gif() {
     sim --ticks 80 --video run.gif --video-every 2 --frames frames --every 40
+    # A recording alone: the encoders' module is found from the program's
+    # folder before any application object exists.
+    sim --ticks 30 --video alone.gif
 }
 case_sweep() {
     sim --sweep turn=10:30:10 --seeds 2 --ticks 400 --runs runs.csv --aggregate aggregate.csv \
