@@ -3,6 +3,7 @@
 #include "files/TemporaryFiles.h"
 
 #include <array>
+#include <atomic>
 
 namespace junction::sim {
 
@@ -12,6 +13,8 @@ namespace {
 constexpr std::array<int, 3> Stopping{SIGINT, SIGTERM, SIGHUP};
 
 volatile std::sig_atomic_t Received = 0;
+
+std::atomic<TLastWords> LastWords{nullptr};
 
 // The first signal is recorded for the run to see; a second ends the
 // program at once, as the signal's default does, but first removes the
@@ -24,6 +27,8 @@ extern "C" void RecordSignal(int signal)
         return;
     }
     files::RemoveTemporaries();
+    if (const TLastWords words = LastWords.load())
+        words(signal);
     struct sigaction fallback {};
     fallback.sa_handler = SIG_DFL;
     sigemptyset(&fallback.sa_mask);
@@ -78,6 +83,8 @@ TInterruptGuard::~TInterruptGuard()
 
 int InterruptSignal() { return Received; }
 #endif
+
+void SetLastWords(TLastWords words) noexcept { LastWords.store(words); }
 
 void ThrowIfInterrupted()
 {

@@ -63,6 +63,11 @@ int InterruptSignal();
 // Raises EInterrupted when one of the signals has come.
 void ThrowIfInterrupted();
 
+// What a second signal writes before it ends the program (words(signal),
+// async-signal-safe; null for nothing): a sweep's count of the runs it keeps.
+using TLastWords = void (*)(int signal) noexcept;
+void SetLastWords(TLastWords words) noexcept;
+
 // "SIGINT", "SIGTERM", "SIGHUP".
 std::string SignalName(int signal);
 
