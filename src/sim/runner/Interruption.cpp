@@ -82,9 +82,9 @@ TInterruptGuard::~TInterruptGuard()
 }
 
 int InterruptSignal() { return Received; }
-#endif
 
 void SetLastWords(TLastWords words) noexcept { LastWords.store(words); }
+#endif
 
 void ThrowIfInterrupted()
 {

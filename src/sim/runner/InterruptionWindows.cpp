@@ -13,6 +13,7 @@ namespace junction::sim {
 namespace {
 
 std::atomic<int> Received{0};
+std::atomic<TLastWords> LastWords{nullptr};
 // Set when the run has finished with its files, so that a handler waiting
 // for it (the console closing) may return.
 std::atomic<bool> Guarded{false};
@@ -45,6 +46,8 @@ BOOL WINAPI RecordEvent(DWORD event)
     {
         const files::TStopEventsHeld held;
         files::RemoveTemporaries();
+        if (const TLastWords words = LastWords.load())
+            words(signal);
     }
     ExitProcess(128 + static_cast<UINT>(signal));
 }
@@ -69,6 +72,8 @@ TInterruptGuard::~TInterruptGuard()
 }
 
 int InterruptSignal() { return Received.load(); }
+
+void SetLastWords(TLastWords words) noexcept { LastWords.store(words); }
 
 TSignalsHeld::TSignalsHeld() = default;
 
