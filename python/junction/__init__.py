@@ -15,15 +15,19 @@ engine and re-implements nothing of it.
 
 from __future__ import annotations
 
+import errno
 import math
+import os
 from typing import Any, Callable, Iterable, Mapping, Optional, Sequence, Union
 
 import numpy
 
-from ._junction import Run, SettingError
+from ._junction import Run, SettingError, KMH_PER_PIXEL_TICK, METRES_PER_PIXEL, TICKS_PER_SECOND
+from ._junction import __version__
 from . import _junction
 
-__all__ = ["Run", "SettingError", "SweepInterrupted", "sweep", "aggregate", "read_runs"]
+__all__ = ["Run", "SettingError", "SweepInterrupted", "sweep", "aggregate", "read_runs", "to_frame", "kmh",
+           "metres", "seconds", "KMH_PER_PIXEL_TICK", "METRES_PER_PIXEL", "TICKS_PER_SECOND", "__version__"]
 
 _Text = Union[str, int, float]
 
@@ -133,19 +137,17 @@ def sweep(grid: Optional[Mapping[str, Iterable[_Text]]] = None, seeds: Union[int
     finished runs in its runs. An exception that progress raises stops the
     sweep the same way and goes on up.
     """
-    separator = decimal_separator
-    args = _junction._run_arguments(min_speed, max_speed, turn, min_interval, min_group, 0, width, height,
-                                    tick_ms, clock_start, separator)
-    # The seeds replace --seed: a sweep takes one or the other.
-    at = args.index("--seed")
-    del args[at:at + 2]
-    args += ["--ticks", str(int(ticks))]
-    if isinstance(seeds, int):
-        args += ["--seeds", str(seeds)]
+    args = _junction._run_arguments(
+        dict(min_speed=min_speed, max_speed=max_speed, turn=turn, min_interval=min_interval, min_group=min_group,
+             width=width, height=height, tick_ms=tick_ms, clock_start=clock_start,
+             decimal_separator=decimal_separator), "sweep()")
+    args += ["--ticks", str(_junction._count(ticks, "ticks", 0))]
+    if isinstance(seeds, (int, numpy.integer)) and not isinstance(seeds, (bool, numpy.bool_)):
+        args += ["--seeds", str(_junction._count(seeds, "seeds", 0))]
     else:
-        args += ["--seed-list", ",".join(str(int(seed)) for seed in seeds)]
+        args += ["--seed-list", ",".join(str(_junction._count(seed, "seeds", 0)) for seed in seeds)]
     if jobs is not None:
-        args += ["--jobs", str(int(jobs))]
+        args += ["--jobs", str(_junction._count(jobs, "jobs", 0))]
     if isinstance(detectors, str):
         detectors = (detectors,)
     for detector in detectors:
@@ -160,14 +162,21 @@ def sweep(grid: Optional[Mapping[str, Iterable[_Text]]] = None, seeds: Union[int
     raise stopped
 
 
-def read_runs(*paths: str, allow_partial: bool = False) -> Any:
+def read_runs(*paths: Union[str, "os.PathLike[str]"], allow_partial: bool = False) -> Any:
     """Reads junction-sim's runs files (--runs, of one sweep or of its shards; a folder for its .csv files)
     as junction-sim's --from-runs reads them, with every check it makes, into what sweep returns.
 
     Refuses (ValueError, in junction-sim's words) what --from-runs refuses: files of two sweeps or other
     columns, a run twice, a row that disagrees with its run, and a sweep with runs missing unless
-    allow_partial (junction-sim's --allow-partial)."""
-    return _table(_junction._read_runs(list(paths), allow_partial))
+    allow_partial (junction-sim's --allow-partial). A call without paths is refused (ValueError); a path
+    that does not exist raises FileNotFoundError."""
+    if not paths:
+        raise ValueError("read_runs: give one or more runs files or folders of them")
+    files = [os.fspath(path) for path in paths]
+    for file in files:
+        if file != "-" and not os.path.exists(file):
+            raise FileNotFoundError(errno.ENOENT, "no such runs file or folder", file)
+    return _table(_junction._read_runs(files, allow_partial))
 
 
 def aggregate(runs: Any, allow_partial: bool = False) -> Any:
@@ -188,6 +197,67 @@ def aggregate(runs: Any, allow_partial: bool = False) -> Any:
     """
     return _table(_junction._aggregate(_runs_csv(runs), allow_partial))
 
+
+def kmh(pixels_per_tick: Any) -> Any:
+    """A speed in pixels per tick (cars()' speed) in km/h: a number or a numpy array."""
+    return pixels_per_tick * KMH_PER_PIXEL_TICK
+
+
+def metres(pixels: Any) -> Any:
+    """A length in pixels (cars()' pos) in metres: a number or a numpy array."""
+    return pixels * METRES_PER_PIXEL
+
+
+def seconds(ticks: Any) -> Any:
+    """A number of ticks in seconds, at the model's 50 ms a tick: a number or a numpy array."""
+    return ticks / TICKS_PER_SECOND
+
+
+def to_frame(rows: Any) -> Any:
+    """A structured array (cars(), trajectory(), passages()) as a pandas DataFrame, one column a field."""
+    import pandas
+    return pandas.DataFrame({name: rows[name] for name in rows.dtype.names})
+
+
+class _FormerNames(dict):  # type: ignore[type-arg]
+    """A dict that also answers to the former names of its keys (run.texts["min-speed"],
+    series["flow_main:400_veh_h"]), which earlier versions of the module used."""
+
+    def __init__(self, items: Mapping[str, Any], former: Mapping[str, str]) -> None:
+        super().__init__(items)
+        self._former = dict(former)
+
+    def __missing__(self, key: str) -> Any:
+        if key in self._former:
+            return self[self._former[key]]
+        raise KeyError(key)
+
+
+_former_texts = {name.replace("_", "-"): name for name in
+                 ("min_speed", "max_speed", "turn", "min_interval", "min_group")}
+_run_texts = Run.texts
+_run_series = Run.series
+
+
+def _texts(run: Run) -> Any:
+    return _FormerNames(_run_texts.__get__(run), _former_texts)
+
+
+def _series(run: Run) -> Any:
+    former = {f"flow_{name}_veh_h": f"{stem}_flow_per_hour" for name, stem in run._detector_stems.items()}
+    return _FormerNames(_run_series(run), former)
+
+
+def _trajectory_frame(run: Run, n: int, *, strict: bool = False) -> Any:
+    return to_frame(run.trajectory(n, strict=strict))
+
+
+_texts.__doc__ = _run_texts.__doc__
+_series.__doc__ = _run_series.__doc__
+_trajectory_frame.__doc__ = "Runs n ticks and returns their cars as a pandas DataFrame: to_frame(trajectory(n))."
+Run.texts = property(_texts, doc=_run_texts.__doc__)  # type: ignore[assignment]
+Run.series = _series  # type: ignore[assignment]
+Run.trajectory_frame = _trajectory_frame  # type: ignore[attr-defined]
 
 # Pickles name the classes where users import them from.
 Run.__module__ = __name__

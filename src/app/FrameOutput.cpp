@@ -4,6 +4,7 @@
 #include "app/form/TForm1.h"
 #include "app/FrameFile.h"
 #include "video/VideoError.h"
+#include "video/VideoFormat.h"
 
 #include <QDir>
 #include <QStandardPaths>
@@ -22,6 +23,18 @@ QString Suggested(const QString& path, QStandardPaths::StandardLocation kind, co
     if (folder.isEmpty())
         folder = QDir::homePath();
     return QDir(folder).filePath(name);
+}
+
+// The recording formats that this build has (a build without FFmpeg records
+// GIF alone).
+QStringList RecordingFilters()
+{
+    QStringList filters{QCoreApplication::translate("junction::TFrameOutput", "GIF animations (*.gif)")};
+    if (!video::FormatUnavailable(video::TVideoFormat::Mp4))
+        filters << QCoreApplication::translate("junction::TFrameOutput", "MP4 videos (*.mp4)");
+    if (!video::FormatUnavailable(video::TVideoFormat::WebM))
+        filters << QCoreApplication::translate("junction::TFrameOutput", "WebM videos (*.webm)");
+    return filters;
 }
 
 }  // namespace
@@ -73,11 +86,8 @@ void TFrameOutput::ToggleRecording()
         return;
     const QString suggested =
         Suggested(LastRecordingPath, QStandardPaths::MoviesLocation, QStringLiteral("junction-recording.gif"));
-    const QString path = Form.Dialogs().AskFileName(
-        &Form, {TFileQuestion::Record,
-                tr("Record"),
-                suggested,
-                {tr("GIF animations (*.gif)"), tr("MP4 videos (*.mp4)"), tr("WebM videos (*.webm)")}});
+    const QString path =
+        Form.Dialogs().AskFileName(&Form, {TFileQuestion::Record, tr("Record"), suggested, RecordingFilters()});
     if (path.isEmpty())
         return;
     LastRecordingPath = path;

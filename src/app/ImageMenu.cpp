@@ -8,6 +8,7 @@
 #include "app/inspect/Inspection.h"
 #include "app/Scenarios.h"
 #include "app/teach/InterventionMenu.h"
+#include "video/VideoFormat.h"
 
 #include <QCoreApplication>
 #include <QAction>
@@ -75,6 +76,9 @@ void TImageMenu::AddFrameEntries()
     SaveFrameAction->setToolTip(tr("Saves the model's frame, without the selection ring and the detector marks"));
     Popup->setToolTipsVisible(true);
     RecordAction = Popup->addAction(tr("Record…"), this, [companions] { companions->Frames().ToggleRecording(); });
+    if (video::FormatUnavailable(video::TVideoFormat::Mp4))
+        RecordAction->setToolTip(
+            tr("Records a GIF animation; MP4 and WebM are not in this build: it was made without FFmpeg"));
     SpaceTimeAction =
         Popup->addAction(tr("Space-time diagram"), this, [companions] { companions->OpenSpaceTimeDiagram(); });
     AboutAction = Popup->addAction(tr("About Junction traffic…"), this, [companions] { companions->ShowAbout(); });

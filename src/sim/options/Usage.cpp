@@ -12,9 +12,11 @@ std::string UsageText()
     std::string text = "Usage: junction-sim [options]\n"
                        "Runs the junction traffic without a window and reports it as data.\n\n";
     for (const TOptionRow& row : OptionTable()) {
-        std::string head = "  --" + std::string(row.Name);
+        // Appended, not "  --" + a temporary: GCC 12's false -Wrestrict at -O3.
+        std::string head = "  --";
+        head.append(row.Name);
         if (!row.Value.empty())
-            head += " " + std::string(row.Value);
+            head.append(" ").append(row.Value);
         head.append(head.size() + 2 <= Column ? Column - head.size() : 2, ' ');
         std::string_view help = row.Help;
         for (bool first = true; !help.empty() || first; first = false) {

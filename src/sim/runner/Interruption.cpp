@@ -7,6 +7,7 @@
 
 namespace junction::sim {
 
+#if !defined(_WIN32)
 namespace {
 
 constexpr std::array<int, 3> Stopping{SIGINT, SIGTERM, SIGHUP};
@@ -47,9 +48,11 @@ sigset_t StoppingSet()
 }
 
 }  // namespace
+#endif
 
 EInterrupted::EInterrupted(int signal) : std::runtime_error("interrupted by " + SignalName(signal)), Number(signal) {}
 
+#if !defined(_WIN32)
 TInterruptGuard::TInterruptGuard()
 {
     Received = 0;
@@ -81,10 +84,11 @@ TInterruptGuard::~TInterruptGuard()
 int InterruptSignal() { return Received; }
 
 void SetLastWords(TLastWords words) noexcept { LastWords.store(words); }
+#endif
 
 void ThrowIfInterrupted()
 {
-    if (const int signal = Received; signal != 0)
+    if (const int signal = InterruptSignal(); signal != 0)
         throw EInterrupted(signal);
 }
 
@@ -98,6 +102,7 @@ std::string SignalName(int signal)
     }
 }
 
+#if !defined(_WIN32)
 TSignalsHeld::TSignalsHeld()
 {
     const sigset_t set = StoppingSet();
@@ -105,5 +110,6 @@ TSignalsHeld::TSignalsHeld()
 }
 
 TSignalsHeld::~TSignalsHeld() { sigprocmask(SIG_SETMASK, &Previous, nullptr); }
+#endif
 
 }  // namespace junction::sim

@@ -12,6 +12,9 @@
 
 #include <fcntl.h>
 #include <unistd.h>
+#if defined(_WIN32)
+#include <io.h>
+#endif
 
 namespace junction::sim {
 
@@ -19,11 +22,19 @@ namespace {
 
 // The system's side of the journal, kept in functions of their own.
 
+#if defined(_WIN32)
+// Windows' C library: O_NOINHERIT keeps the descriptor from child processes
+// as O_CLOEXEC does, and O_BINARY writes the rows' bytes as they are.
+constexpr int JournalFlags = O_NOINHERIT | O_BINARY;
+#else
+constexpr int JournalFlags = O_CLOEXEC;
+#endif
+
 // Opens path for writing at its end, created with 0666 less the umask, cut
 // to keep bytes (nothing when keep is 0); -1 and errno on failure.
 int OpenJournal(const std::string& path, std::uint64_t keep)
 {
-    const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC, 0666);
+    const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_APPEND | JournalFlags, 0666);
     if (fd < 0)
         return -1;
     if (::ftruncate(fd, static_cast<off_t>(keep)) != 0) {
@@ -51,7 +62,25 @@ bool WriteAll(int fd, const char* data, std::size_t size) noexcept
     return true;
 }
 
+#if defined(_WIN32)
+// Windows' C library has no fdatasync: _commit flushes the file to the disk.
+bool SyncFile(int fd) noexcept { return ::_commit(fd) == 0; }
+#else
 bool SyncFile(int fd) noexcept { return ::fdatasync(fd) == 0; }
+#endif
+
+// Syncs the folder that holds path, so that a new file's name outlives a
+// power loss as its rows do; a folder that cannot be opened is left.
+void SyncFolder(const std::string& path) noexcept
+{
+    const auto slash = path.rfind('/');
+    const std::string folder = slash == std::string::npos ? "." : slash == 0 ? "/" : path.substr(0, slash);
+    const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0)
+        return;
+    ::fsync(fd);
+    ::close(fd);
+}
 
 std::string Failure(const std::string& path, int error)
 {
@@ -86,10 +115,13 @@ TRunsJournal::TRunsJournal(std::string path, const std::string& header, std::uin
     Fd = OpenJournal(FilePath, keep);
     if (Fd < 0)
         throw EOutputError(Failure(FilePath, errno));
-    if (keep == 0 && (!WriteAll(Fd, header.data(), header.size()) || !SyncFile(Fd))) {
-        const int error = errno;
-        ::close(Fd);
-        throw EOutputError(Failure(FilePath, error));
+    if (keep == 0) {
+        if (!WriteAll(Fd, header.data(), header.size()) || !SyncFile(Fd)) {
+            const int error = errno;
+            ::close(Fd);
+            throw EOutputError(Failure(FilePath, error));
+        }
+        SyncFolder(FilePath);
     }
     Syncer = files::StartQuietThread([this] { SyncEverySecond(); });
 }

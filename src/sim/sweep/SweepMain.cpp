@@ -397,8 +397,10 @@ int WriteSweep(const TRunOptions& options, std::string_view version, TSweepPlan&
                 aggregator.Add(row);
             });
     aggregator.Finish(true);
-    runsFile.Complete();
+    // The earlier runs file is closed first: Windows replaces no file that
+    // is open, and with --resume it is the one the runs file replaces.
     plan.Earlier.reset();
+    runsFile.Complete();
     const std::string refusal =
         outputs.Finish(SweepProvenance(options, version, plan.Identity, outputs.Plot(), plan.ShardRuns(), {}));
     if (!refusal.empty()) {

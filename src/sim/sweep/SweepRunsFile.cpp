@@ -1,5 +1,6 @@
 #include "sim/sweep/SweepRunsFile.h"
 
+#include "files/FileCalls.h"
 #include "sim/options/MessageText.h"
 #include "sim/runner/Interruption.h"
 #include "sim/sweep/AggregateOutputs.h"
@@ -76,8 +77,11 @@ void TSweepRunsFile::Complete()
     ThrowIfInterrupted();
     File->Commit();
     File.reset();
-    if (Replaced && std::rename(Incomplete.c_str(), Target.c_str()) != 0)
-        throw EOutputError("cannot write " + Path + ": " + std::strerror(errno));
+    // ReplaceWith, not std::rename: Windows' rename refuses a name that
+    // exists, and the runs file of a --resume always does.
+    if (Replaced)
+        if (const std::error_code ec = files::ReplaceWith(Incomplete, Target))
+            throw EOutputError("cannot write " + Path + ": " + std::strerror(ec.value()));
     SetKeptNote("", 0, "");
     if (RunsJournal) {
         RunsJournal->Remove();
