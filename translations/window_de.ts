@@ -968,6 +968,10 @@ Version %3
         <source>Compare…</source>
         <translation>Vergleichen…</translation>
     </message>
+    <message>
+        <source>Records a GIF animation; MP4 and WebM are not in this build: it was made without FFmpeg</source>
+        <translation>Nimmt eine GIF-Animation auf; MP4 und WebM fehlen in diesem Build: er wurde ohne FFmpeg gebaut</translation>
+    </message>
 </context>
 <context>
     <name>junction::TInspection</name>

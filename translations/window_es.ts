@@ -968,6 +968,10 @@ Versión %3
         <source>Compare…</source>
         <translation>Comparar…</translation>
     </message>
+    <message>
+        <source>Records a GIF animation; MP4 and WebM are not in this build: it was made without FFmpeg</source>
+        <translation>Graba una animación GIF; MP4 y WebM no están en esta versión: se compiló sin FFmpeg</translation>
+    </message>
 </context>
 <context>
     <name>junction::TInspection</name>

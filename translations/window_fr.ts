@@ -968,6 +968,10 @@ Version %3
         <source>Compare…</source>
         <translation>Comparer…</translation>
     </message>
+    <message>
+        <source>Records a GIF animation; MP4 and WebM are not in this build: it was made without FFmpeg</source>
+        <translation>Enregistre une animation GIF ; MP4 et WebM ne sont pas dans cette version : elle a été construite sans FFmpeg</translation>
+    </message>
 </context>
 <context>
     <name>junction::TInspection</name>

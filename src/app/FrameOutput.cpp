@@ -6,6 +6,7 @@
 #include "video/VideoError.h"
 #include "video/VideoFormat.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QStandardPaths>
 
