@@ -173,15 +173,9 @@ void TRunControl::TimerEvent()
                 for (int k = 1; k < speed.TicksPerEvent && completed; ++k)
                     completed = RunOne(false);
             } else {
-                using Steady = std::chrono::steady_clock;
-                const Steady::time_point deadline = Steady::now() + std::chrono::milliseconds(FastBudgetMs);
-                // The time is looked at every few ticks only: a tick takes
-                // some microseconds.
-                for (unsigned k = 1; completed; ++k) {
-                    completed = RunOne(false);
-                    if (k % 32 == 0 && Steady::now() >= deadline)
-                        break;
-                }
+                const TBudgetOutcome outcome =
+                    RunWithinBudget(FastestBudget, [this] { return RunOne(false); }, BudgetClock);
+                completed = outcome.Stop != EBudgetStop::TickFailed;
             }
             RunBoxes.SetDeferring(false);
             // A failed tick ends the event where it failed, as it ends a tick.
@@ -190,6 +184,12 @@ void TRunControl::TimerEvent()
         }
     }
     emit TickShown(Tick);
+}
+
+void TRunControl::SetFastestBudget(const TTickBudget& budget, TBudgetClock clock)
+{
+    FastestBudget = budget;
+    BudgetClock = std::move(clock);
 }
 
 void TRunControl::Pause()
