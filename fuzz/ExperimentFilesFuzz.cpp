@@ -1,7 +1,8 @@
 // The two files a user hands to junction-sim as input, on any bytes: a
 // scenario file (ParseScenario) and a runs file (ParseRunsCsv). Checked:
-// - either reads or raises EExperimentError with one line that begins with
-//   the file's name; nothing else is ever thrown;
+// - either reads or raises EDescriptionError (a scenario) or
+//   EExperimentError (a runs file) with one line that begins with the
+//   file's name; nothing else is ever thrown;
 // - a scenario that reads is written back by ScenarioJson as one that reads
 //   to the same scenario;
 // - a runs file that reads is written back, header and rows, as one that
@@ -12,11 +13,13 @@
 #include "experiment/Aggregate.h"
 #include "experiment/ExperimentError.h"
 #include "experiment/RunsTable.h"
+#include "run/DescriptionError.h"
 #include "run/ScenarioFile.h"
 #include "FuzzCheck.h"
 
 #include <cstddef>
 #include <cstdint>
+#include <exception>
 #include <string>
 #include <string_view>
 
@@ -27,7 +30,7 @@ using namespace junction::experiment;
 
 const std::string Name = "f.txt";
 
-void CheckMessage(const EExperimentError& error, std::string_view text)
+void CheckMessage(const std::exception& error, std::string_view text)
 {
     const std::string message = error.what();
     if (message.rfind(Name + ": ", 0) != 0 || message.find('\n') != std::string::npos)
@@ -36,18 +39,18 @@ void CheckMessage(const EExperimentError& error, std::string_view text)
 
 void Scenario(std::string_view text)
 {
-    TRunDescription scenario;
+    junction::TRunDescription scenario;
     try {
-        scenario = ParseScenario(text, Name);
-    } catch (const EExperimentError& error) {
+        scenario = junction::ParseScenario(text, Name);
+    } catch (const junction::EDescriptionError& error) {
         CheckMessage(error, text);
         return;
     }
-    const std::string again = ScenarioJson(scenario);
+    const std::string again = junction::ScenarioJson(scenario);
     try {
-        if (!(ParseScenario(again, Name) == scenario))
+        if (!(junction::ParseScenario(again, Name) == scenario))
             Fail("a scenario written back reads to the same scenario", text, again);
-    } catch (const EExperimentError& error) {
+    } catch (const junction::EDescriptionError& error) {
         Fail("a scenario written back reads", text, error.what());
     }
 }
