@@ -1,6 +1,6 @@
 #pragma once
 
-#include "traffic/Boxes.h"
+#include "traffic/Settings.h"
 
 #include <array>
 #include <cstddef>
@@ -20,7 +20,7 @@ struct TSettingName {
     std::string_view Label;
 };
 
-inline constexpr std::array<TSettingName, 5> SettingNames = {{
+inline constexpr std::array<TSettingName, std::size(SettingBoxes)> SettingNames = {{
     {TBox::Edit3, "min-speed", "min_speed", "Min Speed"},
     {TBox::Edit4, "max-speed", "max_speed", "Max Speed"},
     {TBox::Edit5, "turn", "turn", "turn > (0-100%)"},

@@ -71,7 +71,7 @@ void TRunControl::Started()
 
 void TRunControl::StartRecords()
 {
-    std::array<std::string, 5> texts;
+    TSettingTexts texts;
     for (std::size_t i = 0; i < texts.size(); ++i)
         texts[i] = Form.Boxes().Text(SettingBoxes[i]);
     Settings.Start(texts);
@@ -309,7 +309,7 @@ void TRunControl::PlanInterventions(const std::vector<TIntervention>& interventi
         emit InterventionsChanged();
 }
 
-bool TRunControl::StartScenario(const std::array<std::string, 5>& texts, std::uint32_t seed,
+bool TRunControl::StartScenario(const TSettingTexts& texts, std::uint32_t seed,
                                 std::vector<TSettingChange> timeline)
 {
     if (!Ready())

@@ -143,7 +143,7 @@ public slots:
     // typed into their boxes just before their ticks run, each once, as the
     // run first reaches its tick; a restart forgets what is left of it.
     // Returns false, changing nothing, while a restart cannot be made.
-    bool StartScenario(const std::array<std::string, 5>& texts, std::uint32_t seed,
+    bool StartScenario(const TSettingTexts& texts, std::uint32_t seed,
                        std::vector<TSettingChange> timeline);
     // The car numbered car gets the speed kmh from the next tick on, for
     // ticks ticks (an intervention at the current tick + 1). Shown from a
