@@ -13,7 +13,7 @@ namespace junction {
 // frame's share, the Python module and junction-sim their whole count.
 struct TTickBudget {
     std::uint64_t Ticks = std::numeric_limits<std::uint64_t>::max();  // at most this many
-    std::optional<std::chrono::nanoseconds> Time;  // until this long has passed on the clock
+    std::optional<std::chrono::nanoseconds> Time = std::nullopt;  // until this long has passed on the clock
     // Ticks between two looks at the clock and at the interruption: a tick
     // takes some microseconds, reading a clock or a signal flag about as long.
     std::uint64_t CheckEvery = 32;

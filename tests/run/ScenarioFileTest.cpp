@@ -23,6 +23,9 @@ TEST(ScenarioFileTest, ControlCharactersInStringsAreTakenAsTheyAre)
         {"{\"a\0\\u0062\": 1, \"a\0b\": 2}"s, "f.json: line 1: a\\x00b is given twice (first on line 1)"},
         {"{\"a\n\\u0062\": 1,\n \"a\nb\": 2}", "f.json: line 2: a\\nb is given twice (first on line 1)"},
         {"{\"turn\": \"1\t\", \"seed\" 3}", "f.json: line 1, column 24: missing name separator"},
+        // A NUL byte ends no text: what follows it is read too.
+        {"{}\0{\"\\;\": 1}"s, "f.json: line 1, column 3: garbage at the end of the document"},
+        {"{\"turn\": 1\0}"s, "f.json: line 1, column 12: unterminated object"},
     };
     for (const auto& [json, message] : refusals) {
         try {
