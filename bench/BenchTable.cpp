@@ -206,6 +206,20 @@ std::optional<double> Scaled(std::optional<double> value, std::optional<double> 
     return *value * *factor;
 }
 
+// 1 / value, nothing for nothing or 0.
+std::optional<double> Inverse(std::optional<double> value)
+{
+    if (!value || *value == 0.0)
+        return std::nullopt;
+    return 1.0 / *value;
+}
+
+// value in format, "n/a" for nothing.
+std::string Figure(std::optional<double> value, const char* format)
+{
+    return value ? Format(format, *value) : std::string("n/a");
+}
+
 struct TRow {
     std::string Figure, Measured, Limit, Ratio, Goal, Met;
 };
@@ -236,6 +250,11 @@ int main(int argc, char* argv[])
     // benchmark) times the latency of one dependent blend, measured by
     // BlendChain in the same program.
     constexpr double BlendChainLength = 1024.0;
+    // Divisions of an iteration of DivisionThroughput and additions of one of
+    // Cycle (DivisionsPerChain x DivisionChains and CycleChainLength in
+    // bench/Limits.h).
+    constexpr double DivisionsMeasured = 256.0 * 8.0;
+    constexpr double CycleChainLength = 4096.0;
     const auto blendNs = [](const TResults& results) -> std::optional<double> {
         const auto chain = results.Nanoseconds("BlendChain");
         return chain ? std::optional<double>(*chain / BlendChainLength) : std::nullopt;
@@ -302,6 +321,26 @@ int main(int argc, char* argv[])
                             limitText + "; floor " + Time(floor), Ratio(time, limit) + "; " + Ratio(time, floor), "—",
                             "—"});
         }
+        // The throughput floors of the same ticks: the divider takes one
+        // division a blend at its measured throughput, and the processor
+        // issues the step's instructions (callgrind's count) at most
+        // issue_width a cycle, the cycle measured by "Cycle".
+        const auto chosen = model.Nanoseconds("Step/defaults/plain");
+        const auto divisionNs = Scaled(model.Nanoseconds("DivisionThroughput"), 1.0 / DivisionsMeasured);
+        const auto divisions = chainLimit(blends, divisionNs);
+        rows.push_back({"throughput floor of a step, defaults: its divisions (one a blend, " + Figure(blends, "%.0f")
+                            + " × " + Figure(divisionNs, "%.2f ns") + " at the divider's throughput)",
+                        Time(divisions), "fast step as chosen: " + Time(chosen), Ratio(chosen, divisions), "—", "—"});
+        const auto cycleNs = Scaled(model.Nanoseconds("Cycle"), 1.0 / CycleChainLength);
+        const auto instructions = Median(measurement("step_instructions"));
+        const auto width = Median(measurement("issue_width"));
+        const auto issued = Scaled(Scaled(instructions, cycleNs), Inverse(width));
+        rows.push_back({"throughput floor of a step, defaults: its instructions (" + Figure(instructions, "%.0f")
+                            + " a tick, " + Figure(width, "%.0f") + " a cycle of " + Figure(cycleNs, "%.3f ns") + ")",
+                        Time(issued), "fast step as chosen: " + Time(chosen), Ratio(chosen, issued), "—", "—"});
+        const auto perCycle = Scaled(Scaled(instructions, cycleNs), Inverse(chosen));
+        rows.push_back({"fast step as chosen: instructions a cycle", Figure(perCycle, "%.2f"),
+                        Figure(width, "%.0f") + " (issue width)", "—", "—", "—"});
     }
 
     // The window: the chain of its model's blends and one fill and copy,
@@ -359,8 +398,13 @@ int main(int argc, char* argv[])
                         Met(rate && *rate >= 50e3)});
         const auto ring = window.Counter("History/record", "ring_bytes");
         const auto allocations = window.Counter("History/record", "allocs_per_iteration");
-        rows.push_back({"history ring: heap allocations per tick recorded (ring of "
-                            + (ring ? Format("%.1f MB", *ring / 1048576.0) : std::string("n/a")) + ", ≤ 64 MB)",
+        const auto growth = window.Counter("History/record", "growth_allocs_per_tick");
+        const auto first = window.Counter("History/record", "first_tick_bytes");
+        rows.push_back({"history ring, full: heap allocations per tick recorded (ring of "
+                            + (ring ? Format("%.1f MB", *ring / 1048576.0) : std::string("n/a"))
+                            + ", ≤ 64 MB; while it grows: " + (growth ? Format("%.4f", *growth) : std::string("n/a"))
+                            + " a tick, " + (first ? Format("%.0f KB", *first / 1024.0) : std::string("n/a"))
+                            + " at the first tick)",
                         Count(allocations), "0", "—", "0",
                         Met(allocations && *allocations == 0.0 && ring && *ring <= 64.0 * 1048576.0)});
     }

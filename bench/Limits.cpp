@@ -28,6 +28,46 @@ void MeasureBlendChain(benchmark::State& state)
     state.SetItemsProcessed(state.iterations() * BlendChainLength);
 }
 
+void MeasureDivisionThroughput(benchmark::State& state)
+{
+    // Divided by a little more than one, each chain stays far from the
+    // subnormal range for all the divisions a benchmark runs. The empty asm
+    // keeps each chain a scalar of its own register, so that no compiler
+    // packs the chains into vector divisions.
+    constexpr double Divisor = 1.0000001;
+    for (auto _ : state) {
+        std::array<double, DivisionChains> chains{};
+        for (std::size_t k = 0; k < chains.size(); ++k)
+            chains[k] = 1.0 + static_cast<double>(k);
+        for (int d = 0; d < DivisionsPerChain; ++d) {
+            for (double& chain : chains) {
+                chain = chain / Divisor;
+#if defined(__GNUC__)
+                asm volatile("" : "+x"(chain));
+#endif
+            }
+        }
+        benchmark::DoNotOptimize(chains);
+    }
+    state.SetItemsProcessed(state.iterations() * DivisionsPerChain * DivisionChains);
+}
+
+void MeasureCycle(benchmark::State& state)
+{
+    std::uint64_t count = 0;
+    for (auto _ : state) {
+        for (int a = 0; a < CycleChainLength; ++a) {
+            ++count;
+#if defined(__GNUC__)
+            // The compiler may not fold the additions: each sees a new count.
+            asm volatile("" : "+r"(count));
+#endif
+        }
+    }
+    benchmark::DoNotOptimize(count);
+    state.SetItemsProcessed(state.iterations() * CycleChainLength);
+}
+
 double BlendsPerTick(const TScene& scene, int ticks)
 {
     TTrafficState traffic = scene.Start;

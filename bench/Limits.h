@@ -25,6 +25,26 @@ inline constexpr int BlendChainLength = 1024;
 // BlendChainLength.
 void MeasureBlendChain(benchmark::State& state);
 
+// Throughput limits, beside the latency of the chain: a step cannot finish
+// before its processor has issued every instruction of it, nor before its
+// divider has taken every division (each blend divides once).
+//
+// Divisions in one iteration of MeasureDivisionThroughput: DivisionChains
+// chains of independent divisions taken in turn, enough that the divider,
+// not a chain's latency, sets the pace.
+inline constexpr int DivisionsPerChain = 256;
+inline constexpr int DivisionChains = 8;
+// As "DivisionThroughput": the time of one division is its time divided by
+// DivisionsPerChain x DivisionChains.
+void MeasureDivisionThroughput(benchmark::State& state);
+
+// Dependent integer additions in one iteration of MeasureCycle: one a cycle
+// on every processor of the last twenty years, so that the time of one is
+// the processor's cycle as it runs now (its clock, under this load).
+inline constexpr int CycleChainLength = 4096;
+// As "Cycle".
+void MeasureCycle(benchmark::State& state);
+
 // The mean number of follow blends per tick over ticks ticks of the scene's
 // traffic (replayed as the benchmarks replay it), counted by the step record.
 double BlendsPerTick(const TScene& scene, int ticks);

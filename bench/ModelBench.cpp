@@ -133,6 +133,8 @@ BENCHMARK_CAPTURE(BM_Step_Defaults, plain, ChosenStep, false)->Name("Step/defaul
 BENCHMARK_CAPTURE(BM_Step_Defaults, recorded, ChosenStep, true)->Name("Step/defaults/recorded");
 
 BENCHMARK(MeasureBlendChain)->Name("BlendChain");
+BENCHMARK(MeasureDivisionThroughput)->Name("DivisionThroughput");
+BENCHMARK(MeasureCycle)->Name("Cycle");
 
 }  // namespace
 

@@ -311,12 +311,25 @@ void BM_FastForward(benchmark::State& state)
 BENCHMARK(BM_FastForward)->Name("FastForward")->UseRealTime()->Unit(benchmark::kMillisecond);
 
 // One record of the history ring, filled in place as a tick records it:
-// the state and the three display texts. allocs_per_iteration must be 0.
+// the state and the three display texts, once the ring is full (every chunk
+// allocated); allocs_per_iteration must be 0. growth_allocs_per_tick counts
+// the allocations of the ten minutes before, while the ring grows a chunk at
+// a time, and first_tick_bytes what a ring of one tick holds.
 void BM_HistoryRecord(benchmark::State& state)
 {
     TBenchForm& form = Form();
     TRunHistory history;
     std::uint64_t tick = 0;
+    state.counters["first_tick_bytes"] = 0.0;
+    const std::uint64_t growing = AllocationCount();
+    while (tick < history.Capacity()) {
+        history.Append(tick).State = form.Form.State;
+        if (tick == 0)
+            state.counters["first_tick_bytes"] = static_cast<double>(history.MemoryBytes());
+        ++tick;
+    }
+    state.counters["growth_allocs_per_tick"] =
+        static_cast<double>(AllocationCount() - growing) / static_cast<double>(history.Capacity());
     const std::uint64_t allocations = AllocationCount();
     for (auto _ : state) {
         TTickRecord& record = history.Append(tick++);

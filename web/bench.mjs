@@ -105,17 +105,20 @@ try {
   await browser.close();
 }
 
-// The page's files, compressed.
+// The page's files, compressed: those a browser loads (junction.html, the
+// same page in one file, is counted on its own).
 let plain = 0;
 let gzip = 0;
 let brotli = 0;
-for (const file of readdirSync(PageDir)) {
+for (const file of readdirSync(PageDir).filter((f) => f !== "junction.html")) {
   const bytes = readFileSync(join(PageDir, file));
   plain += bytes.length;
   gzip += gzipSync(bytes, { level: 9 }).length;
   brotli += brotliCompressSync(bytes, { params: { [constants.BROTLI_PARAM_QUALITY]: 11 } }).length;
 }
 row("the page's files: plain, gzip -9, brotli", `${Math.round(plain / 1024)} KB, ${Math.round(gzip / 1024)} KB, ${Math.round(brotli / 1024)} KB`, "≤ 400 KB compressed", gzip <= 400 * 1024 ? "yes" : "no");
+const single = readFileSync(join(PageDir, "junction.html"));
+row("junction.html, the page in one file: plain, gzip -9", `${Math.round(single.length / 1024)} KB, ${Math.round(gzipSync(single, { level: 9 }).length / 1024)} KB`, "", "");
 
 console.log("| figure | measured | goal | met? |\n| --- | ---: | --- | --- |");
 for (const r of rows) console.log(`| ${r.join(" | ")} |`);

@@ -15,12 +15,19 @@ const types = {
   ".wasm": "application/wasm",
   ".json": "application/json",
   ".png": "image/png",
+  ".svg": "image/svg+xml",
+  ".webmanifest": "application/manifest+json",
 };
 
+// onRequest(path) is told of every request; where it returns false, the
+// connection is dropped unanswered, as a network that is down would.
 export function startServer(folder, listenPort, onRequest) {
   const server = createServer((request, response) => {
     const path = decodeURIComponent(new URL(request.url, "http://localhost").pathname);
-    onRequest?.(path);
+    if (onRequest?.(path) === false) {
+      request.socket.destroy();
+      return;
+    }
     const file = normalize(join(folder, path.endsWith("/") ? path + "index.html" : path));
     let ok = file.startsWith(folder + sep);
     if (ok) {

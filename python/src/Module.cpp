@@ -115,11 +115,24 @@ void CheckIdle(const TRunHandle& handle)
         throw py::value_error("the run is stepping in another thread; wait for its step to return");
 }
 
+// Steps of at most this many ticks (some 50 us) keep the GIL: letting it go
+// and taking it back again would cost a short step more than its ticks do,
+// and no other thread waits long for it.
+constexpr std::uint64_t StepKeepingGil = 32;
+
 // Steps the run with the GIL released. Ctrl+C ends the step after the tick
 // that is running and raises KeyboardInterrupt; the run keeps its ticks.
 void Step(TRunHandle& handle, std::uint64_t ticks, bool strict)
 {
     CheckIdle(handle);
+    if (ticks <= StepKeepingGil) {
+        // No other thread runs Python meanwhile, so none finds the run busy.
+        const std::optional<TTickError> failure = handle.Run.Step(ticks, strict);
+        handle.Ticks.store(handle.Run.Tick());
+        if (failure)
+            RaiseSettingError(failure->Message, failure->Tick);
+        return;
+    }
     handle.Busy.store(true);
     std::optional<TTickError> failure;
     bool interrupted = false;

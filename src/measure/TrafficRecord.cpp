@@ -6,7 +6,8 @@ namespace junction::measure {
 
 namespace {
 
-// Cars that left, kept for the car panel: more than leave in 15 minutes.
+// Cars that left, kept for the car panel: more than leave in 15 minutes. The
+// ring grows to this as cars leave, so that a young run holds only its own.
 constexpr std::size_t FatesKept = 16384;
 
 void Sample(const TTrafficState& state, const TTickMoves& moves, const TStepRecord* step, TTickSample& sample)
@@ -25,7 +26,7 @@ void Sample(const TTrafficState& state, const TTickMoves& moves, const TStepReco
 }  // namespace
 
 TTrafficRecord::TTrafficRecord(std::uint64_t keepTicks)
-    : Samples(static_cast<std::size_t>(std::max<std::uint64_t>(keepTicks, 1))), Fates(FatesKept)
+    : Samples(static_cast<std::size_t>(std::max<std::uint64_t>(keepTicks, 1)))
 {
 }
 
@@ -64,9 +65,15 @@ void TTrafficRecord::AddTick(std::uint64_t tick, const TTickMoves& moves, const 
     for (const TCarMove& move : moves) {
         if (move.Leaving == TLeaving::OnRoad)
             continue;
-        TCarFate& fate = Fates[(FatesHead + FatesSize) % Fates.size()];
-        fate = TCarFate{tick, move.Slot, move.Leaving, move.After};
+        TCarFate fate{tick, move.Slot, move.Leaving, move.After};
         fate.Last.Kind = move.Kind;
+        // The ring's head stays at 0 until it has all of FatesKept.
+        if (FatesSize == Fates.size() && Fates.size() < FatesKept) {
+            Fates.push_back(fate);
+            ++FatesSize;
+            continue;
+        }
+        Fates[(FatesHead + FatesSize) % Fates.size()] = fate;
         if (FatesSize < Fates.size())
             ++FatesSize;
         else

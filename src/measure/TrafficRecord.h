@@ -10,6 +10,7 @@
 #include "traffic/TrafficState.h"
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <optional>
@@ -50,8 +51,9 @@ struct TPlacedDetector {
 
 // The measured history of a run for the window's panels and plots: one
 // sample of every tick for the last KeepTicks() ticks, the cars that left, and
-// the detectors with their passages. Everything is allocated up front (a
-// detector's ring when it is placed); a tick allocates nothing. Going back to
+// the detectors with their passages. The samples' and the cars' rings grow in
+// chunks as the run first fills them (a detector's ring is allocated when it
+// is placed); once they are full, a tick allocates nothing. Going back to
 // an earlier tick (RewindTo) forgets what came after it, for a run that goes
 // on from there.
 class TTrafficRecord {
@@ -77,6 +79,12 @@ public:
     void RewindTo(std::uint64_t tick);
 
     std::uint64_t KeepTicks() const { return Samples.Capacity(); }
+    // The memory the samples' and the cars' rings have taken so far, in bytes:
+    // they grow to their capacity as the run first fills them.
+    std::size_t RingBytes() const
+    {
+        return Samples.AllocatedValues() * sizeof(TTickSample) + Fates.capacity() * sizeof(TCarFate);
+    }
     bool HasTicks() const { return !Samples.Empty(); }
     std::uint64_t FirstTick() const { return Samples.FirstTick(); }
     std::uint64_t LastTick() const { return Samples.LastTick(); }

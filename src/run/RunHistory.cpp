@@ -29,7 +29,30 @@ void TTickRecord::Keep(const TTrafficState& state, const std::array<std::string_
     CompletedTicks = completed;
 }
 
-TRunHistory::TRunHistory(std::size_t capacity) : Size(std::max<std::size_t>(1, capacity)), Records(Size) {}
+TRunHistory::TRunHistory(std::size_t capacity, std::size_t chunkRecords)
+    : Size(std::max<std::size_t>(1, capacity)), Chunk(std::clamp<std::size_t>(chunkRecords, 1, Size)),
+      Chunks((Size + Chunk - 1) / Chunk)
+{
+}
+
+TRunHistory::TRunHistory(const TRunHistory& other)
+    : Size(other.Size), Chunk(other.Chunk), Chunks(other.Chunks.size()), Allocated(other.Allocated), Count(other.Count),
+      Last(other.Last)
+{
+    for (std::size_t k = 0; k < Chunks.size(); ++k) {
+        if (!other.Chunks[k])
+            continue;
+        Chunks[k] = std::make_unique<TTickRecord[]>(ChunkSize(k));
+        std::copy_n(other.Chunks[k].get(), ChunkSize(k), Chunks[k].get());
+    }
+}
+
+TRunHistory& TRunHistory::operator=(const TRunHistory& other)
+{
+    if (this != &other)
+        *this = TRunHistory(other);
+    return *this;
+}
 
 void TRunHistory::Clear()
 {
@@ -40,10 +63,17 @@ void TRunHistory::Clear()
 TTickRecord& TRunHistory::Append(std::uint64_t tick)
 {
     assert(Count == 0 || tick == Last + 1);
+    const std::size_t index = IndexOf(tick);
+    const std::size_t k = index / Chunk;
+    if (!Chunks[k]) {
+        // Before anything changes, so that a failed allocation keeps the history.
+        Chunks[k] = std::make_unique<TTickRecord[]>(ChunkSize(k));
+        Allocated += ChunkSize(k);
+    }
     Last = tick;
     if (Count < Size)
         ++Count;
-    return Records[IndexOf(tick)];
+    return Chunks[k][index % Chunk];
 }
 
 void TRunHistory::DiscardAfter(std::uint64_t tick)
@@ -61,7 +91,7 @@ void TRunHistory::DiscardAfter(std::uint64_t tick)
 const TTickRecord& TRunHistory::At(std::uint64_t tick) const
 {
     assert(Holds(tick));
-    return Records[IndexOf(tick)];
+    return RecordAt(IndexOf(tick));
 }
 
 }  // namespace junction

@@ -2,9 +2,11 @@
 
 #include "traffic/TrafficState.h"
 
+#include <algorithm>
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <memory>
 #include <string_view>
 #include <vector>
 
@@ -61,21 +63,34 @@ struct TTickRecord {
 };
 
 // The history of a run: the records of the last Capacity() ticks, tick 0
-// being show time, in a ring allocated once at construction. Appending
-// reuses the oldest record in place and allocates nothing. A copy holds
-// the same records (a second run that goes on from the same past).
+// being show time, in a ring. The ring is allocated in chunks of
+// ChunkRecords() records as ticks first reach them, so that a young run holds
+// only what it has kept (a window's first frame needs one chunk, not ten
+// minutes); once every chunk is there, appending reuses the oldest record in
+// place and allocates nothing. A copy holds the same records (a second run
+// that goes on from the same past).
 class TRunHistory {
 public:
     // Twelve thousand ticks (ten minutes of the animation) back from the
     // newest, and the newest itself.
     static constexpr std::size_t DefaultCapacity = 12001;
+    // 128 records of some 1.7 KB: a chunk of about 220 KB, 94 for the ten
+    // minutes.
+    static constexpr std::size_t DefaultChunkRecords = 128;
 
-    explicit TRunHistory(std::size_t capacity = DefaultCapacity);
+    explicit TRunHistory(std::size_t capacity = DefaultCapacity, std::size_t chunkRecords = DefaultChunkRecords);
+    TRunHistory(const TRunHistory& other);
+    TRunHistory& operator=(const TRunHistory& other);
+    TRunHistory(TRunHistory&&) noexcept = default;
+    TRunHistory& operator=(TRunHistory&&) noexcept = default;
+    ~TRunHistory() = default;
 
-    // Forgets every record; the next Append may start at any tick.
+    // Forgets every record; the next Append may start at any tick. The
+    // chunks stay allocated.
     void Clear();
     // The record to fill for tick, which must be LastTick() + 1 unless the
     // history is empty. When the ring is full the oldest record gives way.
+    // Allocates the record's chunk the first time the ring reaches it.
     TTickRecord& Append(std::uint64_t tick);
     // Forgets the records after tick (a new branch of the run goes on from it).
     void DiscardAfter(std::uint64_t tick);
@@ -89,16 +104,26 @@ public:
     const TTickRecord& At(std::uint64_t tick) const;
 
     std::size_t Capacity() const { return Size; }
-    // The ring's memory in bytes.
-    std::size_t MemoryBytes() const { return Size * sizeof(TTickRecord); }
+    std::size_t ChunkRecords() const { return Chunk; }
+    // The memory of the chunks allocated so far, in bytes.
+    std::size_t MemoryBytes() const { return Allocated * sizeof(TTickRecord); }
+    // The memory of the whole ring once every chunk is allocated, in bytes.
+    std::size_t FullMemoryBytes() const { return Size * sizeof(TTickRecord); }
 
 private:
     std::size_t IndexOf(std::uint64_t tick) const { return static_cast<std::size_t>(tick % Size); }
+    TTickRecord& RecordAt(std::size_t index) const { return Chunks[index / Chunk][index % Chunk]; }
+    // The records of chunk k: the last chunk holds what is left of Size.
+    std::size_t ChunkSize(std::size_t k) const { return std::min(Chunk, Size - k * Chunk); }
 
     std::size_t Size;
-    std::vector<TTickRecord> Records;
-    std::uint64_t Count = 0;  // records kept, at most Size
-    std::uint64_t Last = 0;   // tick of the newest record
+    std::size_t Chunk;
+    // Chunk k holds the records of the indices k * Chunk ..; null until the
+    // ring first reaches it.
+    std::vector<std::unique_ptr<TTickRecord[]>> Chunks;
+    std::size_t Allocated = 0;  // records in the chunks allocated
+    std::uint64_t Count = 0;    // records kept, at most Size
+    std::uint64_t Last = 0;     // tick of the newest record
 };
 
 }  // namespace junction

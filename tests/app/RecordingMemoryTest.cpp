@@ -2,7 +2,8 @@
 // the recording, with the window shown on the offscreen platform and every
 // paint delivered. The heap in use must not grow once the encoder has warmed
 // up, for a GIF and for an MP4, but for an MP4's index: the muxer keeps one
-// entry per frame (about 65 bytes) until it writes the index at the end.
+// entry per frame (about 65 bytes) until it writes the index at the end, and
+// for what the run's rings take as they first fill (up to their capacities).
 
 #include "app/form/TForm1.h"
 #include "HeapInUse.h"
@@ -65,16 +66,20 @@ void RecordingMemoryTest::tenMinutesKeepTheHeapFlat()
     QVERIFY(form.Companions.Frames().Recording().Recording());
 
     std::size_t baseline = 0;
+    std::size_t baselineRings = 0;
     std::size_t highest = 0;
     QStringList samples;
     for (int tick = 1; tick <= Ticks; ++tick) {
         clock.Now += 50;
         form.Timer1Timer();
         QCoreApplication::processEvents();
-        if (tick == WarmUp)
+        if (tick == WarmUp) {
             baseline = HeapInUse();
+            baselineRings = form.RingBytes();
+        }
         if (tick > WarmUp && tick % 1000 == 0) {
-            const std::size_t now = HeapInUse();
+            // The rings' growth since the baseline is theirs, not a leak.
+            const std::size_t now = HeapInUse() - (form.RingBytes() - baselineRings);
             highest = std::max(highest, now);
             samples << QStringLiteral("%1: %2").arg(tick).arg(static_cast<qlonglong>(now));
         }

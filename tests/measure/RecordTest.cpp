@@ -1,9 +1,13 @@
 #include "measure/CarFigures.h"
+#include "measure/SeriesRing.h"
 #include "measure/TickMoves.h"
 #include "measure/TrafficRecord.h"
 #include "TrafficFixture.h"
 
+#include <algorithm>
 #include <cmath>
+#include <cstddef>
+#include <cstdint>
 
 namespace junction::measure {
 namespace {
@@ -156,6 +160,56 @@ TEST(TrafficRecord, ACopyGoesOnOnItsOwn)
     EXPECT_FALSE(copy.Holds(180));
     ASSERT_EQ(copy.Detectors().size(), 1u);
     EXPECT_EQ(copy.Detectors()[0]->Id, second);
+}
+
+// The series ring in chunks: values across a chunk's end and a short last
+// chunk, a ring that starts at any tick, takes ticks back and goes on; the
+// chunks come as ticks first reach them, and a copy of a growing ring keeps
+// its values and goes on on its own.
+TEST(TrafficRecord, SeriesRingInChunksKeepsTheLastTicks)
+{
+    struct TCase {
+        std::size_t Capacity;
+        std::size_t Chunk;
+        std::uint64_t Start;
+    };
+    for (const TCase c : {TCase{10, 4, 0}, TCase{10, 4, 7}, TCase{12, 4, 0}, TCase{5, 1, 2}, TCase{3, 50, 0}}) {
+        SCOPED_TRACE(testing::Message() << c.Capacity << " in chunks of " << c.Chunk << " from " << c.Start);
+        TSeriesRing<int> ring(c.Capacity, c.Chunk);
+        ring.Restart(c.Start);
+        EXPECT_EQ(ring.AllocatedValues(), 0u);
+        for (std::uint64_t t = c.Start; t < c.Start + 2 * c.Capacity + 1; ++t) {
+            ring.Push(static_cast<int>(t));
+            const std::uint64_t kept = std::min<std::uint64_t>(t - c.Start + 1, c.Capacity);
+            ASSERT_GE(ring.AllocatedValues(), kept);
+            // At most a chunk's part before the first tick and after the last.
+            ASSERT_LE(ring.AllocatedValues(), std::min(c.Capacity, static_cast<std::size_t>(kept) + 2 * (c.Chunk - 1)));
+            ASSERT_EQ(ring.FirstTick(), t + 1 - kept);
+            for (std::uint64_t back = ring.FirstTick(); back <= t; ++back)
+                ASSERT_EQ(ring.At(back), static_cast<int>(back));
+        }
+        EXPECT_EQ(ring.AllocatedValues(), c.Capacity);
+        const std::uint64_t last = ring.LastTick();
+        ring.DropAfter(last - 2);
+        ring.Push(-1);
+        EXPECT_EQ(ring.LastTick(), last - 1);
+        EXPECT_EQ(ring.At(last - 1), -1);
+        EXPECT_EQ(ring.At(last - 2), static_cast<int>(last - 2));
+    }
+
+    TSeriesRing<int> growing(10, 4);
+    for (int t = 0; t < 5; ++t)
+        growing.Push(t);
+    TSeriesRing<int> copy(growing);
+    EXPECT_EQ(copy.AllocatedValues(), 8u);
+    for (int t = 5; t < 12; ++t)
+        copy.Push(100 + t);
+    EXPECT_EQ(copy.At(4), 4);
+    EXPECT_EQ(copy.At(11), 111);
+    EXPECT_EQ(growing.LastTick(), 4u);
+    EXPECT_EQ(growing.AllocatedValues(), 8u);
+    growing = copy;
+    EXPECT_EQ(growing.At(11), 111);
 }
 
 }  // namespace

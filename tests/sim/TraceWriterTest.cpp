@@ -61,38 +61,48 @@ double NextDouble(std::mt19937_64& random, double last)
     }
 }
 
+// With one worker and with several, which take the batches in turn and
+// must still write them in the order of the ticks.
 TEST(TraceWriterTest, RowsAreThoseOfAPlainFormattingOfEveryField)
 {
-    std::mt19937_64 random(27);
-    TStringSink sink;
-    std::string expected = "tick,slot,number,kind,x,y,pos,speed,leader\n";
-    TTrafficState state;
-    const TBoxTexts boxes;
-    {
-        TOutputBuffer buffer(sink);
-        TTraceWriter trace(buffer);
-        // More ticks than a batch, and a tick number of 20 digits at the end.
-        for (std::uint64_t tick = 1; tick <= 3 * TTraceWriter::BatchTicks + 7; ++tick) {
-            for (TCar& car : state.Cars) {
-                if (random() % 3 == 0)
-                    car.Kind = static_cast<std::int32_t>(random() % 4) - 1;
-                if (random() % 5 == 0)
-                    car.Number = static_cast<std::int32_t>(random() % 3 == 0 ? random() : random() % 100);
-                car.X = static_cast<std::int32_t>(random() % 2 == 0 ? random() : random() % 600);
-                car.Y = static_cast<std::int32_t>(random() % 7 == 0 ? random() : 204);
-                car.Leader = static_cast<std::int32_t>(random() % 32) - 1;
-                car.Pos = NextDouble(random, car.Pos);
-                car.Speed = NextDouble(random, car.Speed);
+    for (const unsigned workers : {1u, 2u, 3u, 7u}) {
+        SCOPED_TRACE(testing::Message() << workers << " workers");
+        std::mt19937_64 random(27);
+        TStringSink sink;
+        std::string expected = "tick,slot,number,kind,x,y,pos,speed,leader\n";
+        TTrafficState state;
+        const TBoxTexts boxes;
+        // More ticks than the batches of every worker, and a tick number of
+        // 20 digits at the end.
+        const std::uint64_t ticks = (2 * workers + 3) * TTraceWriter::BatchTicks + 7;
+        {
+            TOutputBuffer buffer(sink);
+            TTraceWriter trace(buffer, workers);
+            for (std::uint64_t tick = 1; tick <= ticks; ++tick) {
+                for (TCar& car : state.Cars) {
+                    if (random() % 3 == 0)
+                        car.Kind = static_cast<std::int32_t>(random() % 4) - 1;
+                    if (random() % 5 == 0)
+                        car.Number = static_cast<std::int32_t>(random() % 3 == 0 ? random() : random() % 100);
+                    car.X = static_cast<std::int32_t>(random() % 2 == 0 ? random() : random() % 600);
+                    car.Y = static_cast<std::int32_t>(random() % 7 == 0 ? random() : 204);
+                    car.Leader = static_cast<std::int32_t>(random() % 32) - 1;
+                    car.Pos = NextDouble(random, car.Pos);
+                    car.Speed = NextDouble(random, car.Speed);
+                }
+                const std::uint64_t number = tick == ticks ? ~std::uint64_t{0} : tick;
+                trace.AfterTick(TTickView{number, state, boxes, false, {}});
+                expected += PlainRows(number, state);
             }
-            const std::uint64_t number = tick == 3 * TTraceWriter::BatchTicks + 7 ? ~std::uint64_t{0} : tick;
-            trace.AfterTick(TTickView{number, state, boxes, false, {}});
-            expected += PlainRows(number, state);
+            trace.Complete();
+            // The buffer is the caller's again: what it adds comes after.
+            buffer.Put("end\n");
+            buffer.Flush();
         }
-        trace.Complete();
-        buffer.Flush();
+        expected += "end\n";
+        ASSERT_EQ(sink.Text.size(), expected.size());
+        EXPECT_TRUE(sink.Text == expected);
     }
-    ASSERT_EQ(sink.Text.size(), expected.size());
-    EXPECT_TRUE(sink.Text == expected);
 }
 
 // Takes limit bytes, then fails as a full device does.
@@ -101,11 +111,14 @@ public:
     explicit TFailingSink(std::size_t limit) : Limit(limit) {}
     void Write(const char*, std::size_t size) override
     {
-        if (Taken + size > Limit)
+        if (Taken + size > Limit) {
+            ++Failures;
             throw EOutputError("cannot write trace.csv: No space left on device");
+        }
         Taken += size;
     }
     std::size_t Taken = 0;
+    int Failures = 0;
 
 private:
     std::size_t Limit;
@@ -121,30 +134,35 @@ TEST(TraceWriterTest, ASinkErrorEndsTheRunFromItsOwnThread)
     const TBoxTexts boxes;
     // Fails within the first block, within a later one, and only at the end.
     for (const std::size_t limit : {std::size_t{100}, std::size_t{5} * TOutputBuffer::Capacity, std::size_t{1} << 40}) {
-        TFailingSink sink(limit);
-        TOutputBuffer buffer(sink);
-        std::string message;
-        std::uint64_t ticks = 0;
-        {
-            TTraceWriter trace(buffer);
-            try {
-                for (; ticks < 20'000; ++ticks) {
-                    state.Cars[1].Pos = static_cast<double>(ticks) / 3.0;
-                    trace.AfterTick(TTickView{ticks + 1, state, boxes, false, {}});
+        for (const unsigned workers : {1u, 3u}) {
+            SCOPED_TRACE(testing::Message() << workers << " workers");
+            TFailingSink sink(limit);
+            TOutputBuffer buffer(sink);
+            std::string message;
+            std::uint64_t ticks = 0;
+            {
+                TTraceWriter trace(buffer, workers);
+                try {
+                    for (; ticks < 20'000; ++ticks) {
+                        state.Cars[1].Pos = static_cast<double>(ticks) / 3.0;
+                        trace.AfterTick(TTickView{ticks + 1, state, boxes, false, {}});
+                    }
+                    trace.Complete();
+                    buffer.Flush();
+                } catch (const EOutputError& error) {
+                    message = error.what();
                 }
-                trace.Complete();
-                buffer.Flush();
-            } catch (const EOutputError& error) {
-                message = error.what();
             }
-        }
-        if (limit == std::size_t{1} << 40) {
-            EXPECT_EQ(message, "") << "no limit";
-            EXPECT_EQ(ticks, 20'000u);
-        } else {
-            EXPECT_EQ(message, "cannot write trace.csv: No space left on device") << "limit " << limit;
-            // The run ends within two batches of the failed block.
-            EXPECT_LT(ticks, 20'000u) << "limit " << limit;
+            if (limit == std::size_t{1} << 40) {
+                EXPECT_EQ(message, "") << "no limit";
+                EXPECT_EQ(ticks, 20'000u);
+            } else {
+                EXPECT_EQ(message, "cannot write trace.csv: No space left on device") << "limit " << limit;
+                // The run ends within the batches in flight after the failed block.
+                EXPECT_LT(ticks, 20'000u) << "limit " << limit;
+                // Nothing is written after the error: no other batch tries.
+                EXPECT_EQ(sink.Failures, 1);
+            }
         }
     }
 }

@@ -7,6 +7,8 @@
 
 #include "app/CompanionPlacement.h"
 #include "app/Companions.h"
+#include "app/inspect/Inspection.h"
+#include "app/control/RunControl.h"
 #include "app/FrameOutput.h"
 #include "app/Scenarios.h"
 #include "render/SpaceTimeLiveView.h"
@@ -78,6 +80,15 @@ public:
 
     // Everything beside the form; it goes before the form does.
     TCompanions Companions;
+
+    // The memory that the run's rings (its history, the closer look's samples
+    // and the cars that left) have taken so far: they grow in chunks as the
+    // first minutes fill them, so that a test of a flat heap counts their
+    // growth apart.
+    std::size_t RingBytes() const
+    {
+        return Companions.Run().History().MemoryBytes() + Companions.Inspection().Record().RingBytes();
+    }
     std::function<QString(const QString& suggested)> Ask;
     // The recording dialog's answer (the real dialog when it is a null
     // string), what that dialog was last offered, and the recording's

@@ -21,10 +21,11 @@ export const Colours = {
   white: "rgb(255, 255, 255)",
 };
 
-// Sizes the canvas for the density; returns its context, scaled so that one
-// unit is one pixel of the frame.
-export function prepareCanvas(canvas: HTMLCanvasElement, width: number, height: number): CanvasRenderingContext2D {
-  const density = window.devicePixelRatio || 1;
+// Sizes the canvas for the density, times scale where the canvas is shown
+// scaled; returns its context, scaled so that one unit is one pixel of the
+// frame.
+export function prepareCanvas(canvas: HTMLCanvasElement, width: number, height: number, scale = 1): CanvasRenderingContext2D {
+  const density = (window.devicePixelRatio || 1) * scale;
   const w = Math.round(width * density);
   const h = Math.round(height * density);
   if (canvas.width !== w || canvas.height !== h) {

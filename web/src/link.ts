@@ -4,6 +4,7 @@
 // tick it stands at. ?seed=7&min-interval=5&paused opens that state.
 
 import { SettingBoxes } from "./engine";
+import { tr } from "./i18n";
 import { RunSpeeds, NormalSpeed, speedIndexOf } from "./speeds";
 
 // The form's texts by option name.
@@ -42,11 +43,11 @@ export function readLink(search: string): LinkReading {
   const problems: string[] = [];
   const state: LinkState = { seed: 0, texts: defaultTexts(), paused: false, speed: NormalSpeed, ticks: 0 };
   const known = new Set(["seed", "paused", "speed", "ticks", "decimal-separator", ...SettingBoxes.map((b) => b.option)]);
-  for (const key of params.keys()) if (!known.has(key)) problems.push(`'${key}' is not a setting of the link`);
+  for (const key of params.keys()) if (!known.has(key)) problems.push(tr("'%1' is not a setting of the link", key));
   const seed = params.get("seed");
   if (seed !== null) {
     const n = wholeNumber(seed, 4294967295);
-    if (n === undefined) problems.push(`seed: '${seed}' is not a number 0..4294967295`);
+    if (n === undefined) problems.push(tr("seed: '%1' is not a number 0..4294967295", seed));
     else state.seed = n;
   }
   for (const { option } of SettingBoxes) {
@@ -59,13 +60,13 @@ export function readLink(search: string): LinkReading {
   const speed = params.get("speed");
   if (speed !== null) {
     const i = speedIndexOf(speed);
-    if (i === undefined) problems.push(`speed: '${speed}' is not one of ${RunSpeeds.map((s) => s.name).join(", ")}`);
+    if (i === undefined) problems.push(tr("speed: '%1' is not one of %2", speed, RunSpeeds.map((s) => s.name).join(", ")));
     else state.speed = i;
   }
   const ticks = params.get("ticks");
   if (ticks !== null) {
     const n = wholeNumber(ticks, 12000);
-    if (n === undefined) problems.push(`ticks: '${ticks}' is not a number 0..12000`);
+    if (n === undefined) problems.push(tr("ticks: '%1' is not a number 0..12000", ticks));
     else state.ticks = n;
   }
   return { state, problems };

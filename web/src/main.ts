@@ -9,6 +9,14 @@ import { LinkState, readLink, writeLink } from "./link";
 import { drawFundamental, drawPlots } from "./plots";
 import { readScenario } from "./scenario";
 import { FastBudgetMs, NormalSpeed, RunSpeeds } from "./speeds";
+import catalogue from "virtual:catalogue";
+import { chooseLanguage, installCatalogue, number, onLanguageChange, setLanguage, storedLanguage, tr, trNoop, translateDocument } from "./i18n";
+import { wireLanguageSwitch } from "./languages";
+import { nearestCar, neighbourCar, wirePicking, wirePinch } from "./touch";
+import { Layout, drawingScale } from "./layout";
+import { Sliders } from "./sliders";
+import { Narrator } from "./a11y";
+import { startOffline } from "./offline";
 
 declare const createEngine: (options?: object) => Promise<Engine>;
 
@@ -56,6 +64,8 @@ class Page {
   // Time spent in the timer's events, script and drawing commands.
   busyMs = 0;
   firstFrameAt: number | undefined;
+  // Called after each frame; panels: whether the panels were brought up to date.
+  readonly drawn: Array<(panels: boolean) => void> = [];
 
   constructor(engine: Engine) {
     this.run = new engine.PageRun();
@@ -63,7 +73,11 @@ class Page {
     for (const [box, id] of Object.entries(BoxIds)) this.inputs.set(Number(box), $<HTMLInputElement>(id));
     this.run.setDecimalSeparator(browserSeparator());
     const speedSelect = $<HTMLSelectElement>("speed");
-    RunSpeeds.forEach((s, i) => speedSelect.add(new Option(s.label, String(i))));
+    RunSpeeds.forEach((s, i) => speedSelect.add(new Option(tr(s.label), String(i))));
+    onLanguageChange(() => {
+      RunSpeeds.forEach((s, i) => (speedSelect.options[i].text = tr(s.label)));
+      this.draw(true);
+    });
     this.wire();
   }
 
@@ -81,7 +95,7 @@ class Page {
     this.setSpeed(state.speed);
     for (let t = 0; t < state.ticks; t++) this.afterTick(this.run.tick(), false);
     this.running = !state.paused;
-    if (problems.length > 0) this.say(`The link: ${problems.join("; ")}.`);
+    if (problems.length > 0) this.say(tr("The link: %1.", problems.join("; ")));
     this.draw(true);
     this.schedule();
   }
@@ -96,15 +110,10 @@ class Page {
         if (SettingBoxes.some((b) => b.box === box) && this.run.textChanged(box)) this.showMarks();
       });
     }
-    this.canvas.addEventListener("click", (event) => {
-      const r = this.canvas.getBoundingClientRect();
-      const x = Math.floor(event.clientX - r.left);
-      const y = Math.floor(event.clientY - r.top);
-      const slot = this.run.carAt(x, y);
-      const car = slot > 0 ? carsOf(this.run)[slot - 1] : undefined;
-      this.selected = car ? { slot, number: car.Number } : undefined;
-      this.draw(true);
-    });
+    wirePicking(this.canvas, (x, y, reach) => this.selectCar(nearestCar(carsOf(this.run), x, y, reach)));
+    $("runPause").addEventListener("click", () => this.Button1Click());
+    $("previousCar").addEventListener("click", () => this.selectNextCar(-1));
+    $("nextCar").addEventListener("click", () => this.selectNextCar(1));
     $("back").addEventListener("click", () => this.stepBack());
     $("forward").addEventListener("click", () => this.stepForward());
     $<HTMLSelectElement>("speed").addEventListener("change", (e) =>
@@ -117,8 +126,8 @@ class Page {
     $("open").addEventListener("click", () => $<HTMLInputElement>("openFile").click());
     $<HTMLInputElement>("openFile").addEventListener("change", (e) => this.openScenario(e.target as HTMLInputElement));
     $("save").addEventListener("click", () => this.saveScenario());
-    $("link").addEventListener("click", () => this.copy(location.origin + location.pathname + writeLink(this.linkState()), "link"));
-    $("command").addEventListener("click", () => this.copy(this.run.commandLine(), "command"));
+    $("link").addEventListener("click", () => this.copy(location.origin + location.pathname + writeLink(this.linkState()), true));
+    $("command").addEventListener("click", () => this.copy(this.run.commandLine(), false));
     $("record").addEventListener("click", () => this.toggleRecording());
     $("addDetector").addEventListener("click", () => this.addDetector());
     document.addEventListener("keydown", (e) => this.key(e));
@@ -128,7 +137,28 @@ class Page {
   Button1Click(): void {
     this.running = !this.running;
     this.due = performance.now() + RunSpeeds[this.speed].intervalMs;
-    this.updateStatus();
+    this.draw(true);
+  }
+
+  // ---- a car chosen by tap, click or keys -----------------------------------
+
+  // slot: 1..30, or 0 for none.
+  selectCar(slot: number): void {
+    const car = slot > 0 ? carsOf(this.run)[slot - 1] : undefined;
+    this.selected = car && car.Kind > 0 ? { slot, number: car.Number } : undefined;
+    this.draw(true);
+  }
+
+  selectedCar(): { slot: number; number: number } | undefined {
+    return this.selected;
+  }
+
+  // The next car along the road (direction 1: the one that entered after the
+  // selected one) or the previous one; the first or last with none selected.
+  selectNextCar(direction: 1 | -1): void {
+    const slot = neighbourCar(carsOf(this.run), this.selected?.number, direction);
+    if (slot === 0) this.say(tr("No car on the road."));
+    this.selectCar(slot);
   }
 
   private setBoxText(box: Box, text: string): void {
@@ -242,7 +272,7 @@ class Page {
     const text = $<HTMLInputElement>("seed").value.trim();
     const seed = /^[0-9]{1,10}$/.test(text) && Number(text) <= 4294967295 ? Number(text) : NaN;
     if (Number.isNaN(seed)) {
-      this.say(`The seed '${text}' is not a number 0..4294967295.`);
+      this.say(tr("The seed '%1' is not a number 0..4294967295.", text));
       return;
     }
     this.run.planClear();
@@ -269,6 +299,8 @@ class Page {
       p: () => this.Button1Click(),
       P: () => this.Button1Click(),
       Pause: () => this.Button1Click(),
+      "[": () => this.selectNextCar(-1),
+      "]": () => this.selectNextCar(1),
       "+": () => this.setSpeed(this.speed + 1),
       "=": () => this.setSpeed(this.speed + 1),
       "-": () => this.setSpeed(this.speed - 1),
@@ -292,7 +324,7 @@ class Page {
 
   draw(force: boolean): void {
     const g = this.geometry();
-    const context = prepareCanvas(this.canvas, g.FieldW, g.FieldH);
+    const context = prepareCanvas(this.canvas, g.FieldW, g.FieldH, drawingScale());
     drawRoad(context, g);
     const cars = carsOf(this.run);
     // A tick that failed shows the roads without cars.
@@ -315,10 +347,18 @@ class Page {
     if (this.firstFrameAt === undefined) this.firstFrameAt = performance.now();
     this.updateStatus();
     const now = performance.now();
-    if (force || now - this.lastPlots > 500) {
+    // While the timer runs, the panels follow twice a second; a step, a
+    // rewind or a pause brings them up to date at once.
+    const panels = force || !this.running || now - this.lastPlots > 500;
+    if (panels) {
       this.lastPlots = now;
       this.updatePanels();
     }
+    for (const listener of this.drawn) listener(panels);
+  }
+
+  isRunning(): boolean {
+    return this.running;
   }
 
   private updateStatus(): void {
@@ -331,9 +371,9 @@ class Page {
     set(rewind, "max", String(this.run.lastTick()));
     set(rewind, "value", String(this.run.shownTick()));
     const tick = this.run.shownTick();
-    set($("tickText"), "textContent", `tick ${tick} (${(tick / 20).toFixed(2)} s)`);
-    set($("status"), "textContent", this.running ? "running" : "paused");
-    set($("separator"), "textContent", `decimal separator "${this.run.decimalSeparator()}"`);
+    set($("tickText"), "textContent", tr("tick %1 (%2 s)", number(tick), number(tick / 20, 2)));
+    set($("status"), "textContent", this.running ? tr("running") : tr("paused"));
+    set($("separator"), "textContent", tr("decimal separator \"%1\"", this.run.decimalSeparator()));
   }
 
   private updatePanels(): void {
@@ -342,57 +382,59 @@ class Page {
     if (this.selected) {
       const panel = JSON.parse(this.run.carPanel(this.selected.slot, this.selected.number)) as CarPanel | null;
       if (panel) {
-        const f = (v: number | null, digits: number, unit: string) => (v === null ? "\u2014" : `${v.toFixed(digits)} ${unit}`);
+        const f = (v: number | null, digits: number, unit: string) => (v === null ? "\u2014" : tr(unit, number(v, digits)));
         rows = [
-          ["car", `${panel.number} in slot ${panel.slot} (${panel.kind})`],
-          ["speed", f(panel.speedKmh, 1, "km/h")],
-          ["position", `Pos ${panel.pos.toFixed(2)}, drawn at (${panel.x}, ${panel.y})`],
-          ["leader", panel.leaderNumber === null ? "none" : `car ${panel.leaderNumber} (slot ${panel.leaderSlot}), ${f(panel.gapMetres, 1, "m")} ahead`],
-          ["speed set by", panel.rule ?? "\u2014"],
-          ["on the road", f(panel.secondsOnRoad, 2, "s") + (panel.enteredBeforeRecord ? " or more" : "")],
+          [tr("car"), tr("%1 in slot %2 (%3)", panel.number, panel.slot, tr(panel.kind))],
+          [tr("speed"), f(panel.speedKmh, 1, trNoop("%1 km/h"))],
+          [tr("position"), tr("Pos %1, drawn at (%2, %3)", number(panel.pos, 2), panel.x, panel.y)],
+          [tr("leader"), panel.leaderNumber === null ? tr("none") : tr("car %1 (slot %2), %3 ahead", panel.leaderNumber, panel.leaderSlot, f(panel.gapMetres, 1, trNoop("%1 m")))],
+          [tr("speed set by"), panel.rule ? tr(panel.rule) : "\u2014"],
+          [tr("on the road"), panel.enteredBeforeRecord ? tr("%1 or more", f(panel.secondsOnRoad, 2, trNoop("%1 s"))) : f(panel.secondsOnRoad, 2, trNoop("%1 s"))],
         ];
-        if (panel.left) rows.push(["left", panel.left]);
+        if (panel.left) rows.push([tr("left"), tr(panel.left)]);
       } else {
-        rows = [["car", "gone from the record"]];
+        rows = [[tr("car"), tr("gone from the record")]];
       }
     }
     table.replaceChildren(
       ...rows.map(([k, v]) => {
-        const tr = document.createElement("tr");
+        const row = document.createElement("tr");
         const th = document.createElement("th");
         th.textContent = k;
         const td = document.createElement("td");
         td.textContent = v;
-        tr.append(th, td);
-        return tr;
+        row.append(th, td);
+        return row;
       }),
     );
     const detectors = $<HTMLTableElement>("detectorTable");
     detectors.replaceChildren(
       ...this.detectorList.map((d) => {
-        const tr = document.createElement("tr");
+        const row = document.createElement("tr");
         const cells = [
           d.name,
-          `${d.passed} passed`,
-          d.flowPerHour === null ? "flow \u2014" : `${Math.round(d.flowPerHour)} veh/h`,
-          d.meanSpeedKmh === null ? "" : `${d.meanSpeedKmh.toFixed(1)} km/h`,
+          tr("%1 passed", number(d.passed)),
+          d.flowPerHour === null ? tr("flow \u2014") : tr("%1 veh/h", number(Math.round(d.flowPerHour))),
+          d.meanSpeedKmh === null ? "" : tr("%1 km/h", number(d.meanSpeedKmh, 1)),
         ];
         for (const c of cells) {
           const td = document.createElement("td");
           td.textContent = c;
-          tr.appendChild(td);
+          // The detector's place, as typed: no text to translate.
+          if (c === d.name) td.translate = false;
+          row.appendChild(td);
         }
         const remove = document.createElement("button");
         remove.type = "button";
-        remove.textContent = "Remove";
+        remove.textContent = tr("Remove");
         remove.addEventListener("click", () => {
           this.run.removeDetector(d.id);
           this.draw(true);
         });
         const td = document.createElement("td");
         td.appendChild(remove);
-        tr.appendChild(td);
-        return tr;
+        row.appendChild(td);
+        return row;
       }),
     );
     drawPlots($<HTMLCanvasElement>("plots"), this.run);
@@ -429,7 +471,7 @@ class Page {
     if (!file) return;
     try {
       this.startScenario(await file.text());
-      this.say(`Opened ${file.name}.`);
+      this.say(tr("Opened %1.", file.name));
     } catch (error) {
       this.say(`${file.name}: ${(error as Error).message}`);
     }
@@ -442,7 +484,7 @@ class Page {
     const moved = (box: Box, t: string, key: string) => {
       if (start.separator === separator) return t;
       const m = this.run.textForSeparator(box, t, start.separator, separator);
-      if (m === NoText) throw new Error(`${key}: '${t}' reads otherwise with the decimal separator "${separator}"`);
+      if (m === NoText) throw new Error(tr("%1: '%2' reads otherwise with the decimal separator \"%3\"", key, t, separator));
       return m;
     };
     const texts = new Map<Box, string>();
@@ -468,6 +510,9 @@ class Page {
     }
     this.written.clear();
     this.showMarks();
+    const caption = $("caption");
+    caption.textContent = start.description ?? "";
+    caption.hidden = !start.description;
     this.draw(true);
   }
 
@@ -488,13 +533,13 @@ class Page {
     setTimeout(() => URL.revokeObjectURL(a.href), 1000);
   }
 
-  private async copy(text: string, what: string): Promise<void> {
+  private async copy(text: string, link: boolean): Promise<void> {
     $("copied").textContent = text;
     try {
       await navigator.clipboard.writeText(text);
-      this.say(`Copied the ${what}: ${text}`);
+      this.say(link ? tr("Copied the link: %1", text) : tr("Copied the command: %1", text));
     } catch {
-      this.say(`The ${what} (select and copy it): ${text}`);
+      this.say(link ? tr("The link (select and copy it): %1", text) : tr("The command (select and copy it): %1", text));
     }
   }
 
@@ -508,7 +553,7 @@ class Page {
       (t) => typeof MediaRecorder !== "undefined" && MediaRecorder.isTypeSupported(t),
     );
     if (!type || !this.canvas.captureStream) {
-      this.say("This browser cannot record the drawing area as WebM.");
+      this.say(tr("This browser cannot record the drawing area as WebM."));
       return;
     }
     const chunks: Blob[] = [];
@@ -516,12 +561,12 @@ class Page {
     recorder.ondataavailable = (e) => e.data.size > 0 && chunks.push(e.data);
     recorder.onstop = () => {
       this.recorder = undefined;
-      button.textContent = "Record WebM";
+      button.textContent = tr("Record WebM");
       this.download(new Blob(chunks, { type: "video/webm" }), `junction-${this.run.shownTick()}.webm`);
     };
     recorder.start(1000);
     this.recorder = recorder;
-    button.textContent = "Stop recording";
+    button.textContent = tr("Stop recording");
   }
 
   private say(text: string): void {
@@ -530,12 +575,30 @@ class Page {
 }
 
 async function main(): Promise<void> {
-  const engine = await createEngine();
+  installCatalogue(catalogue);
+  setLanguage(chooseLanguage(navigator.languages ?? [navigator.language], storedLanguage()));
+  translateDocument(document);
+  document.title = tr("Junction traffic");
+  onLanguageChange(() => {
+    translateDocument(document);
+    document.title = tr("Junction traffic");
+  });
+  wireLanguageSwitch($<HTMLSelectElement>("language"));
+  // The single-file build carries the engine's WebAssembly in the page.
+  const inline = (window as unknown as { junctionWasm?: string }).junctionWasm;
+  const engine = await createEngine(inline ? { wasmBinary: Uint8Array.from(atob(inline), (c) => c.charCodeAt(0)) } : {});
   const page = new Page(engine);
   (window as unknown as { junctionPage: Page }).junctionPage = page;
+  const layout = new Layout(() => page.draw(true));
+  wirePinch($("formFrame"), (ratio) => layout.zoomBy(ratio));
+  onLanguageChange(() => layout.apply());
+  new Sliders(page);
+  new Narrator(page);
+  layout.apply();
   page.start(location.search);
+  startOffline();
 }
 
 main().catch((error) => {
-  document.body.prepend(`The page could not start: ${error}`);
+  document.body.prepend(tr("The page could not start: %1", String(error)));
 });

@@ -4,6 +4,7 @@
 
 import { PageRun } from "./engine";
 import { prepareCanvas } from "./frame";
+import { number, tr, trNoop } from "./i18n";
 
 const SeriesSpan = 1200; // ticks: one minute
 
@@ -15,16 +16,23 @@ interface SeriesLook {
 }
 
 const Looks: SeriesLook[] = [
-  { which: 0, label: "red car speed (km/h)", colour: "#e00000", axis: "kmh" },
-  { which: 1, label: "mean speed (km/h)", colour: "#0050d0", axis: "kmh" },
-  { which: 2, label: "cars on the road", colour: "#208020", axis: "cars" },
-  { which: 3, label: "queue before the junction", colour: "#a060a0", axis: "cars" },
+  { which: 0, label: trNoop("red car speed (km/h)"), colour: "#e00000", axis: "kmh" },
+  { which: 1, label: trNoop("mean speed (km/h)"), colour: "#0050d0", axis: "kmh" },
+  { which: 2, label: trNoop("cars on the road"), colour: "#208020", axis: "cars" },
+  { which: 3, label: trNoop("queue before the junction"), colour: "#a060a0", axis: "cars" },
 ];
+
+// How much larger than its own size the page shows a plot (a projector's
+// larger controls), so that it is drawn sharp at that size.
+function shownScale(canvas: HTMLCanvasElement, width: number): number {
+  const shown = canvas.getBoundingClientRect().width;
+  return shown > width ? shown / width : 1;
+}
 
 export function drawPlots(canvas: HTMLCanvasElement, run: PageRun): void {
   const width = 420;
   const height = 240;
-  const c = prepareCanvas(canvas, width, height);
+  const c = prepareCanvas(canvas, width, height, shownScale(canvas, width));
   c.fillStyle = "#fff";
   c.fillRect(0, 0, width, height);
   const to = run.shownTick();
@@ -54,10 +62,12 @@ export function drawPlots(canvas: HTMLCanvasElement, run: PageRun): void {
   c.stroke();
   c.fillStyle = "#444";
   c.font = "10px sans-serif";
-  c.fillText(`${Math.round(maxKmh)} km/h`, 2, top + 8);
-  c.fillText(`${maxCars}`, right + 4, top + 8);
-  c.fillText(`${(from / 20).toFixed(0)} s`, left, height - 4);
-  c.fillText(`${((from + SeriesSpan - 1) / 20).toFixed(0)} s`, right - 24, height - 4);
+  // The axes' largest values above the plot, clear of its lines.
+  c.fillText(tr("%1 km/h", number(Math.round(maxKmh))), 2, top - 4);
+  c.fillText(number(maxCars), right + 4, top - 4);
+  c.fillText(tr("%1 s", number(from / 20)), left, height - 4);
+  const end = tr("%1 s", number((from + SeriesSpan - 1) / 20));
+  c.fillText(end, right - c.measureText(end).width, height - 4);
   for (const s of series) {
     const max = s.look.axis === "kmh" ? maxKmh : maxCars;
     c.strokeStyle = s.look.colour;
@@ -79,9 +89,10 @@ export function drawPlots(canvas: HTMLCanvasElement, run: PageRun): void {
   }
   let lx = 4;
   for (const look of Looks) {
+    const label = tr(look.label);
     c.fillStyle = look.colour;
-    c.fillText(look.label, lx, 12);
-    lx += c.measureText(look.label).width + 10;
+    c.fillText(label, lx, 12);
+    lx += c.measureText(label).width + 10;
     if (lx > width - 60) break;
   }
 }
@@ -89,7 +100,7 @@ export function drawPlots(canvas: HTMLCanvasElement, run: PageRun): void {
 export function drawFundamental(canvas: HTMLCanvasElement, run: PageRun): void {
   const width = 420;
   const height = 200;
-  const c = prepareCanvas(canvas, width, height);
+  const c = prepareCanvas(canvas, width, height, shownScale(canvas, width));
   c.fillStyle = "#fff";
   c.fillRect(0, 0, width, height);
   const values = run.fundamental();
@@ -111,10 +122,11 @@ export function drawFundamental(canvas: HTMLCanvasElement, run: PageRun): void {
   c.stroke();
   c.fillStyle = "#444";
   c.font = "10px sans-serif";
-  c.fillText("fundamental diagram: flow (veh/h) against density (veh/km), every 10 s", 4, 11);
-  c.fillText(`${Math.round(maxFlow)}`, 4, top + 8);
+  c.fillText(tr("fundamental diagram: flow (veh/h) against density (veh/km), every 10 s"), 4, 11);
+  c.fillText(number(Math.round(maxFlow)), 4, top + 8);
   c.fillText("0", left - 10, bottom);
-  c.fillText(`${Math.round(maxDensity)} veh/km`, right - 60, height - 6);
+  const densityLabel = tr("%1 veh/km", number(Math.round(maxDensity)));
+  c.fillText(densityLabel, right - c.measureText(densityLabel).width, height - 6);
   const count = values.length / 2;
   for (let i = 0; i < count; i++) {
     const density = values[2 * i];

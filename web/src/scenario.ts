@@ -10,6 +10,7 @@ export interface ScenarioStart {
   separator: string; // the file's, "." without one
   timeline: { tick: number; option: string; text: string }[];
   detectors: string[];
+  description?: string; // what the scenario shows, for its caption
 }
 
 const Keys = new Set([
@@ -34,6 +35,7 @@ export function readScenario(text: string): ScenarioStart {
   const file = data as Record<string, unknown>;
   for (const key of Object.keys(file)) if (!Keys.has(key)) throw new Error(`${key}: not a key of a scenario file`);
   const start: ScenarioStart = { texts: {}, seed: 0, separator: ".", timeline: [], detectors: [] };
+  if (typeof file.description === "string" && file.description.trim() !== "") start.description = file.description.trim();
   if ("decimal_separator" in file) {
     if (typeof file.decimal_separator !== "string" || [...file.decimal_separator].length !== 1)
       throw new Error("decimal_separator: not one character");

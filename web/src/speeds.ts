@@ -1,6 +1,8 @@
 // The speeds of the animation, as the window offers them: how often an event
 // comes and how many ticks it runs (the last one drawn); 0 ticks: as many as
 // fit in FastBudgetMs.
+import { trNoop } from "./i18n";
+
 export interface RunSpeed {
   name: string;
   label: string;
@@ -16,7 +18,7 @@ export const RunSpeeds: RunSpeed[] = [
   { name: "5", label: "5\u00d7", intervalMs: 50, ticksPerEvent: 5 },
   { name: "10", label: "10\u00d7", intervalMs: 50, ticksPerEvent: 10 },
   { name: "50", label: "50\u00d7", intervalMs: 50, ticksPerEvent: 50 },
-  { name: "max", label: "as fast as it goes", intervalMs: 50, ticksPerEvent: 0 },
+  { name: "max", label: trNoop("as fast as it goes"), intervalMs: 50, ticksPerEvent: 0 },
 ];
 
 export const NormalSpeed = 2;

@@ -75,6 +75,7 @@ test("a scenario file gives its texts, seed, timeline and detectors, or says wha
     separator: ".",
     timeline: [{ tick: 9, option: "min-speed", text: "abc" }],
     detectors: ["main:100"],
+    description: "x",
   });
   assert.deepEqual(modules.readScenario('{"decimal_separator": ",", "turn": 12.5}').texts, { turn: "12,5" });
   const refused = [

@@ -4,7 +4,8 @@ import assert from "node:assert/strict";
 import { mkdirSync } from "node:fs";
 import { after, before, test } from "node:test";
 import { openBrowser } from "./browser.mjs";
-import { displaysAt, runSim, shellWords, traceCarsAt } from "./sim.mjs";
+import { assertSame, press, shown, typeInto } from "./pagestate.mjs";
+import { displaysAt, runSim, shellWords } from "./sim.mjs";
 
 const Shots = process.env.JUNCTION_WEB_SHOTS;
 let browser;
@@ -15,43 +16,6 @@ before(async () => {
 after(async () => {
   await browser?.close();
 });
-
-// What the page shows: the cars of the state shown, the three display boxes
-// as the form shows them, the tick, the failure.
-async function shown(page) {
-  return page.evaluate(() => {
-    const p = window.junctionPage;
-    const v = p.run.cars();
-    const cars = [];
-    for (let i = 0; i < 30; i++)
-      if (v[i * 7 + 2] > 0)
-        cars.push({ slot: i + 1, X: v[i * 7], Y: v[i * 7 + 1], Kind: v[i * 7 + 2], Number: v[i * 7 + 3],
-                    Leader: v[i * 7 + 4], Speed: v[i * 7 + 5], Pos: v[i * 7 + 6] });
-    const failure = p.run.failure();
-    const value = (id) => document.getElementById(id).value;
-    return { tick: p.run.shownTick(), cars, boxes: [value("Edit1"), value("Edit2"), value("Edit9")],
-             failure };
-  });
-}
-
-function assertSame(state, sim, tick, what) {
-  assert.equal(state.tick, tick, `${what}: the tick shown`);
-  assert.deepEqual(state.cars, traceCarsAt(sim.traceRows, tick), `${what}: the cars`);
-  assert.deepEqual([...state.boxes, state.failure], displaysAt(sim.displayRows, tick), `${what}: the boxes`);
-}
-
-async function press(page, key, times = 1) {
-  for (let i = 0; i < times; i++) await page.keyboard.press(key);
-}
-
-async function typeInto(page, id, text) {
-  await page.focus(`#${id}`);
-  await page.$eval(`#${id}`, (e) => e.select());
-  await page.keyboard.press("Backspace");
-  if (text) await page.type(`#${id}`, text);
-  // Keys go to the page again, not to the box.
-  await page.evaluate(() => document.activeElement.blur());
-}
 
 test("after 37 steps the page's state equals junction-sim --ticks 37", async () => {
   const page = await browser.open();
@@ -105,7 +69,10 @@ test("a bad text gives the model's exact message beside its box, and the red mar
     outline: getComputedStyle(document.getElementById("Edit8")).outlineColor,
   }));
   assert.deepEqual(report, { bubble: message, marked: true, title: message, others: ["Edit8"], outline: "rgb(224, 0, 0)" });
-  if (Shots) await page.screenshot({ path: `${Shots}/web-bad-text.png`, clip: { x: 0, y: 0, width: 600, height: 430 } });
+  if (Shots) {
+    const form = await (await page.$("#TForm1")).boundingBox();
+    await page.screenshot({ path: `${Shots}/web-bad-text.png`, clip: { x: 0, y: form.y - 8, width: 600, height: 430 } });
+  }
   // The next failing read of the same text brings no new message.
   await page.evaluate(() => document.getElementById("bubble-6").remove());
   await press(page, ".", 5);
@@ -165,7 +132,7 @@ test("the page runs at 20 ticks a second and makes no request beyond its own fil
   // Drawn at the screen's density: two device pixels a pixel.
   assert.deepEqual(await page.$eval("#Image1", (c) => [c.width, c.height, c.style.width]), [1000, 816, "500px"]);
   if (Shots) await page.screenshot({ path: `${Shots}/web-page.png` });
-  const own = new Set(["/", "/page.css", "/engine.js", "/page.js", "/engine.wasm"]);
+  const own = new Set(["/", "/page.css", "/engine.js", "/page.js", "/engine.wasm", "/manifest.webmanifest", "/icon.svg", "/sw.js"]);
   for (const url of browser.requests) {
     const u = new URL(url);
     assert.equal(u.origin, browser.origin, url);

@@ -2,6 +2,7 @@
 
 #include "files/QuietThread.h"
 
+#include <algorithm>
 #include <bit>
 #include <charconv>
 #include <cstring>
@@ -49,12 +50,30 @@ char* PutDouble(char* at, double value, TDoubleText& cache)
 
 }  // namespace
 
-TTraceWriter::TTraceWriter(TOutputBuffer& out) : Out(out)
+TTraceWriter::TTraceWriter(TOutputBuffer& out, unsigned workers) : Out(out)
 {
     Out.Put("tick,slot,number,kind,x,y,pos,speed,leader\n");
-    Filling.reserve(BatchTicks);
-    Handed.reserve(BatchTicks);
-    Worker = files::StartQuietThread([this] { Work(); });
+    if (workers == 0)
+        workers = DefaultWorkers();
+    // Two batches a worker and one more being filled: a worker that waits
+    // for its turn to write still leaves the run a batch to fill.
+    const std::size_t batches = 2 * std::size_t{workers} + 2;
+    for (std::size_t i = 0; i < batches; ++i) {
+        Pool.push_back(std::make_unique<TBatch>());
+        Pool.back()->Ticks.reserve(BatchTicks);
+    }
+    Filling = Pool[0].get();
+    Free.reserve(batches);
+    for (std::size_t i = 1; i < batches; ++i)
+        Free.push_back(Pool[i].get());
+    Handed.assign(batches, nullptr);
+    for (unsigned i = 0; i < workers; ++i) {
+        Workers.push_back(std::make_unique<TWorker>());
+        Workers.back()->Block = std::make_unique<char[]>(BlockBytes);
+    }
+    Threads.reserve(workers);
+    for (const auto& worker : Workers)
+        Threads.push_back(files::StartQuietThread([this, &worker = *worker] { Work(worker); }));
 }
 
 TTraceWriter::~TTraceWriter()
@@ -63,67 +82,115 @@ TTraceWriter::~TTraceWriter()
         const std::lock_guard lock(Mutex);
         Stopping = true;
     }
-    Changed.notify_all();
-    Worker.join();
+    Handing.notify_all();
+    Turned.notify_all();
+    for (std::thread& thread : Threads)
+        thread.join();
+}
+
+unsigned TTraceWriter::DefaultWorkers()
+{
+    const unsigned threads = std::thread::hardware_concurrency();
+    return std::clamp(threads > 1 ? threads - 1 : 1u, 1u, 3u);
 }
 
 void TTraceWriter::AfterTick(const TTickView& view)
 {
-    Filling.push_back(TTickCopy{view.Tick, view.State.Cars});
-    if (Filling.size() == BatchTicks)
+    Filling->Ticks.push_back(TTickCopy{view.Tick, view.State.Cars});
+    if (Filling->Ticks.size() == BatchTicks)
         HandOver();
 }
+
+void TTraceWriter::RaiseFailure() { std::rethrow_exception(std::exchange(Failure, nullptr)); }
 
 void TTraceWriter::HandOver()
 {
     std::unique_lock lock(Mutex);
-    Changed.wait(lock, [this] { return !HandedFull; });
-    if (Failure) {
-        const std::exception_ptr failure = std::exchange(Failure, nullptr);
-        Filling.clear();
-        std::rethrow_exception(failure);
+    if (Free.empty()) {
+        Waiting = true;
+        Freed.wait(lock, [this] { return !Free.empty(); });
+        Waiting = false;
     }
-    std::swap(Filling, Handed);
-    HandedFull = true;
+    if (Failure) {
+        Filling->Ticks.clear();
+        RaiseFailure();
+    }
+    if (Broken) {
+        // The error is raised already: the ticks go nowhere.
+        Filling->Ticks.clear();
+        return;
+    }
+    Filling->Sequence = HandedCount;
+    Handed[HandedCount % Handed.size()] = Filling;
+    ++HandedCount;
+    Filling = Free.back();
+    Free.pop_back();
     lock.unlock();
-    Changed.notify_all();
+    Handing.notify_one();
 }
 
 void TTraceWriter::Complete()
 {
-    if (!Filling.empty())
+    if (!Filling->Ticks.empty())
         HandOver();
     std::unique_lock lock(Mutex);
-    Changed.wait(lock, [this] { return !HandedFull; });
+    Waiting = true;
+    Freed.wait(lock, [this] { return WrittenCount == HandedCount; });
+    Waiting = false;
     if (Failure)
-        std::rethrow_exception(std::exchange(Failure, nullptr));
+        RaiseFailure();
 }
 
-void TTraceWriter::Work()
+void TTraceWriter::Work(TWorker& worker)
 {
     std::unique_lock lock(Mutex);
     for (;;) {
-        Changed.wait(lock, [this] { return HandedFull || Stopping; });
+        Handing.wait(lock, [this] { return Stopping || TakenCount < HandedCount; });
         if (Stopping)
             return;
+        TBatch* const batch = Handed[TakenCount % Handed.size()];
+        ++TakenCount;
         lock.unlock();
-        std::exception_ptr failure;
-        try {
-            for (const TTickCopy& tick : Handed)
-                Format(tick);
-        } catch (...) {
-            failure = std::current_exception();
-        }
-        Handed.clear();
+
+        char* end = worker.Block.get();
+        for (const TTickCopy& tick : batch->Ticks)
+            end = Format(worker, tick, end);
+        const std::uint64_t sequence = batch->Sequence;
+        const auto size = static_cast<std::size_t>(end - worker.Block.get());
+
         lock.lock();
-        if (failure && !Failure)
-            Failure = failure;
-        HandedFull = false;
-        Changed.notify_all();
+        batch->Ticks.clear();
+        Free.push_back(batch);
+        if (Waiting)
+            Freed.notify_one();
+        // The rows go in in the order of the batches.
+        Turned.wait(lock, [this, sequence] { return Stopping || WrittenCount == sequence; });
+        if (Stopping)
+            return;
+        if (!Broken) {
+            lock.unlock();
+            std::exception_ptr failure;
+            try {
+                Out.Put(std::string_view(worker.Block.get(), size));
+            } catch (...) {
+                failure = std::current_exception();
+            }
+            lock.lock();
+            if (failure) {
+                Broken = true;
+                Failure = failure;
+            }
+        }
+        ++WrittenCount;
+        if (Waiting)
+            Freed.notify_one();
+        // Only a worker whose batch is the next waits, but which is not known.
+        if (TakenCount > WrittenCount)
+            Turned.notify_all();
     }
 }
 
-void TTraceWriter::Format(const TTickCopy& tick)
+char* TTraceWriter::Format(TWorker& worker, const TTickCopy& tick, char* at)
 {
     char tickText[24]{};
     const auto tickSize = static_cast<std::size_t>(PutInteger(tickText, tick.Tick) - tickText);
@@ -131,7 +198,7 @@ void TTraceWriter::Format(const TTickCopy& tick)
         const TCar& car = tick.Cars[static_cast<std::size_t>(slot)];
         if (car.Kind <= KindFree)
             continue;
-        TSlotTexts& texts = Slots[static_cast<std::size_t>(slot)];
+        TSlotTexts& texts = worker.Slots[static_cast<std::size_t>(slot)];
         if (texts.Kind != car.Kind || texts.Number != car.Number) {
             char* end = PutInteger(texts.Text, slot);
             *end++ = ',';
@@ -143,10 +210,8 @@ void TTraceWriter::Format(const TTickCopy& tick)
             texts.Kind = car.Kind;
             texts.Number = car.Number;
         }
-        // Every field is written whole into room for the longest row; the
-        // fixed-size copies may write past a field's end into that room.
-        char* at = Out.Room(MaxRow + sizeof tickText + sizeof texts.Text + sizeof texts.Pos.Text);
-        char* const start = at;
+        // Every field is written whole into the block's room for the longest
+        // rows; the fixed-size copies may write past a field's end into it.
         std::memcpy(at, tickText, sizeof tickText);
         at += tickSize;
         *at++ = ',';
@@ -162,8 +227,8 @@ void TTraceWriter::Format(const TTickCopy& tick)
         *at++ = ',';
         at = PutInteger(at, car.Leader);
         *at++ = '\n';
-        Out.Commit(static_cast<std::size_t>(at - start));
     }
+    return at;
 }
 
 TDisplaysWriter::TDisplaysWriter(TOutputBuffer& out) : Out(out)

@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <exception>
+#include <memory>
 #include <mutex>
 #include <string>
 #include <string_view>
@@ -28,26 +29,37 @@ void PutCsvField(TOutputBuffer& out, std::string_view text);
 // order 1..30. Pos and Speed are written in the shortest form that reads back
 // to the same double. A failed tick shows the slots as they stand after it.
 //
-// The rows are formatted on a worker thread of the writer's own, so that the
+// The rows are formatted on worker threads of the writer's own, so that the
 // run's own thread only copies the slots of a tick (one copy): the ticks are
-// handed over in batches of BatchTicks, into two batches allocated once,
-// and the run waits only when the worker is a whole batch behind. A row is
-// formatted in place into the buffer, with no check per field; the texts
-// that a slot repeats from tick to tick (its number and kind, a speed or a
-// position that did not change) are copied from the slot's last row rather
-// than formatted again. The buffer is the worker's from the construction to
-// Complete: only Complete (or Finish) makes it whole, and an error of its
-// sink (EOutputError) is raised by the AfterTick or Complete after it.
+// handed over in batches of BatchTicks, from a pool of batches allocated
+// once, and the run waits only when every batch is handed and not yet
+// formatted. Each worker takes the next batch handed, formats its rows into a
+// text block of its own, and appends the block to the buffer when the batches
+// before it are in, so that the rows come out in the order of the ticks
+// whatever the number of workers. A row is formatted in place, with no check
+// per field; the texts that a slot repeats from tick to tick (its number and
+// kind, a speed or a position that did not change) are copied from the
+// slot's last row that the worker formatted rather than formatted again. The
+// buffer is the workers' from the construction to Complete: only Complete
+// (or Finish) makes it whole, and an error of its sink (EOutputError) is
+// raised by the AfterTick or Complete after it; after an error nothing more
+// is written.
 class TTraceWriter final : public TTickObserver {
 public:
     static constexpr std::size_t BatchTicks = 256;
 
-    // Writes the header and starts the worker.
-    explicit TTraceWriter(TOutputBuffer& out);
+    // Writes the header and starts the workers: DefaultWorkers() unless a
+    // number is given (at least 1).
+    explicit TTraceWriter(TOutputBuffer& out, unsigned workers = 0);
     TTraceWriter(const TTraceWriter&) = delete;
     TTraceWriter& operator=(const TTraceWriter&) = delete;
-    // Stops the worker; the ticks not yet formatted are dropped.
+    // Stops the workers; the ticks not yet written are dropped.
     ~TTraceWriter() override;
+
+    // Up to three, and one fewer than the processor's hardware threads, so
+    // that the run keeps one: formatting a tick's rows takes somewhat longer
+    // than the tick itself.
+    static unsigned DefaultWorkers();
 
     void AfterTick(const TTickView& view) override;
     void Finish(const TTickView&) override { Complete(); }
@@ -80,23 +92,46 @@ private:
         TDoubleText Pos;
         TDoubleText Speed;
     };
+    // Ticks handed over together, numbered in the order handed.
+    struct TBatch {
+        std::vector<TTickCopy> Ticks;
+        std::uint64_t Sequence = 0;
+    };
+    // A worker's own: the slots' last texts and the block its batch's rows
+    // are formatted into.
+    struct TWorker {
+        std::array<TSlotTexts, CarSlots + 1> Slots{};
+        std::unique_ptr<char[]> Block;
+    };
+    // Room for a batch's rows, and for the fixed-size copies past the last.
+    static constexpr std::size_t BlockBytes = BatchTicks * CarSlots * MaxRow + 256;
 
-    void Work();
-    void Format(const TTickCopy& tick);
-    // Hands the filled batch to the worker once it has finished the last.
+    void Work(TWorker& worker);
+    // Formats a tick's rows at at; returns their end.
+    static char* Format(TWorker& worker, const TTickCopy& tick, char* at);
+    // Hands the filled batch to the workers once a batch is free for the next.
     void HandOver();
+    // Raises the sink's error once, and keeps the writer from writing on.
+    void RaiseFailure();
 
     TOutputBuffer& Out;
-    // The worker's alone.
-    std::array<TSlotTexts, CarSlots + 1> Slots{};
-    std::vector<TTickCopy> Filling;  // the run's thread's
-    std::vector<TTickCopy> Handed;   // the worker's while HandedFull
+    std::vector<std::unique_ptr<TBatch>> Pool;  // every batch, allocated once
+    TBatch* Filling = nullptr;                  // the run's thread's
+    std::vector<TBatch*> Free;                  // neither filling nor handed
+    std::vector<TBatch*> Handed;                // a ring of the batches handed, by Sequence
+    std::uint64_t HandedCount = 0;              // batches handed so far
+    std::uint64_t TakenCount = 0;               // of which a worker took
+    std::uint64_t WrittenCount = 0;             // of which the rows are in the buffer
     std::mutex Mutex;
-    std::condition_variable Changed;
-    bool HandedFull = false;
+    std::condition_variable Handing;  // a batch handed, for the workers
+    std::condition_variable Freed;    // a batch free or written, for the run's thread
+    std::condition_variable Turned;   // a batch written, for the workers that wait to write
+    bool Waiting = false;             // the run's thread waits on Freed
     bool Stopping = false;
+    bool Broken = false;         // the sink failed: nothing more is written
     std::exception_ptr Failure;  // the sink's error, raised once
-    std::thread Worker;          // last: started when everything else is
+    std::vector<std::unique_ptr<TWorker>> Workers;
+    std::vector<std::thread> Threads;  // last: started when everything else is
 };
 
 // The displays CSV: the header "tick,car_number,red_car_speed,cars_per_hour,error",

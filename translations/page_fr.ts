@@ -1,0 +1,455 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="fr_FR" sourcelanguage="en">
+<context>
+    <name>Page</name>
+    <message>
+        <source>English</source>
+        <comment>this language's own name, in the language switch</comment>
+        <translation>Français</translation>
+    </message>
+    <message>
+        <source>Junction traffic</source>
+        <translation>Circulation à l'embranchement</translation>
+    </message>
+    <message>
+        <source>The drawing</source>
+        <translation>Le dessin</translation>
+    </message>
+    <message>
+        <source>Zoom out</source>
+        <translation>Zoom arrière</translation>
+    </message>
+    <message>
+        <source>Fit</source>
+        <comment>the drawing's zoom that fits the screen</comment>
+        <translation>Ajuster</translation>
+    </message>
+    <message>
+        <source>Zoom in</source>
+        <translation>Zoom avant</translation>
+    </message>
+    <message>
+        <source>Presentation (F11)</source>
+        <translation>Présentation (F11)</translation>
+    </message>
+    <message>
+        <source>Leave presentation (Esc)</source>
+        <translation>Quitter la présentation (Échap)</translation>
+    </message>
+    <message>
+        <source>The junction: main road, branch road and cars</source>
+        <translation>L'embranchement : route principale, bretelle et voitures</translation>
+    </message>
+    <message>
+        <source>Controls</source>
+        <translation>Commandes</translation>
+    </message>
+    <message>
+        <source>◀︎ tick</source>
+        <comment>one tick back</comment>
+        <translation>◀︎ pas</translation>
+    </message>
+    <message>
+        <source>tick ▶︎</source>
+        <comment>one tick forward</comment>
+        <translation>pas ▶︎</translation>
+    </message>
+    <message>
+        <source>Run or pause</source>
+        <translation>Lancer ou arrêter</translation>
+    </message>
+    <message>
+        <source>speed</source>
+        <comment>the speed of the animation</comment>
+        <translation>vitesse</translation>
+    </message>
+    <message>
+        <source>as fast as it goes</source>
+        <comment>a speed of the animation</comment>
+        <translation>aussi vite que possible</translation>
+    </message>
+    <message>
+        <source>The ten-minute history</source>
+        <translation>L'historique des dix dernières minutes</translation>
+    </message>
+    <message>
+        <source>seed</source>
+        <comment>of the random generator</comment>
+        <translation>graine</translation>
+    </message>
+    <message>
+        <source>Restart</source>
+        <translation>Redémarrer</translation>
+    </message>
+    <message>
+        <source>Keys: . one tick forward, , one tick back, P run or pause, + and - speed, R restart, [ and ] previous and next car.</source>
+        <translation>Touches : . un pas en avant, , un pas en arrière, P lancer ou arrêter, + et - vitesse, R redémarrer, [ et ] voiture précédente et suivante.</translation>
+    </message>
+    <message>
+        <source>Open scenario…</source>
+        <translation>Ouvrir un scénario…</translation>
+    </message>
+    <message>
+        <source>Save scenario…</source>
+        <translation>Enregistrer le scénario…</translation>
+    </message>
+    <message>
+        <source>Copy link</source>
+        <translation>Copier le lien</translation>
+    </message>
+    <message>
+        <source>Copy as junction-sim command</source>
+        <translation>Copier en commande junction-sim</translation>
+    </message>
+    <message>
+        <source>Record WebM</source>
+        <translation>Enregistrer en WebM</translation>
+    </message>
+    <message>
+        <source>Stop recording</source>
+        <translation>Arrêter l'enregistrement</translation>
+    </message>
+    <message>
+        <source>Language</source>
+        <translation>Langue</translation>
+    </message>
+    <message>
+        <source>A new version of the page is ready.</source>
+        <translation>Une nouvelle version de la page est prête.</translation>
+    </message>
+    <message>
+        <source>Reload</source>
+        <translation>Recharger</translation>
+    </message>
+    <message>
+        <source>Install</source>
+        <comment>installs the page as an app</comment>
+        <translation>Installer</translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <translation>Réglages</translation>
+    </message>
+    <message>
+        <source>Each slider writes its text into the form's box; typing into a box works as before.</source>
+        <translation>Chaque curseur écrit son texte dans la case du formulaire ; la saisie dans une case fonctionne comme avant.</translation>
+    </message>
+    <message>
+        <source>%1 to %2</source>
+        <comment>a slider's range</comment>
+        <translation>%1 à %2</translation>
+    </message>
+    <message>
+        <source>%1 lies outside %2, what the model expects; the box's text is used as typed.</source>
+        <comment>value, range</comment>
+        <translation>%1 est en dehors de %2, ce qu'attend le modèle ; le texte de la case est utilisé tel quel.</translation>
+    </message>
+    <message>
+        <source>%1 px</source>
+        <comment>pixels of the drawing</comment>
+        <translation>%1 px</translation>
+    </message>
+    <message>
+        <source>%1 %</source>
+        <comment>a percentage</comment>
+        <translation>%1 %</translation>
+    </message>
+    <message>
+        <source>%1 cars</source>
+        <translation>%1 voitures</translation>
+    </message>
+    <message>
+        <source>Car</source>
+        <comment>the car panel's heading</comment>
+        <translation>Voiture</translation>
+    </message>
+    <message>
+        <source>(tap or click a car)</source>
+        <translation>(touchez ou cliquez une voiture)</translation>
+    </message>
+    <message>
+        <source>Previous car</source>
+        <translation>Voiture précédente</translation>
+    </message>
+    <message>
+        <source>Next car</source>
+        <translation>Voiture suivante</translation>
+    </message>
+    <message>
+        <source>No car on the road.</source>
+        <translation>Aucune voiture sur la route.</translation>
+    </message>
+    <message>
+        <source>Detectors</source>
+        <translation>Détecteurs</translation>
+    </message>
+    <message>
+        <source>Detector place, main:D or branch:D</source>
+        <translation>Emplacement du détecteur, main:D ou branch:D</translation>
+    </message>
+    <message>
+        <source>Place</source>
+        <comment>places a detector</comment>
+        <translation>Placer</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>Retirer</translation>
+    </message>
+    <message>
+        <source>Plots</source>
+        <translation>Graphiques</translation>
+    </message>
+    <message>
+        <source>The link: %1.</source>
+        <translation>Le lien : %1.</translation>
+    </message>
+    <message>
+        <source>tick %1 (%2 s)</source>
+        <translation>pas %1 (%2 s)</translation>
+    </message>
+    <message>
+        <source>running</source>
+        <translation>en marche</translation>
+    </message>
+    <message>
+        <source>paused</source>
+        <translation>à l'arrêt</translation>
+    </message>
+    <message>
+        <source>decimal separator &quot;%1&quot;</source>
+        <translation>séparateur décimal « %1 »</translation>
+    </message>
+    <message>
+        <source>The seed '%1' is not a number 0..4294967295.</source>
+        <translation>La graine « %1 » n'est pas un nombre de 0 à 4294967295.</translation>
+    </message>
+    <message>
+        <source>car</source>
+        <comment>a row of the car panel</comment>
+        <translation>voiture</translation>
+    </message>
+    <message>
+        <source>%1 in slot %2 (%3)</source>
+        <comment>car number, slot, kind</comment>
+        <translation>%1 dans l'emplacement %2 (%3)</translation>
+    </message>
+    <message>
+        <source>%1 km/h</source>
+        <translation>%1 km/h</translation>
+    </message>
+    <message>
+        <source>position</source>
+        <translation>position</translation>
+    </message>
+    <message>
+        <source>Pos %1, drawn at (%2, %3)</source>
+        <translation>Pos %1, dessinée en (%2 ; %3)</translation>
+    </message>
+    <message>
+        <source>leader</source>
+        <comment>the car ahead</comment>
+        <translation>meneur</translation>
+    </message>
+    <message>
+        <source>none</source>
+        <comment>no leader</comment>
+        <translation>aucun</translation>
+    </message>
+    <message>
+        <source>car %1 (slot %2), %3 ahead</source>
+        <translation>voiture %1 (emplacement %2), %3 devant</translation>
+    </message>
+    <message>
+        <source>%1 m</source>
+        <translation>%1 m</translation>
+    </message>
+    <message>
+        <source>speed set by</source>
+        <translation>vitesse fixée par</translation>
+    </message>
+    <message>
+        <source>on the road</source>
+        <translation>sur la route</translation>
+    </message>
+    <message>
+        <source>%1 or more</source>
+        <translation>%1 ou plus</translation>
+    </message>
+    <message>
+        <source>%1 s</source>
+        <comment>seconds</comment>
+        <translation>%1 s</translation>
+    </message>
+    <message>
+        <source>left</source>
+        <comment>how the car left the road</comment>
+        <translation>sortie</translation>
+    </message>
+    <message>
+        <source>gone from the record</source>
+        <translation>disparue de l'enregistrement</translation>
+    </message>
+    <message>
+        <source>none in this tick</source>
+        <comment>no rule set the speed</comment>
+        <translation>aucune à ce pas</translation>
+    </message>
+    <message>
+        <source>at the right edge</source>
+        <translation>au bord droit</translation>
+    </message>
+    <message>
+        <source>at the end of the branch road</source>
+        <translation>au bout de la bretelle</translation>
+    </message>
+    <message>
+        <source>backwards, behind the entry</source>
+        <translation>en arrière, derrière l'entrée</translation>
+    </message>
+    <message>
+        <source>%1 passed</source>
+        <comment>cars that passed a detector</comment>
+        <translation>%1 passées</translation>
+    </message>
+    <message>
+        <source>flow —</source>
+        <translation>débit —</translation>
+    </message>
+    <message>
+        <source>%1 veh/h</source>
+        <comment>vehicles per hour</comment>
+        <translation>%1 véh/h</translation>
+    </message>
+    <message>
+        <source>Opened %1.</source>
+        <translation>%1 ouvert.</translation>
+    </message>
+    <message>
+        <source>%1: '%2' reads otherwise with the decimal separator &quot;%3&quot;</source>
+        <translation>%1 : « %2 » se lit autrement avec le séparateur décimal « %3 »</translation>
+    </message>
+    <message>
+        <source>Copied the link: %1</source>
+        <translation>Lien copié : %1</translation>
+    </message>
+    <message>
+        <source>Copied the command: %1</source>
+        <translation>Commande copiée : %1</translation>
+    </message>
+    <message>
+        <source>The link (select and copy it): %1</source>
+        <translation>Le lien (à sélectionner et copier) : %1</translation>
+    </message>
+    <message>
+        <source>The command (select and copy it): %1</source>
+        <translation>La commande (à sélectionner et copier) : %1</translation>
+    </message>
+    <message>
+        <source>This browser cannot record the drawing area as WebM.</source>
+        <translation>Ce navigateur ne peut pas enregistrer la zone de dessin en WebM.</translation>
+    </message>
+    <message>
+        <source>The page could not start: %1</source>
+        <translation>La page n'a pas pu démarrer : %1</translation>
+    </message>
+    <message>
+        <source>red car speed (km/h)</source>
+        <translation>vitesse de la voiture rouge (km/h)</translation>
+    </message>
+    <message>
+        <source>mean speed (km/h)</source>
+        <translation>vitesse moyenne (km/h)</translation>
+    </message>
+    <message>
+        <source>cars on the road</source>
+        <translation>voitures sur la route</translation>
+    </message>
+    <message>
+        <source>queue before the junction</source>
+        <translation>file avant l'embranchement</translation>
+    </message>
+    <message>
+        <source>fundamental diagram: flow (veh/h) against density (veh/km), every 10 s</source>
+        <translation>diagramme fondamental : débit (véh/h) selon la densité (véh/km), toutes les 10 s</translation>
+    </message>
+    <message>
+        <source>%1 veh/km</source>
+        <comment>vehicles per kilometre</comment>
+        <translation>%1 véh/km</translation>
+    </message>
+    <message>
+        <source>Tick %1 (%2 s): %3 cars on the road, %4 of them turning; red car %5; queue before the junction %6.</source>
+        <comment>the scene in words, for screen readers</comment>
+        <translation>Pas %1 (%2 s) : %3 voitures sur la route, dont %4 qui tournent ; voiture rouge %5 ; file avant l'embranchement %6.</translation>
+    </message>
+    <message>
+        <source>Tick %1 (%2 s): the roads without cars, as a box's text does not convert.</source>
+        <translation>Pas %1 (%2 s) : les routes sans voitures, car le texte d'une case ne se convertit pas.</translation>
+    </message>
+    <message>
+        <source>not on the road</source>
+        <comment>the red car</comment>
+        <translation>pas sur la route</translation>
+    </message>
+    <message>
+        <source>Selected: car %1 at %2.</source>
+        <comment>car number, its speed</comment>
+        <translation>Sélection : voiture %1 à %2.</translation>
+    </message>
+    <message>
+        <source>The last minute up to %1 s: red car speed %2, mean speed %3, %4 cars on the road, queue %5.</source>
+        <comment>the plots' text alternative</comment>
+        <translation>La dernière minute jusqu'à %1 s : vitesse de la voiture rouge %2, vitesse moyenne %3, %4 voitures sur la route, file %5.</translation>
+    </message>
+    <message>
+        <source>Fundamental diagram: no point yet (one every 10 s).</source>
+        <translation>Diagramme fondamental : aucun point encore (un toutes les 10 s).</translation>
+    </message>
+    <message>
+        <source>Fundamental diagram, %1 points; the latest: %2 at %3.</source>
+        <comment>count, flow, density</comment>
+        <translation>Diagramme fondamental, %1 points ; le dernier : %2 à %3.</translation>
+    </message>
+    <message>
+        <source>Time</source>
+        <comment>a large figure of the presentation</comment>
+        <translation>Temps</translation>
+    </message>
+    <message>
+        <source>Mean speed</source>
+        <comment>a large figure of the presentation</comment>
+        <translation>Vitesse moyenne</translation>
+    </message>
+    <message>
+        <source>Cars on the road</source>
+        <comment>a large figure of the presentation</comment>
+        <translation>Voitures sur la route</translation>
+    </message>
+    <message>
+        <source>Queue</source>
+        <comment>a large figure of the presentation</comment>
+        <translation>File</translation>
+    </message>
+    <message>
+        <source>'%1' is not a setting of the link</source>
+        <translation>« %1 » n'est pas un réglage du lien</translation>
+    </message>
+    <message>
+        <source>seed: '%1' is not a number 0..4294967295</source>
+        <comment>seed is the link's parameter</comment>
+        <translation>seed : « %1 » n'est pas un nombre de 0 à 4294967295</translation>
+    </message>
+    <message>
+        <source>speed: '%1' is not one of %2</source>
+        <comment>speed is the link's parameter</comment>
+        <translation>speed : « %1 » n'est pas l'une des valeurs %2</translation>
+    </message>
+    <message>
+        <source>ticks: '%1' is not a number 0..12000</source>
+        <comment>ticks is the link's parameter</comment>
+        <translation>ticks : « %1 » n'est pas un nombre de 0 à 12000</translation>
+    </message>
+</context>
+</TS>
