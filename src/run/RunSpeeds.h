@@ -6,7 +6,7 @@ namespace junction {
 
 // A speed of the animation: how often the timer fires and how many ticks
 // each of its events runs (the last one drawn). The window's speeds; the
-// page's (web/src/speeds.ts) are held equal to them by the test web.speeds.
+// page's (web/src/speeds.ts) are held equal to them by the test web.tables.
 struct TRunSpeed {
     const char* Name;   // on the command line: "0.25", ..., "max"
     const char* Label;  // in the Controls window: "¼×", ..., "as fast as it goes"

@@ -361,6 +361,8 @@ public:
             json.Open('{');
             json.Key("box").Number(static_cast<double>(name.Box)).Key("option").String(name.Option);
             json.Key("key").String(name.Key).Key("label").String(name.Label).Key("text").String(DefaultText(name.Box));
+            json.Key("unit").String(name.Unit).Key("min").Number(name.SliderMin).Key("max").Number(name.SliderMax);
+            json.Key("step").Number(name.SliderStep);
             json.Close('}');
         }
         json.Close(']');
