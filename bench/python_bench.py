@@ -1,12 +1,19 @@
 """The Python module's speed beside junction-sim's, from one build:
 
-    PYTHONPATH=build/python /usr/bin/python3 bench/python_bench.py build/bin/junction-sim
+    PYTHONPATH=build/python /usr/bin/python3 bench/python_bench.py build/bin/junction-sim [--trajectories | --pickles]
 
 Prints, as medians of REPETITIONS (default 7) runs: ticks a second of
 run.step(1_000_000) and of `junction-sim --ticks 1000000` (its process
 start, measured with --ticks 0, taken off), their ratio, and the cost of one
 call of run.step(1), run.cars() and run.frame(). Both sides run the same
 1,000,000 ticks of the form's defaults, with no output.
+
+With --trajectories it times every tick's cars over TRAJECTORY_TICKS
+(default 100,000) ticks three ways: a Python loop of run.step(1) and
+run.cars(), one run.trajectory(n) call (where the module has it), and
+junction-sim --trace into a file (its start-up taken off). With --pickles it
+gives the size of a pickle and the time to load it for a run after 200,000
+rounds of run.set() + run.step(1), and for a run of 3,000,000 ticks.
 """
 
 import os
@@ -39,8 +46,63 @@ def per_call(function, calls):
     return median_seconds(batch) / calls
 
 
+def trajectories(sim):
+    import tempfile
+    ticks = int(os.environ.get("TRAJECTORY_TICKS", "100000"))
+
+    def loop():
+        # What the loop must do for the same table: every tick's cars, then
+        # one array with a tick field.
+        import numpy
+        run = junction.Run()
+        parts = []
+        for _ in range(ticks):
+            run.step(1)
+            parts.append(run.cars())
+        cars = numpy.concatenate(parts)
+        fields = [("tick", "<u8")] + [(name, cars.dtype[name]) for name in cars.dtype.names]
+        rows = numpy.empty(len(cars), dtype=fields)
+        rows["tick"] = numpy.repeat(numpy.arange(1, ticks + 1), [len(part) for part in parts])
+        for name in cars.dtype.names:
+            rows[name] = cars[name]
+        return rows
+
+    loop_time = median_seconds(loop)
+    print(f"Python loop of step(1) + cars() into one table, {ticks:_} ticks: {loop_time:8.3f} s")
+    bare = median_seconds(lambda: junction.Run().step(ticks))
+    print(f"run.step({ticks:_}), the ticks alone:   {bare:8.3f} s")
+    if hasattr(junction.Run, "trajectory"):
+        one_call = median_seconds(lambda: junction.Run().trajectory(ticks))
+        print(f"run.trajectory({ticks:_}):              {one_call:8.3f} s "
+              f"({loop_time / one_call:.1f}x faster than the loop)")
+    with tempfile.TemporaryDirectory() as folder:
+        trace = os.path.join(folder, "trace.csv")
+        start = median_seconds(lambda: subprocess.run([sim, "--ticks", "0"], check=True, stdout=subprocess.DEVNULL))
+        whole = median_seconds(lambda: subprocess.run([sim, "--ticks", str(ticks), "--trace", trace], check=True,
+                                                      stdout=subprocess.DEVNULL))
+        print(f"junction-sim --ticks {ticks} --trace FILE: {whole - start:8.3f} s (start-up taken off)")
+
+
+def pickles():
+    import pickle
+    typed = junction.Run()
+    for _ in range(200_000):
+        typed.set("turn", "15")
+        typed.step(1)
+    long = junction.Run()
+    long.step(3_000_000)
+    for name, run in (("200,000 rounds of set() + step(1)", typed), ("3,000,000 ticks", long)):
+        data = pickle.dumps(run)
+        load = median_seconds(lambda: pickle.loads(data))
+        print(f"pickle of a run after {name}: {len(data):_} bytes, loads in {load * 1000:.3f} ms")
+
+
 def main():
     sim = sys.argv[1] if len(sys.argv) > 1 else "build/bin/junction-sim"
+    if "--trajectories" in sys.argv:
+        return trajectories(sim)
+    if "--pickles" in sys.argv:
+        return pickles()
 
     def python_run():
         junction.Run().step(TICKS)

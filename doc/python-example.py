@@ -35,7 +35,7 @@ right.axvline(60, color="grey", linestyle="--")
 right.text(61, 108, "turn 30 \u2192 5", color="grey")
 right.set(xlabel="time (s)", ylabel="km/h", ylim=(0, 130), title="The run's series")
 flow_axis = right.twinx()
-flow_axis.plot(seconds, series["flow_main:400_veh_h"], color="C2", label="flow at main:400 (veh/h)")
+flow_axis.plot(seconds, series["detector_main_400_flow_per_hour"], color="C2", label="flow at main:400 (veh/h)")
 flow_axis.set(ylabel="vehicles per hour", ylim=(0, 14000))
 right.legend(handles=right.get_legend_handles_labels()[0] + flow_axis.get_legend_handles_labels()[0],
              loc="upper left")

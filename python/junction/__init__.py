@@ -15,15 +15,19 @@ engine and re-implements nothing of it.
 
 from __future__ import annotations
 
+import errno
 import math
-from typing import Any, Iterable, Mapping, Optional, Sequence, Union
+import os
+from typing import Any, Callable, Iterable, Mapping, Optional, Sequence, Union
 
 import numpy
 
-from ._junction import Run, SettingError
+from ._junction import Run, SettingError, KMH_PER_PIXEL_TICK, METRES_PER_PIXEL, TICKS_PER_SECOND
+from ._junction import __version__
 from . import _junction
 
-__all__ = ["Run", "SettingError", "sweep", "aggregate", "read_runs"]
+__all__ = ["Run", "SettingError", "SweepInterrupted", "sweep", "aggregate", "read_runs", "to_frame", "kmh",
+           "metres", "seconds", "KMH_PER_PIXEL_TICK", "METRES_PER_PIXEL", "TICKS_PER_SECOND", "__version__"]
 
 _Text = Union[str, int, float]
 
@@ -62,10 +66,39 @@ def _field(value: Any) -> str:
     return '"' + text.replace('"', '""') + '"'
 
 
+class SweepInterrupted(KeyboardInterrupt):
+    """Ctrl-C (a KeyboardInterrupt) during sweep: the runs that had finished are in runs, as sweep returns
+    them (in grid order, the others left out), done of total; the runs under way were given up."""
+
+    def __init__(self, message: str, runs: Any, done: int, total: int) -> None:
+        super().__init__(message)
+        self.runs = runs
+        self.done = done
+        self.total = total
+
+
+def _progress_call(progress: Any) -> Any:
+    """progress as sweep calls it, progress(done, total): a callable as it is, or a bar with update() and n
+    (tqdm's) moved on to done of total."""
+    if progress is None or callable(progress) or not hasattr(progress, "update"):
+        return progress
+    bar = progress
+
+    def call(done: int, total: int) -> None:
+        if getattr(bar, "total", None) != total:
+            bar.total = total
+            if hasattr(bar, "refresh"):
+                bar.refresh()
+        bar.update(done - getattr(bar, "n", 0))
+
+    return call
+
+
 def _runs_csv(runs: Any) -> str:
-    """The runs as the text of a runs file."""
+    """The runs as the text of a runs file: its columns, in its order; the others (a column a caller
+    added) are left out."""
     columns = _columns(runs)
-    names = list(columns)
+    names = [name for name in _junction._runs_columns(list(columns)) if name in columns]
     values = [list(columns[name]) for name in names]
     lines = [",".join(names)]
     for row in zip(*values):
@@ -77,7 +110,7 @@ def sweep(grid: Optional[Mapping[str, Iterable[_Text]]] = None, seeds: Union[int
           ticks: int = 6000, jobs: Optional[int] = None, detectors: Sequence[str] = (), *,
           min_speed: _Text = "10", max_speed: _Text = "100", turn: _Text = "15", min_interval: _Text = "14",
           min_group: _Text = "3", width: int = 500, height: int = 408, tick_ms: int = 50, clock_start: int = 0,
-          decimal_separator: str = ".") -> Any:
+          decimal_separator: str = ".", progress: Any = None) -> Any:
     """Runs every settings point of grid with every seed, as junction-sim's sweep does.
 
     grid maps a setting ("turn", "min_group", or "min-group" as junction-sim
@@ -95,35 +128,58 @@ def sweep(grid: Optional[Mapping[str, Iterable[_Text]]] = None, seeds: Union[int
     does not exist) and the sweep's identity. A pandas DataFrame where
     pandas is installed, else a dict of numpy arrays (and lists of str). The
     GIL is released while the runs go.
+
+    progress, when given, is called as progress(done, total) about every 0.1 s
+    and at the end, on the calling thread: a function, or a tqdm bar
+    (tqdm.tqdm()), which is moved on to done of total. Ctrl-C (SIGINT) stops
+    the sweep within about a second: no run starts, the runs under way are
+    given up, and SweepInterrupted (a KeyboardInterrupt) is raised with the
+    finished runs in its runs. An exception that progress raises stops the
+    sweep the same way and goes on up.
     """
-    separator = decimal_separator
-    args = _junction._run_arguments(min_speed, max_speed, turn, min_interval, min_group, 0, width, height,
-                                    tick_ms, clock_start, separator)
-    # The seeds replace --seed: a sweep takes one or the other.
-    at = args.index("--seed")
-    del args[at:at + 2]
-    args += ["--ticks", str(int(ticks))]
-    if isinstance(seeds, int):
-        args += ["--seeds", str(seeds)]
+    args = _junction._run_arguments(
+        dict(min_speed=min_speed, max_speed=max_speed, turn=turn, min_interval=min_interval, min_group=min_group,
+             width=width, height=height, tick_ms=tick_ms, clock_start=clock_start,
+             decimal_separator=decimal_separator), "sweep()")
+    args += ["--ticks", str(_junction._count(ticks, "ticks", 0))]
+    if isinstance(seeds, (int, numpy.integer)) and not isinstance(seeds, (bool, numpy.bool_)):
+        args += ["--seeds", str(_junction._count(seeds, "seeds", 0))]
     else:
-        args += ["--seed-list", ",".join(str(int(seed)) for seed in seeds)]
+        args += ["--seed-list", ",".join(str(_junction._count(seed, "seeds", 0)) for seed in seeds)]
     if jobs is not None:
-        args += ["--jobs", str(int(jobs))]
+        args += ["--jobs", str(_junction._count(jobs, "jobs", 0))]
     if isinstance(detectors, str):
         detectors = (detectors,)
     for detector in detectors:
         args += ["--detector", detector]
     axes = [(str(name), list(values)) for name, values in (grid or {}).items()]
-    return _table(_junction._sweep(args, axes))
+    columns, done, total, stopped = _junction._sweep(args, axes, _progress_call(progress))
+    if stopped is None:
+        return _table(columns)
+    if isinstance(stopped, KeyboardInterrupt):
+        raise SweepInterrupted(f"the sweep was interrupted: {done} of {total} runs finished (in its runs)",
+                               _table(columns), done, total) from stopped
+    raise stopped
 
 
-def read_runs(*paths: str) -> Any:
+def read_runs(*paths: Union[str, "os.PathLike[str]"], allow_partial: bool = False) -> Any:
     """Reads junction-sim's runs files (--runs, of one sweep or of its shards; a folder for its .csv files)
-    as junction-sim's --from-runs reads them, into what sweep returns."""
-    return _table(_junction._read_runs(list(paths)))
+    as junction-sim's --from-runs reads them, with every check it makes, into what sweep returns.
+
+    Refuses (ValueError, in junction-sim's words) what --from-runs refuses: files of two sweeps or other
+    columns, a run twice, a row that disagrees with its run, and a sweep with runs missing unless
+    allow_partial (junction-sim's --allow-partial). A call without paths is refused (ValueError); a path
+    that does not exist raises FileNotFoundError."""
+    if not paths:
+        raise ValueError("read_runs: give one or more runs files or folders of them")
+    files = [os.fspath(path) for path in paths]
+    for file in files:
+        if file != "-" and not os.path.exists(file):
+            raise FileNotFoundError(errno.ENOENT, "no such runs file or folder", file)
+    return _table(_junction._read_runs(files, allow_partial))
 
 
-def aggregate(runs: Any) -> Any:
+def aggregate(runs: Any, allow_partial: bool = False) -> Any:
     """The mean, standard deviation and 95 % confidence bounds of every figure of runs, per settings point.
 
     runs: as sweep or read_runs give them (a DataFrame or a dict of arrays),
@@ -133,9 +189,75 @@ def aggregate(runs: Any) -> Any:
     (the runs that have the figure), mean, sd (n - 1), ci95_low and ci95_high
     (Student's t): junction-sim's --aggregate-long, figure for figure. A
     DataFrame where pandas is installed, else a dict of numpy arrays.
-    """
-    return _table(_junction._aggregate(_runs_csv(runs)))
 
+    The runs are checked as --from-runs checks a runs file, and a sweep with
+    runs missing is refused unless allow_partial (--allow-partial), when each
+    point's figures are over the seeds it has. Columns that no runs file has
+    (one a caller added) are left out.
+    """
+    return _table(_junction._aggregate(_runs_csv(runs), allow_partial))
+
+
+def kmh(pixels_per_tick: Any) -> Any:
+    """A speed in pixels per tick (cars()' speed) in km/h: a number or a numpy array."""
+    return pixels_per_tick * KMH_PER_PIXEL_TICK
+
+
+def metres(pixels: Any) -> Any:
+    """A length in pixels (cars()' pos) in metres: a number or a numpy array."""
+    return pixels * METRES_PER_PIXEL
+
+
+def seconds(ticks: Any) -> Any:
+    """A number of ticks in seconds, at the model's 50 ms a tick: a number or a numpy array."""
+    return ticks / TICKS_PER_SECOND
+
+
+def to_frame(rows: Any) -> Any:
+    """A structured array (cars(), trajectory(), passages()) as a pandas DataFrame, one column a field."""
+    import pandas
+    return pandas.DataFrame({name: rows[name] for name in rows.dtype.names})
+
+
+class _FormerNames(dict):  # type: ignore[type-arg]
+    """A dict that also answers to the former names of its keys (run.texts["min-speed"],
+    series["flow_main:400_veh_h"]), which earlier versions of the module used."""
+
+    def __init__(self, items: Mapping[str, Any], former: Mapping[str, str]) -> None:
+        super().__init__(items)
+        self._former = dict(former)
+
+    def __missing__(self, key: str) -> Any:
+        if key in self._former:
+            return self[self._former[key]]
+        raise KeyError(key)
+
+
+_former_texts = {name.replace("_", "-"): name for name in
+                 ("min_speed", "max_speed", "turn", "min_interval", "min_group")}
+_run_texts = Run.texts
+_run_series = Run.series
+
+
+def _texts(run: Run) -> Any:
+    return _FormerNames(_run_texts.__get__(run), _former_texts)
+
+
+def _series(run: Run) -> Any:
+    former = {f"flow_{name}_veh_h": f"{stem}_flow_per_hour" for name, stem in run._detector_stems.items()}
+    return _FormerNames(_run_series(run), former)
+
+
+def _trajectory_frame(run: Run, n: int, *, strict: bool = False) -> Any:
+    return to_frame(run.trajectory(n, strict=strict))
+
+
+_texts.__doc__ = _run_texts.__doc__
+_series.__doc__ = _run_series.__doc__
+_trajectory_frame.__doc__ = "Runs n ticks and returns their cars as a pandas DataFrame: to_frame(trajectory(n))."
+Run.texts = property(_texts, doc=_run_texts.__doc__)  # type: ignore[assignment]
+Run.series = _series  # type: ignore[assignment]
+Run.trajectory_frame = _trajectory_frame  # type: ignore[attr-defined]
 
 # Pickles name the classes where users import them from.
 Run.__module__ = __name__

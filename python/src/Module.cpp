@@ -6,14 +6,20 @@
 #include "experiment/Csv.h"
 #include "experiment/ExperimentError.h"
 #include "experiment/RunsTable.h"
+#include "run/DescriptionError.h"
+#include "run/ScenarioFile.h"
 #include "run/SettingTexts.h"
 #include "run/SweepAxis.h"
 #include "PythonRun.h"
 #include "PythonSweep.h"
+#include "measure/Units.h"
+#include "run/Intervention.h"
+#include "run/SimCommand.h"
 #include "sim/options/Options.h"
 #include "traffic/Boxes.h"
 #include "traffic/Conversions.h"
 #include "traffic/TrafficError.h"
+#include "Version.h"
 
 #include <pybind11/numpy.h>
 #include <pybind11/pybind11.h>
@@ -57,6 +63,90 @@ PyObject* SettingErrorType = nullptr;
     throw py::error_already_set();
 }
 
+// The name of a value's type, for a message.
+std::string TypeName(const py::handle& value)
+{
+    return py::str(py::type::of(value).attr("__name__")).cast<std::string>();
+}
+
+bool IsBool(const py::handle& value)
+{
+    // numpy's bool_ is no int for numpy, nor for this module.
+    return PyBool_Check(value.ptr()) || TypeName(value) == "bool_";
+}
+
+// An integer from Python: an int or anything with __index__ (numpy's
+// integers, 0-d integer arrays), never a bool or a float. name is the
+// Python argument in the messages ("seed: an int, not str").
+py::int_ Integer(const py::handle& value, const std::string& name)
+{
+    if (IsBool(value) || !PyIndex_Check(value.ptr()))
+        throw py::type_error(name + ": an int, not " + TypeName(value));
+    return py::reinterpret_steal<py::int_>(PyNumber_Index(value.ptr()));
+}
+
+// An integer from Python within minimum..maximum: "ticks must be >= 0".
+std::uint64_t Count(const py::handle& value, const std::string& name, std::uint64_t minimum = 0,
+                    std::uint64_t maximum = std::numeric_limits<std::uint64_t>::max())
+{
+    // A plain int in range, as step(1) gives it, without the general path's cost.
+    if (PyLong_CheckExact(value.ptr())) {
+        int overflow = 0;
+        const long long number = PyLong_AsLongLongAndOverflow(value.ptr(), &overflow);
+        if (overflow == 0 && number >= 0 && static_cast<std::uint64_t>(number) >= minimum
+            && static_cast<std::uint64_t>(number) <= maximum)
+            return static_cast<std::uint64_t>(number);
+    }
+    const py::int_ number = Integer(value, name);
+    if (number < py::int_(minimum))
+        throw py::value_error(name + " must be >= " + std::to_string(minimum));
+    if (number > py::int_(maximum))
+        throw py::value_error(name + " must be <= " + std::to_string(maximum));
+    return number.cast<std::uint64_t>();
+}
+
+std::string IntText(const py::int_& number) { return py::str(static_cast<py::handle>(number)).cast<std::string>(); }
+
+std::int64_t SignedInteger(const py::handle& value, const std::string& name)
+{
+    const py::int_ number = Integer(value, name);
+    if (number < py::int_(std::numeric_limits<std::int64_t>::min())
+        || number > py::int_(std::numeric_limits<std::int64_t>::max()))
+        throw py::value_error(name + " is out of range: " + IntText(number));
+    return number.cast<std::int64_t>();
+}
+
+bool IsFloating(const py::handle& value)
+{
+    if (PyFloat_Check(value.ptr()))
+        return true;
+    // numpy's floating scalars of every width (float32, float16, longdouble).
+    const py::object numpy = py::module_::import("sys").attr("modules").attr("get")("numpy");
+    return !numpy.is_none() && py::isinstance(value, numpy.attr("floating"));
+}
+
+// A float from Python: a float, an int or a numpy number (not a bool), as
+// the double nearest to its shortest text (numpy's float32(0.1) is 0.1).
+double Real(const py::handle& value, const std::string& name)
+{
+    if (IsBool(value))
+        throw py::type_error(name + ": a number, not bool");
+    if (PyFloat_Check(value.ptr()))
+        return value.cast<double>();
+    if (IsFloating(value))
+        return py::float_(py::str(value)).cast<double>();
+    if (PyIndex_Check(value.ptr()))
+        return py::float_(Integer(value, name)).cast<double>();
+    throw py::type_error(name + ": a number, not " + TypeName(value));
+}
+
+std::string Text(const py::handle& value, const std::string& name)
+{
+    if (!py::isinstance<py::str>(value))
+        throw py::type_error(name + ": a str, not " + TypeName(value));
+    return value.cast<std::string>();
+}
+
 // The setting (an index into the settings boxes) of a name as junction-sim's
 // --set spells it ("min-speed"), or as a keyword or a column does
 // ("min_speed"); what names the name in the message of a name of none.
@@ -72,29 +162,54 @@ std::size_t SettingNamed(const std::string& name, const std::string& what)
     return *setting;
 }
 
-TBox SettingBox(const std::string& name) { return SettingBoxes[SettingNamed(name, "")]; }
+TBox SettingBox(const std::string& name) { return SettingBoxes[SettingNamed(name, "box: ")]; }
 
-// A box text from Python: a str as it is; an int in decimal; a float as its
+// A number's text as a box takes it: an int in decimal, a float as its
 // shortest plain decimal, with the run's decimal separator.
-std::string BoxText(const py::handle& value, const std::string& separator)
+std::string NumberText(double number, const std::string& separator, const std::string& name)
+{
+    if (!std::isfinite(number))
+        throw py::value_error(name + ": " + py::repr(py::float_(number)).cast<std::string>() + " is not a finite number");
+    std::string text = ShortestDecimal(number);
+    if (const auto moved = TextForSeparator(text, ".", separator))
+        text = *moved;
+    return text;
+}
+
+// A box text from Python: a str as it is; an int (numpy's too) in decimal;
+// a float (numpy's too) as its shortest plain decimal, with the run's
+// decimal separator. name is the Python argument in the messages.
+std::string BoxText(const py::handle& value, const std::string& separator, const std::string& name = "text")
 {
     if (py::isinstance<py::str>(value))
         return value.cast<std::string>();
-    if (py::isinstance<py::bool_>(value))
-        throw py::type_error("a box text is a str, an int or a float, not a bool");
-    if (py::isinstance<py::int_>(value))
-        return py::str(value).cast<std::string>();
-    if (py::isinstance<py::float_>(value)) {
-        const double number = value.cast<double>();
-        if (!std::isfinite(number))
-            throw py::value_error("a box text cannot be " + py::str(value).cast<std::string>());
-        std::string text = ShortestDecimal(number);
-        if (const auto moved = TextForSeparator(text, ".", separator))
-            text = *moved;
-        return text;
-    }
-    throw py::type_error("a box text is a str, an int or a float, not "
-                         + py::str(py::type::of(value).attr("__name__")).cast<std::string>());
+    if (IsBool(value))
+        throw py::type_error(name + ": a str, an int or a float, not bool");
+    if (IsFloating(value))
+        return NumberText(Real(value, name), separator, name);
+    if (PyIndex_Check(value.ptr()))
+        return IntText(Integer(value, name));
+    throw py::type_error(name + ": a str, an int or a float, not " + TypeName(value));
+}
+
+// junction-sim's message of a refused option in Python's words: the option
+// ("--min-speed: ...") becomes the keyword ("min_speed: ...").
+std::string PythonMessage(const std::string& message)
+{
+    if (message.rfind("--", 0) != 0)
+        return message;
+    std::size_t end = 2;
+    while (end < message.size() && (std::isalnum(static_cast<unsigned char>(message[end])) || message[end] == '-'))
+        ++end;
+    std::string name = message.substr(2, end - 2);
+    for (char& c : name)
+        if (c == '-')
+            c = '_';
+    if (name == "detector")
+        name = "detectors";
+    else if (name == "sweep")
+        name = "grid";
+    return name + message.substr(end);
 }
 
 // A run and what keeps two threads from using it at once. Stepping releases
@@ -102,9 +217,17 @@ std::string BoxText(const py::handle& value, const std::string& separator)
 // and finds Busy clear has the run to itself until it lets the GIL go.
 struct TRunHandle {
     explicit TRunHandle(const std::vector<std::string>& args) : Run(args), Ticks(Run.Tick()) {}
-    explicit TRunHandle(const TPythonRun& other) : Run(other), Ticks(Run.Tick()) {}
+    TRunHandle(const std::vector<std::string>& args, const TPythonRunPoint& point)
+        : Run(args, point), Ticks(Run.Tick())
+    {
+    }
+    TRunHandle(const TPythonRun& other, std::string description)
+        : Run(other), Description(std::move(description)), Ticks(Run.Tick())
+    {
+    }
 
     TPythonRun Run;
+    std::string Description;  // the scenario's, or the keyword's
     std::atomic<bool> Busy = false;
     std::atomic<std::uint64_t> Ticks;
 };
@@ -115,6 +238,27 @@ void CheckIdle(const TRunHandle& handle)
         throw py::value_error("the run is stepping in another thread; wait for its step to return");
 }
 
+// The numpy dtype of junction-sim's trace rows, with the tick column or without.
+py::dtype CarDtype(bool withTick)
+{
+    const auto make = [](bool tick) {
+        py::list fields;
+        if (tick)
+            fields.append(py::make_tuple("tick", "<u8"));
+        for (const char* name : {"slot", "number", "kind", "x", "y"})
+            fields.append(py::make_tuple(name, "<i4"));
+        fields.append(py::make_tuple("pos", "<f8"));
+        fields.append(py::make_tuple("speed", "<f8"));
+        fields.append(py::make_tuple("leader", "<i4"));
+        return new py::dtype(py::dtype::from_args(fields));
+    };
+    // Kept for the life of the process: a Python object must not be released
+    // after the interpreter has ended.
+    static const py::dtype* cars = make(false);
+    static const py::dtype* trace = make(true);
+    return withTick ? *trace : *cars;
+}
+
 // Steps of at most this many ticks (some 50 us) keep the GIL: letting it go
 // and taking it back again would cost a short step more than its ticks do,
 // and no other thread waits long for it.
@@ -122,60 +266,61 @@ constexpr std::uint64_t StepKeepingGil = 32;
 
 // Steps the run with the GIL released. Ctrl+C ends the step after the tick
 // that is running and raises KeyboardInterrupt; the run keeps its ticks.
-void Step(TRunHandle& handle, std::uint64_t ticks, bool strict)
+// With trace, returns every tick's cars as a structured array.
+py::object Step(TRunHandle& handle, const py::object& n, bool strict, bool trace)
 {
+    const std::uint64_t ticks = Count(n, "n");
     CheckIdle(handle);
+    TTraceRows rows;
+    // Room for a full road every tick, up to 16 Mi rows (768 MiB, which the
+    // kernel gives only as it is written); beyond that the block grows.
+    if (trace)
+        rows.Reserve(static_cast<std::size_t>(std::min<std::uint64_t>(std::min<std::uint64_t>(ticks, 1 << 24) * CarSlots,
+                                                                      std::uint64_t(1) << 24)));
+    std::optional<TTickError> failure;
     if (ticks <= StepKeepingGil) {
         // No other thread runs Python meanwhile, so none finds the run busy.
-        const std::optional<TTickError> failure = handle.Run.Step(ticks, strict);
+        failure = handle.Run.Step(ticks, strict, trace ? &rows : nullptr);
         handle.Ticks.store(handle.Run.Tick());
-        if (failure)
-            RaiseSettingError(failure->Message, failure->Tick);
-        return;
-    }
-    handle.Busy.store(true);
-    std::optional<TTickError> failure;
-    bool interrupted = false;
-    {
-        py::gil_scoped_release release;
-        std::uint64_t left = ticks;
-        int chunks = 0;
-        while (left > 0) {
-            const std::uint64_t chunk = std::min(left, StepChunk);
-            failure = handle.Run.Step(chunk, strict);
-            handle.Ticks.store(handle.Run.Tick());
-            if (failure)
-                break;
-            left -= chunk;
-            if (left > 0 && ++chunks % ChunksPerSignalCheck == 0) {
-                py::gil_scoped_acquire acquire;
-                if (PyErr_CheckSignals() != 0) {
-                    interrupted = true;
+    } else {
+        handle.Busy.store(true);
+        bool interrupted = false;
+        {
+            py::gil_scoped_release release;
+            std::uint64_t left = ticks;
+            int chunks = 0;
+            while (left > 0) {
+                const std::uint64_t chunk = std::min(left, StepChunk);
+                failure = handle.Run.Step(chunk, strict, trace ? &rows : nullptr);
+                handle.Ticks.store(handle.Run.Tick());
+                if (failure)
                     break;
+                left -= chunk;
+                if (left > 0 && ++chunks % ChunksPerSignalCheck == 0) {
+                    py::gil_scoped_acquire acquire;
+                    if (PyErr_CheckSignals() != 0) {
+                        interrupted = true;
+                        break;
+                    }
                 }
             }
         }
+        handle.Busy.store(false);
+        if (interrupted)
+            throw py::error_already_set();
     }
-    handle.Busy.store(false);
-    if (interrupted)
-        throw py::error_already_set();
     if (failure)
         RaiseSettingError(failure->Message, failure->Tick);
-}
-
-// The numpy dtype of junction-sim's trace rows after the tick column.
-py::dtype CarDtype()
-{
-    py::list fields;
-    for (const char* name : {"slot", "number", "kind", "x", "y"})
-        fields.append(py::make_tuple(name, "<i4"));
-    fields.append(py::make_tuple("pos", "<f8"));
-    fields.append(py::make_tuple("speed", "<f8"));
-    fields.append(py::make_tuple("leader", "<i4"));
-    // Kept for the life of the process: a Python object must not be released
-    // after the interpreter has ended.
-    static const py::dtype* dtype = new py::dtype(py::dtype::from_args(fields));
-    return *dtype;
+    if (!trace)
+        return py::none();
+    // The rows go to numpy as they are, their memory freed with the array.
+    const auto count = static_cast<py::ssize_t>(rows.Rows());
+    char* data = rows.Release();
+    if (data == nullptr)
+        return py::array(CarDtype(true), std::vector<py::ssize_t>{0});
+    const py::capsule owner(data, [](void* block) { std::free(block); });
+    return py::array(CarDtype(true), std::vector<py::ssize_t>{count},
+                     std::vector<py::ssize_t>{static_cast<py::ssize_t>(TraceRowBytes)}, data, owner);
 }
 
 py::array Cars(const TRunHandle& handle)
@@ -185,7 +330,7 @@ py::array Cars(const TRunHandle& handle)
     py::ssize_t count = 0;
     for (int slot = 1; slot <= CarSlots; ++slot)
         count += state.Cars[static_cast<std::size_t>(slot)].Kind > KindFree ? 1 : 0;
-    py::array cars(CarDtype(), std::vector<py::ssize_t>{count});
+    py::array cars(CarDtype(false), std::vector<py::ssize_t>{count});
     auto* row = static_cast<char*>(cars.mutable_data());
     for (int slot = 1; slot <= CarSlots; ++slot) {
         const TCar& car = state.Cars[static_cast<std::size_t>(slot)];
@@ -278,9 +423,10 @@ py::dict Series(const TRunHandle& handle)
     columns["mean_speed_kmh"] = Array(series->MeanSpeedKmh);
     columns["cars_on_road"] = Array(series->CarsOnRoad);
     columns["queue"] = Array(series->Queue);
-    const auto& names = handle.Run.DetectorNames();
-    for (std::size_t i = 0; i < names.size(); ++i)
-        columns[py::str("flow_" + names[i] + "_veh_h")] = Array(series->Flow[i]);
+    // A detector's flow is named as a sweep's runs name it.
+    const auto& stems = handle.Run.DetectorStems();
+    for (std::size_t i = 0; i < stems.size(); ++i)
+        columns[py::str(stems[i] + "_flow_per_hour")] = Array(series->Flow[i]);
     return columns;
 }
 
@@ -289,7 +435,7 @@ py::dict Texts(const TRunHandle& handle)
     CheckIdle(handle);
     py::dict texts;
     for (std::size_t i = 0; i < SettingCount; ++i)
-        texts[py::str(std::string(SettingOptionName(i)))] = handle.Run.Boxes()[SettingBoxes[i]];
+        texts[py::str(std::string(SettingKey(i)))] = handle.Run.Boxes()[SettingBoxes[i]];
     return texts;
 }
 
@@ -303,6 +449,26 @@ py::dict Displays(const TRunHandle& handle)
     return displays;
 }
 
+// The whole number a display box's text starts with ("42 km/h": 42), or None.
+py::object DisplayNumber(const std::string& text)
+{
+    std::int64_t number = 0;
+    const auto [at, ec] = std::from_chars(text.data(), text.data() + text.size(), number);
+    if (ec != std::errc() || (at != text.data() + text.size() && *at != ' '))
+        return py::none();
+    return py::int_(number);
+}
+
+py::dict Figures(const TRunHandle& handle)
+{
+    CheckIdle(handle);
+    py::dict figures;
+    figures["car_number"] = DisplayNumber(handle.Run.Boxes()[TBox::Edit1]);
+    figures["red_car_speed_kmh"] = DisplayNumber(handle.Run.Boxes()[TBox::Edit2]);
+    figures["cars_per_hour"] = DisplayNumber(handle.Run.Boxes()[TBox::Edit9]);
+    return figures;
+}
+
 py::list Errors(const TRunHandle& handle)
 {
     CheckIdle(handle);
@@ -312,88 +478,381 @@ py::list Errors(const TRunHandle& handle)
     return errors;
 }
 
-// The command line of a run with these keywords.
-std::vector<std::string> RunArguments(const py::object& minSpeed, const py::object& maxSpeed, const py::object& turn,
-                                      const py::object& minInterval, const py::object& minGroup, std::uint32_t seed,
-                                      std::int64_t width, std::int64_t height, std::uint32_t tickMs,
-                                      std::uint32_t clockStart, const std::string& separator)
+// The keywords of a run, in the order of Run's signature; the first five are
+// the settings, in the order of the settings table.
+const std::vector<std::string>& RunKeywords()
 {
-    return {"--decimal-separator",
-            separator,
-            "--min-speed",
-            BoxText(minSpeed, separator),
-            "--max-speed",
-            BoxText(maxSpeed, separator),
-            "--turn",
-            BoxText(turn, separator),
-            "--min-interval",
-            BoxText(minInterval, separator),
-            "--min-group",
-            BoxText(minGroup, separator),
-            "--seed",
-            std::to_string(seed),
-            "--width",
-            std::to_string(width),
-            "--height",
-            std::to_string(height),
-            "--tick-ms",
-            std::to_string(tickMs),
-            "--clock-start",
-            std::to_string(clockStart)};
+    static const std::vector<std::string> keywords = [] {
+        std::vector<std::string> names;
+        for (std::size_t i = 0; i < SettingCount; ++i)
+            names.emplace_back(SettingKey(i));
+        for (const char* name : {"seed", "width", "height", "tick_ms", "clock_start", "decimal_separator", "set",
+                                 "intervene", "detectors", "ticks", "description"})
+            names.emplace_back(name);
+        return names;
+    }();
+    return keywords;
 }
 
-std::unique_ptr<TRunHandle> MakeRun(const std::vector<std::string>& args)
+// Refuses a keyword that a run does not take, naming the nearest.
+void CheckKeywords(const py::dict& keywords, const std::string& call, const std::vector<std::string>& taken)
+{
+    for (const auto& [key, value] : keywords) {
+        const std::string name = py::str(key).cast<std::string>();
+        if (std::find(taken.begin(), taken.end(), name) != taken.end())
+            continue;
+        const py::list near = py::module_::import("difflib").attr("get_close_matches")(name, py::cast(taken), 1);
+        std::string message = call + " got an unexpected keyword argument '" + name + "'";
+        if (!near.empty())
+            message += " (did you mean '" + near[0].cast<std::string>() + "'?)";
+        throw py::type_error(message);
+    }
+}
+
+// Items of a list keyword (set, intervene): each a mapping with the
+// scenario file's keys or a tuple in their order.
+std::vector<py::object> Fields(const py::handle& item, const std::string& name, const std::vector<std::string>& keys,
+                               std::size_t required)
+{
+    std::vector<py::object> fields;
+    if (py::isinstance<py::dict>(item)) {
+        const auto map = py::reinterpret_borrow<py::dict>(item);
+        for (const auto& [key, value] : map)
+            if (std::find(keys.begin(), keys.end(), py::str(key).cast<std::string>()) == keys.end())
+                throw py::value_error(name + ": '" + py::str(key).cast<std::string>() + "' is not one of its keys");
+        for (std::size_t i = 0; i < keys.size(); ++i) {
+            if (map.contains(keys[i]))
+                fields.push_back(map[py::str(keys[i])]);
+            else if (i < required)
+                throw py::value_error(name + ": it has no " + keys[i]);
+        }
+        return fields;
+    }
+    if (py::isinstance<py::str>(item) || !py::isinstance<py::sequence>(item))
+        throw py::type_error(name + ": a tuple or a dict, not " + TypeName(item));
+    const auto sequence = py::reinterpret_borrow<py::sequence>(item);
+    if (sequence.size() < required || sequence.size() > keys.size())
+        throw py::value_error(name + ": (" + [&] {
+            std::string list;
+            for (std::size_t i = 0; i < keys.size(); ++i)
+                list += (i ? ", " : "") + std::string(i >= required ? "[" : "") + keys[i] + (i >= required ? "]" : "");
+            return list;
+        }() + "), not " + std::to_string(sequence.size()) + " values");
+    for (const py::handle field : sequence)
+        fields.push_back(py::reinterpret_borrow<py::object>(field));
+    return fields;
+}
+
+std::vector<py::object> Items(const py::handle& value, const std::string& name)
+{
+    if (py::isinstance<py::str>(value) || py::isinstance<py::dict>(value) || !py::hasattr(value, "__iter__"))
+        throw py::type_error(name + ": a list, not " + TypeName(value));
+    std::vector<py::object> items;
+    for (const py::handle item : value)
+        items.push_back(py::reinterpret_borrow<py::object>(item));
+    return items;
+}
+
+// An intervention's text as --intervene takes it.
+std::string InterventionArgument(const std::vector<py::object>& fields, const std::string& name)
+{
+    std::string text = IntText(Integer(fields[0], name + ".tick")) + ":"
+                       + IntText(Integer(fields[1], name + ".car")) + "="
+                       + NumberText(Real(fields[2], name + ".kmh"), ".", name + ".kmh");
+    if (fields.size() > 3)
+        text += ":" + IntText(Integer(fields[3], name + ".ticks"));
+    return text;
+}
+
+// junction-sim's command line of a run with these keywords (see Run); a
+// keyword not given is no option, so that a scenario's key or junction-sim's
+// default stands. separator: the scenario's, for a keyword that gives none.
+std::vector<std::string> RunArguments(const py::dict& keywords, const std::string& call,
+                                      const std::string& scenarioSeparator = ".")
+{
+    CheckKeywords(keywords, call, RunKeywords());
+    const auto given = [&](const char* name) { return keywords.contains(name); };
+    const auto get = [&](const char* name) { return keywords[py::str(name)]; };
+    std::vector<std::string> args;
+    std::string separator = scenarioSeparator;
+    if (given("decimal_separator")) {
+        separator = Text(get("decimal_separator"), "decimal_separator");
+        args.insert(args.end(), {"--decimal-separator", separator});
+    }
+    for (std::size_t i = 0; i < SettingCount; ++i) {
+        const std::string key(SettingKey(i));
+        if (given(key.c_str()))
+            args.insert(args.end(), {"--" + std::string(SettingOptionName(i)),
+                                     BoxText(get(key.c_str()), separator, key)});
+    }
+    const std::pair<const char*, const char*> numbers[] = {
+        {"seed", "--seed"}, {"tick_ms", "--tick-ms"}, {"clock_start", "--clock-start"}, {"ticks", "--ticks"}};
+    for (const auto& [name, option] : numbers)
+        if (given(name))
+            args.insert(args.end(), {option, std::to_string(Count(get(name), name))});
+    for (const auto& [name, option] : {std::pair{"width", "--width"}, std::pair{"height", "--height"}})
+        if (given(name))
+            args.insert(args.end(), {option, std::to_string(SignedInteger(get(name), name))});
+    if (given("set")) {
+        for (const py::object& item : Items(get("set"), "set")) {
+            const auto fields = Fields(item, "set", {"tick", "box", "text"}, 3);
+            const std::string box(SettingOptionName(SettingNamed(Text(fields[1], "set.box"), "set.box: ")));
+            args.insert(args.end(), {"--set", IntText(Integer(fields[0], "set.tick")) + ":" + box
+                                                  + "=" + BoxText(fields[2], separator, "set.text")});
+        }
+    }
+    if (given("intervene"))
+        for (const py::object& item : Items(get("intervene"), "intervene"))
+            args.insert(args.end(),
+                        {"--intervene", InterventionArgument(Fields(item, "intervene", {"tick", "car", "kmh", "ticks"}, 3),
+                                                             "intervene")});
+    if (given("detectors")) {
+        const py::object detectors = get("detectors");
+        if (py::isinstance<py::str>(detectors))
+            args.insert(args.end(), {"--detector", detectors.cast<std::string>()});
+        else
+            for (const py::object& item : Items(detectors, "detectors"))
+                args.insert(args.end(), {"--detector", Text(item, "detectors")});
+    }
+    if (given("description"))
+        Text(get("description"), "description");
+    return args;
+}
+
+template <typename TWork>
+auto Refusing(TWork&& work)
 {
     try {
-        return std::make_unique<TRunHandle>(args);
+        return work();
     } catch (const ESettingText& error) {
-        RaiseSettingError(error.what(), std::nullopt);
+        RaiseSettingError(PythonMessage(error.what()), std::nullopt);
     } catch (const sim::EUsageError& error) {
+        throw py::value_error(PythonMessage(error.what()));
+    } catch (const EDescriptionError& error) {
+        // A scenario's and a study's refusals (experiment::EExperimentError is one).
+        throw py::value_error(PythonMessage(error.what()));
+    } catch (const std::invalid_argument& error) {
         throw py::value_error(error.what());
     }
 }
 
-// Pickling: the run's command line, what was done to it and its tick; the
-// state is made again by running the same ticks (the model is deterministic).
+// A run of these arguments. One of a study (a sweep or seeds, from a
+// scenario) is refused: junction.sweep runs those.
+std::unique_ptr<TRunHandle> MakeRun(const std::vector<std::string>& args, std::string description = {})
+{
+    auto handle = Refusing([&] { return std::make_unique<TRunHandle>(args); });
+    const sim::TRunOptions& options = handle->Run.RunOptions();
+    if (!options.Sweeps.empty() || options.Seeds)
+        throw py::value_error(options.ScenarioPath + ": its sweep and seeds make a study, not a run: "
+                              + "junction.sweep runs a grid of seeds");
+    handle->Description = std::move(description);
+    return handle;
+}
+
+std::unique_ptr<TRunHandle> RunOfKeywords(const py::kwargs& keywords)
+{
+    std::string description;
+    if (keywords.contains("description"))
+        description = Text(keywords["description"], "description");
+    return MakeRun(RunArguments(keywords, "Run()"), description);
+}
+
+// A run of a scenario file, with keywords that override its keys.
+std::unique_ptr<TRunHandle> RunOfScenario(const py::object& path, const py::kwargs& keywords)
+{
+    const std::string file = py::str(py::module_::import("os").attr("fspath")(path)).cast<std::string>();
+    // A folder or an unreadable file is the reader's to refuse, with its words.
+    if (!py::module_::import("os.path").attr("exists")(file).cast<bool>()) {
+        const py::object error = py::module_::import("builtins").attr("FileNotFoundError")(
+            py::int_(2), "no such scenario file", file);
+        PyErr_SetObject(PyExc_FileNotFoundError, error.ptr());
+        throw py::error_already_set();
+    }
+    // The separator that the file's texts are read with, for the keywords'
+    // numbers; the file is read by junction-sim's options, as --scenario.
+    const TRunDescription scenario = Refusing([&] { return ReadScenarioFile(file); });
+    std::vector<std::string> args{"--scenario", file};
+    const auto more = RunArguments(keywords, "Run.from_scenario()", scenario.DecimalSeparator.value_or("."));
+    args.insert(args.end(), more.begin(), more.end());
+    std::string description = scenario.Description;
+    if (keywords.contains("description"))
+        description = Text(keywords["description"], "description");
+    return MakeRun(args, description);
+}
+
+// junction-sim's command line of a run's traffic: the arguments that replay
+// it up to the current tick, then what is planned after it (texts typed at
+// later ticks, interventions that begin later), with the run's planned
+// length as --ticks.
+std::vector<std::string> ReplayArguments(const TPythonRun& run)
+{
+    std::vector<std::string> args = run.ReplayArguments();
+    for (std::size_t i = 0; i + 1 < args.size(); ++i)
+        if (args[i] == "--ticks") {
+            args.erase(args.begin() + static_cast<std::ptrdiff_t>(i), args.begin() + static_cast<std::ptrdiff_t>(i + 2));
+            break;
+        }
+    for (const TTypedText& text : run.PendingTexts()) {
+        const auto setting = std::find(std::begin(SettingBoxes), std::end(SettingBoxes), text.Box);
+        args.insert(args.end(), {"--set", std::to_string(text.Tick) + ":"
+                                              + std::string(SettingOptionName(static_cast<std::size_t>(
+                                                  setting - std::begin(SettingBoxes))))
+                                              + "=" + text.Text});
+    }
+    for (const TIntervention& intervention : run.PendingInterventions())
+        args.insert(args.end(), {"--intervene", InterventionText(intervention)});
+    args.insert(args.end(), {"--ticks", std::to_string(run.PlannedTicks())});
+    return args;
+}
+
+py::list TypedTexts(const std::vector<TTypedText>& texts)
+{
+    py::list list;
+    for (const TTypedText& text : texts)
+        list.append(py::make_tuple(text.Tick, static_cast<int>(text.Box), text.Text));
+    return list;
+}
+
+std::vector<TTypedText> TypedTextsOf(const py::handle& list)
+{
+    std::vector<TTypedText> texts;
+    for (const py::handle item : list) {
+        const auto text = item.cast<py::tuple>();
+        texts.push_back({text[0].cast<std::uint64_t>(), static_cast<TBox>(text[1].cast<int>()),
+                         text[2].cast<std::string>()});
+    }
+    return texts;
+}
+
+py::list InterventionList(const std::vector<TIntervention>& interventions)
+{
+    py::list list;
+    for (const TIntervention& i : interventions)
+        list.append(py::make_tuple(i.Tick, i.Car, i.Kmh, i.Ticks));
+    return list;
+}
+
+std::vector<TIntervention> InterventionsOf(const py::handle& list)
+{
+    std::vector<TIntervention> interventions;
+    for (const py::handle item : list) {
+        const auto i = item.cast<py::tuple>();
+        interventions.push_back(
+            {i[0].cast<std::uint64_t>(), i[1].cast<std::int32_t>(), i[2].cast<double>(), i[3].cast<std::uint64_t>()});
+    }
+    return interventions;
+}
+
+// Pickling. A run that measures nothing is pickled from where it stands
+// (state 2): its traffic, boxes, settings timeline, what is planned and its
+// failed ticks, so that it loads at once whatever its ticks. A run with
+// detectors, a series or a car held now (state 3) is pickled as the
+// junction-sim command that replays its traffic (the changes its settings
+// reads saw and its interventions) with the ticks its measurements began
+// at; loading runs its ticks again. Either is bounded by the run's history,
+// not by the texts typed that no read saw.
 py::tuple RunState(const TRunHandle& handle)
 {
     CheckIdle(handle);
+    const TPythonRun& run = handle.Run;
+    const std::vector<std::string> args = ReplayArguments(run);
+    if (const auto point = run.Point()) {
+        py::list texts;
+        for (const std::string& text : point->Texts)
+            texts.append(text);
+        py::list errors;
+        for (const TTickError& error : point->Errors)
+            errors.append(py::make_tuple(error.Tick, error.Message));
+        return py::make_tuple(
+            2, args, handle.Description,
+            py::bytes(reinterpret_cast<const char*>(&point->State), sizeof point->State), texts, point->Tick,
+            point->Completed, point->Failed, py::cast(std::vector<std::string>(point->TimelineStarts.begin(),
+                                                                               point->TimelineStarts.end())),
+            point->FirstRead, TypedTexts(point->TimelineChanges), TypedTexts(point->Planned),
+            InterventionList(point->Interventions), errors, py::cast(point->Notes));
+    }
     py::list actions;
-    for (const TRunAction& action : handle.Run.Actions())
-        actions.append(py::make_tuple(static_cast<int>(action.Kind), action.Tick, static_cast<int>(action.Box),
-                                      action.Text, action.Every));
-    return py::make_tuple(1, handle.Run.Arguments(), actions, handle.Run.Tick());
+    for (const TRunAction& action : run.Actions())
+        actions.append(py::make_tuple(static_cast<int>(action.Kind), action.Tick, action.Text, action.Every));
+    py::list texts;
+    for (std::size_t box = 0; box < BoxCount; ++box)
+        texts.append(run.Boxes()[static_cast<TBox>(box)]);
+    return py::make_tuple(3, args, handle.Description, actions, texts, run.Tick());
 }
+
+// Runs the ticks of a run being loaded, as step() runs them: Ctrl+C ends
+// the load with KeyboardInterrupt.
+void StepQuietly(TRunHandle& handle, std::uint64_t ticks) { Step(handle, py::int_(ticks), false, false); }
 
 std::unique_ptr<TRunHandle> RunFromState(const py::tuple& state)
 {
-    if (state.size() != 4 || state[0].cast<int>() != 1)
-        throw py::value_error("not the state of a junction.Run of this version");
-    auto handle = MakeRun(state[1].cast<std::vector<std::string>>());
-    TPythonRun& run = handle->Run;
-    const auto ticks = state[3].cast<std::uint64_t>();
-    for (const py::handle item : state[2].cast<py::list>()) {
-        const auto action = item.cast<py::tuple>();
-        const auto kind = static_cast<TRunAction::TKind>(action[0].cast<int>());
-        const auto tick = action[1].cast<std::uint64_t>();
-        {
-            py::gil_scoped_release release;
-            run.Step(tick - run.Tick(), false);
+    const int version = state.size() > 0 ? state[0].cast<int>() : 0;
+    if (version == 2 && state.size() == 15) {
+        TPythonRunPoint point;
+        const auto bytes = state[3].cast<std::string>();
+        if (bytes.size() != sizeof point.State)
+            throw py::value_error("not the state of a junction.Run of this build");
+        std::memcpy(&point.State, bytes.data(), sizeof point.State);
+        const auto texts = state[4].cast<std::vector<std::string>>();
+        const auto starts = state[8].cast<std::vector<std::string>>();
+        if (texts.size() != point.Texts.size() || starts.size() != point.TimelineStarts.size())
+            throw py::value_error("not the state of a junction.Run of this build");
+        std::copy(texts.begin(), texts.end(), point.Texts.begin());
+        std::copy(starts.begin(), starts.end(), point.TimelineStarts.begin());
+        point.Tick = state[5].cast<std::uint64_t>();
+        point.Completed = state[6].cast<std::uint64_t>();
+        point.Failed = state[7].cast<bool>();
+        point.FirstRead = state[9].cast<std::uint64_t>();
+        point.TimelineChanges = TypedTextsOf(state[10]);
+        point.Planned = TypedTextsOf(state[11]);
+        point.Interventions = InterventionsOf(state[12]);
+        for (const py::handle item : state[13]) {
+            const auto error = item.cast<py::tuple>();
+            point.Errors.push_back({error[0].cast<std::uint64_t>(), error[1].cast<std::string>()});
         }
-        switch (kind) {
-        case TRunAction::TKind::Set:
-            run.SetText(static_cast<TBox>(action[2].cast<int>()), action[3].cast<std::string>());
-            break;
-        case TRunAction::TKind::Detector: run.AddDetector(action[3].cast<std::string>()); break;
-        case TRunAction::TKind::Record: run.Record(action[4].cast<std::uint64_t>()); break;
+        point.Notes = state[14].cast<std::vector<std::string>>();
+        const auto args = state[1].cast<std::vector<std::string>>();
+        auto handle = Refusing([&] { return std::make_unique<TRunHandle>(args, point); });
+        handle->Description = state[2].cast<std::string>();
+        return handle;
+    }
+    if (version == 3 && state.size() == 6) {
+        auto handle = MakeRun(state[1].cast<std::vector<std::string>>(), state[2].cast<std::string>());
+        TPythonRun& run = handle->Run;
+        for (const py::handle item : state[3]) {
+            const auto action = item.cast<py::tuple>();
+            StepQuietly(*handle, action[1].cast<std::uint64_t>() - run.Tick());
+            if (static_cast<TRunAction::TKind>(action[0].cast<int>()) == TRunAction::TKind::Detector)
+                run.AddDetector(action[2].cast<std::string>());
+            else
+                run.Record(action[3].cast<std::uint64_t>());
         }
+        StepQuietly(*handle, state[5].cast<std::uint64_t>() - run.Tick());
+        const auto texts = state[4].cast<std::vector<std::string>>();
+        for (std::size_t box = 0; box < BoxCount && box < texts.size(); ++box)
+            run.SetText(static_cast<TBox>(box), texts[box]);
+        handle->Ticks.store(run.Tick());
+        return handle;
     }
-    {
-        py::gil_scoped_release release;
-        run.Step(ticks - run.Tick(), false);
+    // State 1, of the module's first version: the command line, everything
+    // typed, placed and recorded with its tick, and the tick.
+    if (version == 1 && state.size() == 4) {
+        auto handle = MakeRun(state[1].cast<std::vector<std::string>>());
+        TPythonRun& run = handle->Run;
+        for (const py::handle item : state[2].cast<py::list>()) {
+            const auto action = item.cast<py::tuple>();
+            StepQuietly(*handle, action[1].cast<std::uint64_t>() - run.Tick());
+            switch (action[0].cast<int>()) {
+            case 0: run.SetText(static_cast<TBox>(action[2].cast<int>()), action[3].cast<std::string>()); break;
+            case 1: run.AddDetector(action[3].cast<std::string>()); break;
+            default: run.Record(action[4].cast<std::uint64_t>()); break;
+            }
+        }
+        StepQuietly(*handle, state[3].cast<std::uint64_t>() - run.Tick());
+        handle->Ticks.store(run.Tick());
+        return handle;
     }
-    handle->Ticks.store(run.Tick());
-    return handle;
+    throw py::value_error("not the state of a junction.Run of this version");
 }
 
 bool IsNumber(const std::string& text, bool& integral)
@@ -473,46 +932,77 @@ py::dict RunsFileColumns(const std::string& text)
     return CsvColumns(text, texts);
 }
 
-template <typename TWork>
-auto Refusing(TWork&& work)
+// A grid value as the sweep takes it: a number written with '.', as
+// junction-sim's --sweep writes its numbers whatever the separator, and a
+// text that is a number's shortest decimal with the sweep's separator ("7,5"
+// with ",") as that number, so that 7.5 and "7,5" make the same sweep, of
+// the same identity. Any other text stays as typed.
+std::string GridText(const py::handle& value, const std::string& separator, const std::string& name)
 {
-    try {
-        return work();
-    } catch (const ESettingText& error) {
-        RaiseSettingError(error.what(), std::nullopt);
-    } catch (const sim::EUsageError& error) {
-        throw py::value_error(error.what());
-    } catch (const experiment::EExperimentError& error) {
-        throw py::value_error(error.what());
-    }
+    std::string text = BoxText(value, ".", name);
+    if (!py::isinstance<py::str>(value) || separator == ".")
+        return text;
+    const auto moved = TextForSeparator(text, separator, ".");
+    if (!moved)
+        return text;
+    double number = 0.0;
+    const char* end = moved->data() + moved->size();
+    const auto [at, ec] = std::from_chars(moved->data(), end, number);
+    if (ec == std::errc() && at == end && std::isfinite(number) && ShortestDecimal(number) == *moved)
+        return *moved;
+    return text;
 }
 
-// junction.sweep: the runs file of the sweep, as columns.
-py::dict Sweep(const std::vector<std::string>& args, const std::vector<std::pair<std::string, py::object>>& grid)
+// junction.sweep: the runs file of the sweep, as columns, the runs done and
+// of the sweep, and what stopped it (a KeyboardInterrupt, what progress
+// raised) or None. progress(done, total), unless None, is called about every
+// 0.1 s on this thread with the GIL; so are the signals' handlers, so that
+// Ctrl-C stops the sweep within about a second.
+py::tuple Sweep(const std::vector<std::string>& args, const std::vector<std::pair<std::string, py::object>>& grid,
+                const py::object& progress)
 {
+    std::string separator = ".";
+    for (std::size_t i = 0; i + 1 < args.size(); ++i)
+        if (args[i] == "--decimal-separator")
+            separator = args[i + 1];
     std::vector<TSweepValues> axes;
     for (const auto& [name, values] : grid) {
         TSweepValues axis{SettingNamed(name, "the grid's "), {}};
         for (const py::handle value : values)
-            axis.Values.push_back(BoxText(value, "."));
+            axis.Values.push_back(GridText(value, separator, "grid['" + name + "']"));
         axes.push_back(std::move(axis));
     }
-    const std::string runs = Refusing([&] {
-        py::gil_scoped_release release;
-        return RunSweep(args, axes);
+    py::object stopped = py::none();
+    // Never raises: the pool's threads are still running when it is asked.
+    const TSweepPoll poll = [&](std::uint64_t done, std::uint64_t total) {
+        const py::gil_scoped_acquire gil;
+        try {
+            if (PyErr_CheckSignals() != 0)
+                throw py::error_already_set();
+            if (!progress.is_none())
+                progress(done, total);
+        } catch (py::error_already_set& error) {
+            stopped = error.value();
+            return false;
+        }
+        return true;
+    };
+    const TSweepResult result = Refusing([&] {
+        const py::gil_scoped_release release;
+        return RunSweep(args, axes, poll);
     });
-    return RunsFileColumns(runs);
+    return py::make_tuple(RunsFileColumns(result.Runs), result.Done, result.Total, stopped);
 }
 
-py::dict ReadRunsFiles(const std::vector<std::string>& paths)
+py::dict ReadRunsFiles(const std::vector<std::string>& paths, bool partial)
 {
-    return RunsFileColumns(Refusing([&] { return ReadRuns(paths); }));
+    return RunsFileColumns(Refusing([&] { return ReadRuns(paths, partial); }));
 }
 
 // junction.aggregate: the long aggregate of a runs file's text, as columns.
-py::dict AggregateColumns(const std::string& runs)
+py::dict AggregateColumns(const std::string& runs, bool partial)
 {
-    const std::string aggregate = Refusing([&] { return AggregateRuns(runs); });
+    const std::string aggregate = Refusing([&] { return AggregateRuns(runs, "runs", partial); });
     std::vector<std::string> texts{"metric"};
     for (std::size_t s = 0; s < SettingCount; ++s)
         texts.push_back(std::string(SettingKey(s)) + "_text");
@@ -540,57 +1030,146 @@ PYBIND11_MODULE(_junction, m)
     py::class_<TRunHandle, std::unique_ptr<TRunHandle>>(m, "Run",
                                                         R"(One run of the junction traffic, as junction-sim runs it.
 
-Run(min_speed="10", max_speed="100", turn="15", min_interval="14",
+Run(*, min_speed="10", max_speed="100", turn="15", min_interval="14",
     min_group="3", seed=0, width=500, height=408, tick_ms=50,
-    clock_start=0, decimal_separator=".")
+    clock_start=0, decimal_separator=".", set=(), intervene=(),
+    detectors=(), ticks=1200, description="")
 
-The five settings are the texts of their boxes (an int or a float is
-written as its decimal text); the run starts at show time, tick 0, with the
-first car in slot 1. An initial text that does not convert raises
-SettingError; a refused size, clock or separator raises ValueError with
-junction-sim's message.)")
-        .def(py::init([](const py::object& min_speed, const py::object& max_speed, const py::object& turn,
-                         const py::object& min_interval, const py::object& min_group, std::uint32_t seed,
-                         std::int64_t width, std::int64_t height, std::uint32_t tick_ms, std::uint32_t clock_start,
-                         const std::string& decimal_separator) {
-                 return MakeRun(RunArguments(min_speed, max_speed, turn, min_interval, min_group, seed, width, height,
-                                             tick_ms, clock_start, decimal_separator));
+The keywords are a scenario file's keys (Run.from_scenario reads one). The
+five settings are the texts of their boxes (an int or a float, numpy's too,
+is written as its decimal text); set is the timeline of typed texts, each
+(tick, box, text) or {"tick": .., "box": .., "text": ..}; intervene the cars
+made to drive at a speed, each (tick, car, kmh[, ticks]) or a dict of those
+keys; detectors loop detectors ("main:400") counted from show time; ticks
+the run's planned length (planned_ticks). The run starts at show time, tick
+0, with the first car in slot 1. An initial text that does not convert
+raises SettingError; a refused value raises ValueError naming the keyword
+("width: ..."), a value of the wrong type TypeError ("seed: an int, not
+str").)")
+        .def(py::init([](const py::args& args, const py::kwargs& keywords) {
+                 if (!args.empty())
+                     throw py::type_error("Run() takes keywords only (Run(turn=40)), not " +
+                                          std::to_string(args.size()) + " positional arguments");
+                 return RunOfKeywords(keywords);
              }),
-             py::kw_only(), py::arg("min_speed") = "10", py::arg("max_speed") = "100", py::arg("turn") = "15",
-             py::arg("min_interval") = "14", py::arg("min_group") = "3", py::arg("seed") = 0, py::arg("width") = 500,
-             py::arg("height") = 408, py::arg("tick_ms") = 50, py::arg("clock_start") = 0,
-             py::arg("decimal_separator") = ".")
-        .def("step", &Step, py::arg("n") = 1, py::kw_only(), py::arg("strict") = false,
-             R"(Runs n ticks, as junction-sim runs them, with the GIL released.
+             "Run(*, min_speed=\"10\", max_speed=\"100\", turn=\"15\", min_interval=\"14\", min_group=\"3\", "
+             "seed=0, width=500, height=408, tick_ms=50, clock_start=0, decimal_separator=\".\", set=(), "
+             "intervene=(), detectors=(), ticks=1200, description=\"\"): the run at show time.")
+        .def_static(
+            "from_scenario",
+            [](const py::object& path, const py::kwargs& keywords) { return RunOfScenario(path, keywords); },
+            py::arg("path"),
+            R"(The run of a scenario file, as junction-sim --scenario reads it.
+
+Keywords (those of Run) override the file's keys. A sweep or seeds in the
+file make a study, which a run refuses (junction.sweep runs a grid). A
+missing file raises FileNotFoundError, a refused one ValueError with
+junction-sim's message ("x.json: turn: ...").)")
+        .def(
+            "step",
+            [](TRunHandle& handle, const py::object& n, bool strict, bool trace) {
+                return Step(handle, n, strict, trace);
+            },
+            py::arg("n") = 1, py::kw_only(), py::arg("strict") = false, py::arg("trace") = false,
+            R"(Runs n ticks, as junction-sim runs them, with the GIL released.
 
 A settings read that fails fails its tick (its cars do not move) and the run
 goes on; the tick and its message go into errors. With strict=True the step
 ends after the first failed tick and raises SettingError with its message.
-Ctrl+C ends the step between ticks with KeyboardInterrupt.)")
+With trace=True it returns every tick's occupied slots, a structured array
+of the fields tick (uint64) and those of cars(): junction-sim's --trace rows
+of those ticks. Ctrl+C ends the step between ticks with KeyboardInterrupt.)")
+        .def(
+            "trajectory",
+            [](TRunHandle& handle, const py::object& n, bool strict) { return Step(handle, n, strict, true); },
+            py::arg("n"), py::kw_only(), py::arg("strict") = false,
+            "Runs n ticks and returns their cars: step(n, trace=True).")
         .def_property_readonly(
             "tick", [](const TRunHandle& handle) { return handle.Ticks.load(); },
             "The ticks run since show time (0 at show time); readable while another thread steps.")
         .def(
             "set",
-            [](TRunHandle& handle, const std::string& box, const py::object& text) {
+            [](TRunHandle& handle, const py::object& box, const py::object& text) {
                 CheckIdle(handle);
-                handle.Run.SetText(SettingBox(box), BoxText(text, handle.Run.Boxes().Separator));
+                handle.Run.SetText(SettingBox(Text(box, "box")), BoxText(text, handle.Run.Boxes().Separator, "text"));
             },
             py::arg("box"), py::arg("text"),
             R"(Types text into a settings box, as if typed into the window's box now.
 
-box is named as junction-sim's --set names it: "min-speed", "max-speed",
-"turn", "min-interval" or "min-group" (or with '_'). The text is not checked:
-the next settings read takes it, and fails its tick if it does not convert.)")
-        .def_property_readonly("texts", &Texts, "The five settings boxes' texts, by box name.")
+box is a setting's keyword ("min_speed", "max_speed", "turn",
+"min_interval", "min_group") or its junction-sim name ("min-speed"). The
+text is not checked: the next settings read takes it, and fails its tick if
+it does not convert.)")
+        .def(
+            "intervene",
+            [](TRunHandle& handle, const py::object& car, const py::object& kmh, const py::object& ticks,
+               const py::object& tick) {
+                CheckIdle(handle);
+                const std::uint64_t at = tick.is_none() ? handle.Run.Tick() + 1 : Count(tick, "tick");
+                std::vector<py::object> fields{py::int_(at), car, kmh, ticks};
+                const std::string text = InterventionArgument(fields, "intervene");
+                const junction::TInterventionParse parsed = junction::ParseIntervention(text);
+                if (!parsed.Value)
+                    throw py::value_error("intervene: " + parsed.Error);
+                Refusing([&] {
+                    handle.Run.Intervene(*parsed.Value);
+                    return 0;
+                });
+            },
+            py::arg("car"), py::arg("kmh"), py::arg("ticks") = 1, py::kw_only(), py::arg("tick") = py::none(),
+            R"(Makes the car numbered car drive at kmh km/h for ticks ticks, from tick on (the next tick by default).
+
+junction-sim's --intervene TICK:CAR=KMH:TICKS, with its semantics and
+messages: just before each of those ticks, once the texts due are typed, the
+car gets the speed, and the model's step goes on from it; a car not on the
+road at the first tick is skipped, and that goes into notes. It is part of
+the run's command.)")
+        .def_property_readonly(
+            "texts", &Texts,
+            "The five settings boxes' texts, by keyword (min_speed, ...): Run(**run.texts) makes a run of them.")
         .def_property_readonly("displays", &Displays,
                                "The three display boxes' texts: car_number, red_car_speed, cars_per_hour.")
+        .def_property_readonly(
+            "figures", &Figures,
+            "The display boxes' figures as numbers (int, None while the box is empty): car_number, "
+            "red_car_speed_kmh, cars_per_hour.")
         .def_property_readonly("errors", &Errors,
                                "Every failed tick so far as (tick, message), message as the error box shows it.")
+        .def_property_readonly(
+            "notes",
+            [](const TRunHandle& handle) {
+                CheckIdle(handle);
+                return handle.Run.Notes();
+            },
+            "What the interventions found so far (\"tick 601: car 156 is not on the road\"), as junction-sim "
+            "writes it on stderr.")
+        .def_property_readonly(
+            "command",
+            [](const TRunHandle& handle) {
+                CheckIdle(handle);
+                return ReplayArguments(handle.Run);
+            },
+            "junction-sim's arguments that replay this run's traffic: its options, every change its settings "
+            "reads saw and its interventions (--set, --intervene), with --ticks of planned_ticks.")
+        .def_property_readonly(
+            "_detector_stems",
+            [](const TRunHandle& handle) {
+                py::dict stems;
+                for (std::size_t i = 0; i < handle.Run.DetectorNames().size(); ++i)
+                    stems[py::str(handle.Run.DetectorNames()[i])] = handle.Run.DetectorStems()[i];
+                return stems;
+            })
+        .def_property_readonly(
+            "planned_ticks", [](const TRunHandle& handle) { return handle.Run.PlannedTicks(); },
+            "The run's length as junction-sim would run it: the keyword ticks or the scenario's, else 1200.")
+        .def_property_readonly(
+            "description", [](const TRunHandle& handle) { return handle.Description; },
+            "The scenario's description (or the keyword's); empty for none.")
         .def("cars", &Cars, R"(The occupied slots after the last tick, as a numpy structured array.
 
-Fields slot, number, kind (1 through, 2 turning), x, y, pos, speed (pixels per
-tick), leader (-1 none): the rows of junction-sim's --trace for this tick.)")
+Fields slot, number, kind (1 through, 2 turning), x, y (int32), pos, speed
+(float64, pixels and pixels per tick), leader (int32, -1 none): the rows of
+junction-sim's --trace for this tick.)")
         .def("frame", &Frame, R"(The frame after the last tick, as the window shows it.
 
 A (height, width, 3) uint8 RGB array, pixel for pixel junction-sim's --frame.
@@ -599,29 +1178,32 @@ After a failed tick it shows the roads without cars, as the window does.)")
             "copy",
             [](const TRunHandle& handle) {
                 CheckIdle(handle);
-                return std::make_unique<TRunHandle>(handle.Run);
+                return std::make_unique<TRunHandle>(handle.Run, handle.Description);
             },
             "An independent run in the same state, whose future is this run's.")
         .def("__copy__",
              [](const TRunHandle& handle) {
                  CheckIdle(handle);
-                 return std::make_unique<TRunHandle>(handle.Run);
+                 return std::make_unique<TRunHandle>(handle.Run, handle.Description);
              })
         .def(
             "__deepcopy__",
             [](const TRunHandle& handle, const py::object&) {
                 CheckIdle(handle);
-                return std::make_unique<TRunHandle>(handle.Run);
+                return std::make_unique<TRunHandle>(handle.Run, handle.Description);
             },
             py::arg("memo"))
         .def(
             "add_detector",
-            [](TRunHandle& handle, const std::string& detector) {
+            [](TRunHandle& handle, const py::object& detector) {
                 CheckIdle(handle);
+                const std::string name = Text(detector, "detector");
                 try {
-                    handle.Run.AddDetector(detector);
+                    handle.Run.AddDetector(name);
                 } catch (const junction::sim::EUsageError& error) {
-                    throw py::value_error(error.what());
+                    // junction-sim's --detector is the argument detector here.
+                    const std::string message = PythonMessage(error.what());
+                    throw py::value_error(message.rfind("detectors", 0) == 0 ? "detector" + message.substr(9) : message);
                 }
             },
             py::arg("detector"), R"(Places a loop detector, "main:D" or "branch:D", counting from the next tick.
@@ -629,17 +1211,18 @@ After a failed tick it shows the roads without cars, as the window does.)")
 D is a car's Pos (pixels from the entry), as junction-sim's --detector takes it.)")
         .def("passages", &Passages, R"(Every passage of the run's detectors so far, as a numpy structured array.
 
-Fields tick, detector (as given), number, kind, speed (pixels per tick): the
-rows of junction-sim's --detectors, in the same order.)")
+Fields tick (uint64), detector (str, as given), number, kind (int32), speed
+(float64, pixels per tick): the rows of junction-sim's --detectors, in the
+same order.)")
         .def(
             "record",
-            [](TRunHandle& handle, std::uint64_t every) {
+            [](TRunHandle& handle, const py::object& every) {
                 CheckIdle(handle);
-                try {
-                    handle.Run.Record(every);
-                } catch (const std::invalid_argument& error) {
-                    throw py::value_error(error.what());
-                }
+                const std::uint64_t ticks = Count(every, "every", 1);
+                Refusing([&] {
+                    handle.Run.Record(ticks);
+                    return 0;
+                });
             },
             py::arg("every") = 1,
             R"(Records the plotted series after every tick that is a multiple of every, from the next tick.
@@ -647,9 +1230,10 @@ rows of junction-sim's --detectors, in the same order.)")
 series() returns them.)")
         .def("series", &Series, R"(The recorded series as a dict of numpy arrays.
 
-tick, red_car_speed_kmh, mean_speed_kmh, cars_on_road, queue, then
-flow_<detector>_veh_h for each detector: junction-sim's --timeseries as
-numbers, NaN where it leaves a field empty.)")
+tick (uint64), red_car_speed_kmh, mean_speed_kmh (float64), cars_on_road,
+queue (int32), then DETECTOR_flow_per_hour (float64) for each detector,
+named as a sweep's runs name its flow (detector_main_400_flow_per_hour):
+junction-sim's --timeseries as numbers, NaN where it leaves a field empty.)")
         .def(py::pickle(&RunState, &RunFromState))
         .def("__repr__", [](const TRunHandle& handle) {
             std::string text = "<junction.Run at tick " + std::to_string(handle.Ticks.load());
@@ -661,8 +1245,19 @@ numbers, NaN where it leaves a field empty.)")
             return text + ">";
         });
 
-    m.def("_run_arguments", &RunArguments);
-    m.def("_sweep", &Sweep, py::arg("args"), py::arg("grid"));
-    m.def("_read_runs", &ReadRunsFiles, py::arg("paths"));
-    m.def("_aggregate", &AggregateColumns, py::arg("runs"));
+    m.attr("__version__") = junction::ProjectVersion;
+    // Units for people, as the engine declares them (measure/Units.h).
+    m.attr("KMH_PER_PIXEL_TICK") = junction::measure::KmhPerPixelTick;
+    m.attr("METRES_PER_PIXEL") = junction::measure::MetresPerPixel;
+    m.attr("TICKS_PER_SECOND") = junction::measure::TicksPerSecond;
+    m.def("_count", [](const py::object& value, const std::string& name, std::uint64_t minimum) {
+        return Count(value, name, minimum);
+    });
+    m.def("_run_arguments", [](const py::dict& keywords, const std::string& call) {
+        return RunArguments(keywords, call);
+    });
+    m.def("_sweep", &Sweep, py::arg("args"), py::arg("grid"), py::arg("progress"));
+    m.def("_read_runs", &ReadRunsFiles, py::arg("paths"), py::arg("partial"));
+    m.def("_aggregate", &AggregateColumns, py::arg("runs"), py::arg("partial"));
+    m.def("_runs_columns", &RunsFileColumnsOf, py::arg("columns"));
 }

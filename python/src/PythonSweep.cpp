@@ -4,6 +4,7 @@
 #include "experiment/ExperimentError.h"
 #include "experiment/Grid.h"
 #include "experiment/RunPool.h"
+#include "experiment/RunsMerge.h"
 #include "experiment/RunsTable.h"
 #include "run/SettingTexts.h"
 #include "experiment/Shard.h"
@@ -13,7 +14,12 @@
 #include "sim/sweep/SweepRuns.h"
 #include "Version.h"
 
+#include <algorithm>
+#include <atomic>
 #include <charconv>
+#include <chrono>
+#include <exception>
+#include <sstream>
 #include <fstream>
 #include <optional>
 #include <system_error>
@@ -52,7 +58,8 @@ std::optional<TSweepAxis> ProgressionAxis(const TSweepValues& axis)
 
 }  // namespace
 
-std::string RunSweep(const std::vector<std::string>& args, const std::vector<TSweepValues>& axes)
+TSweepResult RunSweep(const std::vector<std::string>& args, const std::vector<TSweepValues>& axes,
+                      const TSweepPoll& poll)
 {
     for (const TSweepValues& axis : axes)
         if (axis.Values.empty())
@@ -88,47 +95,102 @@ std::string RunSweep(const std::vector<std::string>& args, const std::vector<TSw
         throw ESettingText(*error);
     const experiment::TRunsLayout layout = sim::RunsLayout(options, grid);
     const experiment::TSweepIdentity identity = sim::SweepIdentity(options, grid, ProjectVersion);
-    // Each run writes its own row and nothing else.
-    std::vector<experiment::TRunRow> rows(grid.RunCount());
-    experiment::RunPool(rows.size(), options.Jobs == 0 ? experiment::DefaultJobs() : options.Jobs,
-                        [&](std::uint64_t i) { rows[i] = sim::RunRow(options, grid, i); });
-    std::string csv = experiment::RunsCsvHeader(layout);
-    for (const experiment::TRunRow& row : rows)
-        csv += experiment::RunsCsvLine(layout, identity, row);
-    return csv;
-}
-
-std::string ReadRuns(const std::vector<std::string>& paths)
-{
-    std::string csv;
-    std::optional<experiment::TRunsLayout> layout;
-    std::string first;
-    for (const std::string& path : experiment::RunsSources(paths)) {
-        std::ifstream file(path, std::ios::binary);
-        if (!file)
-            throw experiment::EExperimentError(path + ": cannot be read");
-        experiment::TRunsReader reader(file, path);
-        if (!layout) {
-            layout = reader.Layout();
-            first = path;
-            csv = experiment::RunsCsvHeader(*layout);
-        } else if (reader.Layout() != *layout) {
-            throw experiment::EExperimentError(path + ": its columns differ from those of " + first);
-        }
-        experiment::TRunRow row;
-        experiment::TSweepIdentity identity;
-        std::string line;
-        while (reader.Next(row, identity, &line))
-            csv += line;
+    TSweepResult result;
+    result.Total = grid.RunCount();
+    // Each run writes its own row and nothing else; a run not done stays
+    // without its line.
+    std::vector<experiment::TRunRow> rows(static_cast<std::size_t>(result.Total));
+    std::vector<char> done(rows.size(), 0);
+    std::atomic<bool> stop{false};
+    std::uint64_t consumed = 0;
+    auto lastPoll = std::chrono::steady_clock::now();
+    std::exception_ptr failure;
+    const auto asked = [&](bool last) {
+        const auto now = std::chrono::steady_clock::now();
+        if (!poll || (!last && now - lastPoll < std::chrono::milliseconds(100)))
+            return;
+        lastPoll = now;
+        if (!poll(consumed, result.Total))
+            stop = true;
+    };
+    try {
+        experiment::OrderedRunPool(
+            rows.size(), options.Jobs == 0 ? experiment::DefaultJobs() : options.Jobs, rows.size(),
+            [&](std::uint64_t i, std::size_t) { rows[i] = sim::RunRow(options, grid, i, &stop); },
+            [&](std::uint64_t i, std::size_t) {
+                done[i] = 1;
+                ++consumed;
+            },
+            [&] {
+                asked(false);
+                return stop.load();
+            });
+    } catch (const sim::ERunStopped&) {
+        // The runs under way when the sweep was stopped.
+    } catch (...) {
+        failure = std::current_exception();
     }
+    if (failure)
+        std::rethrow_exception(failure);
+    if (!stop)
+        asked(true);
+    result.Stopped = stop;
+    result.Runs = experiment::RunsCsvHeader(layout);
+    for (std::size_t i = 0; i < rows.size(); ++i)
+        if (done[i]) {
+            result.Runs += experiment::RunsCsvLine(layout, identity, rows[i]);
+            ++result.Done;
+        }
+    return result;
+}
+
+std::string ReadRuns(const std::vector<std::string>& paths, bool partial)
+{
+    if (paths.empty())
+        throw experiment::EExperimentError("--from-runs: no runs file to read");
+    std::string csv;
+    experiment::TMergeSink sink;
+    sink.Start = [&csv](const experiment::TRunsLayout& layout) { csv = experiment::RunsCsvHeader(layout); };
+    sink.Point = [](experiment::TPointStatistics&&) {};
+    sink.Row = [&csv](const experiment::TRunRow&, const std::string& line) { csv += line; };
+    experiment::MergeRunsFiles(experiment::RunsSources(paths), partial, sink);
     return csv;
 }
 
-std::string AggregateRuns(const std::string& runs)
+std::string AggregateRuns(const std::string& runs, const std::string& name, bool partial)
 {
-    const experiment::TRunsTable table = experiment::ParseRunsCsv(runs, "runs");
-    const std::uint64_t seeds = table.Identities.empty() ? 1 : table.Identities.front().Seeds;
-    return experiment::AggregateLongCsv(experiment::Aggregate(table, seeds, true));
+    std::istringstream input(runs);
+    std::string csv;
+    experiment::TRunsLayout layout;
+    experiment::TMergeSink sink;
+    sink.Start = [&](const experiment::TRunsLayout& read) {
+        layout = read;
+        csv = experiment::AggregateLongCsvHeader(layout);
+    };
+    sink.Point = [&](experiment::TPointStatistics&& point) { csv += experiment::AggregateLongCsvLines(layout, point); };
+    experiment::MergeRunsFiles({"-"}, partial, sink, {&input, name});
+    return csv;
+}
+
+std::vector<std::string> RunsFileColumnsOf(const std::vector<std::string>& columns)
+{
+    const auto has = [&columns](const std::string& name) {
+        return std::find(columns.begin(), columns.end(), name) != columns.end();
+    };
+    experiment::TRunsLayout layout;
+    for (std::size_t s = 0; s < SettingCount; ++s)
+        layout.TextColumns[s] = has(std::string(SettingKey(s)) + "_text");
+    // The figures' keys: the summary's, and those of detectors, in the order
+    // the columns have them.
+    const std::vector<std::string> summary = sim::RunKeys(sim::TRunOptions{});
+    for (const std::string& name : columns) {
+        const bool detector = name.starts_with("detector_")
+                              && (name.ends_with("_passages") || name.ends_with("_flow_per_hour")
+                                  || name.ends_with("_mean_speed_kmh"));
+        if (detector || std::find(summary.begin(), summary.end(), name) != summary.end())
+            layout.Keys.push_back(name);
+    }
+    return experiment::RunsColumns(layout);
 }
 
 }  // namespace junction::python

@@ -4,6 +4,7 @@
 #include "app/form/TForm1.h"
 #include "app/FrameFile.h"
 #include "video/VideoError.h"
+#include "video/VideoFormat.h"
 
 #include <QDir>
 #include <QStandardPaths>
@@ -22,6 +23,18 @@ QString Suggested(const QString& path, QStandardPaths::StandardLocation kind, co
     if (folder.isEmpty())
         folder = QDir::homePath();
     return QDir(folder).filePath(name);
+}
+
+// The recording formats that this build has (a build without FFmpeg records
+// GIF alone).
+QStringList RecordingFilters()
+{
+    QStringList filters{QStringLiteral("GIF animations (*.gif)")};
+    if (!video::FormatUnavailable(video::TVideoFormat::Mp4))
+        filters << QStringLiteral("MP4 videos (*.mp4)");
+    if (!video::FormatUnavailable(video::TVideoFormat::WebM))
+        filters << QStringLiteral("WebM videos (*.webm)");
+    return filters;
 }
 
 }  // namespace
@@ -78,8 +91,7 @@ void TFrameOutput::ToggleRecording()
         &Form, {TFileQuestion::Record,
                 QStringLiteral("Record"),
                 suggested,
-                {QStringLiteral("GIF animations (*.gif)"), QStringLiteral("MP4 videos (*.mp4)"),
-                 QStringLiteral("WebM videos (*.webm)")}});
+                RecordingFilters()});
     if (path.isEmpty())
         return;
     LastRecordingPath = path;

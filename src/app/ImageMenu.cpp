@@ -8,6 +8,7 @@
 #include "app/inspect/Inspection.h"
 #include "app/Scenarios.h"
 #include "app/teach/InterventionMenu.h"
+#include "video/VideoFormat.h"
 
 #include <QAction>
 #include <QMenu>
@@ -61,6 +62,9 @@ void TImageMenu::AddFrameEntries()
     Popup->setToolTipsVisible(true);
     RecordAction = Popup->addAction(QStringLiteral("Record\u2026"), this,
                                     [companions] { companions->Frames().ToggleRecording(); });
+    if (video::FormatUnavailable(video::TVideoFormat::Mp4))
+        RecordAction->setToolTip(QStringLiteral("Records a GIF animation; MP4 and WebM are not in this build: it was "
+                                                "made without FFmpeg"));
     SpaceTimeAction = Popup->addAction(QStringLiteral("Space-time diagram"), this,
                                        [companions] { companions->OpenSpaceTimeDiagram(); });
     AboutAction = Popup->addAction(QStringLiteral("About Junction traffic\u2026"), this,

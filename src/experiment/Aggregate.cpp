@@ -31,6 +31,14 @@ std::string NumberText(double value)
     return std::string(buffer, std::to_chars(buffer, buffer + sizeof buffer, value).ptr);
 }
 
+// The mean -/+ the half width of its 95% confidence interval.
+void Bounds(TStatistic& s)
+{
+    const double half = StudentT975(s.Count - 1) * s.Sd / std::sqrt(static_cast<double>(s.Count));
+    s.Low = s.Mean - half;
+    s.High = s.Mean + half;
+}
+
 TStatistic Statistic(const std::vector<double>& values)
 {
     TStatistic s;
@@ -52,9 +60,7 @@ TStatistic Statistic(const std::vector<double>& values)
     for (double v : values)
         squares += (v - s.Mean) * (v - s.Mean);
     s.Sd = std::sqrt(squares / (n - 1.0));
-    const double half = StudentT975(values.size() - 1) * s.Sd / std::sqrt(n);
-    s.Low = s.Mean - half;
-    s.High = s.Mean + half;
+    Bounds(s);
     return s;
 }
 
@@ -89,11 +95,19 @@ double StudentT975(std::size_t degrees)
     return boost::math::quantile(distribution, 0.975);
 }
 
-TAggregator::TAggregator(TRunsLayout layout, std::uint64_t seeds, TEmit emit, TExpected expected, std::uint64_t first)
-    : Layout(std::move(layout)), Seeds(seeds), Emit(std::move(emit)), Expected(std::move(expected)), NextPoint(first)
+TAggregator::TAggregator(TRunsLayout layout, std::uint64_t seeds, TEmit emit, TExpected expected, std::uint64_t first,
+                         std::uint64_t exactSeeds)
+    : Layout(std::move(layout)), Seeds(seeds), Emit(std::move(emit)), Expected(std::move(expected)), NextPoint(first),
+      Exact(seeds <= exactSeeds)
 {
     if (Seeds == 0)
         throw EExperimentError("a sweep needs at least one seed");
+}
+
+const TRunRow* TAggregator::FirstOf(std::uint64_t point) const
+{
+    const auto it = Pending.find(point);
+    return it == Pending.end() ? nullptr : &it->second.First;
 }
 
 void TAggregator::Add(const TRunRow& row)
@@ -103,14 +117,36 @@ void TAggregator::Add(const TRunRow& row)
     auto [it, added] = Pending.try_emplace(point);
     TPending& pending = it->second;
     if (added) {
-        pending.Numbers = row.Numbers;
-        pending.Settings = row.Settings;
-        pending.Values.assign(static_cast<std::size_t>(Seeds) * keys, NaN);
+        pending.First = row;
+        pending.First.Values.clear();
+        if (!Exact)
+            pending.Running.assign(keys, {});
     }
     const auto place = static_cast<std::size_t>(row.Run % Seeds);
-    for (std::size_t k = 0; k < keys && k < row.Values.size(); ++k)
-        if (row.Values[k].Kind == TRunValue::TKind::Number)
-            pending.Values[place * keys + k] = NumberOf(row.Values[k].Text);
+    // The figures of the places up to this one, grown as the runs come (in
+    // grid order, mostly), so that a point takes the memory of its runs in.
+    if (Exact && pending.Values.size() < (place + 1) * keys)
+        pending.Values.resize(
+            std::min(static_cast<std::size_t>(Seeds) * keys, std::max((place + 1) * keys, 2 * pending.Values.size())),
+            NaN);
+    for (std::size_t k = 0; k < keys && k < row.Values.size(); ++k) {
+        if (row.Values[k].Kind != TRunValue::TKind::Number)
+            continue;
+        const double v = NumberOf(row.Values[k].Text);
+        if (Exact) {
+            pending.Values[place * keys + k] = v;
+            continue;
+        }
+        TRunning& r = pending.Running[k];
+        if (r.Count == 0)
+            r.Shift = v;
+        const double d = v - r.Shift;
+        ++r.Count;
+        r.Differences += d;
+        const double delta = d - r.Mean;
+        r.Mean += delta / static_cast<double>(r.Count);
+        r.Squares += delta * (d - r.Mean);
+    }
     if (++pending.Count == (Expected ? Expected(point) : Seeds)) {
         Done.emplace(point, Statistics(point, pending));
         Pending.erase(it);
@@ -131,12 +167,27 @@ void TAggregator::Flush()
 
 TPointStatistics TAggregator::Statistics(std::uint64_t point, const TPending& pending) const
 {
-    TPointStatistics statistics{point, pending.Numbers, pending.Settings, pending.Count, {}};
+    TPointStatistics statistics{point, pending.First.Numbers, pending.First.Settings, pending.Count, {}};
     const std::size_t keys = Layout.Keys.size();
+    if (!Exact) {
+        for (const TRunning& r : pending.Running) {
+            TStatistic s;
+            s.Count = r.Count;
+            s.Mean = s.Sd = s.Low = s.High = NaN;
+            if (r.Count > 0)
+                s.Mean = r.Shift + r.Differences / static_cast<double>(r.Count);
+            if (r.Count > 1) {
+                s.Sd = std::sqrt(r.Squares / static_cast<double>(r.Count - 1));
+                Bounds(s);
+            }
+            statistics.Figures.push_back(s);
+        }
+        return statistics;
+    }
     std::vector<double> values;
     for (std::size_t k = 0; k < keys; ++k) {
         values.clear();
-        for (std::size_t place = 0; place < Seeds; ++place)
+        for (std::size_t place = 0; place * keys < pending.Values.size(); ++place)
             if (const double v = pending.Values[place * keys + k]; !std::isnan(v))
                 values.push_back(v);
         statistics.Figures.push_back(Statistic(values));

@@ -40,10 +40,20 @@ struct TAggregate {
 // standard deviation and 95% confidence bounds of the mean (Student's t)
 // over the seeds, as the runs come: a point's figures are taken once all its
 // seeds are in, and its runs are then forgotten, so that runs that come in
-// grid order take the memory of one point. Within a point the runs are taken
-// in grid order (the order of the seeds as the sweep lists them), so the
-// figures do not depend on the order the runs come in: the shards of a
-// sweep, in any order, give the same figures, bit for bit, as the whole.
+// grid order take the memory of one point.
+//
+// A point of up to ExactSeeds seeds keeps its runs' figures until it is done
+// and takes them in grid order (the order of the seeds as the sweep lists
+// them), in two passes, so the figures do not depend on the order the runs
+// come in: the shards of a sweep, in any order, give the same figures, bit for
+// bit, as the whole. A point of more seeds takes its figures as the runs come,
+// in memory that does not grow with its seeds: the mean as the same sum of
+// differences from the first value (the same bits when the runs come in grid
+// order, as a sweep and a merge of its shards give them), the spread by
+// Welford's running sum of squares about the running mean, which may differ
+// from the two-pass sum in the last digit or two.
+inline constexpr std::uint64_t ExactSeeds = 10000;
+
 class TAggregator {
 public:
     // A point's figures as they are done, in grid order.
@@ -55,9 +65,9 @@ public:
     // emit, each point goes there as soon as it and every point before it
     // (from first on) are done, and is then forgotten, so that runs that come
     // in grid order take the memory of a point or two; without, Finish
-    // returns them all.
+    // returns them all. exactSeeds: see ExactSeeds.
     TAggregator(TRunsLayout layout, std::uint64_t seeds, TEmit emit = {}, TExpected expected = {},
-                std::uint64_t first = 0);
+                std::uint64_t first = 0, std::uint64_t exactSeeds = ExactSeeds);
 
     // Adds a run, which must not have been added before.
     void Add(const TRunRow& row);
@@ -65,12 +75,24 @@ public:
     // some, that have not gone to emit.
     TAggregate Finish(bool partial = false);
 
+    // The first run added of point, while the point is not done; null when
+    // none is there.
+    const TRunRow* FirstOf(std::uint64_t point) const;
+
 private:
-    struct TPending {
-        TSettingTexts Numbers;
-        TSettingTexts Settings;
+    // One key's figures of a point taken as they come.
+    struct TRunning {
         std::size_t Count = 0;
-        std::vector<double> Values;  // seeds x keys, NaN for none
+        double Shift = 0.0;        // the first value
+        double Differences = 0.0;  // the sum of value - Shift
+        double Mean = 0.0;         // Welford's running mean of value - Shift
+        double Squares = 0.0;      // Welford's sum of squares about it
+    };
+    struct TPending {
+        TRunRow First;  // its figures left out
+        std::size_t Count = 0;
+        std::vector<double> Values;     // seeds x keys, NaN for none (exact)
+        std::vector<TRunning> Running;  // per key (running)
     };
     TPointStatistics Statistics(std::uint64_t point, const TPending& pending) const;
     void Flush();
@@ -80,6 +102,7 @@ private:
     TEmit Emit;
     TExpected Expected;
     std::uint64_t NextPoint;
+    bool Exact;
     std::unordered_map<std::uint64_t, TPending> Pending;
     std::map<std::uint64_t, TPointStatistics> Done;
 };

@@ -32,11 +32,21 @@ struct TMergedRuns {
 // With a sink, Start gets the columns once the first file's header is read,
 // and every point goes to Point as soon as it is done (see TAggregator)
 // rather than into the result's aggregate.
+// Row, when given, gets every row taken (none twice), with its line as the
+// file holds it, in the order read.
 struct TMergeSink {
     std::function<void(const TRunsLayout& layout)> Start;
     TAggregator::TEmit Point;
+    std::function<void(const TRunRow& row, const std::string& line)> Row;
 };
-TMergedRuns MergeRunsFiles(const std::vector<std::string>& sources, bool partial, const TMergeSink& sink = {});
+// What "-" reads, when not standard input (a caller's text), and its name
+// in messages.
+struct TMergeInput {
+    std::istream* Stream = nullptr;
+    std::string Name = "standard input";
+};
+TMergedRuns MergeRunsFiles(const std::vector<std::string>& sources, bool partial, const TMergeSink& sink = {},
+                           const TMergeInput& input = {});
 
 // "runs 30..39, 52 and 70..79" of the sorted indices, the first few
 // stretches, then "and N more".

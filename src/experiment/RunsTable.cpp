@@ -55,6 +55,13 @@ std::string TextColumn(std::size_t setting) { return std::string(SettingKey(sett
 
 }  // namespace
 
+bool IsCountKey(std::string_view key)
+{
+    if (key == "ticks" || key.starts_with("failed_") || key.ends_with("_passages"))
+        return true;
+    return key.starts_with("cars_") && key != "cars_per_hour";
+}
+
 std::vector<std::pair<std::string, std::string>> IdentityItems(const TSweepIdentity& identity)
 {
     return {{"tick_ms", std::to_string(identity.TickMs)},
@@ -146,21 +153,34 @@ bool TRunsReader::ReadRecord(std::vector<std::string>& fields, std::string& text
     std::string line;
     std::size_t quotes = 0;
     RecordLine = NextLine;
+    if (const auto at = Input.tellg(); at >= 0)
+        RecordStart = static_cast<std::uint64_t>(at);
+    bool complete = false;  // the record ends in a line feed
     while (std::getline(Input, line)) {
         ++NextLine;
+        const bool newline = !Input.eof();
         quotes += static_cast<std::size_t>(std::count(line.begin(), line.end(), '"'));
         text += line;
         text += '\n';
         if (text.size() > MaxRunsRecord)
             throw EExperimentError(FileName + ": line " + std::to_string(RecordLine) + ": a record of more than "
                                    + std::to_string(MaxRunsRecord) + " bytes, not a runs file");
-        if (quotes % 2 == 0)
+        if (quotes % 2 == 0) {
+            complete = newline;
             break;
+        }
     }
     if (Input.bad())
         throw EExperimentError("cannot read " + FileName + ": " + std::strerror(errno));
     if (text.empty())
         return false;
+    if (DropTorn && !complete) {
+        Torn = true;
+        return false;
+    }
+    if (complete)
+        if (const auto at = Input.tellg(); at >= 0)
+            RecordEnd = static_cast<std::uint64_t>(at);
     // A byte-order mark that an editor or a spreadsheet put before the header.
     if (RecordLine == 1 && text.starts_with(ByteOrderMark))
         text.erase(0, ByteOrderMark.size());
@@ -218,6 +238,9 @@ bool TRunsReader::Next(TRunRow& row, TSweepIdentity& identity, std::string* line
     ++c;
     if (!ParseInteger(fields[c], row.Start))
         fail(c, "a generator start (0 to 4294967295)");
+    if (row.Start != SeedStart(row.Seed))
+        fail(c, "the generator start of seed " + std::to_string(row.Seed) + " (" + std::to_string(SeedStart(row.Seed))
+                    + ")");
     ++c;
     row.Values.clear();
     for (std::size_t k = 0; k < FileLayout.Keys.size(); ++k, ++c) {
@@ -227,6 +250,9 @@ bool TRunsReader::Next(TRunRow& row, TSweepIdentity& identity, std::string* line
         }
         if (!ParseFigure(fields[c]))
             fail(c, "a finite number (of magnitude up to 1e150) or empty");
+        std::uint64_t count = 0;
+        if (IsCountKey(FileLayout.Keys[k]) && !ParseInteger(fields[c], count))
+            fail(c, "a count (a whole number, 0 or more)");
         row.Values.push_back({TRunValue::TKind::Number, fields[c]});
     }
     const auto integer = [&](auto& value, const char* what) {

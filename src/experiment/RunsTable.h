@@ -58,6 +58,11 @@ struct TRunsLayout {
     bool operator==(const TRunsLayout&) const = default;
 };
 
+// Whether the figure of key is a count (a whole number, 0 or more): the
+// ticks, the cars_ counts (cars_per_hour is a rate), failed_ counts and a
+// detector's passages.
+bool IsCountKey(std::string_view key);
+
 // One run.
 struct TRunRow {
     std::uint64_t Run = 0;          // its index in grid order, 0..Runs - 1
@@ -82,7 +87,9 @@ std::string RunsCsvHeader(const TRunsLayout& layout);
 std::string RunsCsvLine(const TRunsLayout& layout, const TSweepIdentity& identity, const TRunRow& row);
 
 // Reads a runs file record by record, so that a file of any length takes
-// the memory of one record. A UTF-8 byte-order mark before the header is
+// the memory of one record. Each row must hold itself together: its start
+// that of its seed (SeedStart), its counts (IsCountKey) whole numbers, 0 or
+// more. A UTF-8 byte-order mark before the header is
 // skipped, lines that repeat the header after the first are skipped (shards
 // joined with cat read as one), a later header of other columns is refused.
 // Raises EExperimentError ("FILE: line N: ..." or "FILE: line N, column
@@ -103,6 +110,16 @@ public:
     // The line of the record Next returned last.
     std::size_t Line() const { return RecordLine; }
 
+    // For a journal, which a power loss may cut short: a last record that
+    // does not end in a line feed is not read (Next returns false) and
+    // TornEnd() says so, where otherwise it is read as a record.
+    void DropTornEnd() { DropTorn = true; }
+    bool TornEnd() const { return Torn; }
+    // The offset in the input of the record Next returned last, and of the
+    // end of that record (for a seekable input).
+    std::uint64_t RecordOffset() const { return RecordStart; }
+    std::uint64_t EndOffset() const { return RecordEnd; }
+
 private:
     bool ReadRecord(std::vector<std::string>& fields, std::string& text);
 
@@ -112,6 +129,10 @@ private:
     std::vector<std::string> Columns;
     std::size_t NextLine = 1;
     std::size_t RecordLine = 0;
+    bool DropTorn = false;
+    bool Torn = false;
+    std::uint64_t RecordStart = 0;
+    std::uint64_t RecordEnd = 0;
 };
 
 // Most bytes one record of a runs file may take.

@@ -76,6 +76,40 @@ std::uint32_t MinSeedDistance(std::uint32_t last)
     return least;
 }
 
+TSeedCrowding SeedCrowding(const std::vector<std::uint32_t>& seeds, std::uint64_t draws)
+{
+    TSeedCrowding crowding;
+    crowding.Distance = std::numeric_limits<std::uint32_t>::max();
+    if (seeds.size() < 2)
+        return crowding;
+    // A seed's start lies seed x SeedStep draws round the cycle from 0.
+    std::vector<std::uint32_t> places;
+    places.reserve(seeds.size());
+    for (std::uint32_t seed : seeds)
+        places.push_back(seed * SeedStep);
+    std::sort(places.begin(), places.end());
+    std::uint32_t from = places.back();
+    for (std::uint32_t place : places) {
+        const std::uint32_t gap = place - from;  // the last to the first, round the cycle
+        if (gap < draws)
+            ++crowding.Crowded;
+        if (gap < crowding.Distance) {
+            crowding.Distance = gap;
+            crowding.First = from;
+            crowding.Second = place;
+        }
+        from = place;
+    }
+    // The seeds of the two places: SeedStep is odd, so it has an inverse
+    // modulo 2^32 (Newton's iteration doubles the bits it is right in).
+    std::uint32_t inverse = SeedStep;
+    for (int i = 0; i < 5; ++i)
+        inverse *= 2u - SeedStep * inverse;
+    crowding.First *= inverse;
+    crowding.Second *= inverse;
+    return crowding;
+}
+
 std::vector<std::uint32_t> ParseSeedList(std::string_view text)
 {
     std::vector<std::uint32_t> seeds;

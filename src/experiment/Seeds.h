@@ -44,6 +44,20 @@ std::uint32_t GeneratorJump(std::uint32_t state, std::uint32_t draws);
 // short way round the cycle.
 std::uint32_t MinSeedDistance(std::uint32_t last);
 
+// Where seeds' streams meet: a run of T ticks draws the turning generator at
+// most T + 1 times (once for each car that enters, at most one a tick, and
+// the first car's at show time), so the runs of two seeds whose starts lie
+// fewer draws apart on the cycle may share a stretch of their stream.
+struct TSeedCrowding {
+    std::uint64_t Crowded = 0;  // seeds whose start is fewer than draws after another's
+    std::uint32_t First = 0;    // the two seeds that start closest, First's start before Second's
+    std::uint32_t Second = 0;
+    std::uint32_t Distance = 0;  // their distance in draws (0xFFFFFFFF for a single seed)
+};
+// For seeds (distinct) and runs that draw up to draws times. Takes 4 bytes a
+// seed while it works.
+TSeedCrowding SeedCrowding(const std::vector<std::uint32_t>& seeds, std::uint64_t draws);
+
 // The Weyl step of SeedStart.
 inline constexpr std::uint32_t SeedStep = 0x9E3779B9u;
 

@@ -1,5 +1,6 @@
 #include "files/ReplacedFile.h"
 
+#include "files/FileCalls.h"
 #include "files/TemporaryFiles.h"
 
 #include <cerrno>
@@ -7,10 +8,12 @@
 #include <filesystem>
 #include <random>
 
+#if !defined(_WIN32)
 #include <csignal>
 
 #include <pthread.h>
 #include <sys/stat.h>
+#endif
 
 namespace junction::files {
 
@@ -30,6 +33,11 @@ std::string RandomSuffix(std::mt19937& generator)
     return suffix;
 }
 
+#if defined(_WIN32)
+// Windows has no signals to hold back: its console control events come on a
+// thread of their own, which waits for this to go before it removes files.
+using TSignalsBlocked = TStopEventsHeld;
+#else
 // Holds every signal back while it exists, so that a file and its entry
 // among the temporary files come and go together for a handler.
 class TSignalsBlocked {
@@ -47,6 +55,7 @@ public:
 private:
     sigset_t Previous;
 };
+#endif
 
 }  // namespace
 
@@ -82,12 +91,9 @@ std::FILE* TReplacedFile::CreateTemporary()
         std::string candidate = Resolved + ".tmp-" + RandomSuffix(generator);
         const TSignalsBlocked blocked;
         errno = 0;
-        std::FILE* file = std::fopen(candidate.c_str(), "wbx");
+        std::FILE* file = CreateExclusive(candidate, Resolved);
         if (file != nullptr) {
             Entry = AddTemporary(candidate);
-            struct stat existing {};
-            if (::stat(Resolved.c_str(), &existing) == 0 && S_ISREG(existing.st_mode))
-                ::fchmod(::fileno(file), existing.st_mode & 07777);
             Temp = std::move(candidate);
             return file;
         }
@@ -101,7 +107,7 @@ void TReplacedFile::Rename()
     std::error_code ec;
     {
         const TSignalsBlocked blocked;
-        std::filesystem::rename(Temp, Resolved, ec);
+        ec = ReplaceWith(Temp, Resolved);
         if (!ec) {
             DropTemporary(Entry);
             Entry = -1;
@@ -117,7 +123,7 @@ void TReplacedFile::Rename()
 void TReplacedFile::Discard() noexcept
 {
     if (!Temp.empty()) {
-        std::remove(Temp.c_str());
+        RemoveFile(Temp);
         DropTemporary(Entry);
         Entry = -1;
         Temp.clear();

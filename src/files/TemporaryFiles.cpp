@@ -4,7 +4,11 @@
 #include <atomic>
 #include <cstring>
 
+#if defined(_WIN32)
+#include "files/FileCalls.h"
+#else
 #include <unistd.h>
+#endif
 
 namespace junction::files {
 
@@ -26,6 +30,14 @@ struct TEntry {
 };
 
 std::array<TEntry, MaxTemporaries> Entries;
+
+#if defined(_WIN32)
+// Called on the thread of a console control event, which is no signal
+// handler: the Win32 call may allocate.
+void RemovePath(const char* path) noexcept { RemoveFile(path); }
+#else
+void RemovePath(const char* path) noexcept { ::unlink(path); }
+#endif
 
 }  // namespace
 
@@ -65,7 +77,7 @@ void RemoveTemporaries() noexcept
         int expected = Live;
         if (!entry.State.compare_exchange_strong(expected, Removing, std::memory_order_acquire))
             continue;
-        ::unlink(entry.Path);
+        RemovePath(entry.Path);
         entry.State.store(Live, std::memory_order_release);
     }
 }

@@ -31,4 +31,20 @@ void RemoveTemporaries() noexcept;
 // The entries in use, for tests.
 std::size_t TemporaryCount() noexcept;
 
+#if defined(_WIN32)
+// Windows has no signals to block: a console control event (Ctrl+C, the
+// console window closed) runs its handler on a thread of its own, at any
+// moment. While one of these exists, on any thread, such a handler that
+// takes one too waits: a writer holds one while it creates a temporary and
+// enters it in the table, or renames its files, as it blocks signals on
+// POSIX. It may be nested on one thread.
+class TStopEventsHeld {
+public:
+    TStopEventsHeld() noexcept;
+    ~TStopEventsHeld();
+    TStopEventsHeld(const TStopEventsHeld&) = delete;
+    TStopEventsHeld& operator=(const TStopEventsHeld&) = delete;
+};
+#endif
+
 }  // namespace junction::files

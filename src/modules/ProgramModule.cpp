@@ -8,6 +8,11 @@
 #include <map>
 #include <memory>
 #include <mutex>
+#include <string>
+
+#if defined(_WIN32)
+#include <windows.h>
+#endif
 
 namespace junction::modules {
 
@@ -23,16 +28,37 @@ std::map<std::string, std::unique_ptr<QLibrary>>& Loaded()
     return loaded;
 }
 
+#if defined(_WIN32)
+// The program's file, as Windows knows it.
+QString ExecutableFile()
+{
+    std::wstring path(MAX_PATH, L'\0');
+    for (;;) {
+        const DWORD length = GetModuleFileNameW(nullptr, path.data(), static_cast<DWORD>(path.size()));
+        if (length == 0)
+            return {};
+        if (length < path.size())
+            return QDir::fromNativeSeparators(QString::fromWCharArray(path.data(), static_cast<qsizetype>(length)));
+        path.resize(path.size() * 2);
+    }
+}
+#else
+// The program's file, from the kernel's link to it.
+QString ExecutableFile()
+{
+    const QFileInfo self(QStringLiteral("/proc/self/exe"));
+    return self.exists() ? self.symLinkTarget() : QString();
+}
+#endif
+
 // The running program's folder. Before an application object exists (a run of
-// junction-sim that makes no picture has none), the kernel's link to it.
+// junction-sim that makes no picture has none), the system's word for it.
 QString ProgramFolder()
 {
     if (QCoreApplication::instance() != nullptr)
         return QCoreApplication::applicationDirPath();
-    const QFileInfo self(QStringLiteral("/proc/self/exe"));
-    if (self.exists())
-        return QFileInfo(self.symLinkTarget()).absolutePath();
-    return {};
+    const QString file = ExecutableFile();
+    return file.isEmpty() ? QString() : QFileInfo(file).absolutePath();
 }
 
 }  // namespace

@@ -11,7 +11,15 @@ namespace junction {
 
 namespace {
 
-std::string Quoted(std::string_view text) { return "'" + std::string(text) + "'"; }
+// Appended piece by piece, as below: GCC 12 at -O3 takes a literal + a
+// temporary string for an overlapping copy (a false -Wrestrict, its bug
+// 105329).
+std::string Quoted(std::string_view text)
+{
+    std::string quoted = "'";
+    quoted.append(text).append("'");
+    return quoted;
+}
 
 // Decimal digits only, no sign, no blanks, from 1 to max.
 std::optional<std::uint64_t> Counting(std::string_view text, std::uint64_t max)
@@ -88,7 +96,7 @@ std::string InterventionText(const TIntervention& intervention)
     std::string text = std::to_string(intervention.Tick) + ":" + std::to_string(intervention.Car) + "="
                        + ShortestText(intervention.Kmh);
     if (intervention.Ticks != 1)
-        text += ":" + std::to_string(intervention.Ticks);
+        text.append(":").append(std::to_string(intervention.Ticks));
     return text;
 }
 

@@ -16,6 +16,16 @@
 #if defined(__APPLE__)
 #include <xlocale.h>
 #endif
+#if defined(_WIN32)
+// Windows' C library names its locale objects _locale_t.
+#define JUNCTION_C_LOCALE() _create_locale(LC_ALL, "C")
+#define JUNCTION_STRTOD_L _strtod_l
+using JunctionLocale = _locale_t;
+#else
+#define JUNCTION_C_LOCALE() newlocale(LC_ALL_MASK, "C", static_cast<locale_t>(0))
+#define JUNCTION_STRTOD_L strtod_l
+using JunctionLocale = locale_t;
+#endif
 #endif
 
 #include "traffic/ExactDecimal.h"
@@ -147,10 +157,10 @@ std::from_chars_result ReadNormalised(const std::string& text, double& value)
 #if !defined(JUNCTION_USE_STRTOD)
     return std::from_chars(text.data(), text.data() + text.size(), value);
 #else
-    static const locale_t classic = newlocale(LC_ALL_MASK, "C", static_cast<locale_t>(0));
+    static const JunctionLocale classic = JUNCTION_C_LOCALE();
     char* end = nullptr;
     errno = 0;
-    const double read = strtod_l(text.c_str(), &end, classic);
+    const double read = JUNCTION_STRTOD_L(text.c_str(), &end, classic);
     const char* stop = end;
     if (errno == ERANGE && (std::isinf(read) || read == 0.0))
         return {stop, std::errc::result_out_of_range};

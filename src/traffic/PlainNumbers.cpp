@@ -131,8 +131,10 @@ std::string ShortestTextByPrintf(double value)
     const int n = static_cast<int>(digits.size());
 
     std::string scientific = digits.substr(0, 1);
+    // Appended piece by piece: GCC 12 at -O3 takes "." + a temporary string
+    // for an overlapping copy (a false -Wrestrict, its bug 105329).
     if (n > 1)
-        scientific += "." + digits.substr(1);
+        scientific.append(".").append(digits, 1);
     // At least two digits of exponent, with its sign.
     const int magnitude = std::abs(exponent);
     scientific += exponent < 0 ? "e-" : "e+";

@@ -1,7 +1,11 @@
 #include "video/VideoEncoderModule.h"
 
-#include "video/FfmpegEncoder.h"
 #include "video/GifEncoder.h"
+#if defined(JUNCTION_HAVE_FFMPEG)
+#include "video/FfmpegEncoder.h"
+#endif
+
+#include "video/VideoError.h"
 
 #include <QtGlobal>
 
@@ -15,7 +19,13 @@ std::unique_ptr<TVideoEncoder> OpenEncoder(const std::string& file, const std::s
 {
     if (settings.Format == TVideoFormat::Gif)
         return std::make_unique<TGifEncoder>(file, name, settings);
+#if defined(JUNCTION_HAVE_FFMPEG)
     return std::make_unique<TFfmpegEncoder>(file, name, settings, seekable);
+#else
+    // Refused before (FormatUnavailable); kept here for a caller that did not ask.
+    (void)seekable;
+    throw EVideoError("record", name, FormatUnavailable(settings.Format).value_or("no encoder"));
+#endif
 }
 
 }  // namespace

@@ -42,6 +42,18 @@ std::string_view FormatName(TVideoFormat format)
 
 QSize ScaledSize(const TVideoSettings& settings) { return settings.FrameSize * settings.Scale; }
 
+std::optional<std::string> FormatUnavailable(TVideoFormat format)
+{
+#if defined(JUNCTION_HAVE_FFMPEG)
+    (void)format;
+    return std::nullopt;
+#else
+    if (format == TVideoFormat::Gif)
+        return std::nullopt;
+    return std::string(FormatName(format)) + " recordings are not in this build: it was made without FFmpeg";
+#endif
+}
+
 std::optional<std::string> SettingsError(const TVideoSettings& settings)
 {
     if (settings.FrameSize.width() < 1 || settings.FrameSize.height() < 1)
@@ -58,7 +70,7 @@ std::optional<std::string> SettingsError(const TVideoSettings& settings)
     const QSize scaled = ScaledSize(settings);
     if (scaled.width() > 16384 || scaled.height() > 16384)
         return "the recorded picture may be at most 16384 pixels wide and high";
-    return std::nullopt;
+    return FormatUnavailable(settings.Format);
 }
 
 }  // namespace junction::video

@@ -50,7 +50,15 @@ struct TVideoSettings {
 // The size of the recorded picture: FrameSize times Scale.
 QSize ScaledSize(const TVideoSettings& settings);
 
-// Why settings cannot be recorded, as one line; nothing when they can.
+// Why this build records no file of format, as one line ("MP4 recordings
+// are not in this build: it was made without FFmpeg"); nothing when it does.
+// A build without FFmpeg (JUNCTION_VIDEO_FFMPEG off, as on Windows) records GIF
+// alone.
+std::optional<std::string> FormatUnavailable(TVideoFormat format);
+
+// Why settings cannot be recorded, as one line; nothing when they can. The
+// format's absence from the build comes last, so that a setting that no
+// build takes is named as such.
 std::optional<std::string> SettingsError(const TVideoSettings& settings);
 
 }  // namespace junction::video

@@ -296,8 +296,13 @@ void ContextMenuTest::unsavedFrameChangesNothing()
     QFETCH(QString, name);
     QFETCH(bool, reported);
     QFETCH(bool, needsPermissions);
+#if defined(_WIN32)
+    if (needsPermissions)
+        QSKIP("a folder's permission bits do not stop writes on Windows");
+#else
     if (needsPermissions && geteuid() == 0)
         QSKIP("the superuser may write to any folder");
+#endif
 
     QTemporaryDir folder;
     QVERIFY(folder.isValid());

@@ -9,6 +9,7 @@
 #include "HeapInUse.h"
 #include "ShownForm.h"
 #include "traffic/TickClock.h"
+#include "video/VideoFormat.h"
 
 #include <QAction>
 #include <QFileInfo>
@@ -32,7 +33,7 @@ private slots:
 
 void RecordingMemoryTest::initTestCase()
 {
-#if !defined(JUNCTION_ASAN)
+#if !defined(JUNCTION_ASAN) && defined(__GLIBC__)
     mallopt(M_ARENA_MAX, 1);
 #endif
 }
@@ -49,6 +50,8 @@ void RecordingMemoryTest::tenMinutesKeepTheHeapFlat()
 {
     QFETCH(QString, name);
     QFETCH(int, indexBytesPerFrame);
+    if (const auto missing = video::FormatUnavailable(*video::FormatOfPath(name.toStdString())))
+        QSKIP(missing->c_str());
     constexpr int Ticks = 12'000;
     constexpr int WarmUp = 1'000;
     // The encoder's buffers are allocated once they are first needed; a

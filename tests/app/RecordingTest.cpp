@@ -9,6 +9,7 @@
 #include "app/form/TForm1.h"
 #include "ShownForm.h"
 #include "traffic/TickClock.h"
+#include "video/VideoFormat.h"
 
 #include <QAction>
 #include <QApplication>
@@ -200,6 +201,10 @@ void RecordingTest::fileDialogOffersTheFormatsAndAddsTheChosenExtension()
     QStringList filters;
     QString selectedFilter;
     bool saving = false;
+    // A build without FFmpeg offers GIF alone.
+    const bool videos = !video::FormatUnavailable(video::TVideoFormat::Mp4);
+    const QString chosenFilter = videos ? QStringLiteral("MP4 videos (*.mp4)") : QStringLiteral("GIF animations (*.gif)");
+    const QString chosen = dir.filePath(videos ? "chosen.mp4" : "chosen.gif");
     QTimer::singleShot(0, [&] {
         auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
         if (!dialog)
@@ -207,19 +212,20 @@ void RecordingTest::fileDialogOffersTheFormatsAndAddsTheChosenExtension()
         filters = dialog->nameFilters();
         selectedFilter = dialog->selectedNameFilter();
         saving = dialog->acceptMode() == QFileDialog::AcceptSave;
-        dialog->selectNameFilter(QStringLiteral("MP4 videos (*.mp4)"));
+        dialog->selectNameFilter(chosenFilter);
         dialog->selectFile(dir.filePath("chosen"));
         static_cast<QDialog*>(dialog)->accept();
     });
     shown.RecordEntry()->trigger();
     QVERIFY(saving);
-    QCOMPARE(filters, QStringList({"GIF animations (*.gif)", "MP4 videos (*.mp4)", "WebM videos (*.webm)"}));
+    QCOMPARE(filters, videos ? QStringList({"GIF animations (*.gif)", "MP4 videos (*.mp4)", "WebM videos (*.webm)"})
+                             : QStringList({"GIF animations (*.gif)"}));
     QCOMPARE(selectedFilter, QStringLiteral("GIF animations (*.gif)"));  // as the suggested name has it
     QVERIFY(form.Companions.Frames().Recording().Recording());
-    QCOMPARE(form.Companions.Frames().Recording().Path(), dir.filePath("chosen.mp4"));
+    QCOMPARE(form.Companions.Frames().Recording().Path(), chosen);
     shown.Ticks(5);
     shown.RecordEntry()->trigger();
-    QVERIFY(QFileInfo(dir.filePath("chosen.mp4")).size() > 0);
+    QVERIFY(QFileInfo(chosen).size() > 0);
     QVERIFY(form.RecordingFailures.empty());
 }
 
@@ -268,6 +274,9 @@ void RecordingTest::failureWhileRecordingEndsIt()
     shown.Ticks(3);
     // A device that takes no bytes: the encoder fails once its buffered
     // writes reach it, a few frames in.
+#if defined(_WIN32)
+    QSKIP("Windows has no device that refuses writes, such as /dev/full");
+#endif
     form.RecordingPath = dir.filePath("full.gif");
     QVERIFY(QFile::link("/dev/full", form.RecordingPath));
     shown.RecordEntry()->trigger();
@@ -297,6 +306,8 @@ void RecordingTest::closingTheWindowFinishesTheFile_data()
 void RecordingTest::closingTheWindowFinishesTheFile()
 {
     QFETCH(QString, name);
+    if (const auto missing = video::FormatUnavailable(*video::FormatOfPath(name.toStdString())))
+        QSKIP(missing->c_str());
     QTemporaryDir dir;
     TRecordingRun shown;
     shown.Form->RecordingPath = dir.filePath(name);

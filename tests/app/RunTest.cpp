@@ -161,6 +161,9 @@ void RunTest::stepsAndRewindsShowTheRunnersTicks()
 
 void RunTest::branchesAtEverySpeedEqualTheCopiedCommand()
 {
+#if defined(_WIN32)
+    QSKIP("the copied command is quoted for a POSIX shell and run by /bin/sh");
+#endif
     // Texts typed at several points, a bad one among them, speeds from 1/4x
     // to as fast as it goes, a rewind, and a new branch from the past tick,
     // with the generator at a seed of its own.
@@ -212,6 +215,9 @@ void RunTest::branchesAtEverySpeedEqualTheCopiedCommand()
 
 void RunTest::aCommaLocaleRunReplaysFromTheCopiedCommand()
 {
+#if defined(_WIN32)
+    QSKIP("the copied command is quoted for a POSIX shell and run by /bin/sh");
+#endif
     // A German locale writes decimals with a comma: the window reads "7,5"
     // and refuses "1.5", and the copied command reads every text alike.
     const QLocale before;

@@ -2,9 +2,12 @@
 # The Slurm job array of doc/clusters.md, run as printed on a one-node
 # cluster of this machine: its own munge key and daemon, its own ports, state
 # and spool folders, and slurmctld and slurmd, all in a temporary folder and
-# all stopped at the end. The array's shard 7 is made to fail (its runs file
+# all stopped at the end. The array's shard 7 is made to fail (its journal
 # is a folder), so the merge job must fail and name the missing runs; the
 # task run again alone, the merge must give the single process's aggregate.
+# Then a task of the printed script with longer runs meets its time limit:
+# it must keep the runs it finished, and the printed rerun must end with the
+# single process's runs file of that shard, byte for byte.
 # A daemon that cannot start fails the test with the reason; it never passes
 # without running. Everything waits by polling, never by sleeping a guess.
 # Usage: slurm_test.sh BIN_DIR DOC
@@ -118,7 +121,7 @@ kill -0 "${pids[2]}" 2>/dev/null || fail "slurmd ended at start"
 # job_done ID: the job (every task of an array) has ended; its states in $states.
 job_done() {
     states=$(scontrol show job "$1" -o | sed -n 's/.*JobState=\([A-Z_]*\).*/\1/p' | sort -u | tr '\n' ' ')
-    [ -n "$states" ] && ! grep -qE 'PENDING|RUNNING|CONFIGURING|COMPLETING|SUSPENDED|REQUEUED|RESIZING' <<<"$states"
+    [ -n "$states" ] && ! grep -qE 'PENDING|RUNNING|CONFIGURING|COMPLETING|SUSPENDED|REQUEUED|RESIZING|SIGNALING|STAGE_OUT' <<<"$states"
 }
 
 export PATH="$bin:$PATH"
@@ -128,8 +131,8 @@ sweep=$(doc_sweep "$doc")
 # shellcheck disable=SC2086 # the doc's words, split as the doc splits them
 junction-sim $sweep --jobs 3 --aggregate "$work/expected.csv"
 
-# Shard 7 fails: the file its runs are written to is a folder.
-mkdir shard-7.csv.incomplete
+# Shard 7 fails: the journal its runs are written to is a folder.
+mkdir shard-7.csv.journal
 merge=$(bash -euo pipefail -c "$(doc_block "$doc" run slurm-submit)") || fail "the submission failed"
 merge=$(tail -n 1 <<<"$merge")
 wait_for 600 "merge job $merge ended" job_done "$merge"
@@ -137,11 +140,11 @@ wait_for 600 "merge job $merge ended" job_done "$merge"
 grep -q "the sweep is incomplete: 34 of 550 runs missing (runs 206..239)" "merge-$merge.out" \
     || fail "the merge's output does not name the missing runs: $(cat "merge-$merge.out")"
 [ ! -e aggregate.csv ] || fail "a failed merge left aggregate.csv"
-grep -q "cannot write shard-7.csv.incomplete" slurm-*_7.out || fail "task 7's output does not say why it failed"
+grep -q "cannot write shard-7.csv.journal" slurm-*_7.out || fail "task 7's output does not say why it failed"
 echo "slurm_test: the merge failed, naming shard 7's runs: $(cat "merge-$merge.out")"
 
 # Task 7 alone, then the merge again.
-rmdir shard-7.csv.incomplete
+rmdir shard-7.csv.journal
 merge=$(bash -euo pipefail -c "$(doc_block "$doc" run slurm-rerun)") || fail "the resubmission failed"
 merge=$(tail -n 1 <<<"$merge")
 wait_for 600 "merge job $merge ended" job_done "$merge"
@@ -149,4 +152,47 @@ wait_for 600 "merge job $merge ended" job_done "$merge"
 cmp "$work/expected.csv" aggregate.csv || fail "the shards' aggregate differs from the single process's"
 [ -s flow.png ] || fail "no plot"
 echo "slurm_test: the array, its rerun task and the merge give the single process's aggregate"
+
+# The time limit: the printed script with runs of about 8 s on this
+# machine (the ticks are measured for it first, so that the test does not
+# hang on the machine's speed), 35 of them on the task's two cores, about
+# 140 s, in a task given 2 minutes. Slurm looks at its jobs' limits every
+# 30 s, so the script's SIGTERM comes 60 to 90 s after the start, with
+# some runs done and some to do.
+mkdir "$work/limit"
+cd "$work/limit"
+started=$(date +%s%N)
+junction-sim --ticks 1000000 >/dev/null
+ns=$(( $(date +%s%N) - started ))
+ticks=$(( 8000000000 * 1000000 / (ns > 0 ? ns : 1) ))
+sed "s/--ticks 6000 /--ticks $ticks /" ../jobs/sweep.sh >long.sh
+grep -q -- "--ticks $ticks " long.sh || fail "no --ticks 6000 in the printed sweep.sh to lengthen"
+long_sweep=$(sed -n 's/^exec junction-sim \(.*\) \\$/\1/p' long.sh)
+# The single process's runs file of shard 3, made while the task runs.
+# shellcheck disable=SC2086 # the script's words, split as the script splits them
+junction-sim $long_sweep --jobs 2 --shard 3/16 --runs expected-3.csv &
+expected_pid=$!
+pids+=($expected_pid)
+job=$(sbatch --parsable --array=3 --time=2 long.sh) || fail "the submission of long.sh failed"
+wait_for 400 "task 3 of long.sh ended" job_done "$job"
+out3=$(cat slurm-"${job}"_3.out)
+echo "slurm_test: the task past its time limit ended $states: $out3"
+[ ! -e shard-3.csv ] || fail "a task stopped by its time limit left shard-3.csv"
+kept=0
+for f in shard-3.csv.incomplete shard-3.csv.journal; do
+    [ -e "$f" ] && kept=$((kept + $(grep -c '' "$f") - 1))
+done
+[ "$kept" -gt 0 ] || fail "the task kept no finished run: $(ls)"
+grep -qE "interrupted (again )?by SIG[A-Z]+; [0-9]+ of 35 runs kept in shard-3.csv" <<<"$out3" \
+    || fail "the task's output does not say how many runs it kept: $out3"
+# The printed rerun, with time enough.
+rerun=$(doc_block "$doc" run slurm-rerun | sed 's/--array=7 sweep.sh/--array=3 --time=10 long.sh/')
+grep -q -- '--array=3 --time=10 long.sh' <<<"$rerun" || fail "no --array=7 sweep.sh in the printed rerun"
+merge=$(bash -euo pipefail -c "$rerun") || fail "the resubmission of long.sh failed"
+merge=$(tail -n 1 <<<"$merge")
+wait_for 600 "merge job $merge after the time limit ended" job_done "$merge"
+wait "$expected_pid" || fail "the single process's shard 3 failed"
+cmp expected-3.csv shard-3.csv || fail "the rerun shard 3 differs from the single process's"
+[ ! -e shard-3.csv.journal ] && [ ! -e shard-3.csv.incomplete ] || fail "the rerun left its journal or incomplete file"
+echo "slurm_test: a task past its time limit kept $kept of 35 runs; the printed rerun ended with the single process's bytes"
 cd "$work"

@@ -2,6 +2,7 @@
 #include "experiment/ExperimentError.h"
 #include "experiment/RunsMerge.h"
 #include "experiment/RunsTable.h"
+#include "experiment/Seeds.h"
 #include "experiment/Shard.h"
 
 #include <gtest/gtest.h>
@@ -21,7 +22,7 @@ TRunValue Null() { return {}; }
 
 TRunRow Row(std::uint64_t run, const std::string& turn, std::uint32_t seed, std::vector<TRunValue> values)
 {
-    TRunRow row{run, DefaultSettingTexts(), DefaultSettingTexts(), seed, seed * 3u, std::move(values)};
+    TRunRow row{run, DefaultSettingTexts(), DefaultSettingTexts(), seed, SeedStart(seed), std::move(values)};
     row.Numbers[2] = row.Settings[2] = turn;
     return row;
 }
@@ -181,7 +182,7 @@ TEST(RunsTableTest, RowsReadBackAsWrittenQuotedOrNot)
     TRunRow row = Row(4, "1", 4, {Number("123"), Null()});
     const TRunsLayout layout{{}, {"a", "b"}};
     const std::string line = RunsCsvLine(layout, Identity(8, 2), row);
-    EXPECT_EQ(line, "00112233aabbccdd,4,10,100,1,14,3,4,12,123,,50,500,408,0,8,2,1.0\n");
+    EXPECT_EQ(line, "00112233aabbccdd,4,10,100,1,14,3,4,3594740668,123,,50,500,408,0,8,2,1.0\n");
     EXPECT_EQ(ParseRunsCsv(RunsCsvHeader(layout) + line, "x").Rows.at(0), row);
     // Every field quoted (Python's csv.QUOTE_ALL), a byte-order mark and
     // "\r\n" line ends read the same.
@@ -199,7 +200,8 @@ TEST(RunsTableTest, ErrorsNameTheFileLineAndColumn)
 {
     const TRunsLayout layout{{}, {"flow"}};
     const std::string header = RunsCsvHeader(layout);
-    const std::string row = "00112233aabbccdd,1,10,100,15,14,3,1,3,";
+    const std::string row = "00112233aabbccdd,1,10,100,15,14,3,1,2710642921,";
+    const std::string counts = RunsCsvHeader({{}, {"cars_entered"}});
     const std::string tail = ",50,500,408,0,8,2,1.0\n";
     const std::pair<std::string, std::string> cases[] = {
         {"", "f.csv: empty, not a runs file"},
@@ -209,11 +211,19 @@ TEST(RunsTableTest, ErrorsNameTheFileLineAndColumn)
         {header + row + "nan" + tail, "f.csv: line 2, column 10 (flow): 'nan' is not a finite number"},
         {header + row + "inf" + tail, "f.csv: line 2, column 10 (flow): 'inf' is not a finite number"},
         {header + row + "1e308" + tail, "f.csv: line 2, column 10 (flow): '1e308' is not a finite number"},
+        {header + "00112233aabbccdd,1,10,100,15,14,3,1,3,5" + tail,
+         "f.csv: line 2, column 9 (start): '3' is not the generator start of seed 1 (2710642921)"},
+        {counts + row + "180.5" + tail,
+         "f.csv: line 2, column 10 (cars_entered): '180.5' is not a count (a whole number, 0 or more)"},
+        {counts + row + "-1" + tail,
+         "f.csv: line 2, column 10 (cars_entered): '-1' is not a count (a whole number, 0 or more)"},
+        {counts + row + "1e3" + tail,
+         "f.csv: line 2, column 10 (cars_entered): '1e3' is not a count (a whole number, 0 or more)"},
         {header + "00112233aabbccdd,1,10,x,15,14,3,1,3,5" + tail,
          "f.csv: line 2, column 4 (max_speed): 'x' is not a finite number"},
         {header + "00112233aabbccdd,1,10,100,15,14,3,-1,3,5" + tail,
          "f.csv: line 2, column 8 (seed): '-1' is not a seed"},
-        {header + "00112233aabbccdd,9,10,100,15,14,3,1,3,5" + tail,
+        {header + "00112233aabbccdd,9,10,100,15,14,3,1,2710642921,5" + tail,
          "f.csv: line 2, column 2 (run): '9' is not a run of a sweep of 8 runs"},
         {header + row + "\"5\n", "f.csv: line 2: not a well-formed CSV record"},
         {header + row + "5\"" + tail, "f.csv: line 2: not a well-formed CSV record"},
@@ -278,6 +288,95 @@ TEST(RunsMergeTest, MissingDuplicatedAndForeignRunsAreNamed)
               "the runs files differ in their columns: column 13 is 'tick_ms' in " + a + " and 'more' in " + f);
     EXPECT_EQ(RunStretches({1, 2, 3, 7, 9, 10}), "1..3, 7 and 9..10");
     EXPECT_EQ(RunStretches({1, 3, 5, 7, 9, 11, 13}, 3), "1, 3, 5 and 4 more stretches");
+}
+
+// A row that does not fit the runs of its sweep read before it: settings
+// that are not those of its point, a seed that is not that of its place in
+// every point; two sweeps that differ only in what the hash covers are told
+// apart by the ticks their rows count.
+TEST(RunsMergeTest, RowsThatDisagreeWithTheirRunIndexAreRefused)
+{
+    const TRunsTable whole = Sweep();
+    struct TCase {
+        const char* Name;
+        void (*Edit)(TRunRow& row);  // applied to run 9
+        std::string Message;         // after "b.csv: line 3, "
+    };
+    const TCase cases[] = {
+        {"turn", [](TRunRow& r) { r.Numbers[2] = "13"; },
+         "column 5 (turn): run 9 has turn 13, where run 8 of the same settings point (runs 8..15) has 12.5"},
+        {"turn_text", [](TRunRow& r) { r.Settings[2] = "13 %"; },
+         "column 8 (turn_text): run 9 has turn_text 13 %, where run 8 of the same settings point (runs 8..15) has "
+         "12.5 %"},
+        {"seed",
+         [](TRunRow& r) {
+             r.Seed = 5;
+             r.Start = SeedStart(5);
+         },
+         "column 9 (seed): run 9 has seed 5, where run 1, in the same place of another settings point, has seed 1"},
+    };
+    for (const TCase& c : cases) {
+        TRunsTable edited = whole;
+        c.Edit(edited.Rows[9]);
+        TFiles files;
+        const std::string a = files.Write("a.csv", Csv(edited, 0, 8));
+        const std::string b = files.Write("b.csv", Csv(edited, 8, 24));
+        EXPECT_EQ(MergeError({a, b}), b + ": line 3, " + c.Message) << c.Name;
+    }
+
+    TRunsTable counted{{{}, {"ticks"}}, {}, {}};
+    counted.Rows.push_back(Row(0, "10", 0, {Number("100")}));
+    TRunsTable longer = counted;
+    longer.Rows[0].Values[0] = Number("101");
+    TSweepIdentity other = Identity(1, 1);
+    other.Sweep = "ffffffffffffffff";
+    TFiles files;
+    const std::string a = files.Write("a.csv", Csv(counted, 0, 1, Identity(1, 1)));
+    const std::string b = files.Write("b.csv", Csv(longer, 0, 1, other));
+    EXPECT_EQ(MergeError({a, b}), "runs of two sweeps: " + b + ": line 2: ticks is 100 in " + a + " and 101 in " + b);
+}
+
+// A point of more than exactSeeds seeds is taken as its runs come: the same
+// mean, bit for bit, when they come in grid order, and the spread of the two
+// passes to about the last digit, on values far from 0 with a small spread.
+TEST(AggregateTest, ARunningPointGivesTheTwoPassFigures)
+{
+    const TRunsLayout layout{{}, {"flow", "sometimes"}};
+    std::mt19937_64 random(7);
+    std::normal_distribution<double> noise(0.0, 1e-3);
+    std::vector<TRunRow> rows;
+    constexpr std::uint32_t Seeds = 20000;
+    for (std::uint32_t seed = 0; seed < Seeds; ++seed)
+        rows.push_back(Row(seed, "10", seed,
+                           {Number(std::to_string(1e9 + noise(random))),
+                            seed % 3 == 0 ? Null() : Number(std::to_string(seed % 7))}));
+    const auto aggregate = [&](std::uint64_t exactSeeds) {
+        TAggregator aggregator(layout, Seeds, {}, {}, 0, exactSeeds);
+        for (const TRunRow& row : rows)
+            aggregator.Add(row);
+        return aggregator.Finish();
+    };
+    const TAggregate exact = aggregate(Seeds);
+    const TAggregate running = aggregate(Seeds - 1);
+    ASSERT_EQ(running.Points.size(), 1u);
+    for (std::size_t k = 0; k < 2; ++k) {
+        const TStatistic& e = exact.Points[0].Figures[k];
+        const TStatistic& r = running.Points[0].Figures[k];
+        EXPECT_EQ(r.Count, e.Count) << k;
+        EXPECT_EQ(r.Mean, e.Mean) << k;
+        EXPECT_NEAR(r.Sd, e.Sd, e.Sd * 1e-12) << k;
+        EXPECT_NEAR(r.Low, e.Low, std::fabs(e.Low) * 1e-15 + e.Sd * 1e-12) << k;
+    }
+    // Equal values: their own mean, no spread, either way.
+    std::vector<TRunRow> equal;
+    for (std::uint32_t seed = 0; seed < 3; ++seed)
+        equal.push_back(Row(seed, "10", seed, {Number("0.1"), Number("0.1")}));
+    TAggregator aggregator(layout, 3, {}, {}, 0, 0);
+    for (const TRunRow& row : equal)
+        aggregator.Add(row);
+    const TStatistic s = aggregator.Finish().Points.at(0).Figures.at(0);
+    EXPECT_EQ(s.Mean, 0.1);
+    EXPECT_EQ(s.Sd, 0.0);
 }
 
 TEST(RunsMergeTest, FoldersAndListsNameTheirFiles)

@@ -1,3 +1,4 @@
+#include "CapturedStream.h"
 #include "experiment/Progress.h"
 
 #include <gtest/gtest.h>
@@ -6,6 +7,8 @@
 
 namespace junction::experiment {
 namespace {
+
+using junction::TCapturedStream;
 
 using std::chrono::seconds;
 
@@ -21,32 +24,26 @@ TEST(ProgressTest, TextEstimatesTheTimeLeftAtThePaceSoFar)
 
 TEST(ProgressTest, LineWritesOnlyWhenEnabledAndErasesItself)
 {
-    char* buffer = nullptr;
-    std::size_t size = 0;
-    std::FILE* stream = open_memstream(&buffer, &size);
+    TCapturedStream captured;
+    std::FILE* stream = captured.Get();
     ASSERT_NE(stream, nullptr);
     {
         TProgressLine off(stream, false, 10, "runs");
         off.Show(5);
     }
-    std::fflush(stream);
-    EXPECT_EQ(size, 0u);
+    EXPECT_EQ(captured.Text().size(), 0u);
     {
         TProgressLine late(stream, true, 10, "runs", std::chrono::hours(1));
         late.Show(5);
     }
-    std::fflush(stream);
-    EXPECT_EQ(size, 0u);
+    EXPECT_EQ(captured.Text().size(), 0u);
     {
         TProgressLine on(stream, true, 10, "runs");
         on.Show(5);
     }
-    std::fflush(stream);
-    const std::string written(buffer, size);
+    const std::string written = captured.Text();
     EXPECT_EQ(written.rfind("\rjunction-sim: 5 of 10 runs", 0), 0u) << written;
     EXPECT_TRUE(written.ends_with("\r\x1b[K")) << written;
-    std::fclose(stream);
-    std::free(buffer);
 }
 
 }  // namespace

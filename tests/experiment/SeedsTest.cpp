@@ -50,5 +50,40 @@ TEST(SeedsTest, NoTwoOfTheFirstHundredSeedsShareAStream)
     EXPECT_EQ(GeneratorJump(0, 1), 1u);
 }
 
+// The seeds whose streams may meet, as the manual's table gives them: the
+// closest two, their distance along the cycle (what the model's generator
+// steps from one start to the other), and how many lie closer than a run's
+// draws behind another.
+TEST(SeedsTest, CrowdedSeedsAreThoseCloserThanARunsDraws)
+{
+    struct TCase {
+        std::uint32_t Seeds;
+        std::uint64_t Draws;
+        std::uint64_t Crowded;
+        std::uint32_t Distance;
+    };
+    const TCase cases[] = {
+        {1, 1000000, 0, 0xFFFFFFFFu},  {100, 21582161, 0, 21582161}, {100, 21582162, 11, 21582161},
+        {100000, 11703, 0, 11703},     {100000, 11704, 24975, 11703}, {1000000, 3001, 267461, 227},
+    };
+    for (const TCase& c : cases) {
+        std::vector<std::uint32_t> seeds(c.Seeds);
+        for (std::uint32_t k = 0; k < c.Seeds; ++k)
+            seeds[k] = k;
+        const TSeedCrowding crowding = SeedCrowding(seeds, c.Draws);
+        EXPECT_EQ(crowding.Crowded, c.Crowded) << c.Seeds << " seeds, " << c.Draws << " draws";
+        EXPECT_EQ(crowding.Distance, c.Distance) << c.Seeds;
+        if (c.Seeds > 1) {
+            EXPECT_EQ(GeneratorJump(SeedStart(crowding.First), crowding.Distance), SeedStart(crowding.Second))
+                << c.Seeds;
+        }
+    }
+    // A list: seeds k and k + 1 lie 2^32 - SeedStep draws apart.
+    const TSeedCrowding pair = SeedCrowding({7, 8}, 1);
+    EXPECT_EQ(pair.Distance, 0u - SeedStep);
+    EXPECT_EQ(pair.First, 8u);
+    EXPECT_EQ(pair.Second, 7u);
+}
+
 }  // namespace
 }  // namespace junction::experiment

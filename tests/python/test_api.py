@@ -16,6 +16,7 @@ def public(names):
 def stub_names():
     tree = ast.parse(STUBS.read_text())
     functions = {node.name for node in tree.body if isinstance(node, ast.FunctionDef)}
+    functions |= {node.target.id for node in tree.body if isinstance(node, ast.AnnAssign)}
     classes = {node.name: {item.name for item in node.body if isinstance(item, (ast.FunctionDef, ast.AnnAssign))
                            and hasattr(item, "name")} | {item.target.id for item in node.body
                                                           if isinstance(item, ast.AnnAssign)}
@@ -33,6 +34,6 @@ def test_every_public_call_has_a_docstring():
 
 def test_the_stubs_name_the_modules_calls():
     functions, classes = stub_names()
-    assert functions | set(classes) == set(junction.__all__)
+    assert functions | public(classes) == set(junction.__all__)
     assert public(classes["Run"]) == public(dir(junction.Run))
     assert public(classes["SettingError"]) == {"message", "tick"}

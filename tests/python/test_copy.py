@@ -5,6 +5,7 @@ import copy
 import pickle
 
 import numpy as np
+import pytest
 
 import junction
 
@@ -88,3 +89,64 @@ def test_pickle_keeps_a_run_at_show_time():
     for branch in (fresh, run):
         branch.record()
     assert future(run, 300) == future(fresh, 300)
+
+
+def typed_and_failed():
+    run = junction.Run(turn="35", seed=4)
+    run.step(200)
+    run.set("turn", "x")
+    run.step(30)
+    run.set("turn", "55")
+    run.step(100)
+    run.set("min_group", "2")  # typed, not read yet
+    return run
+
+
+def timeline_to_come():
+    run = junction.Run(set=[(900, "turn", "60"), (1300, "max-speed", "50")], clock_start=4294967000, tick_ms=33)
+    run.step(1000)
+    return run
+
+
+def interventions_done_and_to_come():
+    run = junction.Run(turn="0", intervene=[(100, 20, 0, 20), (150, 5000, 10, 1)])
+    run.step(300)
+    run.intervene(80, 0, ticks=30, tick=800)
+    return run
+
+
+def a_car_held_now():
+    run = junction.Run(turn="0")
+    run.step(290)
+    run.intervene(65, 0, ticks=50)
+    run.step(10)
+    return run
+
+
+@pytest.mark.parametrize("make", [typed_and_failed, timeline_to_come, interventions_done_and_to_come, a_car_held_now,
+                                  busy_run])
+def test_an_unpickled_run_goes_on_tick_for_tick(make):
+    original = make()
+    clone = pickle.loads(pickle.dumps(original))
+    for run in (original, clone):
+        run.set("min-interval", "9")
+    shown = lambda run: (run.tick, run.texts, run.displays, run.errors, run.notes, run.command, run.planned_ticks,
+                         run.cars().tobytes(), run.frame().tobytes())
+    assert shown(clone) == shown(original)
+    assert np.array_equal(clone.trajectory(1500), original.trajectory(1500))
+    assert shown(clone) == shown(original)
+
+
+def test_a_pickle_is_bounded_by_the_runs_history_not_its_calls():
+    typing = junction.Run()
+    for tick in range(3000):
+        # Texts that no settings read sees change nothing the run keeps.
+        typing.set("turn", "40")
+        typing.set("turn", "15")
+        typing.step(1)
+    quiet = junction.Run()
+    quiet.step(3000)
+    assert len(pickle.dumps(typing)) == len(pickle.dumps(quiet))
+    # Nor by its ticks: a run pickles where it stands.
+    quiet.step(300_000)
+    assert len(pickle.dumps(quiet)) <= len(pickle.dumps(typing)) + 8

@@ -39,11 +39,18 @@ def test_passages_and_series_are_junction_sims(sim, tmp_path, every):
 
     series = run.series()
     rows = read_csv(series_csv)
-    assert list(series) == list(rows[0])
+    # The module names a detector's flow as a sweep's runs do; the former
+    # name, the time series file's, still answers.
+    stems = ["detector_main_400", "detector_main_120p5", "detector_branch_300", "detector_main_minus4"]
+    columns = dict(zip(rows[0], list(rows[0])[:5] + [stem + "_flow_per_hour" for stem in stems]))
+    assert list(series) == list(columns.values())
     assert len(series["tick"]) == len(rows) == ticks // every
-    for key, values in series.items():
+    for name in DETECTORS:
+        assert series[f"flow_{name}_veh_h"] is series[columns[f"flow_{name}_veh_h"]]
+    for column, key in columns.items():
+        values = series[key]
         for value, row in zip(values, rows):
-            text = row[key]
+            text = row[column]
             if text == "":
                 assert math.isnan(value), key
             else:
@@ -56,7 +63,9 @@ def test_detector_refused_as_junction_sim_refuses_it(sim):
         assert done.returncode == 2
         with pytest.raises(ValueError) as raised:
             junction.Run().add_detector(name)
-        assert done.stderr.startswith("junction-sim: " + str(raised.value) + "\n"), name
+        message = str(raised.value)
+        assert message.startswith("detector: ")
+        assert done.stderr.startswith("junction-sim: --" + message + "\n"), name
 
 
 def test_detector_placed_later_counts_from_then():
@@ -67,7 +76,7 @@ def test_detector_placed_later_counts_from_then():
     run.step(1000)
     passages = run.passages()
     assert len(passages) > 0 and passages["tick"].min() > 1000
-    flow = run.series()["flow_main:250_veh_h"]
+    flow = run.series()["detector_main_250_flow_per_hour"]
     # No flow over less than 10 s of counting.
     assert np.isnan(flow[:199]).all() and not np.isnan(flow[199:]).any()
 
@@ -82,3 +91,15 @@ def test_series_needs_a_recording_and_one_period():
         run.record(every=2)
     with pytest.raises(ValueError):
         junction.Run().record(every=0)
+
+
+def test_series_and_sweeps_name_a_detectors_flow_alike():
+    # At 60 s the series' flow (over the last 60 s) and the run's (over the
+    # whole run) count the same passages.
+    runs = junction.sweep(seeds=1, ticks=1200, detectors=["main:400", "branch:262.5"])
+    run = junction.Run(detectors=["main:400", "branch:262.5"])
+    run.record(every=1200)
+    run.step(1200)
+    series = run.series()
+    for stem in ["detector_main_400", "detector_branch_262p5"]:
+        assert series[stem + "_flow_per_hour"][-1] == runs[stem + "_flow_per_hour"][0]

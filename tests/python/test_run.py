@@ -106,7 +106,10 @@ def test_initial_text_is_refused_as_junction_sim_refuses_it(sim, kwargs):
     assert done.returncode == 2
     with pytest.raises(junction.SettingError) as raised:
         junction.Run(**kwargs)
-    assert "junction-sim: " + str(raised.value) + "\n" == done.stderr
+    # junction-sim's line, the option named as the keyword.
+    (keyword,) = kwargs
+    assert str(raised.value).startswith(keyword + ": ")
+    assert "junction-sim: --" + keyword.replace("_", "-") + str(raised.value)[len(keyword):] + "\n" == done.stderr
     assert raised.value.tick is None
 
 
@@ -120,8 +123,9 @@ def test_refused_options_raise_value_error_with_junction_sims_line(sim, kwargs, 
     assert done.returncode == 2
     with pytest.raises(ValueError) as raised:
         junction.Run(**kwargs)
-    assert done.stderr.startswith("junction-sim: " + str(raised.value) + "\n")
-    assert str(raised.value).startswith(option)
+    (keyword,) = kwargs
+    assert str(raised.value).startswith(keyword + ": ")
+    assert done.stderr.startswith("junction-sim: " + option + str(raised.value)[len(keyword):] + "\n")
 
 
 def test_set_takes_numbers_and_refuses_other_boxes():

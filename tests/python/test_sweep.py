@@ -53,8 +53,8 @@ def test_aggregate_is_junction_sims(swept):
     pandas.testing.assert_frame_equal(tidy, expected, check_exact=True)
     assert {"point", "metric", "n", "mean", "sd", "ci95_low", "ci95_high"} <= set(tidy.columns)
     pandas.testing.assert_frame_equal(junction.aggregate(junction.read_runs(str(runs_csv))), tidy, check_exact=True)
-    # Some of the runs: the points' figures over the seeds they have.
-    some = junction.aggregate(runs[runs["seed"] != 1])
+    # Some of the runs (--allow-partial): the points' figures over the seeds they have.
+    some = junction.aggregate(runs[runs["seed"] != 1], allow_partial=True)
     flow = some[some["metric"] == "flow_per_hour"]
     assert list(flow["n"]) == [2] * 12
     for point, row in flow.set_index("point").iterrows():
@@ -103,10 +103,34 @@ def test_refused_sweeps(sim):
     assert done.returncode == 2
     with pytest.raises(junction.SettingError) as raised:
         junction.sweep(grid={"min_group": [1, 1.5, 2]}, seeds=1, ticks=10)
-    assert done.stderr == "junction-sim: " + str(raised.value) + "\n"
+    # junction-sim's line, its --sweep named as the argument grid.
+    assert str(raised.value) == "grid min-group: '1.5' is not a valid integer value."
+    assert done.stderr == "junction-sim: --sweep" + str(raised.value)[len("grid"):] + "\n"
     with pytest.raises(ValueError, match="not a setting"):
         junction.sweep(grid={"speed": [1]}, seeds=1, ticks=10)
     with pytest.raises(ValueError, match="no values"):
         junction.sweep(grid={"turn": []}, seeds=1, ticks=10)
-    with pytest.raises(ValueError, match="--detector"):
+    with pytest.raises(ValueError, match="^detectors: "):
         junction.sweep(grid={"turn": [1]}, seeds=1, ticks=10, detectors=["main:400", "main:4e2"])
+
+
+@pytest.mark.parametrize("separator, typings", [
+    (",", [[7.5], ["7,5"], [np.float64(7.5)]]),
+    (",", [[0, 2.5, 5], ["0", "2,5", "5"], np.arange(0, 7.5, 2.5)]),
+    (".", [[7.5], ["7.5"], [np.float32(7.5)]]),
+], ids=["comma", "comma progression", "point"])
+def test_a_sweeps_identity_does_not_depend_on_how_a_number_is_typed(sim, tmp_path, separator, typings):
+    frames = [junction.sweep(grid={"turn": values}, seeds=1, ticks=100, decimal_separator=separator)
+              for values in typings]
+    for frame in frames[1:]:
+        assert frame.equals(frames[0])
+    # junction-sim's sweep of the same values, its numbers written with '.'.
+    values = [float(value) for value in typings[0]]
+    step = values[1] - values[0] if len(values) > 1 else 1
+    sim("--decimal-separator", separator, "--sweep", f"turn={values[0]:g}:{values[-1]:g}:{step:g}", "--seeds", 1,
+        "--ticks", 100, "--runs", tmp_path / "runs.csv")
+    assert junction.read_runs(tmp_path / "runs.csv")["sweep"][0] == frames[0]["sweep"][0]
+    # A text that is no number's shortest decimal is a sweep of its own.
+    other = junction.sweep(grid={"turn": ["7,50" if separator == "," else "7.50"]}, seeds=1, ticks=100,
+                           decimal_separator=separator)
+    assert other["sweep"][0] != frames[0]["sweep"][0]

@@ -94,8 +94,24 @@ TEST_P(LayeringTest, TheRarerRoleLiesOnTopWhateverTheOrderOfDrawing)
     for (std::uint64_t tick : {20u, 40u}) {
         const QPointF point = SpaceTimePoint(plot, 0, 100, 500, static_cast<double>(tick), 2.0 * tick);
         // Where the upper line covers the pixel only in part, the lower one
-        // shows through, but less.
-        const QRgb pixel = image.pixel(static_cast<int>(point.x()), static_cast<int>(point.y()));
+        // shows through, but less. The upper line is the thinner, so how
+        // much of it a pixel holds depends on where the line crosses it: the
+        // pixel looked at is the one of the point's 3 x 3 where the upper
+        // role shows most. (Which pixel that is moves with the plot's place,
+        // which moves a pixel where the axis labels' font has other widths:
+        // hinted digits of 8 pixels on Windows' offscreen platform, against
+        // 8.2 with fontconfig's slight hinting on Linux.)
+        const int x = static_cast<int>(point.x());
+        const int y = static_cast<int>(point.y());
+        QRgb pixel = image.pixel(x, y);
+        for (int dy = -1; dy <= 1; ++dy)
+            for (int dx = -1; dx <= 1; ++dx) {
+                if (!image.rect().contains(x + dx, y + dy))
+                    continue;
+                const QRgb near = image.pixel(x + dx, y + dy);
+                if (c.UpperChannel(near) - c.LowerChannel(near) > c.UpperChannel(pixel) - c.LowerChannel(pixel))
+                    pixel = near;
+            }
         EXPECT_GT(c.UpperChannel(pixel), c.LowerChannel(pixel) + 20)
             << "tick " << tick << ": " << QColor(pixel).name().toStdString();
     }

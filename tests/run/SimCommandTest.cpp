@@ -38,7 +38,7 @@ TEST(SimCommandTest, ArgumentsReplayTheReadsOfTheRun)
     run.Ticks = 4;
     run.TickMs = 20;
     run.FieldW = 300;
-    run.DecimalSeparator = ",";
+    run.DecimalSeparator.assign(1, ',');  // not = ",": GCC 12's false -Wrestrict at -O3
     EXPECT_EQ(SimCommandArguments(run), (TWords{"--ticks",     "4",   "--seed",   "7",   "--tick-ms",           "20",
                                                 "--width",     "300", "--height", "408", "--decimal-separator", ",",
                                                 "--min-speed", "10",  "--turn",   "15",  "--min-interval",      "14",
@@ -47,6 +47,9 @@ TEST(SimCommandTest, ArgumentsReplayTheReadsOfTheRun)
 
 TEST(SimCommandTest, ShellQuotingSurvivesTheShell)
 {
+#if defined(_WIN32)
+    GTEST_SKIP() << "the command is quoted for a POSIX shell, which Windows does not have";
+#endif
     const TWords words{"--set", "5:turn=it's $HOME \"x\"", "", "a b", "\\", "--min-speed", "-5", "\u00e9", "x\ny"};
     const std::string command = ShellCommand("printf '%s|'", words);
     FILE* shell = popen(command.c_str(), "r");

@@ -176,6 +176,7 @@ TEST_P(RefusedLineTest, RaisesOneLineNamingTheCulprit)
 INSTANTIATE_TEST_SUITE_P(
     OptionsTest, RefusedLineTest,
     ::testing::Values(
+        TRefusedLine{"SweepOfTooManyRuns", {"--sweep", "turn=0:100:0.01", "--seeds", "1000"}, "more than 10000000 runs"},
         TRefusedLine{"TicksNegative", {"--ticks", "-1"}, "--ticks"},
         TRefusedLine{"TicksWord", {"--ticks", "ten"}, "--ticks"},
         TRefusedLine{"TicksPlus", {"--ticks", "+5"}, "--ticks"},

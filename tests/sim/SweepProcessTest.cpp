@@ -132,7 +132,7 @@ TEST_P(SweepEndTest, KeepsTheRowsDoneForResume)
     const int out = OpenForOutput(dir.Path() / "out.txt");
     std::size_t before = 0;
     {
-        TProcess sweep(With(LongSweep, {"--jobs", "1", "--runs", runs.string()}), out, err);
+        TProcess sweep(With(LongSweep, {"--jobs", "1", "--runs", runs.string(), "--aggregate", "-"}), out, err);
         close(err);
         close(out);
         ASSERT_GT(sweep.Pid, 0);
@@ -147,7 +147,9 @@ TEST_P(SweepEndTest, KeepsTheRowsDoneForResume)
         EXPECT_EQ(WEXITSTATUS(*status), 128 + GetParam().Signal);
     }
     EXPECT_FALSE(AnyTemporary(dir.Path()));
+    EXPECT_EQ(ReadFile(dir.Path() / "out.txt"), "") << "an aggregate cut short went to standard output";
     EXPECT_FALSE(fs::exists(runs));
+    EXPECT_FALSE(fs::exists(runs.string() + ".journal")) << "the journal's rows are all in the incomplete file";
     const fs::path incomplete = dir.Path() / "runs.csv.incomplete";
     ASSERT_TRUE(fs::exists(incomplete));
     const experiment::TRunsTable kept = experiment::ParseRunsCsv(ReadFile(incomplete), incomplete.string());
@@ -230,6 +232,11 @@ TEST_P(MergeRefusalTest, SaysWhatIsWrongInOneLine)
                           "--runs", runs})
                   .Status,
               0);
+    ASSERT_EQ(RunProgram({"--sweep", "turn=0:10:10", "--seeds", "2", "--ticks", "101", "--detector", "branch:400",
+                          "--runs", (dir.Path() / "r101.csv").string()})
+                  .Status,
+              0);
+    std::ofstream(dir.Path() / "list.txt") << runs << "\n";
     std::ofstream(dir.Path() / "s.json") << R"({"ticks": 5})";
     fs::create_directory(dir.Path() / "none");
     std::vector<std::string> args;
@@ -245,7 +252,7 @@ TEST_P(MergeRefusalTest, SaysWhatIsWrongInOneLine)
     std::string expected = GetParam().Line;
     for (const auto& [mark, value] :
          {std::pair<std::string, std::string>{"{runs}", runs}, {"{d}", dir.Path().string()}})
-        if (const auto at = expected.find(mark); at != std::string::npos)
+        for (auto at = expected.find(mark); at != std::string::npos; at = expected.find(mark, at + value.size()))
             expected.replace(at, mark.size(), value);
     EXPECT_EQ(result.Err.substr(0, result.Err.find('\n')), "junction-sim: " + expected);
     EXPECT_EQ(result.Out, "");
@@ -286,10 +293,46 @@ INSTANTIATE_TEST_SUITE_P(
         TMergeRefusal{"ControlCharacters",
                       {"--from-runs", "{d}/a\x1b[2Jb.csv"},
                       "cannot read {d}/a\\e[2Jb.csv: No such file or directory"},
+        TMergeRefusal{"TicksDifferAndNothingGoesOut",
+                      {"--from-runs", "{runs}", "{d}/r101.csv", "--aggregate-long", "-"},
+                      "runs of two sweeps: {d}/r101.csv: line 2: ticks is 100 in {runs} and 101 in {d}/r101.csv"},
+        TMergeRefusal{"ListWrittenOver",
+                      {"--from-runs-list", "{d}/list.txt", "--aggregate", "{d}/list.txt"},
+                      "--aggregate and --from-runs-list name the same file, {d}/list.txt: the run would overwrite a "
+                      "file it reads"},
+        TMergeRefusal{"AggregateInTheFolderRead",
+                      {"--from-runs", "{d}", "--aggregate", "{d}/aggregate.csv"},
+                      "--aggregate {d}/aggregate.csv is a .csv file in the folder {d} that --from-runs reads: a merge "
+                      "of the folder would read it as a runs file"},
+        TMergeRefusal{"ResumeInputWrittenOver",
+                      {"--sweep", "turn=0:10:10", "--seeds", "2", "--resume", "{runs}", "--aggregate",
+                       "{runs}.incomplete"},
+                      "--aggregate and the incomplete file of --resume name the same file"},
+        TMergeRefusal{"JournalWrittenOver",
+                      {"--sweep", "turn=0:10:10", "--runs", "{d}/x.csv", "--aggregate", "{d}/x.csv.journal"},
+                      "--aggregate and the journal of --runs name the same file"},
         TMergeRefusal{"StandardInputTwice",
                       {"--from-runs", "-", "-"},
                       "standard input ('-') can be read once, and is named 2 times"}),
     [](const auto& info) { return std::string(info.param.Name); });
+
+// Seeds whose starts lie closer than a run's draws are warned about before
+// the runs, once, and the sweep runs as asked; a tick fewer, no word.
+TEST(SweepProcessTest, SeedsThatMayShareTheirStreamsAreWarnedAbout)
+{
+    const std::vector<std::string> sweep = {"--seeds", "100000", "--shard", "1/100000", "--aggregate", "/dev/null",
+                                            "--ticks"};
+    const auto crowded = RunProgram(With(sweep, {"11703"}));
+    EXPECT_EQ(crowded.Status, 0) << crowded.Err;
+    EXPECT_EQ(crowded.Err,
+              "junction-sim: warning: 24975 of the 100000 seeds start fewer than 11704 draws (what a run of 11703 "
+              "ticks may draw) after another seed on the turning generator's cycle, so their runs may share part of "
+              "their random stream (closest: seeds 75025 and 0, 11703 draws apart); these seeds stay apart in runs "
+              "of up to 11702 ticks\n");
+    const auto apart = RunProgram(With(sweep, {"11702"}));
+    EXPECT_EQ(apart.Status, 0);
+    EXPECT_EQ(apart.Err, "");
+}
 
 TEST(SweepProcessTest, APlotsAxisSpansTheSweepAndItsProvenanceIsTheSweeps)
 {
@@ -365,9 +408,11 @@ TEST(SweepProcessTest, EveryRunsSeriesAndPassagesAreTheSingleRunsOwn)
 namespace junction::sim {
 namespace {
 
-// A point of a million seeds and ninety detectors' figures needs more than
-// the limit leaves: the sweep ends as a run does out of memory, exit 1 and
-// one line, keeping the rows it wrote for --resume and no temporary.
+// Runs of 4,500 detectors each, 13,515 figures a row, of which the runs under
+// way and those waiting for their turn in grid order need more than the
+// limit leaves: the sweep ends as a run does out of memory, exit 1 and one
+// line, keeping the rows it wrote for --resume and no temporary. (A point's
+// seeds no longer take memory past ExactSeeds of them.)
 TEST(SweepProcessTest, OutOfMemoryKeepsTheRowsDone)
 {
 #ifdef JUNCTION_ASAN
@@ -377,19 +422,20 @@ TEST(SweepProcessTest, OutOfMemoryKeepsTheRowsDone)
     const fs::path err = dir.Path() / "err.txt";
     const fs::path runs = dir.Path() / "runs.csv";
     std::string detectors;
-    for (int d = 100; d < 400; d += 10)
-        detectors += " --detector main:" + std::to_string(d);
+    for (int d = 0; d < 4500; ++d)
+        detectors += " --detector main:" + std::to_string(10 + d / 10) + "." + std::to_string(d % 10);
     const std::string command = "ulimit -v 1000000 && exec '" + std::string(JUNCTION_SIM_PATH)
-                                + "' --seeds 1000000 --sweep turn=0:1:1 --ticks 1 --jobs 2" + detectors + " --runs '"
+                                + "' --seeds 10000 --ticks 1 --jobs 2" + detectors + " --runs '"
                                 + runs.string() + "' >/dev/null 2>'" + err.string() + "'";
     const int status = std::system(command.c_str());
     ASSERT_TRUE(WIFEXITED(status));
     EXPECT_EQ(WEXITSTATUS(status), 1);
     const std::string text = ReadFile(err);
     EXPECT_EQ(text.rfind("junction-sim: out of memory; ", 0), 0u) << text;
-    EXPECT_NE(text.find("of 2000000 runs kept in " + runs.string() + ".incomplete (--resume " + runs.string()),
-              std::string::npos)
-        << text;
+    // The runs file holds the rows taken in order; the journal those
+    // finished after them too.
+    EXPECT_NE(text.find("of 10000 runs kept in " + runs.string() + ".incomplete"), std::string::npos) << text;
+    EXPECT_NE(text.find(" (--resume " + runs.string() + " runs the rest)"), std::string::npos) << text;
     EXPECT_EQ(std::count(text.begin(), text.end(), '\n'), 1);
     EXPECT_FALSE(AnyTemporary(dir.Path()));
     EXPECT_TRUE(fs::exists(runs.string() + ".incomplete"));

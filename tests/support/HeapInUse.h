@@ -17,6 +17,9 @@
 #else
 #include <malloc.h>
 #endif
+#if defined(_WIN32)
+#include "HeapInUseWindows.h"
+#endif
 
 namespace junction {
 
@@ -27,6 +30,8 @@ inline std::size_t HeapInUse()
 {
 #if defined(JUNCTION_ASAN)
     return __sanitizer_get_current_allocated_bytes();
+#elif defined(_WIN32)
+    return HeapInUseWindows();
 #else
     const struct mallinfo2 info = mallinfo2();
     return info.uordblks + info.hblkhd;

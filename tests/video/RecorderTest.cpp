@@ -94,8 +94,39 @@ TEST(VideoRecorderStart, AFolderThatDoesNotExistIsNamed)
 
 class VideoRecorderFile : public ::testing::TestWithParam<const char*> {};
 
+// A format that this build leaves out (MP4 and WebM without FFmpeg) is
+// refused; the tests of its files are skipped.
+#define SkipWhereUnavailable(extension)                                                                           \
+    do {                                                                                                          \
+        if (const auto missing = FormatUnavailable(*FormatOfPath(std::string("x.") + (extension))))            \
+            GTEST_SKIP() << *missing;                                                                             \
+    } while (false)
+
+TEST(VideoRecorderStart, AFormatLeftOutOfTheBuildIsRefusedByNameAndLeavesNothing)
+{
+    for (const TVideoFormat format : {TVideoFormat::Mp4, TVideoFormat::WebM}) {
+        const auto missing = FormatUnavailable(format);
+        if (!missing)
+            continue;
+        QTemporaryDir dir;
+        const std::string path = dir.filePath("run.video").toStdString();
+        try {
+            TVideoRecorder recorder(path, FrameSettings(format));
+            ADD_FAILURE() << "accepted";
+        } catch (const EVideoError& error) {
+            EXPECT_EQ(std::string(error.what()),
+                      "cannot record " + path + ": " + std::string(FormatName(format))
+                          + " recordings are not in this build: it was made without FFmpeg");
+        }
+        EXPECT_TRUE(Entries(dir).isEmpty());
+    }
+    if (!FormatUnavailable(TVideoFormat::Mp4))
+        GTEST_SKIP() << "this build records every format";
+}
+
 TEST_P(VideoRecorderFile, AppearsUnderItsNameOnlyWhenFinished)
 {
+    SkipWhereUnavailable(GetParam());
     const std::vector<QImage> frames = TrafficFrames(10);
     QTemporaryDir dir;
     const QString path = dir.filePath(QString("run.") + GetParam());
@@ -117,6 +148,7 @@ TEST_P(VideoRecorderFile, AppearsUnderItsNameOnlyWhenFinished)
 
 TEST_P(VideoRecorderFile, AbandonedLeavesNothing)
 {
+    SkipWhereUnavailable(GetParam());
     const std::vector<QImage> frames = TrafficFrames(10);
     QTemporaryDir dir;
     const QString path = dir.filePath(QString("run.") + GetParam());
@@ -154,6 +186,9 @@ INSTANTIATE_TEST_SUITE_P(Formats, VideoRecorderFile, ::testing::Values("gif", "m
 
 TEST(VideoRecorderFile, ALinkIsWrittenThroughAndTheFileKeepsItsPermissions)
 {
+#if defined(_WIN32)
+    GTEST_SKIP() << "a symbolic link needs a privilege on Windows, and permission bits are no Windows thing";
+#endif
     QTemporaryDir dir;
     const QString real = dir.filePath("real.gif");
     const QString link = dir.filePath("link.gif");

@@ -311,8 +311,9 @@ std::vector<TOptionRow> MakeOptionTable()
              o.AggregateLongPath = CsvPath(name, value);
          }},
         {"resume", "FILE",
-         "run only the runs that the runs file FILE (or FILE.incomplete, left\n"
-         "by an interrupted sweep) lacks, and write the whole to FILE",
+         "run only the runs that FILE, FILE.incomplete and FILE.journal (left\n"
+         "by a sweep that stopped, however) lack, all when none is there, and\n"
+         "write the whole to FILE",
          [](TRunOptions& o, std::string_view name, std::string_view value) {
              if (value.empty() || value == "-")
                  throw EUsageError(std::string(name) + " needs the name of a runs file");

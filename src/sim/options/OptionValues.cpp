@@ -35,7 +35,14 @@ std::optional<std::uint64_t> ParseUnsigned(std::string_view text, std::uint64_t 
     return value;
 }
 
-std::string Quoted(std::string_view text) { return "'" + std::string(text) + "'"; }
+// Appended piece by piece: GCC 12 at -O3 takes a literal + a temporary
+// string for an overlapping copy (a false -Wrestrict, its bug 105329).
+std::string Quoted(std::string_view text)
+{
+    std::string quoted = "'";
+    quoted.append(text).append("'");
+    return quoted;
+}
 
 // value as a number from min to max, or EUsageError "OPTION: 'VALUE' is not WHAT".
 std::uint64_t Unsigned(std::string_view option, std::string_view value, std::uint64_t min, std::uint64_t max,

@@ -8,6 +8,8 @@
 #include "run/SettingNames.h"
 #include "sim/options/DetectorKeyStem.h"
 #include "sim/options/OptionValues.h"
+#include "experiment/Grid.h"
+#include "run/SweepAxis.h"
 #include "sim/options/OutputCollisions.h"
 #include "traffic/Conversions.h"
 #include "traffic/Settings.h"
@@ -152,6 +154,21 @@ void CheckSweepFiles(const TRunOptions& o)
                 throw EUsageError(std::string(name) + " would overwrite the runs file " + runs + " it reads");
 }
 
+// The runs of the grid, the product of its axes' values and its seeds, up
+// to MaxGridRuns.
+void CheckSweepSize(const TRunOptions& o)
+{
+    std::uint64_t runs = o.Seeds ? o.Seeds->size() : 1;
+    for (const TSweepAxis& axis : o.Sweeps) {
+        const std::uint64_t values = axis.Values.size();
+        runs = values != 0 && runs > experiment::MaxGridRuns / values ? experiment::MaxGridRuns + 1 : runs * values;
+    }
+    if (runs > experiment::MaxGridRuns)
+        throw EUsageError("the sweep has more than " + std::to_string(experiment::MaxGridRuns)
+                          + " runs (its axes' values times its seeds), the most a sweep may have: split it into "
+                            "several sweeps");
+}
+
 // A sweep writes its own outputs and no run's; the files of one do not meet.
 void CheckSweep(const TRunOptions& o, const std::vector<std::string_view>& given)
 {
@@ -167,6 +184,7 @@ void CheckSweep(const TRunOptions& o, const std::vector<std::string_view>& given
         throw EUsageError("--resume writes the runs file it completes; --runs names another");
     CheckSweepDetectors(o, given);
     CheckSweepFiles(o);
+    CheckSweepSize(o);
 }
 
 // A video gets a frame after every tick that is a multiple of VideoEvery;
@@ -259,9 +277,23 @@ TRunFiles RunFiles(const TRunOptions& options)
         {"--aggregate-long", options.AggregateLongPath},
         {"--plot", options.PlotPath},
     };
+    // A sweep's runs file has its FILE.incomplete and FILE.journal beside it,
+    // which --resume reads.
+    const std::string& runsFile = options.ResumePath.empty() ? options.RunsPath : options.ResumePath;
+    const char* runsOption = options.ResumePath.empty() ? "--runs" : "--resume";
+    if (!options.ResumePath.empty() && options.RunsPath.empty())
+        files.Outputs.emplace_back("--resume", options.ResumePath);
+    if (!runsFile.empty() && runsFile != "-") {
+        files.Outputs.emplace_back(std::string("the incomplete file of ") + runsOption, runsFile + ".incomplete");
+        files.Outputs.emplace_back(std::string("the journal of ") + runsOption, runsFile + ".journal");
+    }
     files.Inputs.emplace_back("--scenario", options.ScenarioPath);
     for (const std::string& runs : options.FromRuns)
         files.Inputs.emplace_back("--from-runs", runs);
+    for (const std::string& list : options.FromRunsLists)
+        if (list != "-")
+            files.Inputs.emplace_back("--from-runs-list", list);
+    files.Folders.assign(options.FromRuns.begin(), options.FromRuns.end());
     files.FramesDir = options.FramesDir;
     files.Every = options.Every;
     files.Ticks = options.Ticks;

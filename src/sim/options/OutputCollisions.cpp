@@ -105,6 +105,19 @@ std::optional<std::string> OutputCollision(const TRunFiles& run)
                 return file.Option + " and " + input.Option + " name the same file, " + file.Path
                        + ": the run would overwrite a file it reads";
 
+    // A merge of a folder reads the .csv files in it.
+    for (const std::string& folder : run.Folders) {
+        std::error_code error;
+        if (folder == "-" || !fs::is_directory(folder, error))
+            continue;
+        const TOutput place = Output("--from-runs", folder);
+        for (const TOutput& file : files)
+            if (file.Path != "-" && file.Resolved.extension() == ".csv"
+                && SameFile(Output("", file.Resolved.parent_path().string()), place))
+                return file.Option + " " + file.Path + " is a .csv file in the folder " + folder
+                       + " that --from-runs reads: a merge of the folder would read it as a runs file";
+    }
+
     for (std::size_t i = 0; i < files.size(); ++i)
         for (std::size_t j = i + 1; j < files.size(); ++j) {
             const TOutput& a = files[i];

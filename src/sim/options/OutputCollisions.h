@@ -12,6 +12,7 @@ namespace junction::sim {
 struct TRunFiles {
     std::vector<std::pair<std::string, std::string>> Outputs;  // "-" for standard output; empty when not asked
     std::vector<std::pair<std::string, std::string>> Inputs;   // the files it reads
+    std::vector<std::string> Folders;  // inputs that may be folders of runs files (--from-runs)
     std::string FramesDir;                                     // --frames, empty when not asked
     std::uint64_t Every = 1;                                   // the ticks apart of --frames' frames
     std::uint64_t Ticks = 0;                                   // the run's ticks
@@ -26,7 +27,9 @@ struct TRunFiles {
 // writes, or the folder of --frames itself. Character devices (/dev/null, a
 // terminal) lose nothing when written twice and are not compared by
 // identity. No output may name a file that the run reads (the scenario
-// file, a runs file of --from-runs), compared the same way. Returns the line
+// file, a runs file of --from-runs or a list of them, the files of --resume),
+// compared the same way, nor be a ".csv" file in a folder that --from-runs
+// reads, which a second merge would read as a runs file. Returns the line
 // that refuses the run, naming both options; nothing when they are all
 // apart.
 std::optional<std::string> OutputCollision(const TRunFiles& run);

@@ -12,9 +12,11 @@ std::string UsageText()
     std::string text = "Usage: junction-sim [options]\n"
                        "Runs the junction traffic without a window and reports it as data.\n\n";
     for (const TOptionRow& row : OptionTable()) {
-        std::string head = "  --" + std::string(row.Name);
+        // Appended, not "  --" + a temporary: GCC 12's false -Wrestrict at -O3.
+        std::string head = "  --";
+        head.append(row.Name);
         if (!row.Value.empty())
-            head += " " + std::string(row.Value);
+            head.append(" ").append(row.Value);
         head.append(head.size() + 2 <= Column ? Column - head.size() : 2, ' ');
         std::string_view help = row.Help;
         for (bool first = true; !help.empty() || first; first = false) {
@@ -48,9 +50,13 @@ every seed, each run as `junction-sim --seed START` alone would run it (START
 the runs file's start of the seed), its detectors measured, and writes the
 aggregate to stdout unless an output is named. A merge (--from-runs,
 --from-runs-list) takes only the outputs and --metric and --allow-partial,
-and refuses runs of two sweeps, a run twice and a missing run. Long work
-shows its progress on stderr while that is a terminal; an interrupted sweep
-keeps its runs in FILE.incomplete for --resume.
+and refuses runs of two sweeps, a run twice, a missing run and a row that
+disagrees with its run. Long work shows its progress on stderr while that is
+a terminal. Every finished run of a sweep goes at once to FILE.journal beside
+its runs file, so that --resume runs only the rest however the sweep ended (a
+signal, SIGKILL, a lost machine); a first signal lets the running runs end
+and keeps them in FILE.incomplete, a second ends at once. An aggregate for
+stdout, a device or a pipe goes there only once complete.
 
 Exit status: 0 done, 1 a file could not be written, a video not encoded or
 the pictures' memory cannot be had, 2 a refused command line, scenario file, runs file or initial

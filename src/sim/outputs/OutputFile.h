@@ -57,6 +57,9 @@ public:
     ~TOutputFile();
 
     TByteSink& Sink() { return *StreamSink; }
+    // Whether the file is written where a reader may see it before Commit:
+    // standard output, a device or a pipe, rather than a temporary.
+    bool IsStream() const { return !File || File->InPlace(); }
 
     // Closes the file and gives it its name, or with a group leaves the name
     // to the group; raises EOutputError.

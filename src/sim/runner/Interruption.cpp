@@ -3,14 +3,18 @@
 #include "files/TemporaryFiles.h"
 
 #include <array>
+#include <atomic>
 
 namespace junction::sim {
 
+#if !defined(_WIN32)
 namespace {
 
 constexpr std::array<int, 3> Stopping{SIGINT, SIGTERM, SIGHUP};
 
 volatile std::sig_atomic_t Received = 0;
+
+std::atomic<TLastWords> LastWords{nullptr};
 
 // The first signal is recorded for the run to see; a second ends the
 // program at once, as the signal's default does, but first removes the
@@ -23,6 +27,8 @@ extern "C" void RecordSignal(int signal)
         return;
     }
     files::RemoveTemporaries();
+    if (const TLastWords words = LastWords.load())
+        words(signal);
     struct sigaction fallback {};
     fallback.sa_handler = SIG_DFL;
     sigemptyset(&fallback.sa_mask);
@@ -42,9 +48,11 @@ sigset_t StoppingSet()
 }
 
 }  // namespace
+#endif
 
 EInterrupted::EInterrupted(int signal) : std::runtime_error("interrupted by " + SignalName(signal)), Number(signal) {}
 
+#if !defined(_WIN32)
 TInterruptGuard::TInterruptGuard()
 {
     Received = 0;
@@ -75,9 +83,12 @@ TInterruptGuard::~TInterruptGuard()
 
 int InterruptSignal() { return Received; }
 
+void SetLastWords(TLastWords words) noexcept { LastWords.store(words); }
+#endif
+
 void ThrowIfInterrupted()
 {
-    if (const int signal = Received; signal != 0)
+    if (const int signal = InterruptSignal(); signal != 0)
         throw EInterrupted(signal);
 }
 
@@ -91,6 +102,7 @@ std::string SignalName(int signal)
     }
 }
 
+#if !defined(_WIN32)
 TSignalsHeld::TSignalsHeld()
 {
     const sigset_t set = StoppingSet();
@@ -98,5 +110,6 @@ TSignalsHeld::TSignalsHeld()
 }
 
 TSignalsHeld::~TSignalsHeld() { sigprocmask(SIG_SETMASK, &Previous, nullptr); }
+#endif
 
 }  // namespace junction::sim

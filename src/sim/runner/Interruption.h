@@ -4,6 +4,16 @@
 #include <stdexcept>
 #include <string>
 
+#if defined(_WIN32)
+#include "files/TemporaryFiles.h"
+
+// Windows has no SIGHUP: the number that the console window's closing is
+// reported as, the one it has on POSIX.
+#ifndef SIGHUP
+#define SIGHUP 1
+#endif
+#endif
+
 namespace junction::sim {
 
 // A run ended early by SIGINT, SIGTERM or SIGHUP. Signal() is its number.
@@ -31,14 +41,32 @@ public:
     TInterruptGuard& operator=(const TInterruptGuard&) = delete;
 
 private:
+#if defined(_WIN32)
+    // The console control handler installed (InterruptionWindows.cpp).
+    bool Installed = false;
+#else
     struct sigaction Saved[4];
+#endif
 };
+
+// On Windows the signals are console control events, taken by a handler
+// that runs on a thread of its own: Ctrl+C and Ctrl+Break count as SIGINT,
+// the console window closed as SIGHUP, a log-off or shutdown as SIGTERM. A
+// first one is recorded and the run ends between ticks; a second ends the
+// program at once (after its temporaries are removed, waiting for a
+// TSignalsHeld to go); the closing of the console waits for the run to end,
+// as Windows ends the process when the handler returns.
 
 // The first of the signals received while a guard existed; 0 for none.
 int InterruptSignal();
 
 // Raises EInterrupted when one of the signals has come.
 void ThrowIfInterrupted();
+
+// What a second signal writes before it ends the program (words(signal),
+// async-signal-safe; null for nothing): a sweep's count of the runs it keeps.
+using TLastWords = void (*)(int signal) noexcept;
+void SetLastWords(TLastWords words) noexcept;
 
 // "SIGINT", "SIGTERM", "SIGHUP".
 std::string SignalName(int signal);
@@ -53,7 +81,11 @@ public:
     TSignalsHeld& operator=(const TSignalsHeld&) = delete;
 
 private:
+#if defined(_WIN32)
+    files::TStopEventsHeld Held;
+#else
     sigset_t Previous;
+#endif
 };
 
 }  // namespace junction::sim

@@ -1,5 +1,9 @@
 #include "sim/runner/MemoryBudget.h"
 
+#if defined(_WIN32)
+#include "sim/runner/MemoryBudgetWindows.h"
+#endif
+
 #include <algorithm>
 #include <charconv>
 #include <cstdint>
@@ -7,8 +11,10 @@
 #include <fstream>
 #include <sstream>
 
+#if !defined(_WIN32)
 #include <sys/resource.h>
 #include <unistd.h>
+#endif
 
 namespace junction::sim {
 
@@ -25,6 +31,7 @@ constexpr std::uint64_t EncoderBytesPerPixel = 64;
 // The growing diagram's cars: two spans of 30 slots of 16 bytes a tick.
 constexpr std::uint64_t SpaceTimeVideoBytesPerTick = 2 * 30 * 16;
 
+#if !defined(_WIN32)
 // The program's current size, from /proc/self/statm: field 0 is the whole
 // address space, field 5 data and stack, in pages.
 std::optional<std::uint64_t> StatmField(int field)
@@ -96,6 +103,8 @@ void ConsiderSystem(std::optional<TMemoryRoom>& room)
         Consider(room, *available + swap, "the system's available memory and swap");
 }
 
+#endif
+
 }  // namespace
 
 std::uint64_t PictureBytes(const TRunOptions& options)
@@ -121,6 +130,15 @@ std::uint64_t PictureBytes(const TRunOptions& options)
     return bytes;
 }
 
+#if defined(_WIN32)
+std::optional<TMemoryRoom> MemoryRoom()
+{
+    std::optional<TMemoryRoom> room;
+    ConsiderWindowsJob(room);
+    ConsiderWindowsSystem(room);
+    return room;
+}
+#else
 std::optional<TMemoryRoom> MemoryRoom()
 {
     std::optional<TMemoryRoom> room;
@@ -130,6 +148,7 @@ std::optional<TMemoryRoom> MemoryRoom()
     ConsiderSystem(room);
     return room;
 }
+#endif
 
 std::string Bytes(std::uint64_t bytes)
 {

@@ -8,7 +8,8 @@ namespace junction::sim {
 // the first file it opens). A closed one is opened on /dev/null for reading
 // only: it stays occupied, and writing to it fails with EBADF as it did while
 // it was closed, so a closed stdout is still reported as unwritable and
-// messages to a closed stderr go nowhere.
+// messages to a closed stderr go nowhere. On Windows the three are also put
+// in binary mode (StandardDescriptorsWindows.cpp).
 void OpenStandardDescriptors();
 
 }  // namespace junction::sim

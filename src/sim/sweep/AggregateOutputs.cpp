@@ -8,21 +8,65 @@
 #include <QImage>
 
 #include <algorithm>
+#include <cerrno>
+#include <cstring>
 #include <optional>
 
 namespace junction::sim {
 
 void Write(TOutputFile& file, const std::string& text) { file.Sink().Write(text.data(), text.size()); }
 
+TWholeOutput::TWholeOutput(const std::string& path, std::FILE* out) : Path(path), File(path, out)
+{
+    if (!File.IsStream())
+        return;
+    errno = 0;
+    Spool = std::tmpfile();
+    if (!Spool)
+        throw EOutputError("cannot hold " + (Path == "-" ? std::string("standard output") : Path)
+                           + " back until it is complete: " + std::strerror(errno));
+}
+
+TWholeOutput::~TWholeOutput()
+{
+    if (Spool)
+        std::fclose(Spool);
+}
+
+void TWholeOutput::Write(const std::string& text)
+{
+    if (!Spool) {
+        sim::Write(File, text);
+        return;
+    }
+    if (std::fwrite(text.data(), 1, text.size(), Spool) != text.size())
+        throw EOutputError("cannot hold " + (Path == "-" ? std::string("standard output") : Path)
+                           + " back until it is complete: " + std::strerror(errno));
+}
+
+void TWholeOutput::Commit()
+{
+    if (Spool) {
+        std::rewind(Spool);
+        char block[1 << 16];
+        std::size_t size = 0;
+        while ((size = std::fread(block, 1, sizeof block, Spool)) > 0)
+            File.Sink().Write(block, size);
+        std::fclose(Spool);
+        Spool = nullptr;
+    }
+    File.Commit();
+}
+
 TAggregateOutputs::TAggregateOutputs(const TRunOptions& options, std::FILE* out, bool runsFile) : Metric(options.Metric)
 {
     const bool wide =
         !options.AggregatePath.empty() || (!runsFile && options.PlotPath.empty() && options.AggregateLongPath.empty());
     if (wide)
-        Wide = std::make_unique<TOutputFile>(options.AggregatePath.empty() ? std::string("-") : options.AggregatePath,
-                                             out);
+        Wide = std::make_unique<TWholeOutput>(options.AggregatePath.empty() ? std::string("-") : options.AggregatePath,
+                                              out);
     if (!options.AggregateLongPath.empty())
-        Long = std::make_unique<TOutputFile>(options.AggregateLongPath, out);
+        Long = std::make_unique<TWholeOutput>(options.AggregateLongPath, out);
     PlotPath = options.PlotPath;
 }
 
@@ -32,17 +76,17 @@ void TAggregateOutputs::Start(const experiment::TRunsLayout& layout)
     if (!PlotPath.empty() && std::find(layout.Keys.begin(), layout.Keys.end(), Metric) == layout.Keys.end())
         throw experiment::EExperimentError(PlotError(Plotted, Metric));
     if (Wide)
-        Write(*Wide, experiment::AggregateCsvHeader(layout));
+        Wide->Write(experiment::AggregateCsvHeader(layout));
     if (Long)
-        Write(*Long, experiment::AggregateLongCsvHeader(layout));
+        Long->Write(experiment::AggregateLongCsvHeader(layout));
 }
 
 void TAggregateOutputs::Add(experiment::TPointStatistics&& point)
 {
     if (Wide)
-        Write(*Wide, experiment::AggregateCsvLine(Plotted.Layout, point));
+        Wide->Write(experiment::AggregateCsvLine(Plotted.Layout, point));
     if (Long)
-        Write(*Long, experiment::AggregateLongCsvLines(Plotted.Layout, point));
+        Long->Write(experiment::AggregateLongCsvLines(Plotted.Layout, point));
     if (!PlotPath.empty())
         Plotted.Points.push_back(std::move(point));
 }

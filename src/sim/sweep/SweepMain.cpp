@@ -1,11 +1,13 @@
 #include "sim/sweep/SweepMain.h"
 
 #include "experiment/Aggregate.h"
+#include "experiment/EarlierRuns.h"
 #include "experiment/ExperimentError.h"
 #include "experiment/Progress.h"
 #include "experiment/RunPool.h"
 #include "experiment/RunsMerge.h"
 #include "experiment/RunsTable.h"
+#include "experiment/Seeds.h"
 #include "sim/options/ExitStatus.h"
 #include "sim/options/MessageText.h"
 #include "sim/outputs/OutputFile.h"
@@ -13,7 +15,7 @@
 #include "sim/outputs/Provenance.h"
 #include "sim/runner/Interruption.h"
 #include "sim/sweep/AggregateOutputs.h"
-#include "sim/sweep/EarlierRuns.h"
+#include "sim/sweep/RunsJournal.h"
 #include "sim/sweep/SweepPlot.h"
 #include "sim/sweep/SweepRuns.h"
 #include "sim/sweep/SweepRunsFile.h"
@@ -143,22 +145,69 @@ struct TSweepPlan {
     experiment::TRunsLayout Layout;
     experiment::TSweepIdentity Identity;
     std::string RunsPath;  // --runs, or the file of --resume; empty for none
-    std::unique_ptr<TEarlierRuns> Earlier;
+    std::string Separator;  // the decimal separator of the typed texts
+    std::unique_ptr<experiment::TEarlierRuns> Earlier;
     std::vector<std::uint64_t> Todo;  // runs of the grid, in grid order
 
     std::uint64_t ShardRuns() const { return Range.End - Range.Begin; }
 };
 
-// The runs that the runs file of --resume (or the FILE.incomplete that an
-// interrupted sweep left of it) holds.
-std::unique_ptr<TEarlierRuns> ReadEarlierRuns(const TSweepPlan& plan)
+// The runs that the files of --resume hold: the runs file (or the
+// FILE.incomplete that a sweep that stopped left of it) and the journal.
+std::unique_ptr<experiment::TEarlierRuns> ReadEarlierRuns(const TSweepPlan& plan)
 {
-    const std::string incomplete = FollowLinks(plan.RunsPath) + ".incomplete";
-    const std::string from = Exists(incomplete) ? incomplete : plan.RunsPath;
-    if (!Exists(from))
-        throw experiment::EExperimentError("--resume: neither " + plan.RunsPath + " nor " + incomplete
-                                           + " is there to resume");
-    return std::make_unique<TEarlierRuns>(from, plan.Layout, plan.Identity, plan.Range);
+    const std::string target = FollowLinks(plan.RunsPath);
+    const std::string incomplete = target + ".incomplete";
+    const std::string journal = target + ".journal";
+    std::vector<experiment::TEarlierRuns::TSource> sources;
+    if (Exists(incomplete))
+        sources.push_back({incomplete, false});
+    else if (Exists(plan.RunsPath))
+        sources.push_back({plan.RunsPath, false});
+    if (Exists(journal))
+        sources.push_back({journal, true});
+    // None there: a sweep that had not begun, which the same command starts
+    // (a batch system's retry, a task run again).
+    if (sources.empty())
+        return nullptr;
+    const std::vector<std::string> columns = experiment::RunsColumns(plan.Layout);
+    const auto column = [&columns](const std::string& name) {
+        return "column " + std::to_string(std::find(columns.begin(), columns.end(), name) - columns.begin() + 1) + " ("
+               + name + "): ";
+    };
+    const auto misfit = [&](const experiment::TRunRow& row) -> std::string {
+        const experiment::TGridRun run = plan.Grid->Run(row.Run);
+        const std::string of = "run " + std::to_string(row.Run) + " has ";
+        for (std::size_t s = 0; s < SettingCount; ++s) {
+            const std::string key(SettingKey(s));
+            const std::string number = SettingNumber(s, run.Texts[s], plan.Separator);
+            if (row.Numbers[s] != number)
+                return column(key) + of + key + " " + row.Numbers[s] + " where this sweep's run "
+                       + std::to_string(row.Run) + " has " + number;
+            if (plan.Layout.TextColumns[s] && row.Settings[s] != run.Texts[s])
+                return column(key + "_text") + of + key + "_text " + row.Settings[s] + " where this sweep's run "
+                       + std::to_string(row.Run) + " has " + run.Texts[s];
+        }
+        if (row.Seed != run.Seed)
+            return column("seed") + of + "seed " + std::to_string(row.Seed) + " where this sweep's run "
+                   + std::to_string(row.Run) + " has " + std::to_string(run.Seed);
+        return {};
+    };
+    return std::make_unique<experiment::TEarlierRuns>(std::move(sources), plan.Layout, plan.Identity, plan.Range, misfit);
+}
+
+// The earlier files of --resume that hold runs besides the journal, as a
+// message names them before it: "FILE.incomplete and ", or nothing.
+std::string EarlierFiles(const TSweepPlan& plan)
+{
+    if (!plan.Earlier)
+        return {};
+    const std::string target = FollowLinks(plan.RunsPath);
+    if (Exists(target + ".incomplete"))
+        return target + ".incomplete and ";
+    if (Exists(plan.RunsPath))
+        return plan.RunsPath + " and ";
+    return {};
 }
 
 // Makes the plan of the options' sweep. Raises EExperimentError for a sweep
@@ -177,8 +226,18 @@ void PlanSweep(const TRunOptions& options, std::string_view version, TSweepPlan&
     plan.Layout = RunsLayout(options, *plan.Grid);
     plan.Identity = SweepIdentity(options, *plan.Grid, version);
     plan.RunsPath = options.ResumePath.empty() ? options.RunsPath : options.ResumePath;
+    plan.Separator = options.InitialBoxes.Separator;
     if (!options.ResumePath.empty())
         plan.Earlier = ReadEarlierRuns(plan);
+    else if (!plan.RunsPath.empty() && plan.RunsPath != "-") {
+        // A journal of finished runs is never written over.
+        const std::string journal = FollowLinks(plan.RunsPath) + ".journal";
+        if (experiment::JournalHoldsRows(journal))
+            throw experiment::EExperimentError("--runs " + plan.RunsPath + ": " + journal
+                                               + " holds the finished runs of an earlier sweep; --resume "
+                                               + plan.RunsPath + " runs the rest (or remove " + journal
+                                               + " to start anew)");
+    }
     for (std::uint64_t i = plan.Range.Begin; i < plan.Range.End; ++i)
         if (!plan.Earlier || !plan.Earlier->Has(i, plan.Range))
             plan.Todo.push_back(i);
@@ -199,6 +258,26 @@ std::string PlotRefusal(const TRunOptions& options, const TSweepPlan& plan)
         shape.Points.push_back(std::move(point));
     }
     return PlotError(shape, options.Metric);
+}
+
+// Warns on err when the sweep's seeds start so close on the turning
+// generator's cycle that runs of its ticks may share part of their stream.
+void SeedWarning(const TRunOptions& options, const TSweepPlan& plan, std::FILE* err)
+{
+    const std::vector<std::uint32_t>& seeds = plan.Grid->SeedList();
+    const std::uint64_t draws =
+        options.Ticks == std::numeric_limits<std::uint64_t>::max() ? options.Ticks : options.Ticks + 1;
+    const experiment::TSeedCrowding crowding = experiment::SeedCrowding(seeds, draws);
+    if (crowding.Crowded == 0)
+        return;
+    Message(err, "warning: " + std::to_string(crowding.Crowded) + " of the " + std::to_string(seeds.size())
+                     + " seeds start fewer than " + std::to_string(draws) + " draws (what a run of "
+                     + std::to_string(options.Ticks)
+                     + " ticks may draw) after another seed on the turning generator's cycle, so their runs may "
+                       "share part of their random stream (closest: seeds "
+                     + std::to_string(crowding.First) + " and " + std::to_string(crowding.Second) + ", "
+                     + std::to_string(crowding.Distance) + " draws apart); these seeds stay apart in runs of up to "
+                     + std::to_string(crowding.Distance - 1) + " ticks");
 }
 
 // Creates the folders of --runs-series and --runs-passages when missing; says
@@ -225,16 +304,24 @@ TRunOptions RunBase(const TRunOptions& options)
     return base;
 }
 
-// A run's row, handed on in grid order: line is the row's text when it
-// comes from the runs file of --resume, null for a new run.
+// A run's row, handed on in grid order, and its line in the runs file (null
+// when no runs file is written).
 using TTakeRow = std::function<void(const experiment::TRunRow& row, const std::string* line)>;
 
+// A run done, waiting for those before it.
+struct TPendingRun {
+    experiment::TRunRow Row;
+    std::string Line;
+};
+
 // Runs the plan's runs on the pool, showing the progress on err while it is
-// a terminal, and hands take every row in grid order, the earlier runs of
-// --resume among the new ones. Interrupted, or out of memory, it hands take
-// the earlier runs after the last new one as well, so that the runs file
-// keeps them, and raises on.
-void RunPlan(const TRunOptions& options, TSweepPlan& plan, std::FILE* err, const TTakeRow& take)
+// a terminal, writes each run's line into the journal (when there is one) as
+// soon as the run is done, and hands take every row in grid order, the
+// earlier runs of --resume among the new ones. lines: whether take needs the
+// lines. Interrupted, or out of memory, it hands take the earlier runs after
+// the last new one as well, so that the runs file keeps them, and raises on.
+void RunPlan(const TRunOptions& options, TSweepPlan& plan, std::FILE* err, bool lines, TRunsJournal* journal,
+             const TTakeRow& take)
 {
     const auto takeEarlier = [&take](const experiment::TRunRow& row, const std::string& line) { take(row, &line); };
     const auto takeEarlierRest = [&] {
@@ -248,17 +335,25 @@ void RunPlan(const TRunOptions& options, TSweepPlan& plan, std::FILE* err, const
     // Enough for every job to run ahead of a slow run for a while; few
     // enough that the rows waiting take no memory to speak of.
     const std::size_t window = std::max<std::size_t>(256, 16 * static_cast<std::size_t>(jobs));
-    std::vector<experiment::TRunRow> pending(std::min<std::size_t>(window, std::max<std::size_t>(todo.size(), 1)));
+    std::vector<TPendingRun> pending(std::min<std::size_t>(window, std::max<std::size_t>(todo.size(), 1)));
     try {
         experiment::TProgressLine progress(err, experiment::IsTerminal(err), todo.size(), "runs");
         experiment::OrderedRunPool(
             todo.size(), jobs, pending.size(),
-            [&](std::uint64_t i, std::size_t slot) { pending[slot] = RunRow(runBase, grid, todo[i]); },
+            [&](std::uint64_t i, std::size_t slot) {
+                TPendingRun& run = pending[slot];
+                run.Row = RunRow(runBase, grid, todo[i]);
+                if (lines || journal)
+                    run.Line = experiment::RunsCsvLine(plan.Layout, plan.Identity, run.Row);
+                if (journal)
+                    journal->Append(run.Line);
+            },
             [&](std::uint64_t, std::size_t slot) {
+                TPendingRun& run = pending[slot];
                 if (plan.Earlier)
-                    plan.Earlier->CopyBefore(pending[slot].Run, takeEarlier);
-                take(pending[slot], nullptr);
-                pending[slot] = {};
+                    plan.Earlier->CopyBefore(run.Row.Run, takeEarlier);
+                take(run.Row, lines ? &run.Line : nullptr);
+                run = {};
             },
             [] { return InterruptSignal() != 0; }, [&progress](std::uint64_t done) { progress.Show(done); });
         ThrowIfInterrupted();
@@ -293,15 +388,19 @@ int WriteSweep(const TRunOptions& options, std::string_view version, TSweepPlan&
     experiment::TAggregator aggregator(
         plan.Layout, seeds, [&outputs](experiment::TPointStatistics&& point) { outputs.Add(std::move(point)); },
         expected, range.Begin / seeds);
-    runsFile.WriteHeader(experiment::RunsCsvHeader(plan.Layout));
-    RunPlan(options, plan, err, [&](const experiment::TRunRow& row, const std::string* line) {
-        if (runsFile.IsOpen())
-            runsFile.WriteRun(line ? *line : experiment::RunsCsvLine(plan.Layout, plan.Identity, row));
-        aggregator.Add(row);
-    });
+    runsFile.WriteHeader(experiment::RunsCsvHeader(plan.Layout), plan.Earlier ? plan.Earlier->JournalKeep() : 0,
+                         plan.Earlier ? plan.Earlier->Count() : 0, EarlierFiles(plan));
+    RunPlan(options, plan, err, runsFile.IsOpen(), runsFile.Journal(),
+            [&](const experiment::TRunRow& row, const std::string* line) {
+                if (line)
+                    runsFile.WriteRun(*line);
+                aggregator.Add(row);
+            });
     aggregator.Finish(true);
-    runsFile.Complete();
+    // The earlier runs file is closed first: Windows replaces no file that
+    // is open, and with --resume it is the one the runs file replaces.
     plan.Earlier.reset();
+    runsFile.Complete();
     const std::string refusal =
         outputs.Finish(SweepProvenance(options, version, plan.Identity, outputs.Plot(), plan.ShardRuns(), {}));
     if (!refusal.empty()) {
@@ -333,6 +432,7 @@ int RunSweep(const TRunOptions& options, std::string_view version, std::FILE* ou
         Message(err, refusal);
         return ExitRefused;
     }
+    SeedWarning(options, plan, err);
     if (const std::string failure = MakeRunFolders(options); !failure.empty()) {
         Message(err, failure);
         return ExitOutputFailed;
@@ -355,10 +455,10 @@ int RunSweep(const TRunOptions& options, std::string_view version, std::FILE* ou
         Message(err, "out of memory; " + runsFile.KeepIncomplete());
         return ExitOutputFailed;
     } catch (const EOutputError& error) {
-        Message(err, error.what());
+        Message(err, error.what() + runsFile.KeepJournal());
         return ExitOutputFailed;
     } catch (const experiment::EExperimentError& error) {
-        Message(err, error.what());
+        Message(err, error.what() + runsFile.KeepJournal());
         return ExitRefused;
     }
 }

@@ -154,7 +154,26 @@ TRunOptions RunOptions(const TRunOptions& base, const experiment::TGridRun& run)
     return options;
 }
 
-experiment::TRunRow RunRow(const TRunOptions& base, const experiment::TGrid& grid, std::uint64_t i)
+namespace {
+
+// Gives up a run once its sweep is stopped.
+class TStopCheck final : public TTickObserver {
+public:
+    explicit TStopCheck(const std::atomic<bool>& stop) : Stop(stop) {}
+    void AfterTick(const TTickView&) override
+    {
+        if (Stop.load(std::memory_order_relaxed))
+            throw ERunStopped();
+    }
+
+private:
+    const std::atomic<bool>& Stop;
+};
+
+}  // namespace
+
+experiment::TRunRow RunRow(const TRunOptions& base, const experiment::TGrid& grid, std::uint64_t i,
+                           const std::atomic<bool>* stop)
 {
     const experiment::TGridRun run = grid.Run(i);
     const TRunOptions options = RunOptions(base, run);
@@ -197,6 +216,11 @@ experiment::TRunRow RunRow(const TRunOptions& base, const experiment::TGrid& gri
         runner.AddObserver(*file);
     TSummaryCounter counter(options.TickMs);
     runner.AddObserver(counter);
+    std::optional<TStopCheck> stopCheck;
+    if (stop) {
+        stopCheck.emplace(*stop);
+        runner.AddObserver(*stopCheck);
+    }
     runner.Run(options.Ticks);
     runner.Finish();
     if (!files.empty())

@@ -5,7 +5,9 @@
 #include "experiment/Shard.h"
 #include "sim/options/Options.h"
 
+#include <atomic>
 #include <cstdint>
+#include <stdexcept>
 #include <functional>
 #include <string>
 #include <string_view>
@@ -40,9 +42,17 @@ experiment::TSweepIdentity SweepIdentity(const TRunOptions& options, const exper
 // the single run that `junction-sim --seed START` with those texts makes.
 TRunOptions RunOptions(const TRunOptions& base, const experiment::TGridRun& run);
 
+// A run given up because its sweep was stopped (see RunRow).
+class ERunStopped : public std::runtime_error {
+public:
+    ERunStopped() : std::runtime_error("the sweep was stopped") {}
+};
+
 // Runs run i of the grid, measuring the options' detectors as a single run
-// does, and returns its row.
-experiment::TRunRow RunRow(const TRunOptions& base, const experiment::TGrid& grid, std::uint64_t i);
+// does, and returns its row. With stop, the run looks at it after every tick
+// and gives up, raising ERunStopped, once it is set.
+experiment::TRunRow RunRow(const TRunOptions& base, const experiment::TGrid& grid, std::uint64_t i,
+                           const std::atomic<bool>* stop = nullptr);
 
 // Runs the grid's runs [range.Begin, range.End) on jobs threads (0: one per
 // hardware thread) and returns their rows in grid order, whatever the number

@@ -1,5 +1,7 @@
 #include "sim/sweep/SweepRunsFile.h"
 
+#include "files/FileCalls.h"
+#include "sim/options/MessageText.h"
 #include "sim/runner/Interruption.h"
 #include "sim/sweep/AggregateOutputs.h"
 
@@ -27,6 +29,8 @@ TSweepRunsFile::TSweepRunsFile(std::string path, std::uint64_t runs)
 {
 }
 
+std::string TSweepRunsFile::JournalPath() const { return FollowLinks(Path) + ".journal"; }
+
 void TSweepRunsFile::Open(std::FILE* out)
 {
     if (Replaced) {
@@ -37,10 +41,24 @@ void TSweepRunsFile::Open(std::FILE* out)
         File = std::make_unique<TOutputFile>(Path, out);
 }
 
-void TSweepRunsFile::WriteHeader(const std::string& text)
+std::string TSweepRunsFile::ResumeHint() const { return " (--resume " + Path + " runs the rest)"; }
+
+void TSweepRunsFile::WriteHeader(const std::string& text, std::uint64_t keep, std::uint64_t earlier,
+                                 const std::string& earlierFiles)
 {
-    if (File)
-        Write(*File, text);
+    if (!File)
+        return;
+    Write(*File, text);
+    if (!Replaced)
+        return;
+    Earlier = earlier;
+    EarlierFiles = earlierFiles;
+    RunsJournal = std::make_unique<TRunsJournal>(Target + ".journal", text, keep);
+    const TSignalsHeld held;
+    SetKeptNote("", Earlier,
+                Printable(" of " + std::to_string(Runs) + " runs kept in " + EarlierFiles + RunsJournal->Path()
+                          + ResumeHint())
+                    + "\n");
 }
 
 void TSweepRunsFile::WriteRun(const std::string& line)
@@ -59,25 +77,74 @@ void TSweepRunsFile::Complete()
     ThrowIfInterrupted();
     File->Commit();
     File.reset();
-    if (Replaced && std::rename(Incomplete.c_str(), Target.c_str()) != 0)
-        throw EOutputError("cannot write " + Path + ": " + std::strerror(errno));
+    // ReplaceWith, not std::rename: Windows' rename refuses a name that
+    // exists, and the runs file of a --resume always does.
+    if (Replaced)
+        if (const std::error_code ec = files::ReplaceWith(Incomplete, Target))
+            throw EOutputError("cannot write " + Path + ": " + std::strerror(ec.value()));
+    SetKeptNote("", 0, "");
+    if (RunsJournal) {
+        RunsJournal->Remove();
+        RunsJournal.reset();
+    }
 }
 
 std::string TSweepRunsFile::KeepIncomplete()
 {
     if (!File)
         return "nothing was written";
+    const TSignalsHeld held;
+    const std::uint64_t journalled = RunsJournal ? Earlier + RunsJournal->Appended() : 0;
     try {
-        const TSignalsHeld held;
         File->Commit();
         File.reset();
     } catch (const EOutputError& error) {
+        File.reset();
+        if (RunsJournal && journalled > 0)
+            return std::string("the runs file was not kept (") + error.what() + ")" + KeepJournal();
         return std::string("nothing was kept (") + error.what() + ")";
     }
     if (!Replaced)
         return std::to_string(Kept) + " runs were written to " + Path;
-    return std::to_string(Kept) + " of " + std::to_string(Runs) + " runs kept in " + Incomplete + " (--resume " + Path
-           + " runs the rest)";
+    std::string where = Incomplete;
+    std::uint64_t kept = Kept;
+    if (RunsJournal) {
+        // The journal goes only when the file holds every run it holds.
+        if (journalled <= Kept) {
+            SetKeptNote("", 0, "");
+            RunsJournal->Remove();
+            RunsJournal.reset();
+        } else {
+            where += " and " + RunsJournal->Path();
+            kept = journalled;
+        }
+    }
+    const std::string tail = " of " + std::to_string(Runs) + " runs kept in " + where + ResumeHint();
+    // What a second signal from here on says.
+    SetKeptNote("", kept, Printable(tail) + "\n");
+    return std::to_string(kept) + tail;
+}
+
+std::string TSweepRunsFile::KeepJournal()
+{
+    File.reset();
+    if (!RunsJournal)
+        return {};
+    const TSignalsHeld held;
+    const std::uint64_t kept = Earlier + RunsJournal->Appended();
+    SetKeptNote("", 0, "");
+    if (kept == 0) {
+        // A journal of no run is no use to anyone.
+        try {
+            RunsJournal->Remove();
+        } catch (const EOutputError&) {
+        }
+        RunsJournal.reset();
+        return {};
+    }
+    RunsJournal.reset();
+    return "; " + std::to_string(kept) + " of " + std::to_string(Runs) + " runs kept in " + EarlierFiles
+           + Target + ".journal" + ResumeHint();
 }
 
 }  // namespace junction::sim
