@@ -323,14 +323,6 @@
         <translation>%1 Fz/h</translation>
     </message>
     <message>
-        <source>Opened %1.</source>
-        <translation>%1 geöffnet.</translation>
-    </message>
-    <message>
-        <source>%1: '%2' reads otherwise with the decimal separator &quot;%3&quot;</source>
-        <translation>%1: „%2“ liest sich mit dem Dezimaltrennzeichen „%3“ anders</translation>
-    </message>
-    <message>
         <source>Copied the link: %1</source>
         <translation>Link kopiert: %1</translation>
     </message>

@@ -323,14 +323,6 @@
         <translation>%1 veh/h</translation>
     </message>
     <message>
-        <source>Opened %1.</source>
-        <translation>%1 abierto.</translation>
-    </message>
-    <message>
-        <source>%1: '%2' reads otherwise with the decimal separator &quot;%3&quot;</source>
-        <translation>%1: «%2» se lee de otro modo con el separador decimal «%3»</translation>
-    </message>
-    <message>
         <source>Copied the link: %1</source>
         <translation>Enlace copiado: %1</translation>
     </message>

@@ -323,14 +323,6 @@
         <translation>%1 véh/h</translation>
     </message>
     <message>
-        <source>Opened %1.</source>
-        <translation>%1 ouvert.</translation>
-    </message>
-    <message>
-        <source>%1: '%2' reads otherwise with the decimal separator &quot;%3&quot;</source>
-        <translation>%1 : « %2 » se lit autrement avec le séparateur décimal « %3 »</translation>
-    </message>
-    <message>
         <source>Copied the link: %1</source>
         <translation>Lien copié : %1</translation>
     </message>

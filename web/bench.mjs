@@ -34,15 +34,30 @@ row("`Simulate`, defaults, WebAssembly under node", `${(wasmNs / 1000).toFixed(2
 // 2. to 5. In the browser.
 const browser = await openBrowser();
 try {
-  // "As fast as it goes": ticks a second over 5 s, after 1 s.
-  const fast = await browser.open("?speed=max", { paused: false });
-  await new Promise((r) => setTimeout(r, 1000));
-  const [t0, n0] = await fast.evaluate(() => [performance.now(), window.junctionPage.run.shownTick()]);
-  await new Promise((r) => setTimeout(r, 5000));
-  const [t1, n1] = await fast.evaluate(() => [performance.now(), window.junctionPage.run.shownTick()]);
-  await fast.close();
-  const rate = (n1 - n0) / ((t1 - t0) / 1000);
-  row('"as fast as it goes" in headless Chromium (history, record and frame included)', `${Math.round(rate / 1000)}k ticks/s`, "≥ 50k ticks/s", rate >= 50000 ? "yes" : "no");
+  // "As fast as it goes" side by side with the native runner, in turns:
+  // the page's ticks a second over 400,000 ticks (after 20,000 to warm up),
+  // then junction-sim's over 1,000,000 ticks of the same defaults, three
+  // rounds; the medians.
+  const sim = process.env.JUNCTION_SIM ?? join(root, "build/bin/junction-sim");
+  const pageRates = [];
+  const simRates = [];
+  for (let round = 0; round < 3; round++) {
+    const fast = await browser.open("?speed=max", { paused: false });
+    await fast.waitForFunction(() => window.junctionPage.run.shownTick() > 20000, { timeout: 120000, polling: 100 });
+    const [t0, n0] = await fast.evaluate(() => [performance.now(), window.junctionPage.run.shownTick()]);
+    await fast.waitForFunction((n0) => window.junctionPage.run.shownTick() >= n0 + 400000, { timeout: 300000, polling: 100 }, n0);
+    const [t1, n1] = await fast.evaluate(() => [performance.now(), window.junctionPage.run.shownTick()]);
+    await fast.close();
+    pageRates.push((n1 - n0) / ((t1 - t0) / 1000));
+    const s0 = performance.now();
+    execFileSync(sim, ["--ticks", "1000000"], { stdio: "ignore" });
+    simRates.push(1000000 / ((performance.now() - s0) / 1000));
+  }
+  const rate = median(pageRates);
+  const simRate = median(simRates);
+  row('"as fast as it goes" in headless Chromium (history, record and frame included), median of 3', `${Math.round(rate / 1000)}k ticks/s`);
+  row("`junction-sim --ticks 1000000`, defaults, in turns with it, median of 3", `${Math.round(simRate / 1000)}k ticks/s`);
+  row('"as fast as it goes" against the native runner', `${(rate / simRate).toFixed(2)} ×`, "≥ 0.5 ×", rate >= 0.5 * simRate ? "yes" : "no");
 
   // CPU at 1x: every process of the browser, over 10 s.
   const slow = await browser.open("", { paused: false });
@@ -116,6 +131,8 @@ for (const file of readdirSync(PageDir).filter((f) => f !== "junction.html")) {
   gzip += gzipSync(bytes, { level: 9 }).length;
   brotli += brotliCompressSync(bytes, { params: { [constants.BROTLI_PARAM_QUALITY]: 11 } }).length;
 }
+const engineBytes = ["engine.js", "engine.wasm"].reduce((n, f) => n + readFileSync(join(PageDir, f)).length, 0);
+row("the engine (engine.js and engine.wasm), plain", `${Math.round(engineBytes / 1024)} KB`, "< 400 KB", engineBytes < 400 * 1024 ? "yes" : "no");
 row("the page's files: plain, gzip -9, brotli", `${Math.round(plain / 1024)} KB, ${Math.round(gzip / 1024)} KB, ${Math.round(brotli / 1024)} KB`, "≤ 400 KB compressed", gzip <= 400 * 1024 ? "yes" : "no");
 const single = readFileSync(join(PageDir, "junction.html"));
 row("junction.html, the page in one file: plain, gzip -9", `${Math.round(single.length / 1024)} KB, ${Math.round(gzipSync(single, { level: 9 }).length / 1024)} KB`, "", "");

@@ -3,6 +3,7 @@
 // Usage: node build.mjs OUT_DIR
 import { build } from "esbuild";
 import { readCatalogue } from "./catalogue.mjs";
+import { builtinScenarios } from "./scenarios.mjs";
 
 const out = process.argv[2];
 if (!out) {
@@ -32,5 +33,5 @@ await build({
   target: ["es2020"],
   outfile: `${out}/page.js`,
   logLevel: "warning",
-  plugins: [cataloguePlugin],
+  plugins: [cataloguePlugin, builtinScenarios],
 });

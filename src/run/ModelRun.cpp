@@ -167,6 +167,11 @@ bool TModelRun::Seek(std::uint64_t tick)
 
 std::vector<std::string> TModelRun::SimCommandArguments() const
 {
+    return junction::SimCommandArguments(CommandRun());
+}
+
+TSimCommandRun TModelRun::CommandRun() const
+{
     TSimCommandRun run;
     run.Ticks = Current;
     run.Seed = Seed;
@@ -177,7 +182,7 @@ std::vector<std::string> TModelRun::SimCommandArguments() const
     run.Timeline = &Reads;
     run.DecimalSeparator = Texts.Separator;
     run.Interventions = &Ticks.Interventions();
-    return junction::SimCommandArguments(run);
+    return run;
 }
 
 }  // namespace junction

@@ -121,7 +121,9 @@ public:
     const TRunHistory& History() const { return Records; }
     const TSettingsTimeline& Timeline() const { return Reads; }
     const TTickDriver& Driver() const { return Ticks; }
-    // junction-sim's arguments that replay the run up to the current tick.
+    // What junction-sim needs to replay the run up to the current tick, and
+    // its arguments.
+    TSimCommandRun CommandRun() const;
     std::vector<std::string> SimCommandArguments() const;
 
 private:

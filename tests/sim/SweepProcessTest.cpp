@@ -316,6 +316,24 @@ INSTANTIATE_TEST_SUITE_P(
                       "standard input ('-') can be read once, and is named 2 times"}),
     [](const auto& info) { return std::string(info.param.Name); });
 
+// Seeds whose starts lie closer than a run's draws are warned about before
+// the runs, once, and the sweep runs as asked; a tick fewer, no word.
+TEST(SweepProcessTest, SeedsThatMayShareTheirStreamsAreWarnedAbout)
+{
+    const std::vector<std::string> sweep = {"--seeds", "100000", "--shard", "1/100000", "--aggregate", "/dev/null",
+                                            "--ticks"};
+    const auto crowded = RunProgram(With(sweep, {"11703"}));
+    EXPECT_EQ(crowded.Status, 0) << crowded.Err;
+    EXPECT_EQ(crowded.Err,
+              "junction-sim: warning: 24975 of the 100000 seeds start fewer than 11704 draws (what a run of 11703 "
+              "ticks may draw) after another seed on the turning generator's cycle, so their runs may share part of "
+              "their random stream (closest: seeds 75025 and 0, 11703 draws apart); these seeds stay apart in runs "
+              "of up to 11702 ticks\n");
+    const auto apart = RunProgram(With(sweep, {"11702"}));
+    EXPECT_EQ(apart.Status, 0);
+    EXPECT_EQ(apart.Err, "");
+}
+
 TEST(SweepProcessTest, APlotsAxisSpansTheSweepAndItsProvenanceIsTheSweeps)
 {
     TScratchDir dir;

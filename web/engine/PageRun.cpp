@@ -8,6 +8,17 @@ TPageRun::TPageRun() : Failures(HistoryTicks)
     Restart(0);
 }
 
+TPageRun::TPageRun(const TPageRun& other)
+    : Setup(other.Setup),
+      Run(std::make_unique<TModelRun>(*other.Run)),
+      Failures(other.Failures),
+      Log(other.Log),
+      Moves(other.Moves),
+      Step(other.Step)
+{
+    Run->AddObserver(*this);
+}
+
 void TPageRun::Restart(std::uint32_t seed)
 {
     if (Run) {

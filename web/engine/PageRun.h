@@ -29,7 +29,9 @@ public:
     static constexpr std::size_t HistoryTicks = 12001;
 
     TPageRun();
-    TPageRun(const TPageRun&) = delete;
+    // A twin of other from the tick it shows: the same past (history, record,
+    // plan and interventions), its own future. Ticked alike it runs alike.
+    TPageRun(const TPageRun& other);
     TPageRun& operator=(const TPageRun&) = delete;
 
     // Show time afresh: the boxes keep their texts, the turning generator
@@ -67,6 +69,14 @@ public:
     // to what is planned.
     void Plan(const std::vector<TTypedText>& texts) { Run->Plan(texts); }
 
+    // A car made to drive at a speed from a later tick on, as junction-sim's
+    // --intervene; added to the run's plan.
+    void Intervene(const TIntervention& intervention) { Run->Intervene(intervention); }
+    const TInterventionPlan& Interventions() const { return Run->Interventions(); }
+    const TRunHistory& History() const { return Run->History(); }
+
+    // What junction-sim needs to replay the run up to the tick shown.
+    TSimCommandRun CommandRun() const { return Run->CommandRun(); }
     // junction-sim's arguments that replay the run up to the tick shown.
     std::vector<std::string> SimCommandArguments() const { return Run->SimCommandArguments(); }
     const TBoxTexts& Boxes() const { return Run->Boxes(); }

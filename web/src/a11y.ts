@@ -3,7 +3,7 @@
 // rewind or a pause; every few seconds while it runs), each plot's text
 // alternative with its figures, and the large figures of the presentation.
 
-import { CarPanel, PageRun, carsOf } from "./engine";
+import { PageRun, carsOf } from "./engine";
 import { number, onLanguageChange, tr } from "./i18n";
 
 export interface NarratedPage {
@@ -107,7 +107,7 @@ export class Narrator {
       let text = sceneText(f);
       const selected = this.page.selectedCar();
       if (selected) {
-        const panel = JSON.parse(this.page.run.carPanel(selected.slot, selected.number)) as CarPanel | null;
+        const panel = this.page.run.carPanel(selected.slot, selected.number);
         if (panel) text += " " + tr("Selected: car %1 at %2.", panel.number, kmh(panel.speedKmh));
       }
       if (this.scene.textContent !== text) this.scene.textContent = text;

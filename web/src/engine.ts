@@ -27,14 +27,131 @@ export interface SettingBox {
 export const SettingBoxes: SettingBox[] = [];
 
 export function loadSettingNames(run: PageRun): void {
-  const names = JSON.parse(run.settingNames()) as Omit<SettingBox, "id">[];
   const ids: Record<number, string> = { 2: "Edit3", 3: "Edit4", 4: "Edit5", 5: "Edit7", 6: "Edit8" };
-  SettingBoxes.splice(0, SettingBoxes.length, ...names.map((n) => ({ ...n, id: ids[n.box] })));
+  SettingBoxes.splice(0, SettingBoxes.length, ...run.settingNames().map((n) => ({ ...n, box: n.box as Box, id: ids[n.box] })));
 }
 
 // Values per slot in cars(): X, Y, Kind, Number, Leader, Speed, Pos.
 export const CarFields = 7;
 export const CarSlots = 30;
+
+// The engine's enums: objects with a value, compared by identity
+// (engine.TrackRole.Red === track.role); the name only keeps them apart
+// for TypeScript.
+export interface EnumValue<Name extends string> {
+  readonly value: number;
+  readonly __enum?: Name;
+}
+export type CarKind = EnumValue<"CarKind">;
+export type Road = EnumValue<"Road">;
+export type TrackRole = EnumValue<"TrackRole">;
+
+// Every field of a traffic state but the cars.
+export interface Counters {
+  FieldW: number;
+  FieldH: number;
+  JunctionX: number;
+  RoadY: number;
+  MinSpeed: number;
+  MaxSpeed: number;
+  TurnPercent: number;
+  MinInterval: number;
+  MinGroup: number;
+  CarCount: number;
+  GroupLeft: number;
+  ReadTick: number;
+  LastEntryTime: number;
+  TurnSeed: number;
+}
+
+export interface SettingName {
+  box: number;
+  option: string;
+  key: string;
+  label: string;
+  text: string;
+}
+
+export interface CarPanel {
+  slot: number;
+  number: number;
+  kind: CarKind;
+  speedKmh: number;
+  pos: number;
+  x: number;
+  y: number;
+  leaderSlot: number;
+  leaderNumber: number | null;
+  gapMetres: number | null;
+  secondsOnRoad: number | null;
+  enteredBeforeRecord: boolean;
+  rule: string | null;
+  left: string | null;
+}
+
+export interface DetectorFigures {
+  id: number;
+  name: string;
+  road: Road;
+  at: number;
+  passed: number;
+  flowPerHour: number | null;
+  meanSpeedKmh: number | null;
+  meanHeadwaySeconds: number | null;
+  spanSeconds: number;
+}
+
+// The window's rule after a failed tick: whether to show the message, and
+// the box it came from.
+export interface Verdict {
+  show: boolean;
+  box: Box | null;
+}
+
+// A text typed into a box just before tick (1..).
+export interface TypedText {
+  tick: number;
+  box: Box;
+  text: string;
+}
+
+// A car made to drive at kmh from tick on for ticks ticks, as
+// junction-sim's --intervene TICK:CAR=KMH:TICKS.
+export interface Intervention {
+  tick: number;
+  car: number;
+  kmh: number;
+  ticks: number;
+}
+
+// A car's line of the space-time diagram: Pos after every tick from
+// firstTick on; held: [first, last] tick pairs of the stretches held.
+export interface Track {
+  number: number;
+  role: TrackRole;
+  firstTick: number;
+  pos: Float32Array;
+  held: number[];
+}
+
+// What opening a scenario gave: the error ("" when it opened; else one
+// line naming the file and the key), the run's length where the file gives
+// one, and its description.
+export interface Opened {
+  error: string;
+  ticks: number | null;
+  description: string;
+}
+
+// What Compare sets side by side, as of the tick shown.
+export interface Figures {
+  tick: number;
+  carCount: number;
+  carsOnRoad: number;
+  meanSpeedKmh: number; // NaN on an empty road
+  queue: number;
+  carsPerHour: string;
+}
 
 export interface PageRun {
   restart(seed: number): void;
@@ -52,64 +169,42 @@ export interface PageRun {
   failure(): string; // of the tick shown, as tick()
   display(which: number): string;
   cars(): Float64Array;
-  counters(): string;
+  counters(): Counters;
   checkText(box: Box, text: string): string;
   carAt(x: number, y: number): number;
-  carPanel(slot: number, number: number): string;
+  carPanel(slot: number, number: number): CarPanel | null;
   addDetector(place: string): string;
   removeDetector(id: number): boolean;
-  detectors(): string;
+  detectors(): DetectorFigures[];
   series(which: number, from: number, to: number): Float64Array;
   fundamental(): Float64Array;
-  command(): string;
+  command(): string[];
   commandLine(): string;
-  scenario(): string;
-  planClear(): void;
-  planAdd(tick: number, box: Box, text: string): void;
-  planCommit(): void;
-  settingNames(): string;
-  textForSeparator(box: Box, text: string, from: string, to: string): string;
+  scenario(): string; // a scenario file's JSON text
+  open(text: string, name: string): Opened;
+  plan(texts: TypedText[]): void;
+  intervene(intervention: Intervention): string; // "" or what is wrong
+  interventions(): Intervention[];
+  holdOf(car: number): Intervention | null;
+  heldSlots(): number;
+  spaceTime(from: number, to: number): Track[];
+  figures(): Figures;
+  settingNames(): SettingName[];
+  textForSeparator(box: Box, text: string, from: string, to: string): string | null;
   errorText(message: string): string;
-  tickFailed(message: string): string;
+  tickFailed(message: string): Verdict;
   textChanged(box: Box): boolean;
   mark(box: Box): string;
   delete(): void;
 }
 
 export interface Engine {
-  PageRun: new () => PageRun;
-}
-
-// What textForSeparator returns when no text will do.
-export const NoText = "\u0001";
-
-export interface CarPanel {
-  slot: number;
-  number: number;
-  kind: string;
-  speedKmh: number;
-  pos: number;
-  x: number;
-  y: number;
-  leaderSlot: number;
-  leaderNumber: number | null;
-  gapMetres: number | null;
-  secondsOnRoad: number | null;
-  enteredBeforeRecord: boolean;
-  rule: string | null;
-  left: string | null;
-}
-
-export interface DetectorFigures {
-  id: number;
-  name: string;
-  road: "main" | "branch";
-  at: number;
-  passed: number;
-  flowPerHour: number | null;
-  meanSpeedKmh: number | null;
-  meanHeadwaySeconds: number | null;
-  spanSeconds: number;
+  // new PageRun() a run at show time; new PageRun(other) Compare's twin of
+  // other from the tick it shows.
+  PageRun: new (other?: PageRun) => PageRun;
+  CarKind: { Through: CarKind; Turning: CarKind };
+  Road: { Main: Road; Branch: Road };
+  TrackRole: { Through: TrackRole; Turning: TrackRole; Red: TrackRole };
 }
 
 // A car of the state shown.
@@ -141,4 +236,10 @@ export function carsOf(run: PageRun): Car[] {
     });
   }
   return cars;
+}
+
+// The engine's enums, once the page has the engine (useEngineEnums).
+export const Enums = {} as Pick<Engine, "CarKind" | "Road" | "TrackRole">;
+export function useEngineEnums(engine: Engine): void {
+  Object.assign(Enums, { CarKind: engine.CarKind, Road: engine.Road, TrackRole: engine.TrackRole });
 }

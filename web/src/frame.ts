@@ -4,7 +4,7 @@
 // turning cars green, later slots over earlier ones. Drawn at the screen's
 // pixel density: the canvas has devicePixelRatio device pixels per pixel.
 
-import { Car } from "./engine";
+import { Car, DetectorFigures, Enums } from "./engine";
 
 export interface Geometry {
   FieldW: number;
@@ -88,7 +88,7 @@ export function drawSelection(context: CanvasRenderingContext2D, car: Car | unde
 export function drawDetectors(
   context: CanvasRenderingContext2D,
   g: Geometry,
-  detectors: ReadonlyArray<{ road: "main" | "branch"; at: number; name: string }>,
+  detectors: ReadonlyArray<Pick<DetectorFigures, "road" | "at" | "name">>,
 ): void {
   context.save();
   context.strokeStyle = "rgba(160, 0, 160, 0.8)";
@@ -98,7 +98,7 @@ export function drawDetectors(
   for (const d of detectors) {
     let x = d.at;
     let y = g.RoadY;
-    if (d.road === "branch") {
+    if (d.road === Enums.Road.Branch) {
       // The branch road runs from (JunctionX, RoadY) to (FieldW, FieldH).
       const t = (d.at - g.JunctionX) / (g.FieldW - g.JunctionX);
       x = d.at;

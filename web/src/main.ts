@@ -3,11 +3,10 @@
 // engine; every step of the traffic, every conversion of a text, the
 // history and the replaying command come from the engine.
 
-import { Box, CarPanel, DetectorFigures, Engine, NoText, PageRun, SettingBoxes, carsOf, loadSettingNames } from "./engine";
+import { Box, DetectorFigures, Engine, Enums, PageRun, SettingBoxes, carsOf, loadSettingNames, useEngineEnums } from "./engine";
 import { Geometry, drawCars, drawDetectors, drawRoad, drawSelection, prepareCanvas } from "./frame";
 import { LinkState, readLink, writeLink } from "./link";
 import { drawFundamental, drawPlots } from "./plots";
-import { readScenario } from "./scenario";
 import { FastBudgetMs, NormalSpeed, RunSpeeds } from "./speeds";
 import catalogue from "virtual:catalogue";
 import { chooseLanguage, installCatalogue, number, onLanguageChange, setLanguage, storedLanguage, tr, trNoop, translateDocument } from "./i18n";
@@ -17,6 +16,7 @@ import { Layout, drawingScale } from "./layout";
 import { Sliders } from "./sliders";
 import { Narrator } from "./a11y";
 import { startOffline } from "./offline";
+import { Lessons, LessonsHost } from "./lessons";
 
 declare const createEngine: (options?: object) => Promise<Engine>;
 
@@ -45,7 +45,7 @@ export function browserSeparator(): string {
   }
 }
 
-class Page {
+class Page implements LessonsHost {
   readonly run: PageRun;
   private running = true;
   private speed = NormalSpeed;
@@ -68,6 +68,7 @@ class Page {
   readonly drawn: Array<(panels: boolean) => void> = [];
 
   constructor(engine: Engine) {
+    useEngineEnums(engine);
     this.run = new engine.PageRun();
     loadSettingNames(this.run);
     for (const [box, id] of Object.entries(BoxIds)) this.inputs.set(Number(box), $<HTMLInputElement>(id));
@@ -79,11 +80,37 @@ class Page {
       this.draw(true);
     });
     this.wire();
+    this.lessons = new Lessons(this, engine, $("lessons"));
+    onLanguageChange(() => this.lessons.retranslate());
+  }
+
+  // What the lessons ask of the page.
+  readonly lessons: Lessons;
+  setRunning(running: boolean): void {
+    if (running !== this.running) this.Button1Click();
+  }
+  speedIndex(): number {
+    return this.speed;
   }
 
   // Starts from the address: its seed, texts, paused, speed and ticks.
-  start(search: string): void {
+  async start(address: string): Promise<void> {
+    // A lesson's link carries the whole run; one that cannot be read starts
+    // the page as an address without a link does.
+    let search = address;
+    let lessonProblem: string | undefined;
+    try {
+      if (await this.lessons.openLink(search)) {
+        this.draw(true);
+        this.schedule();
+        return;
+      }
+    } catch (error) {
+      lessonProblem = (error as Error).message;
+      search = "";
+    }
     const { state, problems } = readLink(search);
+    if (lessonProblem) problems.unshift(lessonProblem);
     // A link names its separator unless it is "."; without any text, the
     // page reads with the browser's.
     const texts = SettingBoxes.some(({ option }) => new URLSearchParams(search).has(option));
@@ -126,7 +153,7 @@ class Page {
     $("open").addEventListener("click", () => $<HTMLInputElement>("openFile").click());
     $<HTMLInputElement>("openFile").addEventListener("change", (e) => this.openScenario(e.target as HTMLInputElement));
     $("save").addEventListener("click", () => this.saveScenario());
-    $("link").addEventListener("click", () => this.copy(location.origin + location.pathname + writeLink(this.linkState()), true));
+    $("link").addEventListener("click", () => void this.copyLink());
     $("command").addEventListener("click", () => this.copy(this.run.commandLine(), false));
     $("record").addEventListener("click", () => this.toggleRecording());
     $("addDetector").addEventListener("click", () => this.addDetector());
@@ -171,11 +198,24 @@ class Page {
 
   private schedule(): void {
     const now = performance.now();
+    // As fast as it goes, the next event comes as soon as the frame is
+    // drawn: a message to itself, which no timer's least delay holds back.
+    if (this.running && RunSpeeds[this.speed].ticksPerEvent === 0) {
+      this.due = now;
+      this.soon.port2.postMessage(null);
+      return;
+    }
     const interval = RunSpeeds[this.speed].intervalMs;
     // A late event is not made up for: the next one comes an interval later.
     this.due = Math.max(this.due + interval, now);
     this.timer = window.setTimeout(() => this.timerEvent(), Math.max(0, this.due - now));
   }
+
+  private readonly soon = (() => {
+    const channel = new MessageChannel();
+    channel.port1.onmessage = () => this.timerEvent();
+    return channel;
+  })();
 
   private timerEvent(): void {
     const began = performance.now();
@@ -184,7 +224,8 @@ class Page {
       if (speed.ticksPerEvent === 1) {
         this.afterTick(this.run.tick(), true);
       } else {
-        const count = speed.ticksPerEvent > 0 ? speed.ticksPerEvent : Number.MAX_SAFE_INTEGER;
+        // An opened scenario's run pauses at its length.
+        const count = Math.min(speed.ticksPerEvent > 0 ? speed.ticksPerEvent : Number.MAX_SAFE_INTEGER, this.lessons.ticksLeft());
         const budget = speed.ticksPerEvent > 0 ? 0 : FastBudgetMs;
         this.run.runTicks(count, budget);
         this.afterTick(this.run.failure(), true);
@@ -211,7 +252,7 @@ class Page {
   }
 
   private reportFailure(errorText: string): void {
-    const verdict = JSON.parse(this.run.tickFailed(errorText)) as { show: boolean; box: number | null };
+    const verdict = this.run.tickFailed(errorText);
     this.showMarks();
     if (verdict.show) this.bubble(verdict.box ?? -1, errorText);
   }
@@ -275,9 +316,8 @@ class Page {
       this.say(tr("The seed '%1' is not a number 0..4294967295.", text));
       return;
     }
-    this.run.planClear();
-    this.run.planCommit();
     this.run.restart(seed);
+    this.lessons.reset();
     this.written.clear();
     this.selected = undefined;
     this.draw(true);
@@ -313,13 +353,13 @@ class Page {
     if (action) {
       e.preventDefault();
       action();
-    }
+    } else if (this.lessons.key(e)) e.preventDefault();
   }
 
   // ---- drawing ----------------------------------------------------------
 
   geometry(): Geometry {
-    return JSON.parse(this.run.counters()) as Geometry;
+    return this.run.counters();
   }
 
   draw(force: boolean): void {
@@ -329,12 +369,13 @@ class Page {
     const cars = carsOf(this.run);
     // A tick that failed shows the roads without cars.
     if (!this.run.failure()) drawCars(context, cars);
-    this.detectorList = JSON.parse(this.run.detectors()) as DetectorFigures[];
+    this.detectorList = this.run.detectors();
     drawDetectors(context, g, this.detectorList);
     if (this.selected) {
       const car = cars[this.selected.slot - 1];
       if (car && car.Number === this.selected.number) drawSelection(context, car);
     }
+    this.lessons?.afterDraw(this.run.failure() ? undefined : context, cars, force);
     // The display boxes show what the model last wrote into them.
     DisplayBoxes.forEach((box, i) => {
       const text = this.run.display(i);
@@ -380,11 +421,11 @@ class Page {
     const table = $<HTMLTableElement>("carTable");
     let rows: [string, string][] = [];
     if (this.selected) {
-      const panel = JSON.parse(this.run.carPanel(this.selected.slot, this.selected.number)) as CarPanel | null;
+      const panel = this.run.carPanel(this.selected.slot, this.selected.number);
       if (panel) {
         const f = (v: number | null, digits: number, unit: string) => (v === null ? "\u2014" : tr(unit, number(v, digits)));
         rows = [
-          [tr("car"), tr("%1 in slot %2 (%3)", panel.number, panel.slot, tr(panel.kind))],
+          [tr("car"), tr("%1 in slot %2 (%3)", panel.number, panel.slot, panel.kind === Enums.CarKind.Turning ? tr("turning") : tr("through"))],
           [tr("speed"), f(panel.speedKmh, 1, trNoop("%1 km/h"))],
           [tr("position"), tr("Pos %1, drawn at (%2, %3)", number(panel.pos, 2), panel.x, panel.y)],
           [tr("leader"), panel.leaderNumber === null ? tr("none") : tr("car %1 (slot %2), %3 ahead", panel.leaderNumber, panel.leaderSlot, f(panel.gapMetres, 1, trNoop("%1 m")))],
@@ -449,10 +490,25 @@ class Page {
 
   // ---- scenarios, links, commands, recordings -----------------------------
 
+  // The short link where it carries the state exactly, else the lesson's
+  // link, which carries typed changes, interventions, detectors, the
+  // selected car and any tick: a link never drops what the run holds.
+  async shareableLink(): Promise<string> {
+    const command = this.run.command();
+    const short =
+      !command.includes("--set") && !command.includes("--intervene") && this.run.detectors().length === 0 &&
+      this.selected === undefined && (this.running || this.run.shownTick() <= 12000);
+    return short ? writeLink(this.linkState()) : this.lessons.link();
+  }
+
+  private async copyLink(): Promise<void> {
+    this.copy(location.origin + location.pathname + (await this.shareableLink()), true);
+  }
+
   linkState(): LinkState {
     const texts: Record<string, string> = {};
     for (const { box, option } of SettingBoxes) texts[option] = this.run.text(box);
-    const command = JSON.parse(this.run.command()) as string[];
+    const command = this.run.command();
     const untyped = !command.includes("--set");
     const separator = this.run.decimalSeparator();
     return {
@@ -469,51 +525,26 @@ class Page {
     const file = input.files?.[0];
     input.value = "";
     if (!file) return;
-    try {
-      this.startScenario(await file.text());
-      this.say(tr("Opened %1.", file.name));
-    } catch (error) {
-      this.say(`${file.name}: ${(error as Error).message}`);
-    }
+    this.lessons.open(await file.text(), file.name);
   }
 
-  // Starts the run a scenario file's text describes; throws on a bad file.
-  startScenario(text: string): void {
-    const start = readScenario(text);
-    const separator = this.run.decimalSeparator();
-    const moved = (box: Box, t: string, key: string) => {
-      if (start.separator === separator) return t;
-      const m = this.run.textForSeparator(box, t, start.separator, separator);
-      if (m === NoText) throw new Error(tr("%1: '%2' reads otherwise with the decimal separator \"%3\"", key, t, separator));
-      return m;
-    };
-    const texts = new Map<Box, string>();
-    for (const { box, option, key, text } of SettingBoxes) {
-      const t = moved(box, start.texts[option] ?? text, key);
-      const message = this.run.checkText(box, t);
-      if (message) throw new Error(`${key}: ${this.run.errorText(message)}`);
-      texts.set(box, t);
-    }
-    for (const [box, t] of texts) this.setBoxText(box, t);
-    this.run.planClear();
-    for (const change of start.timeline) {
-      const box = SettingBoxes.find((b) => b.option === change.option)!.box;
-      this.run.planAdd(change.tick, box, moved(box, change.text, "set"));
-    }
-    this.run.restart(start.seed);
-    this.run.planCommit();
-    $<HTMLInputElement>("seed").value = String(start.seed);
-    for (const d of JSON.parse(this.run.detectors()) as DetectorFigures[]) this.run.removeDetector(d.id);
-    for (const place of start.detectors) {
-      const error = this.run.addDetector(place);
-      if (error) throw new Error(`detectors: ${error}`);
-    }
+  // Starts the run a scenario file's text describes, read by the engine's
+  // scenario reader (the program's one), name the file's in its messages;
+  // throws an Error naming the file and the key when the page cannot run
+  // it. Returns the run's length, where the file gives one.
+  startScenario(text: string, name: string): number | undefined {
+    const opened = this.run.open(text, name);
+    if (opened.error) throw new Error(opened.error);
+    $<HTMLInputElement>("seed").value = String(this.run.seed());
+    for (const { box } of SettingBoxes) this.inputs.get(box)!.value = this.run.text(box);
+    this.lessons?.reset();
     this.written.clear();
     this.showMarks();
     const caption = $("caption");
-    caption.textContent = start.description ?? "";
-    caption.hidden = !start.description;
+    caption.textContent = opened.description;
+    caption.hidden = !opened.description;
     this.draw(true);
+    return opened.ticks ?? undefined;
   }
 
   private saveScenario(): void {
@@ -533,7 +564,7 @@ class Page {
     setTimeout(() => URL.revokeObjectURL(a.href), 1000);
   }
 
-  private async copy(text: string, link: boolean): Promise<void> {
+  async copy(text: string, link: boolean): Promise<void> {
     $("copied").textContent = text;
     try {
       await navigator.clipboard.writeText(text);
@@ -569,7 +600,7 @@ class Page {
     button.textContent = tr("Stop recording");
   }
 
-  private say(text: string): void {
+  say(text: string): void {
     $("copied").textContent = text;
   }
 }
@@ -595,7 +626,7 @@ async function main(): Promise<void> {
   new Sliders(page);
   new Narrator(page);
   layout.apply();
-  page.start(location.search);
+  await page.start(location.search);
   startOffline();
 }
 

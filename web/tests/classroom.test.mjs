@@ -208,7 +208,7 @@ test("after quick steps, a rewind or a pause every panel shows the tick shown", 
   const panels = () =>
     page.evaluate(() => {
       const p = window.junctionPage;
-      const d = JSON.parse(p.run.detectors())[0];
+      const d = p.run.detectors()[0];
       return {
         tick: p.run.shownTick(),
         passed: d.passed,
@@ -217,7 +217,7 @@ test("after quick steps, a rewind or a pause every panel shows the tick shown", 
         tickText: document.getElementById("tickText").textContent,
         plots: document.getElementById("plots").getAttribute("aria-label"),
         carSpeed: document.querySelector("#carTable tr:nth-child(2) td")?.textContent ?? null,
-        carModel: p.selectedCar() ? JSON.parse(p.run.carPanel(p.selectedCar().slot, p.selectedCar().number))?.speedKmh : null,
+        carModel: p.selectedCar() ? p.run.carPanel(p.selectedCar().slot, p.selectedCar().number)?.speedKmh : null,
       };
     });
   const check = (s, step) => {

@@ -112,3 +112,29 @@ export function shellWords(command) {
   if (word !== null) words.push(word);
   return words;
 }
+
+// The trace rows of junction-sim's last tick alone and its displays, for
+// runs too long to keep every tick's rows: the trace streams through a pipe.
+export async function runSimLastTick(args, ticks) {
+  const { spawn } = await import("node:child_process");
+  const { createInterface } = await import("node:readline");
+  const dir = mkdtempSync(join(tmpdir(), "junction-sim-"));
+  try {
+    const displays = join(dir, "displays.csv");
+    const child = spawn(SimProgram, [...args, "--trace", "-", "--displays", displays], { stdio: ["ignore", "pipe", "ignore"] });
+    const lines = [];
+    let header;
+    const prefix = `${ticks},`;
+    for await (const line of createInterface({ input: child.stdout })) {
+      if (header === undefined) header = line;
+      else if (line.startsWith(prefix)) lines.push(line);
+    }
+    const status = await new Promise((resolve) => child.on("close", resolve));
+    if (status !== 0) throw new Error(`junction-sim ${args.join(" ")}: exit status ${status}`);
+    const traceRows = parseCsv([header, ...lines, ""].join("\n"));
+    const displayRows = parseCsv(readFileSync(displays, "utf8")).filter((r) => Number(r.tick) === ticks);
+    return { traceRows, displayRows };
+  } finally {
+    rmSync(dir, { recursive: true, force: true });
+  }
+}

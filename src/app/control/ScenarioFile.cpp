@@ -23,40 +23,6 @@ std::size_t ScenarioIndex(TBox box)
 
 }  // namespace
 
-TRunDescription RunScenario(const TSimCommandRun& run)
-{
-    TRunDescription scenario;
-    scenario.Seed = run.Seed;
-    scenario.Width = run.FieldW;
-    scenario.Height = run.FieldH;
-    scenario.ClockStart = run.ClockStart;
-    scenario.Ticks = run.Ticks;
-    if (run.DecimalSeparator != PlainSeparator)
-        scenario.DecimalSeparator = run.DecimalSeparator;
-    const TSettingsTimeline& timeline = *run.Timeline;
-    for (TBox box : SettingBoxes) {
-        const std::size_t setting = ScenarioIndex(box);
-        const std::string& text = timeline.StartText(box);
-        if (!SettingTextError(setting, text, run.DecimalSeparator)) {
-            scenario.Texts[setting] = text;
-            continue;
-        }
-        const std::uint64_t first = timeline.FirstReadTick();
-        if (first != 0 && first <= run.Ticks)
-            scenario.Sets.push_back({first, box, text});
-    }
-    for (const TSettingChange& change : timeline.Changes())
-        if (change.Tick <= run.Ticks)
-            scenario.Sets.push_back(change);
-    std::stable_sort(scenario.Sets.begin(), scenario.Sets.end(),
-                     [](const auto& a, const auto& b) { return a.Tick < b.Tick; });
-    if (run.Interventions != nullptr)
-        for (const TIntervention& intervention : run.Interventions->List())
-            if (intervention.Tick <= run.Ticks)
-                scenario.Interventions.push_back(intervention);
-    return scenario;
-}
-
 TScenarioStart ScenarioStart(const TRunDescription& scenario, const std::string& separator,
                              const std::string& name)
 {

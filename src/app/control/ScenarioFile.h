@@ -1,5 +1,6 @@
 #pragma once
 
+#include "run/RunScenario.h"
 #include "run/ScenarioFile.h"
 #include "run/SettingsTimeline.h"
 #include "run/SimCommand.h"
@@ -12,17 +13,6 @@
 #include <vector>
 
 namespace junction {
-
-// The window's run up to its current tick as a scenario file holds it: the
-// five texts at its start, the seed, the field's size, the clock's start
-// reading, the ticks, and the timeline of every change a settings read saw,
-// so that junction-sim --scenario replays it as the copied command does. A
-// start text that junction-sim would refuse stays out of the texts (the box
-// keeps its default, which no tick reads) and goes in as a change at the
-// first settings read, as the window's read saw it. The file names the run's
-// decimal separator where it is not ".", and holds the interventions that
-// begin within the run's ticks.
-TRunDescription RunScenario(const TSimCommandRun& run);
 
 // What the window starts from a scenario: the five texts (the form's
 // defaults for those the file leaves out), the seed (0 without one) and the

@@ -69,6 +69,19 @@ bool SyncFile(int fd) noexcept { return ::_commit(fd) == 0; }
 bool SyncFile(int fd) noexcept { return ::fdatasync(fd) == 0; }
 #endif
 
+// Syncs the folder that holds path, so that a new file's name outlives a
+// power loss as its rows do; a folder that cannot be opened is left.
+void SyncFolder(const std::string& path) noexcept
+{
+    const auto slash = path.rfind('/');
+    const std::string folder = slash == std::string::npos ? "." : slash == 0 ? "/" : path.substr(0, slash);
+    const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0)
+        return;
+    ::fsync(fd);
+    ::close(fd);
+}
+
 std::string Failure(const std::string& path, int error)
 {
     return "cannot write " + path + (error != 0 ? ": " + std::string(std::strerror(error)) : std::string());
@@ -102,10 +115,13 @@ TRunsJournal::TRunsJournal(std::string path, const std::string& header, std::uin
     Fd = OpenJournal(FilePath, keep);
     if (Fd < 0)
         throw EOutputError(Failure(FilePath, errno));
-    if (keep == 0 && (!WriteAll(Fd, header.data(), header.size()) || !SyncFile(Fd))) {
-        const int error = errno;
-        ::close(Fd);
-        throw EOutputError(Failure(FilePath, error));
+    if (keep == 0) {
+        if (!WriteAll(Fd, header.data(), header.size()) || !SyncFile(Fd)) {
+            const int error = errno;
+            ::close(Fd);
+            throw EOutputError(Failure(FilePath, error));
+        }
+        SyncFolder(FilePath);
     }
     Syncer = files::StartQuietThread([this] { SyncEverySecond(); });
 }
