@@ -13,6 +13,8 @@
 // Usage: bench_table MODEL.json WINDOW.json RUNNER.json X.txt
 // A figure that is missing is shown as "n/a", and its goal as not met.
 
+#include "traffic/Units.h"
+
 #include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -242,7 +244,6 @@ int main(int argc, char* argv[])
         return found == x.end() ? std::vector<double>{} : found->second;
     };
 
-    constexpr double TicksPerSecond = 20.0;
     std::vector<TRow> rows;
 
     // The limit of a tick: its follow blends (counter "blends" of the
@@ -537,7 +538,7 @@ int main(int argc, char* argv[])
         }
         const auto cpu = Median(measurement("cpu_percent"));
         const auto seconds = Median(measurement("cpu_seconds"));
-        const auto cpuLimit = Scaled(windowLimit, TicksPerSecond * 100.0 / 1e9);
+        const auto cpuLimit = Scaled(windowLimit, junction::TicksPerSecond * 100.0 / 1e9);
         rows.push_back({"CPU while animating, Xvfb (" + (seconds ? Format("%.0f s", *seconds) : "n/a") + ")",
                         cpu ? Format("%.2f %% of one core", *cpu) : "n/a",
                         (cpuLimit ? Format("%.2f %%", *cpuLimit) : "n/a") + " (20 × window tick limit)",

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "render/CarTracks.h"
+#include "traffic/Units.h"
 
 #include <QFont>
 #include <QImage>
@@ -14,9 +15,6 @@
 class QPainter;
 
 namespace junction {
-
-// The window's timer runs 20 ticks a second (50 ms a tick).
-inline constexpr int TicksPerSecond = 20;
 
 // Where the parts of a space-time diagram go within an area: the title and
 // the legend above the plot, the position axis to its left, the time axis

@@ -2,6 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include <cstdio>
 #include <map>
 #include <vector>
 
@@ -24,7 +25,18 @@ std::string KeyText(std::string_view quoted)
 {
     if (quoted.find('\\') == std::string_view::npos)
         return std::string(quoted.substr(1, quoted.size() - 2));
-    return nlohmann::json::parse(quoted).get<std::string>();
+    // A control character typed into the key is taken as it is, as the
+    // scenario reader takes it: escaped for the JSON library.
+    std::string escaped;
+    for (const char c : quoted) {
+        if (static_cast<unsigned char>(c) < 0x20) {
+            char code[8];
+            std::snprintf(code, sizeof code, "\\u%04x", static_cast<unsigned>(c));
+            escaped += code;
+        } else
+            escaped += c;
+    }
+    return nlohmann::json::parse(escaped).get<std::string>();
 }
 
 std::string ChildPath(const std::vector<TContainer>& open)

@@ -97,7 +97,7 @@ void TModelRun::ShowTime()
     Traffic = TTrafficState{};
     SetUpTraffic(Traffic, FieldW, FieldH, Clock);
     Traffic.TurnSeed = Seed;
-    std::array<std::string, 5> starts;
+    TSettingTexts starts;
     for (std::size_t i = 0; i < starts.size(); ++i)
         starts[i] = Texts[SettingBoxes[i]];
     Reads.Start(starts);

@@ -349,7 +349,9 @@ TJson ParseJson(std::string_view json, const std::string& name)
             added.push_back(escaped.size());
             continue;
         }
-        escaped += c;
+        // The library ends its text at a NUL byte outside a string, where
+        // JSON has none: it is refused as any other stray character is.
+        escaped += c == '\0' ? '\x01' : c;
         if (c == '"')
             inString = !inString;
         else if (c == '\\' && inString && i + 1 < json.size())

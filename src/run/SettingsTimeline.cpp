@@ -13,7 +13,7 @@ std::size_t TSettingsTimeline::SettingIndex(TBox box)
     return static_cast<std::size_t>(found - std::begin(SettingBoxes));
 }
 
-void TSettingsTimeline::Start(const std::array<std::string, 5>& texts)
+void TSettingsTimeline::Start(const TSettingTexts& texts)
 {
     Starts = texts;
     Current = texts;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "run/SettingTexts.h"
 #include "run/TypedText.h"
 #include "traffic/Boxes.h"
 #include "traffic/Settings.h"
@@ -24,7 +25,7 @@ class TSettingsTimeline {
 public:
     // A run starts (show time or a restart) with these texts in the boxes, in
     // the order of SettingBoxes.
-    void Start(const std::array<std::string, 5>& texts);
+    void Start(const TSettingTexts& texts);
     // The settings read of tick saw text in box (one of the five).
     void Read(std::uint64_t tick, TBox box, const std::string& text);
     // Forgets what the reads after tick saw: the run goes on from tick.
@@ -39,9 +40,9 @@ public:
     static std::size_t SettingIndex(TBox box);
 
 private:
-    std::array<std::string, 5> Starts;
+    TSettingTexts Starts;
     // The text each box held at the last read, or its start text.
-    std::array<std::string, 5> Current;
+    TSettingTexts Current;
     std::vector<TSettingChange> Kept;
     std::uint64_t FirstRead = 0;
 };

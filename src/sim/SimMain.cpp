@@ -1,5 +1,6 @@
 #include "sim/SimMain.h"
 
+#include "run/TickBudget.h"
 #include "sim/options/MessageText.h"
 #include "sim/options/Options.h"
 #include "sim/outputs/CsvWriters.h"
@@ -166,10 +167,16 @@ int RunTicks(const TRunOptions& options, std::string_view version, std::FILE* ou
         for (const auto& observer : observers)
             runner.AddObserver(*observer);
         runner.ShowTime();
-        for (std::uint64_t tick = 0; tick < options.Ticks; ++tick) {
-            ThrowIfInterrupted();
+        // A signal is looked for before every tick; a failed tick is counted
+        // and the run goes on.
+        ThrowIfInterrupted();
+        RunWithinBudget({.Ticks = options.Ticks, .CheckEvery = 1}, [&runner] {
             runner.Tick();
-        }
+            return true;
+        }, SteadyBudgetClock(), [] {
+            ThrowIfInterrupted();
+            return false;
+        });
         runner.Finish();
     } catch (const EInterrupted& interruption) {
         std::string line = std::string(interruption.what()) + "; nothing was written";

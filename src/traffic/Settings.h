@@ -1,6 +1,7 @@
 #pragma once
 
 #include "traffic/Boxes.h"
+#include "traffic/Units.h"
 
 #include <cstdint>
 #include <optional>
@@ -13,9 +14,6 @@ namespace junction {
 // Settings are read on every ReadEvery-th tick counted while slot 1 is
 // occupied (TTrafficState::ReadTick), first when the count reaches ReadEvery.
 inline constexpr unsigned ReadEvery = 5;
-
-// Typed speeds are km/h; the model's are pixels per tick.
-inline constexpr double KmhPerPixelTick = 20.0;
 
 // A car whose Pos falls below LeftEnd has left the road backwards at the entry.
 inline constexpr double LeftEnd = -10.0;

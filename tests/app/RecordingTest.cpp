@@ -104,8 +104,9 @@ void RecordingTest::recordsEveryFrameShownAndNothingWhilePaused()
     form.Timer1->start();
     form.Button1Click();
     QVERIFY(!form.Timer1->isActive());
-    form.Image1->update();
-    QTest::qWait(200);
+    // The repaint happens now, not after a wait.
+    form.Image1->repaint();
+    QCoreApplication::processEvents();
     QCOMPARE(form.Companions.Frames().Recording().Frames(), std::uint64_t{40});
     // A tick whose settings read fails shows the roads alone; that is
     // recorded (two reads fail in ten ticks; the box comes once per text).

@@ -191,8 +191,11 @@ void RunTest::branchesAtEverySpeedEqualTheCopiedCommand()
     run.Type(run.Form.Edit8, "1");
     run.Run().StepForward();
     QCOMPARE(run.Run().History().LastTick(), before - 399);
+    // One event as fast as it goes runs the ticks of its budget (given in
+    // ticks here, so that no machine's speed decides them), then draws one.
+    run.Run().SetFastestBudget(TTickBudget{.Ticks = 500});
     run.Events(1, FastestSpeed);
-    QVERIFY(run.Run().CurrentTick() > before);
+    QCOMPARE(run.Run().CurrentTick(), before - 399 + 501);
     CheckAgainstRunner(run);
     QVERIFY(run.Run().SteadyFromStart());
     QVERIFY(run.Run().SimCommandCaveat().isEmpty());
@@ -391,14 +394,14 @@ void RunTest::clockNeverGoesBackAndNeverRepeats()
     QVERIFY(run.Run().SimCommandCaveat().startsWith("The run reads the system clock"));
 
     run.Run().SetSpeed(FastestSpeed);
+    run.Run().SetFastestBudget(TTickBudget{.Ticks = 300});
     run.Form.Timer1Timer();  // the clock does not move during the event
     QVERIFY(run.Run().Clock().Steady());
     QVERIFY(run.Run().SimCommandCaveat().startsWith("The run read the system clock before it went onto the steady"));
     QCOMPARE(run.Run().Clock().SteadySince(), 101u);
     const std::uint64_t last = run.Run().CurrentTick();
-    QVERIFY(last > 200);
-    // An idle machine runs more ticks in the event than the history keeps:
-    // every pair of ticks still kept.
+    QCOMPARE(last, 100u + 300u + 1u);
+    // Every pair of ticks kept is 50 ms apart on the steady clock.
     for (std::uint64_t t = std::max<std::uint64_t>(101, history.FirstTick() + 1); t <= last; ++t)
         QCOMPARE(history.At(t).ClockReading, static_cast<std::uint32_t>(history.At(t - 1).ClockReading + 50));
     QVERIFY(run.Form.ErrorBoxes.empty());

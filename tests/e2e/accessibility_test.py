@@ -398,8 +398,10 @@ class Session:
         self.check(not unnamed, "every control has a name%s" % (": missing " + ", ".join(unnamed) if unnamed else ""))
 
         self.activate("Junction traffic")
+        # Some traffic for the pictures: run until the scene has moved on.
+        still = picture.description
         self.key("p")
-        time.sleep(2.5)
+        poll(lambda: picture.description != still)
         self.key("p")
         self.shoot("Junction traffic", "window-focus.png")
         self.shoot("Plots", "plots.png")

@@ -13,7 +13,7 @@ set -u
 program=${1:?usage: inspect_test.sh JUNCTION JUNCTION_SIM CLIPBOARD}
 runner=${2:?usage: inspect_test.sh JUNCTION JUNCTION_SIM CLIPBOARD}
 clipboard=${3:?usage: inspect_test.sh JUNCTION JUNCTION_SIM CLIPBOARD}
-need_tools Xvfb xdotool import convert
+need_tools Xvfb xdotool import convert compare
 
 start_work
 if ! start_desktop; then
@@ -21,8 +21,9 @@ if ! start_desktop; then
     exit 1
 fi
 
-# On the steady clock the window reads what the runner's default clock reads.
-"$program" --steady-clock >"$work/junction.log" 2>&1 &
+# On the steady clock the window reads what the runner's default clock reads;
+# paused, it runs only the ticks it is stepped through.
+"$program" --paused --steady-clock >"$work/junction.log" 2>&1 &
 pids+=($!)
 found_main() {
     main=$(xdotool search --onlyvisible --name '^Junction traffic$' 2>/dev/null | head -1)
@@ -43,11 +44,19 @@ shoot() {
     convert "$work/shot.png" -crop 500x408+80+0 +repage "$work/area.png"
 }
 
-# Let a dozen cars enter, then pause.
-sleep 4
-xdotool mousemove --window "$main" 40 20 click 1
-sleep 0.5
-shoot
+# Four seconds of traffic, stepped with "." (the focus is on Pause): the
+# drawing area then shows junction-sim's frame of tick 80.
+xdotool windowactivate --sync "$main" 2>/dev/null
+xdotool windowfocus --sync "$main" 2>/dev/null
+for _ in $(seq 80); do
+    xdotool key --window "$main" --clearmodifiers period
+done
+"$runner" --ticks 80 --frame "$work/sim-80.png" >/dev/null
+shows_tick_80() { shoot && [ "$(compare -metric AE "$work/area.png" "$work/sim-80.png" null: 2>&1)" = 0 ]; }
+if ! poll 100 shows_tick_80; then
+    fail "80 steps do not show junction-sim's tick 80"
+    finish
+fi
 # A blue car (a through car in slots 2..30) alone on the road: the blue pixels
 # of the first circle along the road, their box's centre its drawn centre.
 read -r cx cy < <(pixels_of "$work/area.png" '#0000FF' | sort -n -k1,1 | awk '
@@ -70,9 +79,8 @@ else
     fail "no car panel after a click on the car at ($cx, $cy)"
     finish
 fi
-sleep 0.3
-shoot
-if [ "$(pixels_of "$work/area.png" '#E69F00' | wc -l)" -gt 20 ]; then
+ringed() { shoot && [ "$(pixels_of "$work/area.png" '#E69F00' | wc -l)" -gt 20 ]; }
+if poll 50 ringed; then
     pass "the selected car has its ring"
 else
     fail "no ring around the selected car"
@@ -80,10 +88,11 @@ fi
 
 # The panel's figures through the clipboard.
 xdotool windowactivate --sync "$panel" 2>/dev/null
-sleep 0.3
-xdotool key --clearmodifiers ctrl+c
-sleep 0.3
-"$clipboard" >"$work/figures.txt" 2>"$work/clipboard.log"
+copied() {
+    xdotool key --clearmodifiers ctrl+c
+    "$clipboard" >"$work/figures.txt" 2>"$work/clipboard.log" && grep -q '^tick: ' "$work/figures.txt"
+}
+poll 50 copied
 tick=$(sed -n 's/^tick: \([0-9]*\) .*/\1/p' "$work/figures.txt")
 number=$(sed -n 's/^car: \([0-9]*\)$/\1/p' "$work/figures.txt")
 speed=$(sed -n 's/^speed: .*(\(.*\) px\/tick)$/\1/p' "$work/figures.txt")

@@ -5,14 +5,15 @@
 # "." 3 more times that of tick 33, pixel for pixel. Then the window's
 # command line: a refused one exits 2 with one line and no window.
 #
-# Usage: steps_test.sh PATH_TO_JUNCTION PATH_TO_JUNCTION_SIM
+# Usage: steps_test.sh PATH_TO_JUNCTION PATH_TO_JUNCTION_SIM PATH_TO_CLIPBOARD_READER
 # Exits 77 (skipped) when Xvfb, xdotool or ImageMagick is missing.
 
 set -u
 . "$(dirname "$0")/../support/checks.sh"
 
-program=${1:?usage: steps_test.sh PATH_TO_JUNCTION PATH_TO_JUNCTION_SIM}
-runner=${2:?usage: steps_test.sh PATH_TO_JUNCTION PATH_TO_JUNCTION_SIM}
+program=${1:?usage: steps_test.sh JUNCTION JUNCTION_SIM CLIPBOARD}
+runner=${2:?usage: steps_test.sh JUNCTION JUNCTION_SIM CLIPBOARD}
+clipboard=${3:?usage: steps_test.sh JUNCTION JUNCTION_SIM CLIPBOARD}
 need_tools Xvfb xdotool import convert compare
 
 start_work
@@ -80,15 +81,8 @@ shows_tick() {
 
 xdotool windowactivate --sync "$main" 2>/dev/null
 xdotool windowfocus --sync "$main" 2>/dev/null
-sleep 0.3
-shoot start
-sleep 0.5
-shoot still
-if same "$work/start.png" "$work/still.png"; then
-    pass "--paused: no tick runs"
-else
-    fail "the picture moves although paused"
-fi
+# Paused, the window shows the first frame, and only the steps below move it.
+if shows_tick 0; then pass "--paused: the window shows tick 0"; else fail "paused, the window is not at tick 0"; fi
 
 press period 37
 if shows_tick 37; then pass "37 x '.' shows junction-sim's tick 37"; else fail "37 x '.' is not tick 37"; fi
@@ -97,12 +91,19 @@ if shows_tick 30; then pass "7 x ',' shows tick 30"; else fail "7 x ',' is not t
 press period 3
 if shows_tick 33; then pass "3 x '.' shows tick 33"; else fail "3 x '.' is not tick 33"; fi
 
-# A "." typed into a settings box is typed, not a step.
+# A "." typed into a settings box is typed, not a step: once the box's text,
+# copied after it, ends with it, the drawing area is still tick 33's.
 xdotool mousemove --window "$main" 40 353 click 1
-sleep 0.2
 xdotool key --clearmodifiers End period 2>/dev/null
-sleep 0.3
-if shows_tick 33; then pass "'.' in 'min interval' runs no tick"; else fail "'.' in an edit box stepped"; fi
+typed() {
+    xdotool key --clearmodifiers ctrl+a ctrl+c 2>/dev/null
+    [ "$("$clipboard" 2>/dev/null)" = "14." ]
+}
+if poll 100 typed && shoot typed && same "$work/typed.png" "$work/sim-33.png"; then
+    pass "'.' in 'min interval' runs no tick"
+else
+    fail "'.' in an edit box stepped, or did not reach the box"
+fi
 
 if kill -0 "$program_pid" 2>/dev/null; then
     pass "the program still runs"

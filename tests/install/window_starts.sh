@@ -36,11 +36,17 @@ window_shown() {
 if command -v xdotool >/dev/null 2>&1; then
     poll 600 window_shown && pass "the window is shown" || fail "no window of the program appeared"
 fi
-sleep 1
+# Running once its window is up, it ends as asked: SIGTERM gives exit status
+# 0, which a program that had crashed or hung in the meantime would not.
 if running; then
-    pass "still running a second later"
     kill -TERM "$program_pid"
     wait "$program_pid" 2>/dev/null
+    status=$?
+    if [ "$status" -eq 0 ]; then
+        pass "runs, and SIGTERM ends it with exit status 0"
+    else
+        fail "SIGTERM ended the program with status $status"
+    fi
 else
     wait "$program_pid"
     fail "the program ended with status $?"

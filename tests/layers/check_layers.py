@@ -17,10 +17,10 @@ import sys
 # folders of the window and of junction-sim are faces: none includes another.
 LAYERS = [
     "traffic",
+    "run",
     "measure",
     "files",
     "modules",
-    "run",
     "render",
     "video",
     "plot",

@@ -10,6 +10,7 @@
 
 #include "run/SettingNames.h"
 #include "run/SimCommand.h"
+#include "run/TickBudget.h"
 #include "traffic/Conversions.h"
 #include "traffic/Settings.h"
 
@@ -237,19 +238,13 @@ public:
     // ticks), ending after a tick that failed. Returns the ticks run.
     double RunTicks(double count, double budgetMs)
     {
-        using Steady = std::chrono::steady_clock;
-        const Steady::time_point start = Steady::now();
-        double done = 0;
-        while (done < count) {
-            const bool failed = !Run.Tick().empty();
-            ++done;
-            if (failed)
-                break;
-            if (budgetMs > 0 && static_cast<long long>(done) % 64 == 0
-                && std::chrono::duration<double, std::milli>(Steady::now() - start).count() >= budgetMs)
-                break;
-        }
-        return done;
+        TTickBudget budget;
+        budget.Ticks = !(count > 0) ? 0 : count >= 1.8e19 ? budget.Ticks : static_cast<std::uint64_t>(std::ceil(count));
+        if (budgetMs > 0)
+            budget.Time = std::chrono::duration_cast<std::chrono::nanoseconds>(
+                std::chrono::duration<double, std::milli>(budgetMs));
+        budget.CheckEvery = 64;
+        return static_cast<double>(RunWithinBudget(budget, [this] { return Run.Tick().empty(); }).Ticks);
     }
 
     bool ShowTick(double tick) { return tick >= 0 && Run.ShowTick(static_cast<std::uint64_t>(tick)); }

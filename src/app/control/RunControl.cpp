@@ -71,7 +71,7 @@ void TRunControl::Started()
 
 void TRunControl::StartRecords()
 {
-    std::array<std::string, 5> texts;
+    TSettingTexts texts;
     for (std::size_t i = 0; i < texts.size(); ++i)
         texts[i] = Form.Boxes().Text(SettingBoxes[i]);
     Settings.Start(texts);
@@ -173,15 +173,9 @@ void TRunControl::TimerEvent()
                 for (int k = 1; k < speed.TicksPerEvent && completed; ++k)
                     completed = RunOne(false);
             } else {
-                using Steady = std::chrono::steady_clock;
-                const Steady::time_point deadline = Steady::now() + std::chrono::milliseconds(FastBudgetMs);
-                // The time is looked at every few ticks only: a tick takes
-                // some microseconds.
-                for (unsigned k = 1; completed; ++k) {
-                    completed = RunOne(false);
-                    if (k % 32 == 0 && Steady::now() >= deadline)
-                        break;
-                }
+                const TBudgetOutcome outcome =
+                    RunWithinBudget(FastestBudget, [this] { return RunOne(false); }, BudgetClock);
+                completed = outcome.Stop != EBudgetStop::TickFailed;
             }
             RunBoxes.SetDeferring(false);
             // A failed tick ends the event where it failed, as it ends a tick.
@@ -190,6 +184,12 @@ void TRunControl::TimerEvent()
         }
     }
     emit TickShown(Tick);
+}
+
+void TRunControl::SetFastestBudget(const TTickBudget& budget, TBudgetClock clock)
+{
+    FastestBudget = budget;
+    BudgetClock = std::move(clock);
 }
 
 void TRunControl::Pause()
@@ -309,7 +309,7 @@ void TRunControl::PlanInterventions(const std::vector<TIntervention>& interventi
         emit InterventionsChanged();
 }
 
-bool TRunControl::StartScenario(const std::array<std::string, 5>& texts, std::uint32_t seed,
+bool TRunControl::StartScenario(const TSettingTexts& texts, std::uint32_t seed,
                                 std::vector<TSettingChange> timeline)
 {
     if (!Ready())

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/control/RunBoxes.h"
+#include "app/control/RunSpeed.h"
 #include "app/control/WindowOptions.h"
 #include "app/form/Ticker.h"
 #include "run/ModelRun.h"
@@ -8,6 +9,7 @@
 #include "run/RunHistory.h"
 #include "run/SettingsTimeline.h"
 #include "run/SimCommand.h"
+#include "run/TickBudget.h"
 #include "run/TickDriver.h"
 
 #include <QObject>
@@ -55,6 +57,11 @@ public:
 
     // Before the first show: the options of the command line.
     void Configure(const TWindowOptions& options);
+
+    // What a timer event at "as fast as it goes" may spend, and the clock it
+    // is read on: FastBudgetMs on the steady clock, unless a test gives a
+    // number of ticks or a clock of its own.
+    void SetFastestBudget(const TTickBudget& budget, TBudgetClock clock = SteadyBudgetClock());
 
     // What the form's steps read and write.
     TRunClock& Clock() override { return RunClock; }
@@ -136,7 +143,7 @@ public slots:
     // typed into their boxes just before their ticks run, each once, as the
     // run first reaches its tick; a restart forgets what is left of it.
     // Returns false, changing nothing, while a restart cannot be made.
-    bool StartScenario(const std::array<std::string, 5>& texts, std::uint32_t seed,
+    bool StartScenario(const TSettingTexts& texts, std::uint32_t seed,
                        std::vector<TSettingChange> timeline);
     // The car numbered car gets the speed kmh from the next tick on, for
     // ticks ticks (an intervention at the current tick + 1). Shown from a
@@ -185,6 +192,8 @@ private:
     TTickDriver Driver;
     std::uint64_t StepTick = 0;      // the tick that runs now, or the last one run
     std::vector<std::string> Notes;  // of the last tick's interventions
+    TTickBudget FastestBudget{.Time = std::chrono::milliseconds(FastBudgetMs)};
+    TBudgetClock BudgetClock = SteadyBudgetClock();
     bool Busy = false;               // ticks are running; nothing else may start
 };
 

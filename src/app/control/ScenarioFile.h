@@ -25,7 +25,7 @@ inline constexpr std::int32_t WindowFieldW = 500;
 inline constexpr std::int32_t WindowFieldH = 408;
 
 struct TScenarioStart {
-    std::array<std::string, 5> Texts;  // in the order of SettingBoxes
+    TSettingTexts Texts;  // in the order of SettingBoxes
     std::uint32_t Seed = 0;
     std::vector<TSettingChange> Timeline;
     std::string Description;                   // what the scenario shows and what to watch

@@ -1,16 +1,11 @@
 #include "app/inspect/InterventionLines.h"
 
+#include "traffic/Units.h"
+
 #include <QCoreApplication>
 #include <QStringList>
 
 namespace junction {
-
-namespace {
-
-// Ticks of the model a second.
-constexpr double TicksPerSecond = 20.0;
-
-}  // namespace
 
 QString InterventionLines(const TInterventionPlan& plan, std::int32_t car, std::uint64_t tick)
 {

@@ -1,6 +1,7 @@
 #include "app/teach/InterventionMenu.h"
 
 #include "measure/CarFigures.h"
+#include "traffic/Units.h"
 
 #include <QCoreApplication>
 #include <QAction>
@@ -16,8 +17,6 @@ namespace junction {
 
 namespace {
 
-// Ticks of the model a second.
-constexpr double TicksPerSecond = 20.0;
 // "Brake to a stop for 3 s".
 constexpr double BrakeSeconds = 3.0;
 
