@@ -1246,10 +1246,10 @@ junction-sim's --timeseries as numbers, NaN where it leaves a field empty.)")
         });
 
     m.attr("__version__") = junction::ProjectVersion;
-    // Units for people, as the engine declares them (measure/Units.h).
-    m.attr("KMH_PER_PIXEL_TICK") = junction::measure::KmhPerPixelTick;
-    m.attr("METRES_PER_PIXEL") = junction::measure::MetresPerPixel;
-    m.attr("TICKS_PER_SECOND") = junction::measure::TicksPerSecond;
+    // Units for people, as the engine declares them (traffic/Units.h).
+    m.attr("KMH_PER_PIXEL_TICK") = junction::KmhPerPixelTick;
+    m.attr("METRES_PER_PIXEL") = junction::MetresPerPixel;
+    m.attr("TICKS_PER_SECOND") = static_cast<double>(junction::TicksPerSecond);
     m.def("_count", [](const py::object& value, const std::string& name, std::uint64_t minimum) {
         return Count(value, name, minimum);
     });
