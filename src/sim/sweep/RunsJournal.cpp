@@ -69,6 +69,11 @@ bool SyncFile(int fd) noexcept { return ::_commit(fd) == 0; }
 bool SyncFile(int fd) noexcept { return ::fdatasync(fd) == 0; }
 #endif
 
+#if defined(_WIN32)
+// Windows has no folder to sync: NTFS keeps a new file's name in its journal,
+// and _commit has flushed the file.
+void SyncFolder(const std::string&) noexcept {}
+#else
 // Syncs the folder that holds path, so that a new file's name outlives a
 // power loss as its rows do; a folder that cannot be opened is left.
 void SyncFolder(const std::string& path) noexcept
@@ -81,6 +86,7 @@ void SyncFolder(const std::string& path) noexcept
     ::fsync(fd);
     ::close(fd);
 }
+#endif
 
 std::string Failure(const std::string& path, int error)
 {
