@@ -1249,7 +1249,7 @@ junction-sim's --timeseries as numbers, NaN where it leaves a field empty.)")
     // Units for people, as the engine declares them (traffic/Units.h).
     m.attr("KMH_PER_PIXEL_TICK") = junction::KmhPerPixelTick;
     m.attr("METRES_PER_PIXEL") = junction::MetresPerPixel;
-    m.attr("TICKS_PER_SECOND") = junction::TicksPerSecond;
+    m.attr("TICKS_PER_SECOND") = static_cast<double>(junction::TicksPerSecond);
     m.def("_count", [](const py::object& value, const std::string& name, std::uint64_t minimum) {
         return Count(value, name, minimum);
     });
