@@ -136,10 +136,6 @@
         <translation>Wählen Sie zuerst ein Auto: Tippen oder klicken Sie es an, oder drücken Sie ] für das erste.</translation>
     </message>
     <message>
-        <source>Space-time diagram</source>
-        <translation>Weg-Zeit-Diagramm</translation>
-    </message>
-    <message>
         <source>Stop-and-go waves</source>
         <translation>Stop-and-go-Wellen</translation>
     </message>
@@ -200,10 +196,6 @@
         <translation>Auto %1 ab %4 s (Takt %5) %3 s lang auf %2 km/h gehalten</translation>
     </message>
     <message>
-        <source>car per hour</source>
-        <translation>Autos pro Stunde</translation>
-    </message>
-    <message>
         <source>cars entered since the branch</source>
         <translation>seit der Abzweigung eingefahrene Autos</translation>
     </message>
@@ -216,20 +208,8 @@
         <translation>Unterschied</translation>
     </message>
     <message>
-        <source>for</source>
-        <translation>für</translation>
-    </message>
-    <message>
         <source>junction</source>
         <translation>Kreuzung</translation>
-    </message>
-    <message>
-        <source>km/h</source>
-        <translation>km/h</translation>
-    </message>
-    <message>
-        <source>mean speed (km/h)</source>
-        <translation>mittlere Geschwindigkeit (km/h)</translation>
     </message>
     <message>
         <source>positions along the road (px) against time</source>

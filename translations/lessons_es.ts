@@ -136,10 +136,6 @@
         <translation>Elija primero un coche: tóquelo o haga clic en él, o pulse ] para el primero.</translation>
     </message>
     <message>
-        <source>Space-time diagram</source>
-        <translation>Diagrama espacio-tiempo</translation>
-    </message>
-    <message>
         <source>Stop-and-go waves</source>
         <translation>Ondas de parar y arrancar</translation>
     </message>
@@ -200,10 +196,6 @@
         <translation>el coche %1 retenido a %2 km/h durante %3 s desde %4 s (paso %5)</translation>
     </message>
     <message>
-        <source>car per hour</source>
-        <translation>coches por hora</translation>
-    </message>
-    <message>
         <source>cars entered since the branch</source>
         <translation>coches entrados desde la bifurcación</translation>
     </message>
@@ -216,20 +208,8 @@
         <translation>diferencia</translation>
     </message>
     <message>
-        <source>for</source>
-        <translation>durante</translation>
-    </message>
-    <message>
         <source>junction</source>
         <translation>cruce</translation>
-    </message>
-    <message>
-        <source>km/h</source>
-        <translation>km/h</translation>
-    </message>
-    <message>
-        <source>mean speed (km/h)</source>
-        <translation>velocidad media (km/h)</translation>
     </message>
     <message>
         <source>positions along the road (px) against time</source>

@@ -136,10 +136,6 @@
         <translation>Choisissez d’abord une voiture : touchez-la ou cliquez dessus, ou appuyez sur ] pour la première.</translation>
     </message>
     <message>
-        <source>Space-time diagram</source>
-        <translation>Diagramme espace-temps</translation>
-    </message>
-    <message>
         <source>Stop-and-go waves</source>
         <translation>Vagues d’accordéon</translation>
     </message>
@@ -200,10 +196,6 @@
         <translation>la voiture %1 retenue à %2 km/h pendant %3 s à partir de %4 s (pas %5)</translation>
     </message>
     <message>
-        <source>car per hour</source>
-        <translation>voitures par heure</translation>
-    </message>
-    <message>
         <source>cars entered since the branch</source>
         <translation>voitures entrées depuis l’embranchement</translation>
     </message>
@@ -216,20 +208,8 @@
         <translation>différence</translation>
     </message>
     <message>
-        <source>for</source>
-        <translation>pendant</translation>
-    </message>
-    <message>
         <source>junction</source>
         <translation>carrefour</translation>
-    </message>
-    <message>
-        <source>km/h</source>
-        <translation>km/h</translation>
-    </message>
-    <message>
-        <source>mean speed (km/h)</source>
-        <translation>vitesse moyenne (km/h)</translation>
     </message>
     <message>
         <source>positions along the road (px) against time</source>

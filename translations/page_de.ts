@@ -79,36 +79,16 @@
         <translation>Startwert</translation>
     </message>
     <message>
-        <source>Restart</source>
-        <translation>Neu starten</translation>
-    </message>
-    <message>
         <source>Keys: . one tick forward, , one tick back, P run or pause, + and - speed, R restart, [ and ] previous and next car.</source>
         <translation>Tasten: . ein Takt vor, , ein Takt zurück, P starten oder anhalten, + und - Tempo, R neu starten, [ und ] voriges und nächstes Auto.</translation>
-    </message>
-    <message>
-        <source>Open scenario…</source>
-        <translation>Szenario öffnen …</translation>
-    </message>
-    <message>
-        <source>Save scenario…</source>
-        <translation>Szenario speichern …</translation>
     </message>
     <message>
         <source>Copy link</source>
         <translation>Link kopieren</translation>
     </message>
     <message>
-        <source>Copy as junction-sim command</source>
-        <translation>Als junction-sim-Befehl kopieren</translation>
-    </message>
-    <message>
         <source>Record WebM</source>
         <translation>WebM aufnehmen</translation>
-    </message>
-    <message>
-        <source>Stop recording</source>
-        <translation>Aufnahme beenden</translation>
     </message>
     <message>
         <source>Language</source>
@@ -181,10 +161,6 @@
         <translation>Kein Auto auf der Straße.</translation>
     </message>
     <message>
-        <source>Detectors</source>
-        <translation>Detektoren</translation>
-    </message>
-    <message>
         <source>Detector place, main:D or branch:D</source>
         <translation>Ort des Detektors, main:D oder branch:D</translation>
     </message>
@@ -192,14 +168,6 @@
         <source>Place</source>
         <comment>places a detector</comment>
         <translation>Setzen</translation>
-    </message>
-    <message>
-        <source>Remove</source>
-        <translation>Entfernen</translation>
-    </message>
-    <message>
-        <source>Plots</source>
-        <translation>Diagramme</translation>
     </message>
     <message>
         <source>The link: %1.</source>
@@ -214,10 +182,6 @@
         <translation>läuft</translation>
     </message>
     <message>
-        <source>paused</source>
-        <translation>angehalten</translation>
-    </message>
-    <message>
         <source>decimal separator &quot;%1&quot;</source>
         <translation>Dezimaltrennzeichen „%1“</translation>
     </message>
@@ -226,18 +190,9 @@
         <translation>Der Startwert „%1“ ist keine Zahl von 0 bis 4294967295.</translation>
     </message>
     <message>
-        <source>car</source>
-        <comment>a row of the car panel</comment>
-        <translation>Auto</translation>
-    </message>
-    <message>
         <source>%1 in slot %2 (%3)</source>
         <comment>car number, slot, kind</comment>
         <translation>%1 in Platz %2 (%3)</translation>
-    </message>
-    <message>
-        <source>%1 km/h</source>
-        <translation>%1 km/h</translation>
     </message>
     <message>
         <source>position</source>
@@ -248,16 +203,6 @@
         <translation>Pos %1, gezeichnet bei (%2, %3)</translation>
     </message>
     <message>
-        <source>leader</source>
-        <comment>the car ahead</comment>
-        <translation>Vordermann</translation>
-    </message>
-    <message>
-        <source>none</source>
-        <comment>no leader</comment>
-        <translation>keiner</translation>
-    </message>
-    <message>
         <source>car %1 (slot %2), %3 ahead</source>
         <translation>Auto %1 (Platz %2), %3 voraus</translation>
     </message>
@@ -266,26 +211,8 @@
         <translation>%1 m</translation>
     </message>
     <message>
-        <source>speed set by</source>
-        <translation>Tempo bestimmt durch</translation>
-    </message>
-    <message>
-        <source>on the road</source>
-        <translation>auf der Straße</translation>
-    </message>
-    <message>
         <source>%1 or more</source>
         <translation>%1 oder mehr</translation>
-    </message>
-    <message>
-        <source>%1 s</source>
-        <comment>seconds</comment>
-        <translation>%1 s</translation>
-    </message>
-    <message>
-        <source>left</source>
-        <comment>how the car left the road</comment>
-        <translation>verlassen</translation>
     </message>
     <message>
         <source>gone from the record</source>
@@ -349,10 +276,6 @@
     <message>
         <source>red car speed (km/h)</source>
         <translation>Tempo des roten Autos (km/h)</translation>
-    </message>
-    <message>
-        <source>mean speed (km/h)</source>
-        <translation>mittleres Tempo (km/h)</translation>
     </message>
     <message>
         <source>cars on the road</source>

@@ -79,36 +79,16 @@
         <translation>semilla</translation>
     </message>
     <message>
-        <source>Restart</source>
-        <translation>Reiniciar</translation>
-    </message>
-    <message>
         <source>Keys: . one tick forward, , one tick back, P run or pause, + and - speed, R restart, [ and ] previous and next car.</source>
         <translation>Teclas: . un paso adelante, , un paso atrás, P iniciar o pausar, + y - velocidad, R reiniciar, [ y ] coche anterior y siguiente.</translation>
-    </message>
-    <message>
-        <source>Open scenario…</source>
-        <translation>Abrir escenario…</translation>
-    </message>
-    <message>
-        <source>Save scenario…</source>
-        <translation>Guardar escenario…</translation>
     </message>
     <message>
         <source>Copy link</source>
         <translation>Copiar enlace</translation>
     </message>
     <message>
-        <source>Copy as junction-sim command</source>
-        <translation>Copiar como orden de junction-sim</translation>
-    </message>
-    <message>
         <source>Record WebM</source>
         <translation>Grabar WebM</translation>
-    </message>
-    <message>
-        <source>Stop recording</source>
-        <translation>Detener la grabación</translation>
     </message>
     <message>
         <source>Language</source>
@@ -181,10 +161,6 @@
         <translation>Ningún coche en la carretera.</translation>
     </message>
     <message>
-        <source>Detectors</source>
-        <translation>Detectores</translation>
-    </message>
-    <message>
         <source>Detector place, main:D or branch:D</source>
         <translation>Lugar del detector, main:D o branch:D</translation>
     </message>
@@ -192,14 +168,6 @@
         <source>Place</source>
         <comment>places a detector</comment>
         <translation>Colocar</translation>
-    </message>
-    <message>
-        <source>Remove</source>
-        <translation>Quitar</translation>
-    </message>
-    <message>
-        <source>Plots</source>
-        <translation>Gráficos</translation>
     </message>
     <message>
         <source>The link: %1.</source>
@@ -214,10 +182,6 @@
         <translation>en marcha</translation>
     </message>
     <message>
-        <source>paused</source>
-        <translation>en pausa</translation>
-    </message>
-    <message>
         <source>decimal separator &quot;%1&quot;</source>
         <translation>separador decimal «%1»</translation>
     </message>
@@ -226,18 +190,9 @@
         <translation>La semilla «%1» no es un número de 0 a 4294967295.</translation>
     </message>
     <message>
-        <source>car</source>
-        <comment>a row of the car panel</comment>
-        <translation>coche</translation>
-    </message>
-    <message>
         <source>%1 in slot %2 (%3)</source>
         <comment>car number, slot, kind</comment>
         <translation>%1 en la posición %2 (%3)</translation>
-    </message>
-    <message>
-        <source>%1 km/h</source>
-        <translation>%1 km/h</translation>
     </message>
     <message>
         <source>position</source>
@@ -248,16 +203,6 @@
         <translation>Pos %1, dibujado en (%2; %3)</translation>
     </message>
     <message>
-        <source>leader</source>
-        <comment>the car ahead</comment>
-        <translation>coche de delante</translation>
-    </message>
-    <message>
-        <source>none</source>
-        <comment>no leader</comment>
-        <translation>ninguno</translation>
-    </message>
-    <message>
         <source>car %1 (slot %2), %3 ahead</source>
         <translation>coche %1 (posición %2), %3 por delante</translation>
     </message>
@@ -266,26 +211,8 @@
         <translation>%1 m</translation>
     </message>
     <message>
-        <source>speed set by</source>
-        <translation>velocidad fijada por</translation>
-    </message>
-    <message>
-        <source>on the road</source>
-        <translation>en la carretera</translation>
-    </message>
-    <message>
         <source>%1 or more</source>
         <translation>%1 o más</translation>
-    </message>
-    <message>
-        <source>%1 s</source>
-        <comment>seconds</comment>
-        <translation>%1 s</translation>
-    </message>
-    <message>
-        <source>left</source>
-        <comment>how the car left the road</comment>
-        <translation>salida</translation>
     </message>
     <message>
         <source>gone from the record</source>
@@ -349,10 +276,6 @@
     <message>
         <source>red car speed (km/h)</source>
         <translation>velocidad del coche rojo (km/h)</translation>
-    </message>
-    <message>
-        <source>mean speed (km/h)</source>
-        <translation>velocidad media (km/h)</translation>
     </message>
     <message>
         <source>cars on the road</source>

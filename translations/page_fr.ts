@@ -79,36 +79,16 @@
         <translation>graine</translation>
     </message>
     <message>
-        <source>Restart</source>
-        <translation>Redémarrer</translation>
-    </message>
-    <message>
         <source>Keys: . one tick forward, , one tick back, P run or pause, + and - speed, R restart, [ and ] previous and next car.</source>
         <translation>Touches : . un pas en avant, , un pas en arrière, P lancer ou arrêter, + et - vitesse, R redémarrer, [ et ] voiture précédente et suivante.</translation>
-    </message>
-    <message>
-        <source>Open scenario…</source>
-        <translation>Ouvrir un scénario…</translation>
-    </message>
-    <message>
-        <source>Save scenario…</source>
-        <translation>Enregistrer le scénario…</translation>
     </message>
     <message>
         <source>Copy link</source>
         <translation>Copier le lien</translation>
     </message>
     <message>
-        <source>Copy as junction-sim command</source>
-        <translation>Copier en commande junction-sim</translation>
-    </message>
-    <message>
         <source>Record WebM</source>
         <translation>Enregistrer en WebM</translation>
-    </message>
-    <message>
-        <source>Stop recording</source>
-        <translation>Arrêter l'enregistrement</translation>
     </message>
     <message>
         <source>Language</source>
@@ -181,10 +161,6 @@
         <translation>Aucune voiture sur la route.</translation>
     </message>
     <message>
-        <source>Detectors</source>
-        <translation>Détecteurs</translation>
-    </message>
-    <message>
         <source>Detector place, main:D or branch:D</source>
         <translation>Emplacement du détecteur, main:D ou branch:D</translation>
     </message>
@@ -192,14 +168,6 @@
         <source>Place</source>
         <comment>places a detector</comment>
         <translation>Placer</translation>
-    </message>
-    <message>
-        <source>Remove</source>
-        <translation>Retirer</translation>
-    </message>
-    <message>
-        <source>Plots</source>
-        <translation>Graphiques</translation>
     </message>
     <message>
         <source>The link: %1.</source>
@@ -214,10 +182,6 @@
         <translation>en marche</translation>
     </message>
     <message>
-        <source>paused</source>
-        <translation>à l'arrêt</translation>
-    </message>
-    <message>
         <source>decimal separator &quot;%1&quot;</source>
         <translation>séparateur décimal « %1 »</translation>
     </message>
@@ -226,18 +190,9 @@
         <translation>La graine « %1 » n'est pas un nombre de 0 à 4294967295.</translation>
     </message>
     <message>
-        <source>car</source>
-        <comment>a row of the car panel</comment>
-        <translation>voiture</translation>
-    </message>
-    <message>
         <source>%1 in slot %2 (%3)</source>
         <comment>car number, slot, kind</comment>
         <translation>%1 dans l'emplacement %2 (%3)</translation>
-    </message>
-    <message>
-        <source>%1 km/h</source>
-        <translation>%1 km/h</translation>
     </message>
     <message>
         <source>position</source>
@@ -248,16 +203,6 @@
         <translation>Pos %1, dessinée en (%2 ; %3)</translation>
     </message>
     <message>
-        <source>leader</source>
-        <comment>the car ahead</comment>
-        <translation>meneur</translation>
-    </message>
-    <message>
-        <source>none</source>
-        <comment>no leader</comment>
-        <translation>aucun</translation>
-    </message>
-    <message>
         <source>car %1 (slot %2), %3 ahead</source>
         <translation>voiture %1 (emplacement %2), %3 devant</translation>
     </message>
@@ -266,26 +211,8 @@
         <translation>%1 m</translation>
     </message>
     <message>
-        <source>speed set by</source>
-        <translation>vitesse fixée par</translation>
-    </message>
-    <message>
-        <source>on the road</source>
-        <translation>sur la route</translation>
-    </message>
-    <message>
         <source>%1 or more</source>
         <translation>%1 ou plus</translation>
-    </message>
-    <message>
-        <source>%1 s</source>
-        <comment>seconds</comment>
-        <translation>%1 s</translation>
-    </message>
-    <message>
-        <source>left</source>
-        <comment>how the car left the road</comment>
-        <translation>sortie</translation>
     </message>
     <message>
         <source>gone from the record</source>
@@ -349,10 +276,6 @@
     <message>
         <source>red car speed (km/h)</source>
         <translation>vitesse de la voiture rouge (km/h)</translation>
-    </message>
-    <message>
-        <source>mean speed (km/h)</source>
-        <translation>vitesse moyenne (km/h)</translation>
     </message>
     <message>
         <source>cars on the road</source>

@@ -58,10 +58,6 @@ Version %3
         <translation>Takt</translation>
     </message>
     <message>
-        <source>car</source>
-        <translation>Auto</translation>
-    </message>
-    <message>
         <source>slot</source>
         <translation>Platz</translation>
     </message>
@@ -80,22 +76,6 @@ Version %3
     <message>
         <source>X, Y</source>
         <translation>X, Y</translation>
-    </message>
-    <message>
-        <source>leader</source>
-        <translation>Vorderauto</translation>
-    </message>
-    <message>
-        <source>speed set by</source>
-        <translation>Geschwindigkeit bestimmt durch</translation>
-    </message>
-    <message>
-        <source>on the road</source>
-        <translation>auf der Straße</translation>
-    </message>
-    <message>
-        <source>left</source>
-        <translation>verlassen</translation>
     </message>
     <message>
         <source>turning car</source>
@@ -141,10 +121,6 @@ Version %3
         <translation>Fluss (Autos/h, letzte 10 s)</translation>
     </message>
     <message>
-        <source>mean speed (km/h)</source>
-        <translation>mittlere Geschwindigkeit (km/h)</translation>
-    </message>
-    <message>
         <source>queue (cars)</source>
         <translation>Stau (Autos)</translation>
     </message>
@@ -171,20 +147,8 @@ Version %3
 <context>
     <name>TDetectorsWindow</name>
     <message>
-        <source>Remove</source>
-        <translation>Entfernen</translation>
-    </message>
-    <message>
-        <source>Detectors</source>
-        <translation>Detektoren</translation>
-    </message>
-    <message>
         <source>flow (veh/h)</source>
         <translation>Fluss (Fz/h)</translation>
-    </message>
-    <message>
-        <source>mean speed (km/h)</source>
-        <translation>mittlere Geschwindigkeit (km/h)</translation>
     </message>
     <message>
         <source>mean headway (s)</source>
@@ -332,10 +296,6 @@ Version %3
 <context>
     <name>TImageMenu</name>
     <message>
-        <source>Stop recording</source>
-        <translation>Aufnahme beenden</translation>
-    </message>
-    <message>
         <source>Record…</source>
         <translation>Aufnehmen…</translation>
     </message>
@@ -458,13 +418,6 @@ Version %3
     </message>
 </context>
 <context>
-    <name>TPlotsWindow</name>
-    <message>
-        <source>Plots</source>
-        <translation>Diagramme</translation>
-    </message>
-</context>
-<context>
     <name>TPresentationWindow</name>
     <message>
         <source>red car</source>
@@ -491,10 +444,6 @@ Version %3
     <message>
         <source> km/h</source>
         <translation> km/h</translation>
-    </message>
-    <message>
-        <source>%1 s</source>
-        <translation>%1 s</translation>
     </message>
     <message>
         <source>%1 cars on the road, %2 turning</source>
@@ -544,10 +493,6 @@ Version %3
 <context>
     <name>TSpaceTimeWindow</name>
     <message>
-        <source>Space-time diagram</source>
-        <translation>Weg-Zeit-Diagramm</translation>
-    </message>
-    <message>
         <source>%1. Each car&apos;s position along the road over the last %2 s, up to tick %3 (%4 s).</source>
         <translation>%1. Die Position jedes Autos entlang der Straße in den letzten %2 s, bis Takt %3 (%4 s).</translation>
     </message>
@@ -585,14 +530,6 @@ Version %3
     <message>
         <source>car number</source>
         <translation>Autonummer</translation>
-    </message>
-    <message>
-        <source>car per hour</source>
-        <translation>Autos je Stunde</translation>
-    </message>
-    <message>
-        <source>km/h</source>
-        <translation>km/h</translation>
     </message>
     <message>
         <source>px</source>
@@ -672,10 +609,6 @@ Version %3
     <message>
         <source>not yet</source>
         <translation>noch nicht</translation>
-    </message>
-    <message>
-        <source>none</source>
-        <translation>keines</translation>
     </message>
 </context>
 <context>
@@ -791,10 +724,6 @@ Version %3
         <translation>Die aufbewahrten Takte: die letzten zehn Minuten. Verschieben zeigt einen vergangenen Takt; Weiterlaufen oder -schalten von dort beginnt einen neuen Zweig.</translation>
     </message>
     <message>
-        <source>Restart</source>
-        <translation>Neu starten</translation>
-    </message>
-    <message>
         <source>A fresh start of the traffic; the settings keep their texts (key R)</source>
         <translation>Ein neuer Anfang des Verkehrs; die Einstellungen behalten ihre Texte (Taste R)</translation>
     </message>
@@ -825,10 +754,6 @@ Version %3
     <message>
         <source>The flow estimate reads 50 ms more every tick, as junction-sim does. A speed above 1×, a step or a rewind moves the run onto it; a restart goes back to the clock chosen here.</source>
         <translation>Die Flussschätzung liest jeden Takt 50 ms mehr, wie junction-sim. Eine Geschwindigkeit über 1×, ein Schritt oder ein Zurückspulen setzt den Lauf auf sie; ein Neustart kehrt zur hier gewählten Uhr zurück.</translation>
-    </message>
-    <message>
-        <source>Copy as junction-sim command</source>
-        <translation>Als junction-sim-Befehl kopieren</translation>
     </message>
     <message>
         <source>Speed:</source>
@@ -933,10 +858,6 @@ Version %3
         <translation>Aufnehmen…</translation>
     </message>
     <message>
-        <source>Space-time diagram</source>
-        <translation>Weg-Zeit-Diagramm</translation>
-    </message>
-    <message>
         <source>About Junction traffic…</source>
         <translation>Über Junction traffic…</translation>
     </message>
@@ -951,14 +872,6 @@ Version %3
     <message>
         <source>Help</source>
         <translation>Hilfe</translation>
-    </message>
-    <message>
-        <source>Open scenario…</source>
-        <translation>Szenario öffnen…</translation>
-    </message>
-    <message>
-        <source>Save scenario…</source>
-        <translation>Szenario speichern…</translation>
     </message>
     <message>
         <source>Presentation view</source>
@@ -986,14 +899,6 @@ Version %3
     <message>
         <source>Car panel</source>
         <translation>Autotafel</translation>
-    </message>
-    <message>
-        <source>Detectors</source>
-        <translation>Detektoren</translation>
-    </message>
-    <message>
-        <source>Plots</source>
-        <translation>Diagramme</translation>
     </message>
     <message>
         <source>Place detector here (%1)</source>
@@ -1029,10 +934,6 @@ Version %3
     <message>
         <source> s</source>
         <translation> s</translation>
-    </message>
-    <message>
-        <source>for</source>
-        <translation>für</translation>
     </message>
 </context>
 <context>
@@ -1086,16 +987,8 @@ Version %3
         <translation>rotes Auto</translation>
     </message>
     <message>
-        <source>on the road</source>
-        <translation>auf der Straße</translation>
-    </message>
-    <message>
         <source>queue before the junction (below 20 km/h)</source>
         <translation>Stau vor der Einmündung (unter 20 km/h)</translation>
-    </message>
-    <message>
-        <source>km/h</source>
-        <translation>km/h</translation>
     </message>
     <message>
         <source>veh/h</source>
@@ -1177,11 +1070,8 @@ Version %3
     <name>junction::TPresentationWindow</name>
     <message>
         <source>Junction traffic</source>
+        <comment>the program&apos;s name</comment>
         <translation>Junction traffic</translation>
-    </message>
-    <message>
-        <source>paused</source>
-        <translation>angehalten</translation>
     </message>
     <message>
         <source>%1: %2</source>
@@ -1270,13 +1160,6 @@ Version %3
     <message>
         <source>%1 %2</source>
         <translation>%1 %2</translation>
-    </message>
-</context>
-<context>
-    <name>junction::TSpeedSparkline</name>
-    <message>
-        <source>%1 km/h</source>
-        <translation>%1 km/h</translation>
     </message>
 </context>
 </TS>

@@ -58,10 +58,6 @@ Versión %3
         <translation>paso</translation>
     </message>
     <message>
-        <source>car</source>
-        <translation>coche</translation>
-    </message>
-    <message>
         <source>slot</source>
         <translation>casilla</translation>
     </message>
@@ -80,22 +76,6 @@ Versión %3
     <message>
         <source>X, Y</source>
         <translation>X, Y</translation>
-    </message>
-    <message>
-        <source>leader</source>
-        <translation>coche delantero</translation>
-    </message>
-    <message>
-        <source>speed set by</source>
-        <translation>velocidad fijada por</translation>
-    </message>
-    <message>
-        <source>on the road</source>
-        <translation>en la carretera</translation>
-    </message>
-    <message>
-        <source>left</source>
-        <translation>salida</translation>
     </message>
     <message>
         <source>turning car</source>
@@ -141,10 +121,6 @@ Versión %3
         <translation>flujo (coches/h, últimos 10 s)</translation>
     </message>
     <message>
-        <source>mean speed (km/h)</source>
-        <translation>velocidad media (km/h)</translation>
-    </message>
-    <message>
         <source>queue (cars)</source>
         <translation>cola (coches)</translation>
     </message>
@@ -171,20 +147,8 @@ Versión %3
 <context>
     <name>TDetectorsWindow</name>
     <message>
-        <source>Remove</source>
-        <translation>Quitar</translation>
-    </message>
-    <message>
-        <source>Detectors</source>
-        <translation>Detectores</translation>
-    </message>
-    <message>
         <source>flow (veh/h)</source>
         <translation>flujo (veh/h)</translation>
-    </message>
-    <message>
-        <source>mean speed (km/h)</source>
-        <translation>velocidad media (km/h)</translation>
     </message>
     <message>
         <source>mean headway (s)</source>
@@ -332,10 +296,6 @@ Versión %3
 <context>
     <name>TImageMenu</name>
     <message>
-        <source>Stop recording</source>
-        <translation>Detener la grabación</translation>
-    </message>
-    <message>
         <source>Record…</source>
         <translation>Grabar…</translation>
     </message>
@@ -458,13 +418,6 @@ Versión %3
     </message>
 </context>
 <context>
-    <name>TPlotsWindow</name>
-    <message>
-        <source>Plots</source>
-        <translation>Gráficos</translation>
-    </message>
-</context>
-<context>
     <name>TPresentationWindow</name>
     <message>
         <source>red car</source>
@@ -491,10 +444,6 @@ Versión %3
     <message>
         <source> km/h</source>
         <translation> km/h</translation>
-    </message>
-    <message>
-        <source>%1 s</source>
-        <translation>%1 s</translation>
     </message>
     <message>
         <source>%1 cars on the road, %2 turning</source>
@@ -544,10 +493,6 @@ Versión %3
 <context>
     <name>TSpaceTimeWindow</name>
     <message>
-        <source>Space-time diagram</source>
-        <translation>Diagrama espacio-tiempo</translation>
-    </message>
-    <message>
         <source>%1. Each car&apos;s position along the road over the last %2 s, up to tick %3 (%4 s).</source>
         <translation>%1. La posición de cada coche a lo largo de la carretera en los últimos %2 s, hasta el paso %3 (%4 s).</translation>
     </message>
@@ -585,14 +530,6 @@ Versión %3
     <message>
         <source>car number</source>
         <translation>número de coche</translation>
-    </message>
-    <message>
-        <source>car per hour</source>
-        <translation>coches por hora</translation>
-    </message>
-    <message>
-        <source>km/h</source>
-        <translation>km/h</translation>
     </message>
     <message>
         <source>px</source>
@@ -672,10 +609,6 @@ Versión %3
     <message>
         <source>not yet</source>
         <translation>todavía no</translation>
-    </message>
-    <message>
-        <source>none</source>
-        <translation>ninguno</translation>
     </message>
 </context>
 <context>
@@ -791,10 +724,6 @@ Versión %3
         <translation>Los pasos guardados: los últimos diez minutos. Moverlo muestra un paso pasado; seguir o avanzar desde ahí inicia una rama nueva.</translation>
     </message>
     <message>
-        <source>Restart</source>
-        <translation>Reiniciar</translation>
-    </message>
-    <message>
         <source>A fresh start of the traffic; the settings keep their texts (key R)</source>
         <translation>Un nuevo comienzo del tráfico; los ajustes conservan sus textos (tecla R)</translation>
     </message>
@@ -825,10 +754,6 @@ Versión %3
     <message>
         <source>The flow estimate reads 50 ms more every tick, as junction-sim does. A speed above 1×, a step or a rewind moves the run onto it; a restart goes back to the clock chosen here.</source>
         <translation>La estimación del flujo lee 50 ms más en cada paso, como junction-sim. Una velocidad por encima de 1×, un paso o un retroceso pasan la ejecución a él; un reinicio vuelve al reloj elegido aquí.</translation>
-    </message>
-    <message>
-        <source>Copy as junction-sim command</source>
-        <translation>Copiar como orden de junction-sim</translation>
     </message>
     <message>
         <source>Speed:</source>
@@ -933,10 +858,6 @@ Versión %3
         <translation>Grabar…</translation>
     </message>
     <message>
-        <source>Space-time diagram</source>
-        <translation>Diagrama espacio-tiempo</translation>
-    </message>
-    <message>
         <source>About Junction traffic…</source>
         <translation>Acerca de Junction traffic…</translation>
     </message>
@@ -951,14 +872,6 @@ Versión %3
     <message>
         <source>Help</source>
         <translation>Ayuda</translation>
-    </message>
-    <message>
-        <source>Open scenario…</source>
-        <translation>Abrir escenario…</translation>
-    </message>
-    <message>
-        <source>Save scenario…</source>
-        <translation>Guardar escenario…</translation>
     </message>
     <message>
         <source>Presentation view</source>
@@ -986,14 +899,6 @@ Versión %3
     <message>
         <source>Car panel</source>
         <translation>Ficha del coche</translation>
-    </message>
-    <message>
-        <source>Detectors</source>
-        <translation>Detectores</translation>
-    </message>
-    <message>
-        <source>Plots</source>
-        <translation>Gráficos</translation>
     </message>
     <message>
         <source>Place detector here (%1)</source>
@@ -1029,10 +934,6 @@ Versión %3
     <message>
         <source> s</source>
         <translation> s</translation>
-    </message>
-    <message>
-        <source>for</source>
-        <translation>durante</translation>
     </message>
 </context>
 <context>
@@ -1086,16 +987,8 @@ Versión %3
         <translation>coche rojo</translation>
     </message>
     <message>
-        <source>on the road</source>
-        <translation>en la carretera</translation>
-    </message>
-    <message>
         <source>queue before the junction (below 20 km/h)</source>
         <translation>cola antes del cruce (por debajo de 20 km/h)</translation>
-    </message>
-    <message>
-        <source>km/h</source>
-        <translation>km/h</translation>
     </message>
     <message>
         <source>veh/h</source>
@@ -1177,11 +1070,8 @@ Versión %3
     <name>junction::TPresentationWindow</name>
     <message>
         <source>Junction traffic</source>
+        <comment>the program&apos;s name</comment>
         <translation>Junction traffic</translation>
-    </message>
-    <message>
-        <source>paused</source>
-        <translation>en pausa</translation>
     </message>
     <message>
         <source>%1: %2</source>
@@ -1270,13 +1160,6 @@ Versión %3
     <message>
         <source>%1 %2</source>
         <translation>%1 %2</translation>
-    </message>
-</context>
-<context>
-    <name>junction::TSpeedSparkline</name>
-    <message>
-        <source>%1 km/h</source>
-        <translation>%1 km/h</translation>
     </message>
 </context>
 </TS>

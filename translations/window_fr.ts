@@ -58,10 +58,6 @@ Version %3
         <translation>pas</translation>
     </message>
     <message>
-        <source>car</source>
-        <translation>voiture</translation>
-    </message>
-    <message>
         <source>slot</source>
         <translation>case</translation>
     </message>
@@ -80,22 +76,6 @@ Version %3
     <message>
         <source>X, Y</source>
         <translation>X, Y</translation>
-    </message>
-    <message>
-        <source>leader</source>
-        <translation>meneur</translation>
-    </message>
-    <message>
-        <source>speed set by</source>
-        <translation>vitesse fixée par</translation>
-    </message>
-    <message>
-        <source>on the road</source>
-        <translation>sur la route</translation>
-    </message>
-    <message>
-        <source>left</source>
-        <translation>sortie</translation>
     </message>
     <message>
         <source>turning car</source>
@@ -141,10 +121,6 @@ Version %3
         <translation>débit (voitures/h, 10 dernières s)</translation>
     </message>
     <message>
-        <source>mean speed (km/h)</source>
-        <translation>vitesse moyenne (km/h)</translation>
-    </message>
-    <message>
         <source>queue (cars)</source>
         <translation>file d’attente (voitures)</translation>
     </message>
@@ -171,20 +147,8 @@ Version %3
 <context>
     <name>TDetectorsWindow</name>
     <message>
-        <source>Remove</source>
-        <translation>Retirer</translation>
-    </message>
-    <message>
-        <source>Detectors</source>
-        <translation>Détecteurs</translation>
-    </message>
-    <message>
         <source>flow (veh/h)</source>
         <translation>débit (véh/h)</translation>
-    </message>
-    <message>
-        <source>mean speed (km/h)</source>
-        <translation>vitesse moyenne (km/h)</translation>
     </message>
     <message>
         <source>mean headway (s)</source>
@@ -332,10 +296,6 @@ Version %3
 <context>
     <name>TImageMenu</name>
     <message>
-        <source>Stop recording</source>
-        <translation>Arrêter l’enregistrement</translation>
-    </message>
-    <message>
         <source>Record…</source>
         <translation>Enregistrer une vidéo…</translation>
     </message>
@@ -458,13 +418,6 @@ Version %3
     </message>
 </context>
 <context>
-    <name>TPlotsWindow</name>
-    <message>
-        <source>Plots</source>
-        <translation>Graphiques</translation>
-    </message>
-</context>
-<context>
     <name>TPresentationWindow</name>
     <message>
         <source>red car</source>
@@ -491,10 +444,6 @@ Version %3
     <message>
         <source> km/h</source>
         <translation> km/h</translation>
-    </message>
-    <message>
-        <source>%1 s</source>
-        <translation>%1 s</translation>
     </message>
     <message>
         <source>%1 cars on the road, %2 turning</source>
@@ -544,10 +493,6 @@ Version %3
 <context>
     <name>TSpaceTimeWindow</name>
     <message>
-        <source>Space-time diagram</source>
-        <translation>Diagramme espace-temps</translation>
-    </message>
-    <message>
         <source>%1. Each car&apos;s position along the road over the last %2 s, up to tick %3 (%4 s).</source>
         <translation>%1. La position de chaque voiture le long de la route sur les %2 dernières s, jusqu’au pas %3 (%4 s).</translation>
     </message>
@@ -585,14 +530,6 @@ Version %3
     <message>
         <source>car number</source>
         <translation>numéro de voiture</translation>
-    </message>
-    <message>
-        <source>car per hour</source>
-        <translation>voitures par heure</translation>
-    </message>
-    <message>
-        <source>km/h</source>
-        <translation>km/h</translation>
     </message>
     <message>
         <source>px</source>
@@ -672,10 +609,6 @@ Version %3
     <message>
         <source>not yet</source>
         <translation>pas encore</translation>
-    </message>
-    <message>
-        <source>none</source>
-        <translation>aucun</translation>
     </message>
 </context>
 <context>
@@ -791,10 +724,6 @@ Version %3
         <translation>Les pas gardés : les dix dernières minutes. Le déplacer montre un pas passé ; repartir ou avancer d’un pas depuis là commence une nouvelle branche.</translation>
     </message>
     <message>
-        <source>Restart</source>
-        <translation>Redémarrer</translation>
-    </message>
-    <message>
         <source>A fresh start of the traffic; the settings keep their texts (key R)</source>
         <translation>Un nouveau départ du trafic ; les réglages gardent leurs textes (touche R)</translation>
     </message>
@@ -825,10 +754,6 @@ Version %3
     <message>
         <source>The flow estimate reads 50 ms more every tick, as junction-sim does. A speed above 1×, a step or a rewind moves the run onto it; a restart goes back to the clock chosen here.</source>
         <translation>L’estimation du débit lit 50 ms de plus à chaque pas, comme junction-sim. Une vitesse au-dessus de 1×, un pas ou un retour en arrière y fait passer le déroulement ; un redémarrage revient à l’horloge choisie ici.</translation>
-    </message>
-    <message>
-        <source>Copy as junction-sim command</source>
-        <translation>Copier en commande junction-sim</translation>
     </message>
     <message>
         <source>Speed:</source>
@@ -933,10 +858,6 @@ Version %3
         <translation>Enregistrer une vidéo…</translation>
     </message>
     <message>
-        <source>Space-time diagram</source>
-        <translation>Diagramme espace-temps</translation>
-    </message>
-    <message>
         <source>About Junction traffic…</source>
         <translation>À propos de Junction traffic…</translation>
     </message>
@@ -951,14 +872,6 @@ Version %3
     <message>
         <source>Help</source>
         <translation>Aide</translation>
-    </message>
-    <message>
-        <source>Open scenario…</source>
-        <translation>Ouvrir un scénario…</translation>
-    </message>
-    <message>
-        <source>Save scenario…</source>
-        <translation>Enregistrer le scénario…</translation>
     </message>
     <message>
         <source>Presentation view</source>
@@ -986,14 +899,6 @@ Version %3
     <message>
         <source>Car panel</source>
         <translation>Fiche de la voiture</translation>
-    </message>
-    <message>
-        <source>Detectors</source>
-        <translation>Détecteurs</translation>
-    </message>
-    <message>
-        <source>Plots</source>
-        <translation>Graphiques</translation>
     </message>
     <message>
         <source>Place detector here (%1)</source>
@@ -1029,10 +934,6 @@ Version %3
     <message>
         <source> s</source>
         <translation> s</translation>
-    </message>
-    <message>
-        <source>for</source>
-        <translation>pendant</translation>
     </message>
 </context>
 <context>
@@ -1086,16 +987,8 @@ Version %3
         <translation>voiture rouge</translation>
     </message>
     <message>
-        <source>on the road</source>
-        <translation>sur la route</translation>
-    </message>
-    <message>
         <source>queue before the junction (below 20 km/h)</source>
         <translation>file avant la bifurcation (sous 20 km/h)</translation>
-    </message>
-    <message>
-        <source>km/h</source>
-        <translation>km/h</translation>
     </message>
     <message>
         <source>veh/h</source>
@@ -1177,11 +1070,8 @@ Version %3
     <name>junction::TPresentationWindow</name>
     <message>
         <source>Junction traffic</source>
+        <comment>the program&apos;s name</comment>
         <translation>Junction traffic</translation>
-    </message>
-    <message>
-        <source>paused</source>
-        <translation>en pause</translation>
     </message>
     <message>
         <source>%1: %2</source>
@@ -1270,13 +1160,6 @@ Version %3
     <message>
         <source>%1 %2</source>
         <translation>%1 %2</translation>
-    </message>
-</context>
-<context>
-    <name>junction::TSpeedSparkline</name>
-    <message>
-        <source>%1 km/h</source>
-        <translation>%1 km/h</translation>
     </message>
 </context>
 </TS>

@@ -1,4 +1,5 @@
 #include "app/ImageMenu.h"
+#include "app/form/SharedTexts.h"
 
 #include "app/Companions.h"
 #include "app/control/KeyTable.h"
@@ -49,7 +50,7 @@ TImageMenu::TImageMenu(TCompanions& companions)
     form.Image1->installEventFilter(this);
     connect(form.Image1, &QWidget::customContextMenuRequested, this, &TImageMenu::PopUp);
     connect(&Companions.Frames(), &TFrameOutput::RecordingSwitched, this, [this](bool recording) {
-        RecordAction->setText(recording ? QCoreApplication::translate("TImageMenu", "Stop recording")
+        RecordAction->setText(recording ? SharedWords("Stop recording")
                                         : QCoreApplication::translate("TImageMenu", "Record…"));
     });
 }
@@ -80,7 +81,7 @@ void TImageMenu::AddFrameEntries()
         RecordAction->setToolTip(
             tr("Records a GIF animation; MP4 and WebM are not in this build: it was made without FFmpeg"));
     SpaceTimeAction =
-        Popup->addAction(tr("Space-time diagram"), this, [companions] { companions->OpenSpaceTimeDiagram(); });
+        Popup->addAction(SharedWords("Space-time diagram"), this, [companions] { companions->OpenSpaceTimeDiagram(); });
     AboutAction = Popup->addAction(tr("About Junction traffic…"), this, [companions] { companions->ShowAbout(); });
 }
 
@@ -96,8 +97,8 @@ void TImageMenu::AddWindowEntries()
     ShowKey(Popup->addAction(tr("Settings…"), this, [companions] { companions->OpenSettings(); }), TCommand::Settings);
     ShowKey(Popup->addAction(tr("Help"), this, [companions] { companions->OpenHelp(); }), TCommand::Help);
     Popup->addSeparator();
-    Popup->addAction(tr("Open scenario…"), this, [companions] { companions->Scenarios().OpenScenario(); });
-    Popup->addAction(tr("Save scenario…"), this, [companions] { companions->Scenarios().SaveScenario(); });
+    Popup->addAction(SharedWords("Open scenario…"), this, [companions] { companions->Scenarios().OpenScenario(); });
+    Popup->addAction(SharedWords("Save scenario…"), this, [companions] { companions->Scenarios().SaveScenario(); });
     // For a class: the frame for a projector, and a car made to brake on
     // purpose, from the next tick on.
     Popup->addSeparator();

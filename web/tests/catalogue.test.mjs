@@ -5,7 +5,7 @@
 // browser test checks the texts on the page itself.
 import assert from "node:assert/strict";
 import { execFileSync } from "node:child_process";
-import { mkdtempSync, readFileSync, readdirSync, rmSync, writeFileSync } from "node:fs";
+import { existsSync, mkdtempSync, readFileSync, readdirSync, rmSync, writeFileSync } from "node:fs";
 import { tmpdir } from "node:os";
 import { join } from "node:path";
 import { test } from "node:test";
@@ -36,7 +36,8 @@ test("each translation has its source's placeholders, and no translation is its 
 });
 
 // The texts the code hands to the catalogue: tr("..."), translate("Context",
-// "...") and trNoop("...") with a literal, and index.html's data-tr texts and
+// "..."), trNoop("...") and the lessons' lessonTr, lessonTrNoop and lessonNode
+// with a literal, and index.html's data-tr texts and
 // data-tr-attrs attributes.
 function usedTexts() {
   const used = new Set();
@@ -44,6 +45,7 @@ function usedTexts() {
   for (const file of readdirSync(join(web, "src")).filter((f) => f.endsWith(".ts"))) {
     const code = readFileSync(join(web, "src", file), "utf8");
     for (const m of code.matchAll(new RegExp(String.raw`\b(?:tr|trNoop)\(\s*` + literal, "g"))) used.add("Page" + Separator + JSON.parse(`"${m[1]}"`));
+    for (const m of code.matchAll(new RegExp(String.raw`\b(?:lessonTr|lessonTrNoop|lessonNode)\(\s*` + literal, "g"))) used.add("Lessons" + Separator + JSON.parse(`"${m[1]}"`));
     for (const m of code.matchAll(new RegExp(String.raw`\btranslate\(\s*` + literal + String.raw`\s*,\s*` + literal, "g")))
       used.add(JSON.parse(`"${m[1]}"`) + Separator + JSON.parse(`"${m[2]}"`));
   }
@@ -69,7 +71,7 @@ test("every text the page hands to the catalogue is in it, and every text in it 
   const used = usedTexts();
   const known = new Set(Object.keys(catalogue.sources));
   // A page text may live in Shared, where the window has it too.
-  const unknown = [...used].filter((key) => !known.has(key) && !known.has(key.replace(/^Page/, "Shared")));
+  const unknown = [...used].filter((key) => !known.has(key) && !known.has("Shared" + Separator + key.split(Separator)[1]));
   assert.deepEqual(unknown, [], "texts missing from translations/page_*.ts");
   const inCode = new Set([...used].map((key) => key.split(Separator)[1]));
   // Texts the engine hands over (a car's kind, the rule of its speed, how it
@@ -80,6 +82,45 @@ test("every text the page hands to the catalogue is in it, and every text in it 
     .filter((s) => !inCode.has(s.source) && !fromEngine.has(s.source))
     .map((s) => s.source);
   assert.deepEqual(unused, [], "texts in the catalogue that nothing shows");
+});
+
+// The texts (source and disambiguation) that both the window's catalogue
+// (window_<lang>.ts) and the page's own (page_ and lessons_<lang>.ts) hold,
+// in the language's files of dir: each such text belongs in shared_<lang>.ts,
+// translated once for both.
+function textsOfBothFaces(dir, language) {
+  const pairs = (faces) =>
+    new Set(faces.flatMap((face) => {
+      const path = join(dir, `${face}_${language}.ts`);
+      return existsSync(path) ? readTsFile(path).map((m) => JSON.stringify([m.source, m.comment ?? ""])) : [];
+    }));
+  const page = pairs(["page", "lessons"]);
+  return [...pairs(["window"])].filter((pair) => page.has(pair)).map((pair) => JSON.parse(pair)).sort();
+}
+
+test("a text both the window and the page show is translated once, in shared_*.ts", () => {
+  for (const language of ["de", "fr", "es"]) assert.deepEqual(textsOfBothFaces(translations, language), [], language);
+  const dir = mkdtempSync(join(tmpdir(), "junction-faces-"));
+  try {
+    const ts = (context, body) =>
+      `<?xml version="1.0" encoding="utf-8"?>\n<!DOCTYPE TS>\n<TS version="2.1" language="de_DE"><context><name>${context}</name>${body}</context></TS>\n`;
+    const message = (source, comment, translation) =>
+      `<message><source>${source}</source>${comment ? `<comment>${comment}</comment>` : ""}<translation>${translation}</translation></message>`;
+    writeFileSync(join(dir, "window_de.ts"), ts("TCarPanelWindow",
+      message("Plots", "", "Diagramme") + message("speed", "", "Geschwindigkeit") + message("Pause &amp; go", "", "Halt &amp; los") +
+      message("left", "", "verlassen")));
+    writeFileSync(join(dir, "page_de.ts"), ts("Page",
+      message("Plots", "", "Diagramme") + message("speed", "the speed of the animation", "Tempo") + message("Pause &amp; go", "", "Halt und los")));
+    writeFileSync(join(dir, "lessons_de.ts"), ts("Lessons", message("left", "", "links")));
+    writeFileSync(join(dir, "shared_de.ts"), ts("Shared", message("Restart", "", "Neu starten")));
+    // The same text and disambiguation in both faces is reported, whether
+    // translated alike or not and from the page's or the lessons' file; a
+    // text disambiguated apart is not; shared_*.ts is no face's own.
+    assert.deepEqual(textsOfBothFaces(dir, "de"), [["Pause & go", ""], ["Plots", ""], ["left", ""]]);
+    assert.deepEqual(textsOfBothFaces(dir, "fr"), []);
+  } finally {
+    rmSync(dir, { recursive: true, force: true });
+  }
 });
 
 test("a message marked unfinished, or an empty translation, counts as missing", () => {

@@ -100,14 +100,19 @@ test("every text of the lessons is translated in translations/lessons_de, _fr an
   const unescape = (t) => t.replace(/&lt;/g, "<").replace(/&gt;/g, ">").replace(/&quot;/g, '"').replace(/&apos;/g, "'").replace(/&amp;/g, "&");
   const placeholders = (t) => [...t.matchAll(/%\d/g)].map((m) => m[0]).sort();
   for (const lang of ["de", "fr", "es"]) {
-    const xml = readFileSync(new URL(`../../translations/lessons_${lang}.ts`, import.meta.url), "utf8");
+    const read = (face) => {
+      const xml = readFileSync(new URL(`../../translations/${face}_${lang}.ts`, import.meta.url), "utf8");
+      return [xml, new Map(
+        [...xml.matchAll(/<message>\s*<source>([^<]*)<\/source>\s*<translation( type="[a-z]+")?>([^<]*)<\/translation>/g)].map((m) => [unescape(m[1]), { type: m[2], text: unescape(m[3]) }]),
+      )];
+    };
+    const [xml, messages] = read("lessons");
     assert.match(xml, /<name>Lessons<\/name>/);
-    const messages = new Map(
-      [...xml.matchAll(/<message>\s*<source>([^<]*)<\/source>\s*<translation( type="[a-z]+")?>([^<]*)<\/translation>/g)].map((m) => [unescape(m[1]), { type: m[2], text: unescape(m[3]) }]),
-    );
+    // A text the window shows too is translated once, in shared_<lang>.ts.
+    const [, shared] = read("shared");
     for (const text of sources) {
-      const message = messages.get(text);
-      assert.ok(message, `${lang}: "${text}" is not in lessons_${lang}.ts`);
+      const message = messages.get(text) ?? shared.get(text);
+      assert.ok(message, `${lang}: "${text}" is in neither lessons_${lang}.ts nor shared_${lang}.ts`);
       assert.ok(message.text && !message.type, `${lang}: "${text}" is not translated`);
       assert.deepEqual(placeholders(message.text), placeholders(text), `${lang}: the placeholders of "${text}"`);
     }

@@ -1,4 +1,5 @@
 #include "app/control/ControlsWindow.h"
+#include "app/form/SharedTexts.h"
 
 #include "app/control/RunControl.h"
 #include "app/control/RunSpeed.h"
@@ -153,7 +154,7 @@ void TControlsWindow::MakeTimeline()
 
 void TControlsWindow::MakeRestart()
 {
-    RestartPlain = new QPushButton(tr("Restart"), this);
+    RestartPlain = new QPushButton(SharedWords("Restart"), this);
     RestartPlain->setObjectName(QStringLiteral("Restart"));
     RestartPlain->setToolTip(tr("A fresh start of the traffic; the settings keep their texts (key R)"));
     RestartSeed = new QPushButton(tr("Restart with seed"), this);
@@ -180,7 +181,7 @@ void TControlsWindow::MakeClockAndCopy()
         tr("The flow estimate reads 50 ms more every tick, as junction-sim does. A speed above 1×, "
            "a step or a rewind moves the run onto it; a restart goes back to the clock chosen here."));
 
-    Copy = new QPushButton(tr("Copy as junction-sim command"), this);
+    Copy = new QPushButton(SharedWords("Copy as junction-sim command"), this);
     Copy->setObjectName(QStringLiteral("CopyCommand"));
     CopyNote = new QLabel(this);
     CopyNote->setObjectName(QStringLiteral("CopyNote"));

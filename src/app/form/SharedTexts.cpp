@@ -38,4 +38,39 @@ QString SharedSpeedRule(TSpeedRule rule)
     return {};
 }
 
+namespace {
+
+// The texts of SharedWords: lupdate extracts them to shared_<lang>.ts.
+[[maybe_unused]] constexpr const char* SharedWordList[][2] = {
+    QT_TRANSLATE_NOOP3("Shared", "%1 km/h", ""),
+    QT_TRANSLATE_NOOP3("Shared", "%1 s", "seconds"),
+    QT_TRANSLATE_NOOP3("Shared", "Copy as junction-sim command", ""),
+    QT_TRANSLATE_NOOP3("Shared", "Detectors", ""),
+    QT_TRANSLATE_NOOP3("Shared", "Open scenario…", ""),
+    QT_TRANSLATE_NOOP3("Shared", "Plots", ""),
+    QT_TRANSLATE_NOOP3("Shared", "Remove", ""),
+    QT_TRANSLATE_NOOP3("Shared", "Restart", ""),
+    QT_TRANSLATE_NOOP3("Shared", "Save scenario…", ""),
+    QT_TRANSLATE_NOOP3("Shared", "Space-time diagram", ""),
+    QT_TRANSLATE_NOOP3("Shared", "Stop recording", ""),
+    QT_TRANSLATE_NOOP3("Shared", "car", "a row of the car panel"),
+    QT_TRANSLATE_NOOP3("Shared", "car per hour", ""),
+    QT_TRANSLATE_NOOP3("Shared", "for", ""),
+    QT_TRANSLATE_NOOP3("Shared", "km/h", ""),
+    QT_TRANSLATE_NOOP3("Shared", "leader", "the car ahead"),
+    QT_TRANSLATE_NOOP3("Shared", "left", "how the car left the road"),
+    QT_TRANSLATE_NOOP3("Shared", "mean speed (km/h)", ""),
+    QT_TRANSLATE_NOOP3("Shared", "none", "no leader"),
+    QT_TRANSLATE_NOOP3("Shared", "on the road", ""),
+    QT_TRANSLATE_NOOP3("Shared", "paused", ""),
+    QT_TRANSLATE_NOOP3("Shared", "speed set by", ""),
+};
+
+}  // namespace
+
+QString SharedWords(const char* source, const char* disambiguation)
+{
+    return QCoreApplication::translate("Shared", source, disambiguation);
+}
+
 }  // namespace junction

@@ -38,5 +38,9 @@ QString SharedSpeedRule(TSpeedRule rule);
 // The label of a settings box (Edit3, Edit4, Edit5, Edit7 or Edit8) in the
 // user's language; the form keeps its own as specified.
 QString SharedSettingLabel(TBox box);
+// The text source (with its disambiguation, where the page tells two of the
+// same words apart) of the context "Shared" in the user's language: one of
+// the texts SharedTexts.cpp lists, which the window and the page both show.
+QString SharedWords(const char* source, const char* disambiguation = nullptr);
 
 }  // namespace junction

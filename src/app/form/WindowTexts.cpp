@@ -14,8 +14,8 @@ QString WindowText(TSharedText text)
     case TSharedText::MinGroup: return QCoreApplication::translate("TWindowTexts", "min group");
     case TSharedText::RedCarSpeed: return QCoreApplication::translate("TWindowTexts", "red car speed");
     case TSharedText::CarNumber: return QCoreApplication::translate("TWindowTexts", "car number");
-    case TSharedText::CarPerHour: return QCoreApplication::translate("TWindowTexts", "car per hour");
-    case TSharedText::Kmh: return QCoreApplication::translate("TWindowTexts", "km/h");
+    case TSharedText::CarPerHour: return SharedWords("car per hour");
+    case TSharedText::Kmh: return SharedWords("km/h");
     case TSharedText::Pixels: return QCoreApplication::translate("TWindowTexts", "px");
     case TSharedText::Percent: return QCoreApplication::translate("TWindowTexts", "%");
     case TSharedText::Through:

@@ -25,16 +25,29 @@ namespace junction {
 
 namespace {
 
-// The rows of the panel, in order.
+// The rows of the panel, in order; those the page's car panel shows too are
+// translated in the context "Shared" (RowText).
 const char* const RowNames[] = {
-    QT_TRANSLATE_NOOP("TCarPanelWindow", "tick"),         QT_TRANSLATE_NOOP("TCarPanelWindow", "car"),
-    QT_TRANSLATE_NOOP("TCarPanelWindow", "slot"),         QT_TRANSLATE_NOOP("TCarPanelWindow", "kind"),
-    QT_TRANSLATE_NOOP("TCarPanelWindow", "speed"),        QT_TRANSLATE_NOOP("TCarPanelWindow", "Pos"),
-    QT_TRANSLATE_NOOP("TCarPanelWindow", "X, Y"),         QT_TRANSLATE_NOOP("TCarPanelWindow", "leader"),
-    QT_TRANSLATE_NOOP("TCarPanelWindow", "speed set by"), QT_TRANSLATE_NOOP("TCarPanelWindow", "on the road"),
-    QT_TRANSLATE_NOOP("TCarPanelWindow", "left")};
+    QT_TRANSLATE_NOOP("TCarPanelWindow", "tick"),  "car",
+    QT_TRANSLATE_NOOP("TCarPanelWindow", "slot"),  QT_TRANSLATE_NOOP("TCarPanelWindow", "kind"),
+    QT_TRANSLATE_NOOP("TCarPanelWindow", "speed"), QT_TRANSLATE_NOOP("TCarPanelWindow", "Pos"),
+    QT_TRANSLATE_NOOP("TCarPanelWindow", "X, Y"),  "leader",
+    "speed set by",                                "on the road",
+    "left"};
 enum TRow { RowTick, RowCar, RowSlot, RowKind, RowSpeed, RowPos, RowXY, RowLeader, RowRule, RowOnRoad, RowLeft };
 constexpr int RowCount = static_cast<int>(sizeof RowNames / sizeof RowNames[0]);
+
+QString RowText(int row)
+{
+    switch (row) {
+    case RowCar: return SharedWords("car", "a row of the car panel");
+    case RowLeader: return SharedWords("leader", "the car ahead");
+    case RowRule: return SharedWords("speed set by");
+    case RowOnRoad: return SharedWords("on the road");
+    case RowLeft: return SharedWords("left", "how the car left the road");
+    default: return QCoreApplication::translate("TCarPanelWindow", RowNames[row]);
+    }
+}
 
 // The sparkline's scale runs up to at least 100 km/h.
 constexpr float LeastTopKmh = 100.0f;
@@ -64,7 +77,7 @@ QString LeavingText(measure::TLeaving how)
     case measure::TLeaving::Backwards: return QCoreApplication::translate("TCarPanelWindow", "backwards");
     case measure::TLeaving::OnRoad: break;
     }
-    return QCoreApplication::translate("TCarPanelWindow", "on the road");
+    return SharedWords("on the road");
 }
 
 QString SpeedRuleText(TSpeedRule rule)
@@ -108,7 +121,7 @@ void TSpeedSparkline::paintEvent(QPaintEvent*)
     painter.drawPolyline(line);
     painter.setPen(QColor(120, 120, 120));
     painter.drawText(rect().adjusted(4, 2, -4, -2), Qt::AlignTop | Qt::AlignRight,
-                     tr("%1 km/h").arg(static_cast<double>(top), 0, 'f', 0));
+                     SharedWords("%1 km/h").arg(static_cast<double>(top), 0, 'f', 0));
 }
 
 TCarPanelWindow::TCarPanelWindow(QWidget* parent)
@@ -132,7 +145,7 @@ TCarPanelWindow::TCarPanelWindow(QWidget* parent)
     layout->addWidget(Interventions);
     auto* grid = new QGridLayout;
     for (int row = 0; row < RowCount; ++row) {
-        auto* name = new QLabel(QCoreApplication::translate("TCarPanelWindow", RowNames[row]), this);
+        auto* name = new QLabel(RowText(row), this);
         auto* value = new QLabel(this);
         // A screen reader reads the value (its text) with its row's name,
         // which labels it.
@@ -253,7 +266,7 @@ void TCarPanelWindow::ShowLeader(const measure::TCarFigures& figures)
     else if (figures.LeaderSlot >= 1 && !figures.Fate)
         SetRow(RowLeader, tr("slot %1, whose car has left").arg(figures.LeaderSlot));
     else
-        SetRow(RowLeader, tr("none"));
+        SetRow(RowLeader, SharedWords("none", "no leader"));
 }
 
 void TCarPanelWindow::ShowHistory(const measure::TCarFigures& figures)

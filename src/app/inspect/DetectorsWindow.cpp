@@ -1,4 +1,5 @@
 #include "app/inspect/DetectorsWindow.h"
+#include "app/form/SharedTexts.h"
 
 #include "app/form/ScreenLocale.h"
 #include <QCoreApplication>
@@ -39,15 +40,15 @@ void SetCell(QTableWidget& table, int row, int column, const QString& text)
 
 TDetectorsWindow::TDetectorsWindow(QWidget* parent)
     : QWidget(parent, Qt::Window), Rows(new QTableWidget(0, ColumnCount, this)),
-      RemoveButton(new QPushButton(QCoreApplication::translate("TDetectorsWindow", "Remove"), this))
+      RemoveButton(new QPushButton(SharedWords("Remove"), this))
 {
     setObjectName(QStringLiteral("DetectorsWindow"));
-    setWindowTitle(QCoreApplication::translate("TDetectorsWindow", "Detectors"));
+    setWindowTitle(SharedWords("Detectors"));
     setAttribute(Qt::WA_QuitOnClose, false);
     setAttribute(Qt::WA_ShowWithoutActivating);
     Rows->setHorizontalHeaderLabels({QCoreApplication::translate("TDetectorsWindow", "detector"), QCoreApplication::translate("TDetectorsWindow", "place"), QCoreApplication::translate("TDetectorsWindow", "passed"),
                                      QCoreApplication::translate("TDetectorsWindow", "flow (veh/h)"),
-                                     QCoreApplication::translate("TDetectorsWindow", "mean speed (km/h)"),
+                                     SharedWords("mean speed (km/h)"),
                                      QCoreApplication::translate("TDetectorsWindow", "mean headway (s)")});
     Rows->verticalHeader()->hide();
     Rows->setSelectionBehavior(QAbstractItemView::SelectRows);

@@ -1,4 +1,5 @@
 #include "app/inspect/Inspection.h"
+#include "app/form/SharedTexts.h"
 
 #include "app/form/TImage.h"
 #include "app/inspect/CarPanelWindow.h"
@@ -324,8 +325,8 @@ void TInspection::AddMenuEntries(QMenu& menu, QAction* before)
     PlaceAction = new QAction(tr("Place detector here"), &menu);
     RemoveAction = new QAction(tr("Remove detector"), &menu);
     auto* panel = new QAction(tr("Car panel"), &menu);
-    auto* detectors = new QAction(tr("Detectors"), &menu);
-    auto* plots = new QAction(tr("Plots"), &menu);
+    auto* detectors = new QAction(SharedWords("Detectors"), &menu);
+    auto* plots = new QAction(SharedWords("Plots"), &menu);
     PlotsEntry = plots;
     menu.insertActions(before, {PlaceAction, RemoveAction, panel, detectors, plots});
     connect(PlaceAction, &QAction::triggered, this, [this] {
@@ -342,7 +343,7 @@ void TInspection::AddMenuEntries(QMenu& menu, QAction* before)
         try {
             OpenPlots();
         } catch (const modules::EModuleError& failure) {
-            QMessageBox::warning(&Owner, tr("Plots"), QString::fromStdString(failure.what()));
+            QMessageBox::warning(&Owner, SharedWords("Plots"), QString::fromStdString(failure.what()));
         }
     });
 }

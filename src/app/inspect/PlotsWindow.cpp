@@ -33,6 +33,14 @@ namespace junction {
 
 namespace {
 
+// A text of the context "Shared" (SharedTexts.cpp lists it for lupdate): the
+// plots are a module of their own, loaded apart from the window's library.
+QString SharedWords(const char* source) { return QCoreApplication::translate("Shared", source); }
+
+}  // namespace
+
+namespace {
+
 constexpr int Minutes[] = {1, 5, 15};
 constexpr std::uint64_t TicksPerMinute = 60 * 20;
 // Points drawn per series at most, about two pixels apart; a bucket of ticks
@@ -120,7 +128,7 @@ TPlotsWindow::TPlotsWindow(QWidget* parent)
       FlowChart(new QChart), FundamentalChart(new QChart)
 {
     setObjectName(QStringLiteral("PlotsWindow"));
-    setWindowTitle(QCoreApplication::translate("TPlotsWindow", "Plots"));
+    setWindowTitle(SharedWords("Plots"));
     setAttribute(Qt::WA_QuitOnClose, false);
     setAttribute(Qt::WA_ShowWithoutActivating);
 
@@ -181,7 +189,7 @@ void TPlotsWindow::MakeCharts()
     // The car's line over the mean's.
     CarSpeed = AddLine(SpeedChart, tr("red car"), CarColour);
     CarSpeed->setPen(QPen(CarColour, 2.0));
-    CarsOnRoad = AddLine(CountChart, tr("on the road"), CarsColour);
+    CarsOnRoad = AddLine(CountChart, SharedWords("on the road"), CarsColour);
     Queue = AddLine(CountChart, tr("queue before the junction (below 20 km/h)"), QueueColour);
     Queue->setPen(QPen(QueueColour, 2.0, Qt::DotLine));
     MakeAxes();
@@ -198,7 +206,7 @@ void TPlotsWindow::MakeCharts()
 
 void TPlotsWindow::MakeAxes()
 {
-    SpeedAxis = Axis(tr("km/h"), "%.0f");
+    SpeedAxis = Axis(SharedWords("km/h"), "%.0f");
     CountAxis = Axis(tr("cars"), "%.0f");
     FlowAxis = Axis(tr("veh/h"), "%.0f");
     SpeedAxis->setRange(0.0, 120.0);

@@ -1,4 +1,5 @@
 #include "app/inspect/SceneText.h"
+#include "app/form/SharedTexts.h"
 
 #include "measure/Units.h"
 
@@ -31,7 +32,7 @@ QString SceneText(const TTrafficState& state, const measure::TTrafficRecord& rec
     QStringList parts;
     if (record.HasTicks()) {
         const std::uint64_t tick = record.LastTick();
-        parts << QCoreApplication::translate("TSceneText", "%1 s")
+        parts << SharedWords("%1 s", "seconds")
                      .arg(locale.toString(measure::Seconds(static_cast<double>(tick)), 'f', 0));
         parts << QCoreApplication::translate("TSceneText", "%1 cars on the road, %2 turning").arg(onRoad).arg(turning);
         parts << QCoreApplication::translate("TSceneText", "queue %1").arg(record.At(tick).Road.Queue);

@@ -1,4 +1,5 @@
 #include "app/inspect/SpaceTimeWindow.h"
+#include "app/form/SharedTexts.h"
 
 #include "app/form/ScreenFit.h"
 #include "app/form/ScreenLocale.h"
@@ -22,7 +23,7 @@ TSpaceTimeWindow::TSpaceTimeWindow(TSpaceTimeLiveView& view, const TBoxes& boxes
     : QWidget(parent, Qt::Window), View(view), Boxes(boxes)
 {
     setObjectName(QStringLiteral("SpaceTimeWindow"));
-    setWindowTitle(QCoreApplication::translate("TSpaceTimeWindow", "Space-time diagram"));
+    setWindowTitle(SharedWords("Space-time diagram"));
     setMinimumSize(LeastSize);
     // Smaller where the screen has less room, so that the whole diagram,
     // labels included, is seen.

@@ -137,7 +137,7 @@ std::array<TComparePlot, 3> RoadPlots(std::array<const TRunHistory*, 2> historie
                          return static_cast<double>(CarsLeft(h.At(t).State) - CarsLeft(h.At(back).State)) * TicksPerHour
                                 / static_cast<double>(t - back);
                      })},
-        TComparePlot{QCoreApplication::translate("TCompareWindow", "mean speed (km/h)"),
+        TComparePlot{SharedWords("mean speed (km/h)"),
                      ofState([](const TRunHistory& h, std::uint64_t t) { return MeanSpeedKmh(h.At(t).State); })},
         TComparePlot{
             QCoreApplication::translate("TCompareWindow", "queue (cars)"),

@@ -1,4 +1,5 @@
 #include "app/teach/InterventionMenu.h"
+#include "app/form/SharedTexts.h"
 
 #include "measure/CarFigures.h"
 #include "traffic/Units.h"
@@ -84,7 +85,7 @@ std::optional<THoldRequest> TInterventionMenu::AskHold(std::int32_t car)
     seconds->setSuffix(tr(" s"));
     seconds->setValue(Last.Seconds);
     layout->addRow(tr("Hold at"), kmh);
-    layout->addRow(tr("for"), seconds);
+    layout->addRow(SharedWords("for"), seconds);
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, &dialog);
     layout->addRow(buttons);
     connect(buttons, &QDialogButtonBox::accepted, &dialog, &QDialog::accept);

@@ -240,12 +240,12 @@ QString TPresentationWindow::SpokenText() const
 {
     // What the view shows, in reading order: the caption, the settings, the
     // time, the three figures, whether it waits.
-    QStringList parts{Description.isEmpty() ? tr("Junction traffic") : Description, SettingsLine, TimeText()};
+    QStringList parts{Description.isEmpty() ? tr("Junction traffic", "the program's name") : Description, SettingsLine, TimeText()};
     parts << tr("%1: %2").arg(SharedText(TSharedText::RedCarSpeed), FigureTexts[0])
           << tr("%1: %2").arg(SharedText(TSharedText::CarNumber), FigureTexts[1])
           << tr("%1: %2").arg(SharedText(TSharedText::CarPerHour), FigureTexts[2]);
     if (Paused)
-        parts << tr("paused");
+        parts << SharedWords("paused");
     parts.removeAll(QString());
     // One full stop between the parts, whether or not a part has its own.
     for (QString& part : parts)
@@ -534,7 +534,7 @@ void TPresentationWindow::PaintBadge(QPainter& painter, const TLayout& layout) c
     painter.setPen(QColor(0, 0, 0));
     painter.setFont(PixelFont(static_cast<int>(badge.height() * 0.55), true));
     const QRectF words(barLeft + barW * 4, badge.top(), badge.right() - barLeft - barW * 4, badge.height());
-    painter.drawText(words, Qt::AlignCenter, tr("paused"));
+    painter.drawText(words, Qt::AlignCenter, SharedWords("paused"));
     painter.restore();
 }
 
@@ -643,7 +643,7 @@ void TPresentationWindow::PaintCaption(QPainter& painter, const TLayout& layout)
     const QFont settingsFont = PixelFont(layout.LeastTextPixels);
     const int settingsHeight = QFontMetrics(settingsFont).height();
     const QRect words(caption.left(), caption.top(), caption.width(), caption.height() - settingsHeight);
-    const QString text = Description.isEmpty() ? tr("Junction traffic") : Description;
+    const QString text = Description.isEmpty() ? tr("Junction traffic", "the program's name") : Description;
     // A description too long for its lines is set smaller, down to the least
     // size, and cut off below that.
     QFont descriptionFont = PixelFont(layout.TextPixels);
