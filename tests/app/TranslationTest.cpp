@@ -2,7 +2,7 @@
 // German or French locale (LANG, as CTest sets it): the catalogues are
 // complete, every companion window, the drawing area's menu and the help
 // show no text of the catalogues untranslated, numbers take the locale's
-// decimal comma while the copied command keeps ".", and the specified form
+// decimal comma while the copied command keeps ".", and the form
 // keeps its own texts.
 #include "app/Companions.h"
 #include "app/control/ControlsWindow.h"

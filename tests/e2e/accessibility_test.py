@@ -205,6 +205,14 @@ class Session:
     def window(self, title):
         return poll(lambda: self.windows().get(title))
 
+    def menu_shown(self):
+        """Waits until a popup menu of the program is on the screen, as the
+        next keys need it there; gives up after a few seconds (the checks
+        after the keys then say what is missing)."""
+        roles = (pyatspi.ROLE_POPUP_MENU, pyatspi.ROLE_MENU)
+        return poll(lambda: any(node.getRole() in roles and node.getState().contains(pyatspi.STATE_SHOWING)
+                                for window in self.windows().values() for node in self.walk(window)), limit=5)
+
     @staticmethod
     def walk(node, depth=0):
         if node is None or depth > 30:
@@ -333,7 +341,7 @@ class Session:
         # it (its last two entries), then the scene names the car held.
         self.activate("Junction traffic")
         self.key("Menu")
-        time.sleep(0.5)
+        self.menu_shown()
         self.key("Up", "Up", "Return")
         self.key("p")
         held = poll(lambda: "held: car" in picture.description and picture.description)
@@ -378,7 +386,7 @@ class Session:
         # Compare, from the menu: the entry before the car's two.
         self.activate("Junction traffic")
         self.key("Menu")
-        time.sleep(0.5)
+        self.menu_shown()
         self.key("Up", "Up", "Up", "Return")
         compare = poll(lambda: next((w for t, w in self.windows().items() if t.startswith("Compare")), None))
         self.check(bool(compare), "Compare… opens from the menu by key")

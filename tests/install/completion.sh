@@ -25,8 +25,8 @@ offers() {
             shift 2
             COMP_WORDS=("$@"); COMP_CWORD=$(($# - 1))
             COMP_LINE="$*"; COMP_POINT=${#COMP_LINE}
-            spec=$(complete -p "$1") || exit 1
-            function=$(sed -n "s/.*-F \([^ ]*\) .*/\1/p" <<<"$spec")
+            completion=$(complete -p "$1") || exit 1
+            function=$(sed -n "s/.*-F \([^ ]*\) .*/\1/p" <<<"$completion")
             "$function" "$1" "${COMP_WORDS[COMP_CWORD]}" "${COMP_WORDS[COMP_CWORD-1]}"
             printf "%s\n" "${COMPREPLY[@]}"' bash "$library" "$prefix/share/bash-completion/completions/$1" "$@"
     )

@@ -15,23 +15,23 @@ with open(TABLE_PATH) as table_file:
     TABLE = json.load(table_file)
 
 
-def make_file(sim, folder, spec):
-    """The file that spec describes in folder, as the table says."""
-    path = folder / spec["name"]
-    if "text" in spec:
-        path.write_text(spec["text"])
+def make_file(sim, folder, file_case):
+    """The file that file_case describes in folder, as the table says."""
+    path = folder / file_case["name"]
+    if "text" in file_case:
+        path.write_text(file_case["text"])
         return path
-    args = [*TABLE["sweep"], "--ticks", spec["ticks"], "--runs", path]
-    for detector in spec.get("detectors", []):
+    args = [*TABLE["sweep"], "--ticks", file_case["ticks"], "--runs", path]
+    for detector in file_case.get("detectors", []):
         args += ["--detector", detector]
     sim(*args)
     lines = path.read_text().splitlines()
     header = lines[0].split(",")
-    for edit in spec.get("edits", []):
+    for edit in file_case.get("edits", []):
         fields = lines[edit["line"]].split(",")
         fields[header.index(edit["column"])] = edit["value"]
         lines[edit["line"]] = ",".join(fields)
-    kept = [lines[0]] + (lines[1:] if "lines" not in spec else [lines[n] for n in spec["lines"]])
+    kept = [lines[0]] + (lines[1:] if "lines" not in file_case else [lines[n] for n in file_case["lines"]])
     path.write_text("".join(line + "\n" for line in kept))
     return path
 
@@ -39,10 +39,10 @@ def make_file(sim, folder, spec):
 @pytest.mark.parametrize("case", TABLE["cases"], ids=[case["name"] for case in TABLE["cases"]])
 def test_read_runs_refuses_what_from_runs_refuses(sim, tmp_path, case):
     paths = []
-    for spec in case["files"]:
-        path = tmp_path / spec["name"]
+    for file_case in case["files"]:
+        path = tmp_path / file_case["name"]
         if not path.exists():
-            make_file(sim, tmp_path, spec)
+            make_file(sim, tmp_path, file_case)
         paths.append(str(path))
     message = case["message"].replace("{d}", str(tmp_path))
     with pytest.raises(ValueError) as refused:

@@ -46,17 +46,17 @@ std::string Join(const std::vector<std::string>& fields)
     return line;
 }
 
-// Makes the file that spec describes in dir, as the table says.
-void MakeFile(const fs::path& dir, const std::vector<std::string>& sweep, const QJsonObject& spec)
+// Makes the file that fileCase describes in dir, as the table says.
+void MakeFile(const fs::path& dir, const std::vector<std::string>& sweep, const QJsonObject& fileCase)
 {
-    const fs::path path = dir / Text(spec["name"]);
-    if (spec.contains("text")) {
-        std::ofstream(path, std::ios::binary) << Text(spec["text"]);
+    const fs::path path = dir / Text(fileCase["name"]);
+    if (fileCase.contains("text")) {
+        std::ofstream(path, std::ios::binary) << Text(fileCase["text"]);
         return;
     }
     std::vector<std::string> args = sweep;
-    args.insert(args.end(), {"--ticks", std::to_string(spec["ticks"].toInt()), "--runs", path.string()});
-    for (const QJsonValue detector : spec["detectors"].toArray())
+    args.insert(args.end(), {"--ticks", std::to_string(fileCase["ticks"].toInt()), "--runs", path.string()});
+    for (const QJsonValue detector : fileCase["detectors"].toArray())
         args.insert(args.end(), {"--detector", Text(detector)});
     ASSERT_EQ(RunProgram(args).Status, 0);
     std::vector<std::string> lines;
@@ -64,7 +64,7 @@ void MakeFile(const fs::path& dir, const std::vector<std::string>& sweep, const 
     for (std::string line; std::getline(text, line);)
         lines.push_back(line);
     const std::vector<std::string> header = Split(lines.at(0));
-    for (const QJsonValue edit : spec["edits"].toArray()) {
+    for (const QJsonValue edit : fileCase["edits"].toArray()) {
         std::vector<std::string> fields = Split(lines.at(static_cast<std::size_t>(edit["line"].toInt())));
         const auto column = std::find(header.begin(), header.end(), Text(edit["column"])) - header.begin();
         fields.at(static_cast<std::size_t>(column)) = Text(edit["value"]);
@@ -72,11 +72,11 @@ void MakeFile(const fs::path& dir, const std::vector<std::string>& sweep, const 
     }
     std::ofstream file(path, std::ios::binary);
     file << lines[0] << "\n";
-    if (!spec.contains("lines")) {
+    if (!fileCase.contains("lines")) {
         for (std::size_t i = 1; i < lines.size(); ++i)
             file << lines[i] << "\n";
     } else
-        for (const QJsonValue line : spec["lines"].toArray())
+        for (const QJsonValue line : fileCase["lines"].toArray())
             file << lines.at(static_cast<std::size_t>(line.toInt())) << "\n";
 }
 
@@ -95,10 +95,10 @@ TEST(MergeTableTest, FromRunsRefusesEveryCaseInTheTablesWords)
         SCOPED_TRACE(Text(c["name"]));
         TScratchDir dir;
         std::vector<std::string> args{"--aggregate", "-", "--from-runs"};
-        for (const QJsonValue spec : c["files"].toArray()) {
-            if (!fs::exists(dir.Path() / Text(spec["name"])))
-                MakeFile(dir.Path(), sweep, spec.toObject());
-            args.push_back((dir.Path() / Text(spec["name"])).string());
+        for (const QJsonValue fileCase : c["files"].toArray()) {
+            if (!fs::exists(dir.Path() / Text(fileCase["name"])))
+                MakeFile(dir.Path(), sweep, fileCase.toObject());
+            args.push_back((dir.Path() / Text(fileCase["name"])).string());
         }
         std::string message = Text(c["message"]);
         for (auto at = message.find("{d}"); at != std::string::npos; at = message.find("{d}", at))

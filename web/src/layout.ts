@@ -69,7 +69,7 @@ export function arrange(width: number, height: number, above: number, below: num
 
 // ---- the page's side ---------------------------------------------------
 
-// The form's labels in their specified boxes: where the browser's substitute
+// The form's labels in their own boxes: where the browser's substitute
 // for the form's font writes a caption wider than its label, the caption is
 // narrowed to fit, so that "turn > (0-100%)" keeps its ")" clear of the
 // drawing. Texts and places stay the form's.

@@ -336,7 +336,7 @@ test("axe-core finds no serious or critical fault, but the form's own red; the k
     await run(page, 300);
     await press(page, "]");
     await press(page, ".");
-    // The form as specified: its red on grey (doc/accessibility.md), and, on
+    // The form as it is: its red on grey (doc/accessibility.md), and, on
     // a phone where the whole form is shown at 0.6 of its size, its boxes
     // closer than 24 px, whose settings the sliders offer at 44 px.
     const form = new Set(["#Label4", "#Edit2"]);

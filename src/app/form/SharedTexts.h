@@ -36,7 +36,7 @@ QString WindowText(TSharedText text);
 // acceleration"); empty for none.
 QString SharedSpeedRule(TSpeedRule rule);
 // The label of a settings box (Edit3, Edit4, Edit5, Edit7 or Edit8) in the
-// user's language; the form keeps its own as specified.
+// user's language; the form keeps its own.
 QString SharedSettingLabel(TBox box);
 // The text source (with its disambiguation, where the page tells two of the
 // same words apart) of the context "Shared" in the user's language: one of

@@ -20,7 +20,7 @@ QString WindowLanguage(const QString& language);
 // system's locale's, or English where the window does not speak it) into
 // application: the window's own texts, the texts it shares with the page
 // and Qt's own (its dialogs' buttons), where Qt's are installed. Returns the
-// language chosen. The specified form has no translatable texts and keeps
+// language chosen. The form has no translatable texts and keeps
 // its own.
 QString InstallTranslations(QCoreApplication& application, const QString& language);
 
