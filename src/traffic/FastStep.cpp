@@ -394,29 +394,42 @@ JUNCTION_ALWAYS_INLINE bool Step(TTrafficState& state, TBoxes& boxes, TStepRecor
                 settled = Faster(settled, unstoredSpeed);
                 unstored = -1;
             }
-            while (tested != 0) {
-                const int j = std::countr_zero(tested) + 1;
-                tested &= tested - 1;
-                const TCar& other = cars[j];
-                const double gap = other.Pos - pos;
-                if (!(speed - other.Speed + FollowRange > gap))
-                    continue;
-                speed = Blend(speed, other.Speed);
-                // A branch, not a select: a select would put the comparison on
-                // the chain of blends.
-                bool clamped = false;
-                if (speed - other.Speed + minInterval > gap) {
-                    speed = other.Speed;
-                    clamped = true;
+            // Below the largest finite bound every speed that the loop meets
+            // or makes is finite and at most 2^1001 in magnitude, so the blend
+            // never leaves the double range and its check of that is not
+            // needed: the loop is compiled once with it and once without.
+            auto follow = [&]<bool Checked>() {
+                while (tested != 0) {
+                    const int j = std::countr_zero(tested) + 1;
+                    tested &= tested - 1;
+                    const TCar& other = cars[j];
+                    const double gap = other.Pos - pos;
+                    if (!(speed - other.Speed + FollowRange > gap))
+                        continue;
+                    if constexpr (Checked)
+                        speed = Blend(speed, other.Speed);
+                    else
+                        speed = (OwnWeight * speed + OtherWeight * other.Speed) / WeightSum;
+                    // A branch, not a select: a select would put the comparison
+                    // on the chain of blends.
+                    bool clamped = false;
+                    if (speed - other.Speed + minInterval > gap) {
+                        speed = other.Speed;
+                        clamped = true;
+                    }
+                    leader = j;
+                    if constexpr (Recording) {
+                        record->Slots[i].Rule = clamped ? TSpeedRule::LeaderClamp : TSpeedRule::FollowBlend;
+                        ++record->Slots[i].Blends;
+                    } else {
+                        (void)clamped;
+                    }
                 }
-                leader = j;
-                if constexpr (Recording) {
-                    record->Slots[i].Rule = clamped ? TSpeedRule::LeaderClamp : TSpeedRule::FollowBlend;
-                    ++record->Slots[i].Blends;
-                } else {
-                    (void)clamped;
-                }
-            }
+            };
+            if (bound <= 0x1p1001) [[likely]]
+                follow.template operator()<false>();
+            else
+                follow.template operator()<true>();
         }
 
         // AccelerateFreely; no scan at or above the speed cap (or at NaN),
