@@ -54,6 +54,17 @@ struct TLanes {
         Pos[lane] = car.Pos;
         Speed[lane] = car.Speed;
     }
+
+    // The fields that a car's update changes but its Kind, for a car that
+    // is still on the road after it.
+    void StoreMoved(int lane, const TCar& car)
+    {
+        X[lane] = car.X;
+        Y[lane] = car.Y;
+        Leader[lane] = car.Leader;
+        Pos[lane] = car.Pos;
+        Speed[lane] = car.Speed;
+    }
 };
 
 // The squared distance within which an earlier slot keeps a car from
@@ -390,7 +401,7 @@ JUNCTION_ALWAYS_INLINE bool Step(TTrafficState& state, TBoxes& boxes, TStepRecor
             // then wait for nothing of this car, and the next car's tests,
             // which read it, need not wait for them.
             if (unstored >= 0) {
-                lanes.Store(unstored, cars[unstored + 1]);
+                lanes.StoreMoved(unstored, cars[unstored + 1]);
                 settled = Faster(settled, unstoredSpeed);
                 unstored = -1;
             }
