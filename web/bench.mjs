@@ -1,6 +1,7 @@
-// Measures the web page: the WebAssembly step against the native one, "as
-// fast as it goes" and the CPU use at 1x in headless Chromium, the page's
-// size compressed and the time to its first frame. Prints a Markdown table
+// Measures the web page: the WebAssembly step against the native one, the
+// page's engine alone under node, "as fast as it goes" in headless Chromium
+// in turns with junction-sim, the CPU use at 1x, the page's size compressed
+// and the time to its first frame. Prints a Markdown table
 // (doc/benchmarks.md keeps the last one).
 //
 // Usage: node web/bench.mjs   (after script/web --build-only and the native
@@ -13,6 +14,7 @@ import { readFileSync, readdirSync } from "node:fs";
 import { join } from "node:path";
 import { brotliCompressSync, constants, gzipSync } from "node:zlib";
 import { openBrowser, PageDir } from "./tests/browser.mjs";
+import { loadEngine } from "./tests/engine.mjs";
 
 const root = new URL("..", import.meta.url).pathname;
 const native = process.env.STEP_LOOP_NATIVE ?? join(root, "build/bin/traffic_step_loop");
@@ -31,6 +33,24 @@ const wasmNs = stepOf(process.execPath, [wasm, "200000", "7"]);
 row("`Simulate`, defaults, native (x86-64, the step as chosen)", `${(nativeNs / 1000).toFixed(2)} µs`);
 row("`Simulate`, defaults, WebAssembly under node", `${(wasmNs / 1000).toFixed(2)} µs (${(wasmNs / nativeNs).toFixed(2)} × native)`, "≤ 2 × native", wasmNs <= 2 * nativeNs ? "yes" : "no");
 
+// The page's engine alone under node, as the page runs it as fast as it goes
+// (bursts of 40 ms, every tick recorded in the history and the
+// measurements), without drawing: what the engine gives before the page's
+// own work.
+{
+  const engine = await loadEngine();
+  const run = new engine.PageRun();
+  run.runTicks(20000, 0);
+  const rates = [];
+  for (let r = 0; r < 5; r++) {
+    const t0 = performance.now();
+    for (let n = 0; n < 300000; ) n += run.runTicks(300000 - n, 40);
+    rates.push(300000 / ((performance.now() - t0) / 1000));
+  }
+  run.delete();
+  row("the page's engine alone under node (`runTicks` in 40 ms bursts, no drawing), median of 5", `${Math.round(median(rates) / 1000)}k ticks/s`);
+}
+
 // 2. to 5. In the browser.
 const browser = await openBrowser();
 try {
@@ -41,6 +61,7 @@ try {
   const sim = process.env.JUNCTION_SIM ?? join(root, "build/bin/junction-sim");
   const pageRates = [];
   const simRates = [];
+  const ratios = [];
   for (let round = 0; round < 3; round++) {
     const fast = await browser.open("?speed=max", { paused: false });
     await fast.waitForFunction(() => window.junctionPage.run.shownTick() > 20000, { timeout: 120000, polling: 100 });
@@ -52,30 +73,43 @@ try {
     const s0 = performance.now();
     execFileSync(sim, ["--ticks", "1000000"], { stdio: "ignore" });
     simRates.push(1000000 / ((performance.now() - s0) / 1000));
+    ratios.push(pageRates[round] / simRates[round]);
   }
   const rate = median(pageRates);
   const simRate = median(simRates);
+  const ratio = median(ratios);
   row('"as fast as it goes" in headless Chromium (history, record and frame included), median of 3', `${Math.round(rate / 1000)}k ticks/s`);
   row("`junction-sim --ticks 1000000`, defaults, in turns with it, median of 3", `${Math.round(simRate / 1000)}k ticks/s`);
-  row('"as fast as it goes" against the native runner', `${(rate / simRate).toFixed(2)} ×`, "≥ 0.5 ×", rate >= 0.5 * simRate ? "yes" : "no");
+  row('"as fast as it goes" against the native runner (median of the rounds\' ratios)', `${ratio.toFixed(2)} × (rounds ${ratios.map((r) => r.toFixed(2)).join(", ")})`, "≥ 0.5 ×", ratio >= 0.5 ? "yes" : "no");
 
   // CPU at 1x: every process of the browser, over 10 s.
   const slow = await browser.open("", { paused: false });
   await new Promise((r) => setTimeout(r, 1000));
+  // The CPU time of each of the browser's processes, by process id and start
+  // time (a reused id is another process).
   const cpu = () => {
     const hz = 100; // USER_HZ on Linux
-    let total = 0;
+    const times = new Map();
     for (const pid of readdirSync("/proc").filter((p) => /^[0-9]+$/.test(p))) {
       try {
         const cmd = readFileSync(`/proc/${pid}/cmdline`, "utf8");
         if (!cmd.includes("junction-chromium-")) continue;
         const stat = readFileSync(`/proc/${pid}/stat`, "utf8");
         const fields = stat.slice(stat.lastIndexOf(")") + 2).split(" ");
-        total += (Number(fields[11]) + Number(fields[12])) / hz;
+        times.set(`${pid}/${fields[19]}`, (Number(fields[11]) + Number(fields[12])) / hz);
       } catch {
         // gone meanwhile
       }
     }
+    return times;
+  };
+  // The CPU seconds spent between two readings by the processes alive at the
+  // second. A process that ended in between (a closed page's renderer) is
+  // left out: subtracting its whole past from a total made the figure
+  // negative.
+  const spent = (before, after) => {
+    let total = 0;
+    for (const [id, seconds] of after) total += seconds - (before.get(id) ?? 0);
     return total;
   };
   const c0 = cpu();
@@ -83,7 +117,7 @@ try {
   const b0 = await slow.evaluate(() => window.junctionPage.busyMs);
   await new Promise((r) => setTimeout(r, 10000));
   const seconds = (performance.now() - w0) / 1000;
-  const share = ((cpu() - c0) / seconds) * 100;
+  const share = (spent(c0, cpu()) / seconds) * 100;
   const busy = (await slow.evaluate(() => window.junctionPage.busyMs)) - b0;
   await slow.close();
   // The floor: a bare canvas redrawn 20 times a second in the same browser.
@@ -102,7 +136,7 @@ try {
   const f0 = cpu();
   const v0 = performance.now();
   await new Promise((r) => setTimeout(r, 10000));
-  const floor = ((cpu() - f0) / ((performance.now() - v0) / 1000)) * 100;
+  const floor = (spent(f0, cpu()) / ((performance.now() - v0) / 1000)) * 100;
   await bare.close();
   row("CPU at 1× (20 ticks and frames a second): the page's own script (ticks, drawing calls, panels)", `${(busy / seconds / 10).toFixed(1)} % of a core`, "< 5 % of a core", busy / seconds / 10 < 5 ? "yes" : "no");
   row("CPU at 1×: all of headless Chromium's processes (software compositing, no GPU)", `${share.toFixed(1)} % of a core`, "", "");
