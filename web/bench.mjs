@@ -85,28 +85,36 @@ try {
   // CPU at 1x: every process of the browser, over 10 s.
   const slow = await browser.open("", { paused: false });
   await new Promise((r) => setTimeout(r, 1000));
-  // The CPU time of each of the browser's processes, by process id and start
-  // time (a reused id is another process).
+  // The CPU time of each of this browser's processes (the browser's own and
+  // its descendants: the machine may run other browsers, other tests' among
+  // them), by process id and start time (a reused id is another process).
+  const browserPid = browser.browser.process().pid;
   const cpu = () => {
     const hz = 100; // USER_HZ on Linux
-    const times = new Map();
+    const stats = new Map();
     for (const pid of readdirSync("/proc").filter((p) => /^[0-9]+$/.test(p))) {
       try {
-        const cmd = readFileSync(`/proc/${pid}/cmdline`, "utf8");
-        if (!cmd.includes("junction-chromium-")) continue;
         const stat = readFileSync(`/proc/${pid}/stat`, "utf8");
-        const fields = stat.slice(stat.lastIndexOf(")") + 2).split(" ");
-        times.set(`${pid}/${fields[19]}`, (Number(fields[11]) + Number(fields[12])) / hz);
+        stats.set(Number(pid), stat.slice(stat.lastIndexOf(")") + 2).split(" "));
       } catch {
         // gone meanwhile
       }
     }
+    const ours = (pid) => {
+      for (let p = pid, hops = 0; p > 1 && hops < 64; p = Number(stats.get(p)?.[1] ?? 0), hops++)
+        if (p === browserPid) return true;
+      return false;
+    };
+    const times = new Map();
+    for (const [pid, fields] of stats)
+      if (ours(pid)) times.set(`${pid}/${fields[19]}`, (Number(fields[11]) + Number(fields[12])) / hz);
     return times;
   };
   // The CPU seconds spent between two readings by the processes alive at the
   // second. A process that ended in between (a closed page's renderer) is
-  // left out: subtracting its whole past from a total made the figure
-  // negative.
+  // left out: subtracting its whole past from a total, as the sum over every
+  // browser of the tests' profile folders did, made the figure negative when
+  // one ended, and far too large when another test's browser started.
   const spent = (before, after) => {
     let total = 0;
     for (const [id, seconds] of after) total += seconds - (before.get(id) ?? 0);
