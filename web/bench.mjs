@@ -7,6 +7,9 @@
 // Usage: node web/bench.mjs   (after script/web --build-only and the native
 // and WebAssembly builds of script/test; the paths below can be set)
 //   JUNCTION_WEB_PAGE   the built page (build-web/page)
+//   JUNCTION_WEB_PAGE_BEFORE  another build of the page (an earlier commit's)
+//                       to run "as fast as it goes" in the same rounds, for a
+//                       before and after measured side by side
 //   STEP_LOOP_NATIVE    build/bin/traffic_step_loop
 //   STEP_LOOP_WASM      build-wasm/bin/traffic_step_loop.js
 import { execFileSync } from "node:child_process";
@@ -59,28 +62,43 @@ try {
   // then junction-sim's over 1,000,000 ticks of the same defaults, three
   // rounds; the medians.
   const sim = process.env.JUNCTION_SIM ?? join(root, "build/bin/junction-sim");
-  const pageRates = [];
-  const simRates = [];
-  const ratios = [];
-  for (let round = 0; round < 3; round++) {
-    const fast = await browser.open("?speed=max", { paused: false });
+  const beforeDir = process.env.JUNCTION_WEB_PAGE_BEFORE;
+  const before = beforeDir ? await openBrowser({ folder: beforeDir }) : undefined;
+  // The page's ticks a second as fast as it goes, in a fresh page of b.
+  const fastRate = async (b) => {
+    const fast = await b.open("?speed=max", { paused: false });
     await fast.waitForFunction(() => window.junctionPage.run.shownTick() > 20000, { timeout: 120000, polling: 100 });
     const [t0, n0] = await fast.evaluate(() => [performance.now(), window.junctionPage.run.shownTick()]);
     await fast.waitForFunction((n0) => window.junctionPage.run.shownTick() >= n0 + 400000, { timeout: 300000, polling: 100 }, n0);
     const [t1, n1] = await fast.evaluate(() => [performance.now(), window.junctionPage.run.shownTick()]);
     await fast.close();
-    pageRates.push((n1 - n0) / ((t1 - t0) / 1000));
-    const s0 = performance.now();
-    execFileSync(sim, ["--ticks", "1000000"], { stdio: "ignore" });
-    simRates.push(1000000 / ((performance.now() - s0) / 1000));
-    ratios.push(pageRates[round] / simRates[round]);
+    return (n1 - n0) / ((t1 - t0) / 1000);
+  };
+  const pageRates = [];
+  const simRates = [];
+  const ratios = [];
+  const beforeRatios = [];
+  try {
+    for (let round = 0; round < 3; round++) {
+      pageRates.push(await fastRate(browser));
+      const s0 = performance.now();
+      execFileSync(sim, ["--ticks", "1000000"], { stdio: "ignore" });
+      simRates.push(1000000 / ((performance.now() - s0) / 1000));
+      ratios.push(pageRates[round] / simRates[round]);
+      if (before) beforeRatios.push((await fastRate(before)) / simRates[round]);
+    }
+  } finally {
+    await before?.close();
   }
   const rate = median(pageRates);
   const simRate = median(simRates);
   const ratio = median(ratios);
+  const rounds = (rs) => rs.map((r) => r.toFixed(2)).join(", ");
   row('"as fast as it goes" in headless Chromium (history, record and frame included), median of 3', `${Math.round(rate / 1000)}k ticks/s`);
   row("`junction-sim --ticks 1000000`, defaults, in turns with it, median of 3", `${Math.round(simRate / 1000)}k ticks/s`);
-  row('"as fast as it goes" against the native runner (median of the rounds\' ratios)', `${ratio.toFixed(2)} × (rounds ${ratios.map((r) => r.toFixed(2)).join(", ")})`, "≥ 0.5 ×", ratio >= 0.5 ? "yes" : "no");
+  row('"as fast as it goes" against the native runner (median of the rounds\' ratios)', `${ratio.toFixed(2)} × (rounds ${rounds(ratios)})`, "≥ 0.5 ×", ratio >= 0.5 ? "yes" : "no");
+  if (before)
+    row(`the same for the page of ${beforeDir}, in the same rounds`, `${median(beforeRatios).toFixed(2)} × (rounds ${rounds(beforeRatios)})`, "", "");
 
   // CPU at 1x: every process of the browser, over 10 s.
   const slow = await browser.open("", { paused: false });
@@ -173,8 +191,11 @@ for (const file of readdirSync(PageDir).filter((f) => f !== "junction.html")) {
   gzip += gzipSync(bytes, { level: 9 }).length;
   brotli += brotliCompressSync(bytes, { params: { [constants.BROTLI_PARAM_QUALITY]: 11 } }).length;
 }
-const engineBytes = ["engine.js", "engine.wasm"].reduce((n, f) => n + readFileSync(join(PageDir, f)).length, 0);
+const engineSize = (dir) => ["engine.js", "engine.wasm"].reduce((n, f) => n + readFileSync(join(dir, f)).length, 0);
+const engineBytes = engineSize(PageDir);
 row("the engine (engine.js and engine.wasm), plain", `${Math.round(engineBytes / 1024)} KB`, "< 400 KB", engineBytes < 400 * 1024 ? "yes" : "no");
+if (process.env.JUNCTION_WEB_PAGE_BEFORE)
+  row(`the engine of the page of ${process.env.JUNCTION_WEB_PAGE_BEFORE}`, `${Math.round(engineSize(process.env.JUNCTION_WEB_PAGE_BEFORE) / 1024)} KB`, "", "");
 row("the page's files: plain, gzip -9, brotli", `${Math.round(plain / 1024)} KB, ${Math.round(gzip / 1024)} KB, ${Math.round(brotli / 1024)} KB`, "≤ 400 KB compressed", gzip <= 400 * 1024 ? "yes" : "no");
 const single = readFileSync(join(PageDir, "junction.html"));
 row("junction.html, the page in one file: plain, gzip -9", `${Math.round(single.length / 1024)} KB, ${Math.round(gzipSync(single, { level: 9 }).length / 1024)} KB`, "", "");
