@@ -38,7 +38,7 @@ TTickView TModelRun::View() const
             Traffic,
             Texts,
             Course.Failed(),
-            Course.Failed() ? std::string_view(LastError) : std::string_view(),
+            Course.Failed() ? std::string_view(Course.Error()) : std::string_view(),
             LastNotes.empty() ? nullptr : &LastNotes};
 }
 
@@ -49,7 +49,6 @@ void TModelRun::ShowTime()
     SetUpTraffic(Traffic, Origin.FieldW, Origin.FieldH, Course.Clock());
     Traffic.TurnSeed = Origin.Seed;
     Course.Start(Traffic, Texts, Origin);
-    LastError.clear();
     const TTickView view = View();
     for (TTickObserver* observer : Watchers.Observers)
         observer->ShowTime(view);
@@ -58,7 +57,6 @@ void TModelRun::ShowTime()
 bool TModelRun::Tick()
 {
     TTickOutcome outcome = Course.Tick(Traffic, Texts, Watchers.Hooks);
-    LastError = outcome.ErrorText();
     LastNotes = std::move(outcome.Notes);
     const TTickView view = View();
     for (TTickObserver* observer : Watchers.Observers)
@@ -80,13 +78,7 @@ void TModelRun::Finish()
         observer->Finish(view);
 }
 
-bool TModelRun::Seek(std::uint64_t tick)
-{
-    if (!Course.Seek(tick, Traffic, Texts))
-        return false;
-    LastError.clear();
-    return true;
-}
+bool TModelRun::Seek(std::uint64_t tick) { return Course.Seek(tick, Traffic, Texts); }
 
 std::vector<std::string> TModelRun::SimCommandArguments() const { return junction::SimCommandArguments(CommandRun()); }
 

@@ -102,9 +102,9 @@ public:
     const TTrafficState& State() const { return Traffic; }
     const TBoxTexts& Boxes() const { return Texts; }
     // The current tick failed; Error() is its error box's text (empty when
-    // it did not fail, and after a Seek).
+    // it did not fail; after a Seek, the kept tick's).
     bool Failed() const { return Course.Failed(); }
-    const std::string& Error() const { return LastError; }
+    const std::string& Error() const { return Course.Error(); }
     const TRunHistory& History() const { return Course.History(); }
     const TSettingsTimeline& Timeline() const { return Course.Timeline(); }
     const TTickDriver& Driver() const { return Course.Ticks(); }
@@ -131,7 +131,6 @@ private:
     TBoxTexts Texts;
     TRunCourse Course;
     TRunOrigin Origin;  // of the setup, for show time
-    std::string LastError;
     std::vector<std::string> LastNotes;  // what the current tick's interventions found
     TObserverList Watchers;
 };

@@ -21,9 +21,11 @@ void TRunCourse::Start(const TTrafficState& state, const TBoxes& boxes, const TR
         starts[i] = boxes.Text(SettingBoxes[i]);
     Reads.Start(starts);
     Records.Clear();
+    Errors.clear();
     Current = 0;
     Completed = 0;
     LastFailed = false;
+    LastError.clear();
     AllSteady = true;
     // Tick 0 stands for show time's reading.
     Record(state, boxes, origin.ClockStart);
@@ -39,9 +41,11 @@ void TRunCourse::Resume(const TRunPoint& point, const TRunOrigin& origin)
         Records = *point.History;
         Keeping = true;
     }
+    Errors.clear();
     Current = point.Tick;
     Completed = point.Completed;
     LastFailed = point.Failed;
+    LastError.clear();
     AllSteady = Keeping && Records.Holds(Current) ? Records.At(Current).SteadyFromStart : RunClock.Steady();
 }
 
@@ -51,24 +55,30 @@ void TRunCourse::Branch()
         Records.DiscardAfter(Current);
         Reads.DiscardAfter(Current);
         Driver.Interventions().DiscardAfter(Current);
+        while (!Errors.empty() && Errors.back().first > Current)
+            Errors.pop_back();
     }
 }
 
-void TRunCourse::Ended(std::uint64_t tick, bool failed, const TTrafficState& state, const TBoxes& boxes)
+void TRunCourse::Ended(std::uint64_t tick, bool failed, std::string error, const TTrafficState& state,
+                       const TBoxes& boxes)
 {
     Current = tick;
     LastFailed = failed;
-    if (!failed)
+    LastError = std::move(error);
+    if (!LastFailed)
         ++Completed;
     AllSteady = AllSteady && RunClock.Steady();
     Record(state, boxes, RunClock.EndTick());
+    KeepError();
 }
 
-void TRunCourse::EndFailed(std::uint64_t tick, const TTrafficState& state, const TBoxes& boxes)
+void TRunCourse::EndFailed(std::uint64_t tick, std::string_view error, const TTrafficState& state,
+                           const TBoxes& boxes)
 {
     if (tick == Current + 1) {
         // Tick raised before it ended: it ends now, not completed.
-        Ended(tick, true, state, boxes);
+        Ended(tick, true, std::string(error), state, boxes);
         return;
     }
     // The current tick, kept as completed, ends as failed; it stays counted
@@ -76,7 +86,22 @@ void TRunCourse::EndFailed(std::uint64_t tick, const TTrafficState& state, const
     if (Keeping && Records.LastTick() == Current && Current > 0)
         Records.DiscardAfter(Current - 1);
     LastFailed = true;
+    LastError.assign(error);
     Record(state, boxes, RunClock.EndTick());
+    KeepError();
+}
+
+void TRunCourse::KeepError()
+{
+    if (!Keeping)
+        return;
+    // The texts of ticks that the ring has let go go too.
+    while (!Errors.empty() && Errors.front().first < Records.FirstTick())
+        Errors.pop_front();
+    if (!Errors.empty() && Errors.back().first == Current)
+        Errors.pop_back();
+    if (LastFailed)
+        Errors.emplace_back(Current, LastError);
 }
 
 void TRunCourse::Record(const TTrafficState& state, const TBoxes& boxes, std::uint32_t reading)
@@ -101,6 +126,13 @@ bool TRunCourse::Seek(std::uint64_t tick, TTrafficState& state, TBoxes& boxes)
     Current = tick;
     Completed = record.CompletedTicks;
     LastFailed = record.Failed;
+    LastError.clear();
+    if (LastFailed) {
+        const auto kept = std::lower_bound(Errors.begin(), Errors.end(), tick,
+                                           [](const auto& error, std::uint64_t t) { return error.first < t; });
+        if (kept != Errors.end() && kept->first == tick)
+            LastError = kept->second;
+    }
     AllSteady = record.SteadyFromStart;
     return true;
 }

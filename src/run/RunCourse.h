@@ -15,9 +15,12 @@
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
+#include <deque>
 #include <iterator>
 #include <span>
 #include <string>
+#include <string_view>
+#include <utility>
 
 namespace junction {
 
@@ -72,7 +75,8 @@ private:
 // The course of a run over a state and boxes that its face holds (TModelRun
 // its own, the window its form's): the tick count, the clock, the tick
 // driver with its plan and interventions, the record of what the settings
-// reads saw, and the history of the last ticks. It runs the ticks, keeps
+// reads saw, and the history of the last ticks with the error texts of
+// those that failed. It runs the ticks, keeps
 // their records, goes back to a kept tick (Seek) and branches from it: a
 // tick run from a past tick forgets the ticks kept after it, what their
 // reads saw and the interventions that began after it.
@@ -106,13 +110,13 @@ public:
         const std::uint64_t tick = Current + 1;
         TTimelineBoxes<TFaceBoxes> reading(boxes, Reads, tick);
         TTickOutcome outcome = Driver.Tick(tick, {state, reading, RunClock}, hooks);
-        Ended(tick, outcome.Failed, state, boxes);
+        Ended(tick, outcome.Failed, outcome.ErrorText(), state, boxes);
         return outcome;
     }
     // Ends tick as failed for an error of the face's (one that Tick raised
     // in, or one after the current tick completed): it becomes the current
-    // tick, recorded as failed.
-    void EndFailed(std::uint64_t tick, const TTrafficState& state, const TBoxes& boxes);
+    // tick, recorded as failed with the error box's text error.
+    void EndFailed(std::uint64_t tick, std::string_view error, const TTrafficState& state, const TBoxes& boxes);
 
     // Shows a kept tick again: its state and display texts into state and
     // boxes, the clock going on from its reading on the steady clock, its
@@ -128,6 +132,9 @@ public:
     // Ticks completed (not failed) from show time to the current one.
     std::uint64_t CompletedTicks() const { return Completed; }
     bool Failed() const { return LastFailed; }
+    // The error box's text of the current tick's failure: empty when it did
+    // not fail, and for a failed tick that a resumed run did not see.
+    const std::string& Error() const { return LastError; }
     // Every tick up to the current one ran on the steady clock.
     bool SteadyFromStart() const { return AllSteady; }
     const TRunOrigin& Origin() const { return Start0; }
@@ -150,8 +157,10 @@ public:
 
 private:
     void Branch();
-    void Ended(std::uint64_t tick, bool failed, const TTrafficState& state, const TBoxes& boxes);
+    // The current tick is tick, with the error box's text error when it failed.
+    void Ended(std::uint64_t tick, bool failed, std::string error, const TTrafficState& state, const TBoxes& boxes);
     void Record(const TTrafficState& state, const TBoxes& boxes, std::uint32_t reading);
+    void KeepError();
 
     TRunClock RunClock;
     TTickDriver Driver;
@@ -162,6 +171,10 @@ private:
     std::uint64_t Current = 0;
     std::uint64_t Completed = 0;
     bool LastFailed = false;
+    std::string LastError;
+    // The error texts of the failed ticks that the history holds, in the
+    // order of their ticks.
+    std::deque<std::pair<std::uint64_t, std::string>> Errors;
     bool AllSteady = true;
 };
 

@@ -64,7 +64,7 @@ TEST(RunCourseTest, AFaceErrorEndsItsTickAsFailedAndTheRunGoesOn)
     TTickHooks* const hooks[] = {&raise};
     EXPECT_THROW(face.Course.Tick(face.State, face.Boxes, hooks), std::runtime_error);
     EXPECT_EQ(face.Course.CurrentTick(), 5u);
-    face.Course.EndFailed(6, face.State, face.Boxes);
+    face.Course.EndFailed(6, "disk full.", face.State, face.Boxes);
     EXPECT_EQ(face.Course.CurrentTick(), 6u);
     EXPECT_TRUE(face.Course.Failed());
     EXPECT_EQ(face.Course.CompletedTicks(), 5u);
@@ -77,7 +77,7 @@ TEST(RunCourseTest, AFaceErrorEndsItsTickAsFailedAndTheRunGoesOn)
 
     // Raised after the tick completed (the face's drawing): the same tick,
     // kept once, now failed; the face counted it, and so does its record.
-    face.Course.EndFailed(7, face.State, face.Boxes);
+    face.Course.EndFailed(7, "no room.", face.State, face.Boxes);
     EXPECT_EQ(face.Course.CurrentTick(), 7u);
     EXPECT_TRUE(face.Course.History().At(7).Failed);
     EXPECT_EQ(face.Course.History().At(7).CompletedTicks, 6u);

@@ -5,6 +5,7 @@
 #include "app/form/FormTickHooks.h"
 #include "app/form/TForm1.h"
 #include "run/TickHooks.h"
+#include "traffic/Conversions.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -111,7 +112,7 @@ bool TRunControl::RunOne(bool drawn)
         }
     } catch (const std::exception& error) {
         failure = error.what();
-        Course.EndFailed(tick, Form.State, RunBoxes);
+        Course.EndFailed(tick, ErrorBoxText(*failure), Form.State, RunBoxes);
     }
     if (Course.Interventions().List().size() != interventions)
         emit InterventionsChanged();
