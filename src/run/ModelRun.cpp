@@ -14,6 +14,11 @@ TModelRun::TModelRun(const TModelRunSetup& setup)
         Course.Interventions().Add(intervention);
 }
 
+TModelRun::TModelRun(const TRunCourse& course, const TTrafficState& state, const TBoxTexts& boxes)
+    : Traffic(state), Texts(boxes), Course(course), Origin(course.Origin())
+{
+}
+
 TModelRun TModelRun::Resume(const TModelRunSetup& setup, const TRunPoint& point)
 {
     TModelRun run(setup);

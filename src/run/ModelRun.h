@@ -56,6 +56,10 @@ public:
     // setup gives the field, the seed and the clock's start for the
     // command line, and the history's size when point brings none.
     static TModelRun Resume(const TModelRunSetup& setup, const TRunPoint& point);
+    // A run of its own that goes on as a face's run would: its course copied
+    // (the clock, the plan, the reads, the history), over copies of the
+    // face's state and box texts (a twin of the window's run).
+    TModelRun(const TRunCourse& course, const TTrafficState& state, const TBoxTexts& boxes);
 
     // Observers are told in the order they were added and must outlive the
     // run's ticks.

@@ -306,28 +306,13 @@ TSimCommandRun TRunControl::CurrentRun() const { return Course.CommandRun(RunBox
 
 TModelRun TRunControl::Twin() const
 {
-    TModelRunSetup setup;
-    setup.Width = Course.Origin().FieldW;
-    setup.Height = Course.Origin().FieldH;
-    setup.Seed = Course.Origin().Seed;
-    setup.ClockStart = Course.Origin().ClockStart;
-    TRunPoint point;
-    point.State = Form.State;
+    TBoxTexts boxes;
     for (std::size_t i = 0; i < BoxCount; ++i) {
         const TBox box = static_cast<TBox>(i);
-        point.Boxes.SetText(box, Form.Boxes().Text(box));
+        boxes.SetText(box, RunBoxes.Text(box));
     }
-    for (std::size_t i = 0; i < DisplayCount; ++i)
-        point.Boxes.SetText(DisplayBoxes[i], RunBoxes.DisplayText(static_cast<TDisplay>(i)));
-    point.Boxes.Separator = RunBoxes.DecimalSeparator();
-    point.Clock = Course.Clock();
-    point.Driver = Course.Ticks();
-    point.Timeline = Course.Timeline();
-    point.History = &Course.History();
-    point.Tick = Course.CurrentTick();
-    point.Completed = Course.CompletedTicks();
-    point.Failed = Course.Failed();
-    return TModelRun::Resume(setup, point);
+    boxes.Separator = RunBoxes.DecimalSeparator();
+    return TModelRun(Course, Form.State, boxes);
 }
 
 QString TRunControl::SimCommand() const
