@@ -1,8 +1,8 @@
 #include "PythonRun.h"
 
 #include "measure/Units.h"
-#include "sim/options/DetectorKeyStem.h"
-#include "sim/outputs/PictureWriters.h"
+#include "render/FramePainter.h"
+#include "measure/DetectorKeyStem.h"
 #include "sim/runner/Runner.h"
 
 #include <algorithm>
@@ -89,9 +89,9 @@ TPythonRun::TPythonRun(const TPythonRun& other)
       NoteLog(other.NoteLog)
 {
     for (const auto& detector : other.Detectors)
-        Detectors.push_back(std::make_unique<sim::TMeasurements>(*detector));
+        Detectors.push_back(std::make_unique<measure::TMeasurements>(*detector));
     if (other.Road)
-        Road = std::make_unique<sim::TMeasurements>(*other.Road);
+        Road = std::make_unique<measure::TMeasurements>(*other.Road);
     Observe();
 }
 
@@ -202,7 +202,7 @@ void TPythonRun::AfterTick()
 {
     const std::uint64_t tick = Model.CurrentTick();
     for (std::size_t i = 0; i < Detectors.size(); ++i)
-        for (const sim::TDetectorPassage& row : Detectors[i]->TickPassages())
+        for (const measure::TDetectorPassage& row : Detectors[i]->TickPassages())
             PassageRows.push_back({i, row.Passage});
     if (!Recorded || tick % Recorded->Every != 0)
         return;
@@ -236,10 +236,10 @@ void TPythonRun::AddDetector(const std::string& name)
     // this field, with its messages.
     const sim::TRunOptions parsed = sim::ParseOptions(std::vector<std::string_view>{
         "--width", std::to_string(Options.Width), "--height", std::to_string(Options.Height), "--detector", name});
-    const std::vector<sim::TDetectorOption> detector = sim::DetectorOptions(parsed);
-    Detectors.push_back(std::make_unique<sim::TMeasurements>(detector, false, Tick()));
+    const std::vector<measure::TNamedDetector> detector = sim::DetectorOptions(parsed);
+    Detectors.push_back(std::make_unique<measure::TMeasurements>(detector, false, Tick()));
     Names.push_back(name);
-    Stems.push_back(sim::DetectorKeyStem(detector.at(0).Place));
+    Stems.push_back(measure::DetectorKeyStem(detector.at(0).Place));
     if (Recorded)
         Recorded->Flow.emplace_back(Recorded->Tick.size(), Missing);
     Done.push_back({TRunAction::TKind::Detector, Tick(), name, 1});
@@ -255,7 +255,7 @@ void TPythonRun::Record(std::uint64_t every)
             throw std::invalid_argument("the run records every " + std::to_string(Recorded->Every) + " ticks already");
         return;
     }
-    Road = std::make_unique<sim::TMeasurements>(std::vector<sim::TDetectorOption>{}, true, Tick());
+    Road = std::make_unique<measure::TMeasurements>(std::vector<measure::TNamedDetector>{}, true, Tick());
     Recorded.emplace();
     Recorded->Every = every;
     Recorded->Flow.resize(Detectors.size());
@@ -307,6 +307,6 @@ std::optional<TPythonRunPoint> TPythonRun::Point() const
     return point;
 }
 
-QImage TPythonRun::Frame() const { return sim::WindowFrame(Model.State(), Model.Failed()); }
+QImage TPythonRun::Frame() const { return WindowFrame(Model.State(), Model.Failed()); }
 
 }  // namespace junction::python

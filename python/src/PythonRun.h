@@ -1,8 +1,8 @@
 #pragma once
 
+#include "measure/Measurements.h"
 #include "run/ModelRun.h"
 #include "sim/options/Options.h"
-#include "sim/outputs/MeasureWriters.h"
 
 #include <QImage>
 
@@ -194,8 +194,8 @@ private:
     // road's figures for the series are the last when recorded.
     std::vector<std::string> Names;
     std::vector<std::string> Stems;
-    std::vector<std::unique_ptr<sim::TMeasurements>> Detectors;
-    std::unique_ptr<sim::TMeasurements> Road;
+    std::vector<std::unique_ptr<measure::TMeasurements>> Detectors;
+    std::unique_ptr<measure::TMeasurements> Road;
     std::vector<TPassageRow> PassageRows;
     std::optional<TSeries> Recorded;
     std::vector<TRunAction> Done;

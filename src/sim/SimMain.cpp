@@ -53,10 +53,10 @@ TObserverList MakeObservers(const TRunOptions& options, const TProvenance& prove
     const TPngTexts pngTexts = ProvenancePngTexts(provenance);
     TObserverList observers;
     // What is measured is told each tick before the outputs that read it.
-    TMeasurements* measurements = nullptr;
+    measure::TMeasurements* measurements = nullptr;
     if (Measures(options)) {
         const bool road = !options.TimeSeriesPath.empty() || !options.FundamentalPath.empty();
-        auto made = std::make_unique<TMeasurements>(DetectorOptions(options), road);
+        auto made = std::make_unique<measure::TMeasurements>(DetectorOptions(options), road);
         measurements = made.get();
         observers.push_back(std::move(made));
     }

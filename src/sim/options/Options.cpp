@@ -6,7 +6,7 @@
 #include "experiment/Seeds.h"
 #include "run/SettingTexts.h"
 #include "run/SettingNames.h"
-#include "sim/options/DetectorKeyStem.h"
+#include "measure/DetectorKeyStem.h"
 #include "sim/options/OptionValues.h"
 #include "experiment/Grid.h"
 #include "run/SweepAxis.h"
@@ -126,7 +126,7 @@ void CheckSweepDetectors(const TRunOptions& o, const std::vector<std::string_vie
             if (o.Detectors[i] == o.Detectors[j]) {
                 const std::string what = Quoted(o.DetectorNames[i]) + " is " + Quoted(o.DetectorNames[j])
                                          + " again; a sweep keys each detector's figures by its place ("
-                                         + DetectorKeyStem(o.Detectors[i]) + "_...)";
+                                         + measure::DetectorKeyStem(o.Detectors[i]) + "_...)";
                 if (!o.ScenarioPath.empty() && !WasGiven(given, "detector"))
                     throw EScenarioError(o.ScenarioPath + ": detectors[" + std::to_string(i) + "]: " + what);
                 throw EUsageError("--detector: " + what);
@@ -416,6 +416,14 @@ std::optional<std::string> InitialTextError(const TRunOptions& options)
             return "--" + std::string(BoxOptionName(box)) + ": " + ErrorBoxText(check.Message);
     }
     return std::nullopt;
+}
+
+std::vector<measure::TNamedDetector> DetectorOptions(const TRunOptions& options)
+{
+    std::vector<measure::TNamedDetector> detectors;
+    for (std::size_t i = 0; i < options.Detectors.size(); ++i)
+        detectors.push_back({options.DetectorNames[i], options.Detectors[i]});
+    return detectors;
 }
 
 }  // namespace junction::sim

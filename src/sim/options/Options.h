@@ -3,6 +3,7 @@
 #include "experiment/Shard.h"
 #include "run/SweepAxis.h"
 #include "measure/Detector.h"
+#include "measure/Measurements.h"
 #include "run/Intervention.h"
 #include "run/TypedText.h"
 #include "traffic/Boxes.h"
@@ -207,5 +208,8 @@ std::string_view BoxOptionName(TBox box);
 // option followed by the error box's text ("--turn: 'x' is not a valid
 // floating point value."); nothing when all convert.
 std::optional<std::string> InitialTextError(const TRunOptions& options);
+
+// The options' detectors, their names as given beside their places.
+std::vector<measure::TNamedDetector> DetectorOptions(const TRunOptions& options);
 
 }  // namespace junction::sim

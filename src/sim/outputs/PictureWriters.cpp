@@ -10,15 +10,6 @@
 
 namespace junction::sim {
 
-QImage WindowFrame(const TTrafficState& state, bool failed)
-{
-    if (!failed)
-        return RenderFrame(state);
-    QImage frame(state.FieldW, state.FieldH, FrameFormat);
-    DrawRoadInto(frame, state);
-    return frame;
-}
-
 TFramesWriter::TFramesWriter(const std::string& dir, std::uint64_t every, std::uint64_t lastTick, TPngTexts texts)
     : Dir(dir), DirText(dir), Every(std::max<std::uint64_t>(1, every)), LastTick(lastTick), Texts(std::move(texts))
 {

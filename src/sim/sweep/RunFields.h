@@ -1,7 +1,7 @@
 #pragma once
 
 #include "measure/Detector.h"
-#include "sim/options/DetectorKeyStem.h"
+#include "measure/DetectorKeyStem.h"
 #include "sim/outputs/Summary.h"
 
 #include <QJsonValue>

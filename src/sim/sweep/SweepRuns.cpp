@@ -140,7 +140,7 @@ experiment::TSweepIdentity SweepIdentity(const TRunOptions& options, const exper
     for (const TSetCommand& set : options.Sets)
         add("set", std::to_string(set.Tick) + ":" + std::string(BoxOptionName(set.Box)) + "=" + set.Text);
     for (const measure::TDetectorPlace& place : options.Detectors)
-        add("detector", DetectorKeyStem(place));
+        add("detector", measure::DetectorKeyStem(place));
     identity.Sweep = hash.result().toHex().left(16).toStdString();
     return identity;
 }
@@ -181,7 +181,7 @@ experiment::TRunRow RunRow(const TRunOptions& base, const experiment::TGrid& gri
     // The detectors are measured as a single run measures them, told each
     // tick before the counter; the road's figures are for outputs that a
     // sweep does not write.
-    std::optional<TMeasurements> measurements;
+    std::optional<measure::TMeasurements> measurements;
     if (!options.Detectors.empty()) {
         measurements.emplace(DetectorOptions(options), false);
         runner.AddObserver(*measurements);
@@ -190,8 +190,8 @@ experiment::TRunRow RunRow(const TRunOptions& base, const experiment::TGrid& gri
     // measurements they read; they get their names as the run ends.
     const bool series = !options.RunsSeriesDir.empty();
     const bool passages = !options.RunsPassagesDir.empty();
-    std::optional<TMeasurements> ownMeasurements;
-    TMeasurements* measured = measurements ? &*measurements : nullptr;
+    std::optional<measure::TMeasurements> ownMeasurements;
+    measure::TMeasurements* measured = measurements ? &*measurements : nullptr;
     if (series) {
         // The series need the road's figures as well.
         ownMeasurements.emplace(DetectorOptions(options), true);
