@@ -3,7 +3,7 @@
 #include "measure/Units.h"
 #include "render/FramePainter.h"
 #include "measure/DetectorKeyStem.h"
-#include "sim/runner/Runner.h"
+#include "experiment/RunOptions.h"
 
 #include <algorithm>
 #include <cstdint>
@@ -23,18 +23,18 @@ namespace {
 
 constexpr double Missing = std::numeric_limits<double>::quiet_NaN();
 
-sim::TRunOptions ParseRunOptions(const std::vector<std::string>& args)
+experiment::TRunOptions ParseRunOptions(const std::vector<std::string>& args)
 {
     const std::vector<std::string_view> views(args.begin(), args.end());
-    sim::TRunOptions options = sim::ParseOptions(views);
-    if (const auto error = sim::InitialTextError(options))
+    experiment::TRunOptions options = experiment::ParseOptions(views);
+    if (const auto error = experiment::InitialTextError(options))
         throw ESettingText(*error);
     return options;
 }
 
 // The run point of TModelRun that point describes: the clock goes on from
 // the point's tick on the steady clock as it would have.
-TRunPoint ModelPoint(const sim::TRunOptions& options, const TPythonRunPoint& point)
+TRunPoint ModelPoint(const experiment::TRunOptions& options, const TPythonRunPoint& point)
 {
     TRunPoint model;
     model.State = point.State;
@@ -62,7 +62,7 @@ TRunPoint ModelPoint(const sim::TRunOptions& options, const TPythonRunPoint& poi
 }  // namespace
 
 TPythonRun::TPythonRun(const std::vector<std::string>& args)
-    : Args(args), Options(ParseRunOptions(args)), Model(sim::RunSetup(Options))
+    : Args(args), Options(ParseRunOptions(args)), Model(experiment::RunSetup(Options))
 {
     Model.ShowTime();
     PlaceOptionDetectors();
@@ -74,7 +74,7 @@ TPythonRun::TPythonRun(const std::vector<std::string>& args)
 
 TPythonRun::TPythonRun(const std::vector<std::string>& args, const TPythonRunPoint& point)
     : Args(args), Options(ParseRunOptions(args)),
-      Model(TModelRun::Resume(sim::RunSetup(Options), ModelPoint(Options, point))), FailedTicks(point.Errors)
+      Model(TModelRun::Resume(experiment::RunSetup(Options), ModelPoint(Options, point))), FailedTicks(point.Errors)
 {
     NoteLog.Lines = point.Notes;
     if (!point.Interventions.empty()) {
@@ -234,9 +234,9 @@ void TPythonRun::AddDetector(const std::string& name)
 {
     // The detector is read and placed as junction-sim reads --detector for
     // this field, with its messages.
-    const sim::TRunOptions parsed = sim::ParseOptions(std::vector<std::string_view>{
+    const experiment::TRunOptions parsed = experiment::ParseOptions(std::vector<std::string_view>{
         "--width", std::to_string(Options.Width), "--height", std::to_string(Options.Height), "--detector", name});
-    const std::vector<measure::TNamedDetector> detector = sim::DetectorOptions(parsed);
+    const std::vector<measure::TNamedDetector> detector = experiment::DetectorOptions(parsed);
     Detectors.push_back(std::make_unique<measure::TMeasurements>(detector, false, Tick()));
     Names.push_back(name);
     Stems.push_back(measure::DetectorKeyStem(detector.at(0).Place));

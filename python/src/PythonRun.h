@@ -2,7 +2,7 @@
 
 #include "measure/Measurements.h"
 #include "run/ModelRun.h"
-#include "sim/options/Options.h"
+#include "experiment/RunOptions.h"
 
 #include <QImage>
 
@@ -157,7 +157,7 @@ public:
     // The command line the run was made with, and what was done to its
     // measurements since.
     const std::vector<std::string>& Arguments() const { return Args; }
-    const sim::TRunOptions& RunOptions() const { return Options; }
+    const experiment::TRunOptions& RunOptions() const { return Options; }
     const std::vector<TRunAction>& Actions() const { return Done; }
     // junction-sim's arguments that replay the run's traffic up to the current tick.
     std::vector<std::string> ReplayArguments() const { return Model.SimCommandArguments(); }
@@ -187,7 +187,7 @@ private:
     void Observe();
 
     std::vector<std::string> Args;
-    sim::TRunOptions Options;
+    experiment::TRunOptions Options;
     TModelRun Model;
     std::vector<TTickError> FailedTicks;
     // The detectors, one measurement each, in the order they were added; the

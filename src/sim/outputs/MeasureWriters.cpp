@@ -96,17 +96,4 @@ void TFundamentalWriter::Finish(const TTickView& last)
     File.Write(charts->RenderFundamentalDiagram(Measured.FundamentalPoints(), Size, title));
 }
 
-std::vector<TDetectorSummary> DetectorSummaries(const measure::TMeasurements& measurements, std::uint64_t ticks)
-{
-    std::vector<TDetectorSummary> summaries;
-    for (std::size_t i = 0; i < measurements.DetectorCount(); ++i) {
-        const measure::TDetectorLog& log = measurements.Log(i);
-        TDetectorSummary summary{measurements.DetectorName(i), log.Passed(), std::nullopt, log.MeanSpeedKmh()};
-        if (ticks > 0)
-            summary.FlowPerHour = static_cast<double>(log.Passed()) / measure::Hours(static_cast<double>(ticks));
-        summaries.push_back(summary);
-    }
-    return summaries;
-}
-
 }  // namespace junction::sim

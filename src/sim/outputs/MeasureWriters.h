@@ -2,10 +2,10 @@
 
 #include "measure/Measurements.h"
 #include "run/TickObserver.h"
-#include "sim/options/Options.h"
+#include "experiment/RunOptions.h"
 #include "sim/outputs/OutputBuffer.h"
 #include "sim/outputs/PngFile.h"
-#include "sim/outputs/Summary.h"
+#include "experiment/RunSummary.h"
 
 #include <QSize>
 
@@ -65,8 +65,5 @@ private:
     QSize Size;
     TBoxTexts StartBoxes;
 };
-
-// The summaries of the detectors of measurements over ticks ticks.
-std::vector<TDetectorSummary> DetectorSummaries(const measure::TMeasurements& measurements, std::uint64_t ticks);
 
 }  // namespace junction::sim

@@ -25,7 +25,7 @@ TFramesWriter::TFramesWriter(const std::string& dir, std::uint64_t every, std::u
 
 std::string TFramesWriter::FramePath(std::uint64_t tick) const
 {
-    return (Dir / FrameFileName(tick, LastTick)).string();
+    return (Dir / experiment::FrameFileName(tick, LastTick)).string();
 }
 
 void TFramesWriter::AfterTick(const TTickView& view)

@@ -4,7 +4,7 @@
 #include "render/SpaceTimeRunPicture.h"
 #include "run/Intervention.h"
 #include "run/TickObserver.h"
-#include "sim/options/FrameNames.h"
+#include "experiment/FrameNames.h"
 #include "sim/outputs/PngFile.h"
 #include "traffic/Boxes.h"
 #include "traffic/TrafficState.h"

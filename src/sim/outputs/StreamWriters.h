@@ -4,7 +4,7 @@
 #include "measure/Measurements.h"
 #include "run/TickObserver.h"
 #include "sim/outputs/Provenance.h"
-#include "sim/outputs/Summary.h"
+#include "experiment/RunSummary.h"
 
 #include <cstdint>
 #include <cstdio>
@@ -46,7 +46,7 @@ public:
     void Finish(const TTickView& last) override;
 
 private:
-    TSummaryCounter Counter;
+    experiment::TSummaryCounter Counter;
     bool Json;
     std::FILE* Stream;
     std::string StreamName;

@@ -1,4 +1,4 @@
-#include "sim/options/Options.h"
+#include "experiment/RunOptions.h"
 
 #include "run/DecimalSeparator.h"
 #include "experiment/ExperimentError.h"
@@ -7,10 +7,10 @@
 #include "run/SettingTexts.h"
 #include "run/SettingNames.h"
 #include "measure/DetectorKeyStem.h"
-#include "sim/options/OptionValues.h"
+#include "experiment/OptionValues.h"
 #include "experiment/Grid.h"
 #include "run/SweepAxis.h"
-#include "sim/options/OutputCollisions.h"
+#include "experiment/OutputCollisions.h"
 #include "traffic/Conversions.h"
 #include "traffic/Settings.h"
 #include "video/VideoFormat.h"
@@ -32,7 +32,7 @@
 // naming the first argument as typed; and it reads a single-dash word as
 // bundled short options and "--" as the end of the options.
 
-namespace junction::sim {
+namespace junction::experiment {
 
 using namespace values;
 
@@ -426,4 +426,18 @@ std::vector<measure::TNamedDetector> DetectorOptions(const TRunOptions& options)
     return detectors;
 }
 
-}  // namespace junction::sim
+TModelRunSetup RunSetup(const TRunOptions& options)
+{
+    TModelRunSetup setup;
+    setup.Boxes = options.InitialBoxes;
+    setup.Texts = options.Sets;
+    setup.Interventions = options.Interventions;
+    setup.Width = options.Width;
+    setup.Height = options.Height;
+    setup.TickMs = options.TickMs;
+    setup.ClockStart = options.ClockStart;
+    setup.Seed = options.Seed;
+    return setup;
+}
+
+}  // namespace junction::experiment

@@ -1,10 +1,10 @@
-#include "sim/sweep/RunFields.h"
+#include "experiment/RunFields.h"
 
 #include "measure/DetectorKeyStem.h"
 
 #include <charconv>
 
-namespace junction::sim {
+namespace junction::experiment {
 
 namespace {
 
@@ -85,4 +85,4 @@ std::optional<TDetectorKey> ParseDetectorKey(const std::string_view whole)
     return std::nullopt;
 }
 
-}  // namespace junction::sim
+}  // namespace junction::experiment
