@@ -89,9 +89,7 @@ TSweepResult RunSweep(const std::vector<std::string>& args, const std::vector<TS
         }
     }
     const experiment::TGrid grid = experiment::OptionsGrid(options);
-    if (const auto error = grid.ValueError())
-        throw ESettingText(*error);
-    if (const auto error = experiment::InitialTextError(experiment::RunOptions(options, grid.Run(0))))
+    if (const auto error = experiment::SweepTextError(options, grid))
         throw ESettingText(*error);
     const experiment::TRunsLayout layout = experiment::RunsLayout(options, grid);
     const experiment::TSweepIdentity identity = experiment::SweepIdentity(options, grid, ProjectVersion);

@@ -150,6 +150,14 @@ TRunOptions RunOptions(const TRunOptions& base, const experiment::TGridRun& run)
     return options;
 }
 
+std::optional<std::string> SweepTextError(const TRunOptions& options, const experiment::TGrid& grid)
+{
+    if (auto error = grid.ValueError())
+        return error;
+    // The texts that no axis sweeps must convert as well.
+    return InitialTextError(RunOptions(options, grid.Run(0)));
+}
+
 namespace {
 
 // Gives up a run once its sweep is stopped.

@@ -12,6 +12,7 @@
 #include <stdexcept>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -44,6 +45,11 @@ experiment::TSweepIdentity SweepIdentity(const TRunOptions& options, const exper
 // base with the run's five texts and the start of its seed: the options of
 // the single run that `junction-sim --seed START` with those texts makes.
 TRunOptions RunOptions(const TRunOptions& base, const experiment::TGridRun& run);
+
+// The first text of the sweep that does not convert: a value of the grid,
+// else a text that no axis sweeps, in the words of the grid or of
+// InitialTextError; nothing when all convert.
+std::optional<std::string> SweepTextError(const TRunOptions& options, const experiment::TGrid& grid);
 
 // A run given up because its sweep was stopped (see RunRow).
 class ERunStopped : public std::runtime_error {

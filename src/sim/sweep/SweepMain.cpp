@@ -219,10 +219,7 @@ std::string EarlierFiles(const TSweepPlan& plan)
 void PlanSweep(const experiment::TRunOptions& options, std::string_view version, TSweepPlan& plan)
 {
     plan.Grid.emplace(experiment::OptionsGrid(options));
-    if (const auto error = plan.Grid->ValueError())
-        throw experiment::EExperimentError(*error);
-    // The texts that no axis sweeps must convert as well.
-    if (const auto error = experiment::InitialTextError(experiment::RunOptions(options, plan.Grid->Run(0))))
+    if (const auto error = experiment::SweepTextError(options, *plan.Grid))
         throw experiment::EExperimentError(*error);
     plan.Range = experiment::ShardRange(plan.Grid->RunCount(), options.Shard.value_or(experiment::TShard{}));
     plan.Layout = experiment::RunsLayout(options, *plan.Grid);
