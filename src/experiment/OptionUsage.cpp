@@ -1,8 +1,8 @@
-#include "sim/options/Options.h"
+#include "experiment/RunOptions.h"
 
 #include <string>
 
-namespace junction::sim {
+namespace junction::experiment {
 
 std::string UsageText()
 {
@@ -67,4 +67,4 @@ then.
     return text;
 }
 
-}  // namespace junction::sim
+}  // namespace junction::experiment
