@@ -79,17 +79,23 @@ std::string DetectorName(const TDetectorPlace& place)
     return (place.Road == TRoad::Main ? "main:" : "branch:") + ShortestText(place.At);
 }
 
-std::optional<std::string> PlaceError(const TDetectorPlace& place, std::int32_t fieldW, std::int32_t junctionX)
+std::optional<TMessage> PlaceProblem(const TDetectorPlace& place, std::int32_t fieldW, std::int32_t junctionX)
 {
     if (place.Road == TRoad::Main) {
         if (place.At < LeftEnd || place.At > fieldW)
-            return DetectorName(place) + " is off the main road, which runs from -10 to " + std::to_string(fieldW);
+            return Message(TMessageKind::OffMainRoad, {DetectorName(place), std::to_string(fieldW)});
         return std::nullopt;
     }
     if (place.At <= junctionX || place.At > fieldW)
-        return DetectorName(place) + " is off the branch road, which runs from above " + std::to_string(junctionX)
-               + " to " + std::to_string(fieldW);
+        return Message(TMessageKind::OffBranchRoad,
+                       {DetectorName(place), std::to_string(junctionX), std::to_string(fieldW)});
     return std::nullopt;
+}
+
+std::optional<std::string> PlaceError(const TDetectorPlace& place, std::int32_t fieldW, std::int32_t junctionX)
+{
+    const auto problem = PlaceProblem(place, fieldW, junctionX);
+    return problem ? std::optional<std::string>(MessageText(*problem)) : std::nullopt;
 }
 
 bool Passes(const TDetectorPlace& place, const TCarMove& move, std::int32_t junctionX)

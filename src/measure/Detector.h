@@ -1,6 +1,7 @@
 #pragma once
 
 #include "measure/CarMoves.h"
+#include "run/Message.h"
 
 #include <cstdint>
 #include <optional>
@@ -32,8 +33,10 @@ std::string DetectorName(const TDetectorPlace& place);
 // Why the place is not on the road of a field fieldW wide with the junction at
 // junctionX, as one sentence; nothing when it is. A main-road detector lies
 // from -10 (the left end, where cars that fall back leave) to fieldW, a
-// branch-road one above junctionX up to fieldW.
+// branch-road one above junctionX up to fieldW. PlaceProblem gives the same
+// as a message, for a face that words it in its reader's language.
 std::optional<std::string> PlaceError(const TDetectorPlace& place, std::int32_t fieldW, std::int32_t junctionX);
+std::optional<TMessage> PlaceProblem(const TDetectorPlace& place, std::int32_t fieldW, std::int32_t junctionX);
 
 // Whether move passes the detector: the car's Pos goes from below At to At or
 // beyond in this move, on the detector's road. Only forward passages count;

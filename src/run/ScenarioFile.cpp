@@ -3,7 +3,9 @@
 #include "run/DecimalSeparator.h"
 #include "run/DescriptionError.h"
 #include "run/DuplicateKeys.h"
+#include "run/Message.h"
 #include "run/SettingNames.h"
+#include "run/SettingTexts.h"
 #include "traffic/PlainNumbers.h"
 
 #include <nlohmann/json.hpp>
@@ -26,6 +28,9 @@ namespace {
 
 using TJson = nlohmann::json;
 
+static_assert(MessageKindText(TMessageKind::NotASeparator).English.ends_with(DecimalSeparatorRule),
+              "a refused separator is worded as the command line words it");
+
 // A JSON number as the reader takes it: a double, with no sign on zero ("-0"
 // is the integer 0).
 double Number(const TJson& value)
@@ -34,8 +39,9 @@ double Number(const TJson& value)
     return number == 0.0 ? 0.0 : number;
 }
 
-// A JSON value as a message shows it.
-std::string ValueText(const TJson& value)
+// A JSON value as a message shows it: as the file writes it, an array or an
+// object in words.
+TMessageArg ValueText(const TJson& value)
 {
     switch (value.type()) {
     case TJson::value_t::null: return "null";
@@ -44,9 +50,9 @@ std::string ValueText(const TJson& value)
     case TJson::value_t::number_unsigned:
     case TJson::value_t::number_float: return ShortestText(Number(value));
     case TJson::value_t::string: return "\"" + value.get<std::string>() + "\"";
-    case TJson::value_t::array: return "an array";
-    case TJson::value_t::object: return "an object";
-    default: return "nothing";
+    case TJson::value_t::array: return Message(TMessageKind::AnArray);
+    case TJson::value_t::object: return Message(TMessageKind::AnObject);
+    default: return "nothing";  // a parsed document holds no other value
     }
 }
 
@@ -55,19 +61,24 @@ class TReader {
 public:
     explicit TReader(std::string name) : Name(std::move(name)) {}
 
-    [[noreturn]] void Fail(const std::string& key, const std::string& what) const
+    [[noreturn]] void Fail(const std::string& key, TMessageArg what) const
     {
-        throw EDescriptionError(Name + ": " + key + ": " + what);
+        throw EDescriptionError(At(Name, At(key, std::move(what))));
+    }
+    // The value at key is not what the kind says it must be ("%1 is not ...").
+    [[noreturn]] void FailValue(const std::string& key, TMessageKind kind, const TJson& value) const
+    {
+        Fail(key, Message(kind, {ValueText(value)}));
     }
 
-    // A whole number from min to max.
+    // A whole number from min to max; what says what it must be.
     std::uint64_t Whole(const TJson& value, const std::string& key, std::uint64_t min, std::uint64_t max,
-                        const std::string& what) const
+                        TMessageKind what) const
     {
         const double number = value.is_number() ? Number(value) : -1.0;
         if (!value.is_number() || std::floor(number) != number || number < static_cast<double>(min)
             || number > static_cast<double>(max))
-            Fail(key, ValueText(value) + " is not " + what);
+            FailValue(key, what, value);
         return static_cast<std::uint64_t>(number);
     }
 
@@ -79,21 +90,21 @@ public:
             return value.get<std::string>();
         if (value.is_number())
             return WithSeparator(ShortestDecimal(Number(value)), separator);
-        Fail(key, ValueText(value) + " is not a text or a number");
+        FailValue(key, TMessageKind::NotTextOrNumber, value);
     }
 
     std::size_t Box(const TJson& value, const std::string& key) const
     {
         const auto setting = value.is_string() ? SettingByOptionName(value.get<std::string>()) : std::nullopt;
         if (!setting)
-            Fail(key, ValueText(value) + " is not a box (" + SettingOptionNames() + ")");
+            Fail(key, Message(TMessageKind::NotABox, {ValueText(value), SettingOptionNamesMessage()}));
         return *setting;
     }
 
     const TJson& Array(const TJson& value, const std::string& key) const
     {
         if (!value.is_array())
-            Fail(key, ValueText(value) + " is not an array");
+            FailValue(key, TMessageKind::NotAnArray, value);
         return value;
     }
 
@@ -101,13 +112,13 @@ public:
     const TJson& Object(const TJson& value, const std::string& key, std::initializer_list<const char*> keys) const
     {
         if (!value.is_object())
-            Fail(key, ValueText(value) + " is not an object");
+            FailValue(key, TMessageKind::NotAnObject, value);
         for (auto it = value.begin(); it != value.end(); ++it)
             if (std::find_if(keys.begin(), keys.end(), [&](const char* k) { return it.key() == k; }) == keys.end())
-                Fail(key + "." + it.key(), "not a key here (" + KeyList(keys) + ")");
+                Fail(key + "." + it.key(), Message(TMessageKind::NotAKeyHere, {KeyList(keys)}));
         for (const char* k : keys)
             if (!value.contains(k))
-                Fail(key, "has no " + std::string(k));
+                Fail(key, Message(TMessageKind::HasNoKey, {k}));
         return value;
     }
 
@@ -125,7 +136,7 @@ private:
 
 constexpr std::uint64_t Max32 = std::numeric_limits<std::uint32_t>::max();
 
-std::string Position(std::string_view json, std::size_t offset)
+TMessage Position(std::string_view json, std::size_t offset)
 {
     int line = 1;
     int column = 1;
@@ -136,7 +147,7 @@ std::string Position(std::string_view json, std::size_t offset)
         } else
             ++column;
     }
-    return "line " + std::to_string(line) + ", column " + std::to_string(column);
+    return Message(TMessageKind::JsonPosition, {std::to_string(line), std::to_string(column)});
 }
 
 bool IsJsonSpace(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r'; }
@@ -148,7 +159,7 @@ bool IsJsonSpace(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r
 // array was open.
 struct TJsonError {
     std::size_t Offset = 0;
-    std::string What;
+    TMessageKind What = TMessageKind::JsonIllegalValue;
 };
 
 class TErrorFinder : public nlohmann::json_sax<TJson> {
@@ -198,20 +209,20 @@ private:
         const auto has = [&](std::string_view part) { return message.find(part) != std::string_view::npos; };
         const char open = Open.empty() ? '\0' : Open.back();
         if (has("number overflow"))
-            return {read, "illegal number"};
+            return {read, TMessageKind::JsonIllegalNumber};
         if (has("unexpected end of input")) {
             const char last = Json.empty() ? '\0' : Json.back();
             if (last == '"')
-                return {Json.size(), "unterminated string"};
+                return {Json.size(), TMessageKind::JsonUnterminatedString};
             if (last >= '0' && last <= '9')
-                return {Json.size(), "invalid termination by number"};
+                return {Json.size(), TMessageKind::JsonNumberTermination};
             if (std::isalpha(static_cast<unsigned char>(last)) && has("while parsing value")) {
                 std::size_t start = Json.size() - 1;
                 while (start > 0 && std::isalpha(static_cast<unsigned char>(Json[start - 1])))
                     --start;
-                return {LiteralEnd(start), "illegal value"};
+                return {LiteralEnd(start), TMessageKind::JsonIllegalValue};
             }
-            return {Json.size(), open == '{' ? "unterminated object" : open == '[' ? "unterminated array" : "illegal value"};
+            return {Json.size(), open == '{' ? TMessageKind::JsonUnterminatedObject : open == '[' ? TMessageKind::JsonUnterminatedArray : TMessageKind::JsonIllegalValue};
         }
         const std::size_t start = TokenStart(read, token, message);
         const char first = start < Json.size() ? Json[start] : '\0';
@@ -221,40 +232,40 @@ private:
             while (after < Json.size() && IsJsonSpace(Json[after]))
                 ++after;
         if (has("while parsing object separator"))
-            return {after, "missing name separator"};
+            return {after, TMessageKind::JsonMissingNameSeparator};
         if (has("invalid string: missing closing quote") && !has("while parsing object -")
             && !has("while parsing array -"))
-            return {Json.size(), "unterminated string"};
+            return {Json.size(), TMessageKind::JsonUnterminatedString};
         if (has("while parsing object key"))
-            return {after, first == '}' ? "object is missing after a comma" : "unterminated object"};
+            return {after, first == '}' ? TMessageKind::JsonMissingObject : TMessageKind::JsonUnterminatedObject};
         if (has("while parsing object -"))
-            return {after, "unterminated object"};
+            return {after, TMessageKind::JsonUnterminatedObject};
         if (has("while parsing array -")) {
             std::size_t rest = start + 1;
             while (rest < Json.size() && IsJsonSpace(Json[rest]))
                 ++rest;
-            return {after, rest == Json.size() ? "unterminated array" : "missing value separator"};
+            return {after, rest == Json.size() ? TMessageKind::JsonUnterminatedArray : TMessageKind::JsonMissingValueSeparator};
         }
         if (has("expected end of input"))
-            return {start, "garbage at the end of the document"};
+            return {start, TMessageKind::JsonGarbageAtEnd};
         // A value was due.
         if (has("invalid string: missing closing quote"))
-            return {Json.size(), "unterminated string"};
+            return {Json.size(), TMessageKind::JsonUnterminatedString};
         if (has("invalid string: ill-formed UTF-8"))
-            return {read - 1, "invalid UTF8 string"};
+            return {read - 1, TMessageKind::JsonInvalidUtf8};
         if (has("invalid string"))
-            return {read - 1, "invalid escape sequence"};
+            return {read - 1, TMessageKind::JsonInvalidEscape};
         if (has("invalid number"))
-            return {read - 1, "illegal number"};
+            return {read - 1, TMessageKind::JsonIllegalNumber};
         if (first == ']' || first == '}')
-            return {start + 1, "object is missing after a comma"};
+            return {start + 1, TMessageKind::JsonMissingObject};
         if (first == ',')
-            return {start + 1, "illegal value"};
+            return {start + 1, TMessageKind::JsonIllegalValue};
         if (first == 't' || first == 'f' || first == 'n')
-            return {LiteralEnd(start), "illegal value"};
+            return {LiteralEnd(start), TMessageKind::JsonIllegalValue};
         // A number is read as far as it goes: a point or an exponent's
         // letter is taken before the digits it lacks.
-        return {start + (first == '.' || first == 'e' || first == 'E' ? 1 : 0), "illegal number"};
+        return {start + (first == '.' || first == 'e' || first == 'E' ? 1 : 0), TMessageKind::JsonIllegalNumber};
     }
 
     // Where reading true, false or null, which starts at start, ends at the
@@ -325,15 +336,15 @@ private:
 TJson ParseJson(std::string_view json, const std::string& name)
 {
     const auto fail = [&](const TJsonError& error) {
-        throw EDescriptionError(name + ": " + Position(json, error.Offset) + ": " + error.What);
+        throw EDescriptionError(At(name, At(Position(json, error.Offset), Message(error.What))));
     };
     std::size_t first = json.starts_with("\xEF\xBB\xBF") ? 3 : 0;
     while (first < json.size() && IsJsonSpace(json[first]))
         ++first;
     if (first == json.size())
-        fail({json.size(), "illegal value"});
+        fail({json.size(), TMessageKind::JsonIllegalValue});
     if (json[first] != '{' && json[first] != '[')
-        fail({first + 1, "illegal value"});
+        fail({first + 1, TMessageKind::JsonIllegalValue});
     // A control character (a tab, a line break) typed into a string, which
     // JSON wants escaped, is taken as it is: the library reads it escaped,
     // and an error's offset is moved back to the text's own.
@@ -388,10 +399,11 @@ TRunDescription ParseScenario(std::string_view json, const std::string& name)
 {
     const TJson document = ParseJson(json, name);
     if (!document.is_object())
-        throw EDescriptionError(name + ": not a scenario: the file holds a JSON array, not an object");
+        throw EDescriptionError(At(name, Message(TMessageKind::NotAnObjectFile)));
     if (const auto duplicate = FindDuplicateKey(json))
-        throw EDescriptionError(name + ": line " + std::to_string(duplicate->Line) + ": " + duplicate->Key
-                                + " is given twice (first on line " + std::to_string(duplicate->FirstLine) + ")");
+        throw EDescriptionError(
+            At(name, At(Message(TMessageKind::JsonLine, {std::to_string(duplicate->Line)}),
+                        Message(TMessageKind::KeyGivenTwice, {duplicate->Key, std::to_string(duplicate->FirstLine)}))));
 
     const TReader read(name);
     TRunDescription scenario;
@@ -401,7 +413,7 @@ TRunDescription ParseScenario(std::string_view json, const std::string& name)
     if (const auto found = top.find("decimal_separator"); found != top.end()) {
         const TJson& v = *found;
         if (!v.is_string() || !IsDecimalSeparator(v.get<std::string>()))
-            read.Fail("decimal_separator", ValueText(v) + " is not " + std::string(DecimalSeparatorRule));
+            read.FailValue("decimal_separator", TMessageKind::NotASeparator, v);
         separator = v.get<std::string>();
         scenario.DecimalSeparator = separator;
     }
@@ -409,37 +421,37 @@ TRunDescription ParseScenario(std::string_view json, const std::string& name)
         {"description",
          [&](const TJson& v, const std::string& key) {
              if (!v.is_string())
-                 read.Fail(key, ValueText(v) + " is not a text");
+                 read.FailValue(key, TMessageKind::NotAText, v);
              scenario.Description = v.get<std::string>();
          }},
         {"decimal_separator", [](const TJson&, const std::string&) {}},  // read above
         {"seed",
          [&](const TJson& v, const std::string& key) {
-             scenario.Seed = static_cast<std::uint32_t>(read.Whole(v, key, 0, Max32, "a seed (0 to 4294967295)"));
+             scenario.Seed = static_cast<std::uint32_t>(read.Whole(v, key, 0, Max32, TMessageKind::NotASeed));
          }},
         {"width",
          [&](const TJson& v, const std::string& key) {
              scenario.Width = static_cast<std::int32_t>(
-                 read.Whole(v, key, MinFieldSize, MaxFieldSize, "a size from 2 to 16384"));
+                 read.Whole(v, key, MinFieldSize, MaxFieldSize, TMessageKind::NotAFieldSize));
          }},
         {"height",
          [&](const TJson& v, const std::string& key) {
              scenario.Height = static_cast<std::int32_t>(
-                 read.Whole(v, key, MinFieldSize, MaxFieldSize, "a size from 2 to 16384"));
+                 read.Whole(v, key, MinFieldSize, MaxFieldSize, TMessageKind::NotAFieldSize));
          }},
         {"tick_ms",
          [&](const TJson& v, const std::string& key) {
              scenario.TickMs =
-                 static_cast<std::uint32_t>(read.Whole(v, key, 0, Max32, "a 32-bit unsigned number of milliseconds"));
+                 static_cast<std::uint32_t>(read.Whole(v, key, 0, Max32, TMessageKind::NotTickMs));
          }},
         {"clock_start",
          [&](const TJson& v, const std::string& key) {
              scenario.ClockStart =
-                 static_cast<std::uint32_t>(read.Whole(v, key, 0, Max32, "a 32-bit unsigned clock reading"));
+                 static_cast<std::uint32_t>(read.Whole(v, key, 0, Max32, TMessageKind::NotAClockReading));
          }},
         {"ticks",
          [&](const TJson& v, const std::string& key) {
-             scenario.Ticks = read.Whole(v, key, 0, MaxScenarioTicks, "a number of ticks (0 to 2^53)");
+             scenario.Ticks = read.Whole(v, key, 0, MaxScenarioTicks, TMessageKind::NotScenarioTicks);
          }},
         {"set",
          [&](const TJson& v, const std::string& key) {
@@ -448,7 +460,7 @@ TRunDescription ParseScenario(std::string_view json, const std::string& name)
                  const std::string at = key + "[" + std::to_string(i) + "]";
                  const TJson& set = read.Object(sets[i], at, {"tick", "box", "text"});
                  TTypedText entry;
-                 entry.Tick = read.Whole(set.at("tick"), at + ".tick", 1, MaxScenarioTicks, "a tick number (1 or more)");
+                 entry.Tick = read.Whole(set.at("tick"), at + ".tick", 1, MaxScenarioTicks, TMessageKind::NotATickNumber);
                  entry.Box = SettingBoxes[read.Box(set.at("box"), at + ".box")];
                  entry.Text = read.Text(set.at("text"), at + ".text", separator);
                  scenario.Sets.push_back(std::move(entry));
@@ -461,16 +473,16 @@ TRunDescription ParseScenario(std::string_view json, const std::string& name)
                  const std::string at = key + "[" + std::to_string(i) + "]";
                  const TJson& item = read.Object(items[i], at, {"tick", "car", "kmh", "ticks"});
                  TIntervention entry;
-                 entry.Tick = read.Whole(item.at("tick"), at + ".tick", 1, MaxInterventionTick, "a tick number (1 or more)");
+                 entry.Tick = read.Whole(item.at("tick"), at + ".tick", 1, MaxInterventionTick, TMessageKind::NotATickNumber);
                  entry.Car = static_cast<std::int32_t>(read.Whole(item.at("car"), at + ".car", 1,
                                                                   std::numeric_limits<std::int32_t>::max(),
-                                                                  "a car's number (1 or more)"));
+                                                                  TMessageKind::NotACarNumber));
                  const TJson& kmh = item.at("kmh");
                  if (!kmh.is_number() || Number(kmh) < 0.0)
-                     read.Fail(at + ".kmh", ValueText(kmh) + " is not a speed in km/h (0 or more)");
+                     read.FailValue(at + ".kmh", TMessageKind::NotASpeed, kmh);
                  entry.Kmh = Number(kmh);
                  entry.Ticks =
-                     read.Whole(item.at("ticks"), at + ".ticks", 1, MaxInterventionTicks, "a number of ticks (1 or more)");
+                     read.Whole(item.at("ticks"), at + ".ticks", 1, MaxInterventionTicks, TMessageKind::NotInterventionTicks);
                  scenario.Interventions.push_back(entry);
              }
          }},
@@ -480,9 +492,7 @@ TRunDescription ParseScenario(std::string_view json, const std::string& name)
              for (std::size_t i = 0; i < detectors.size(); ++i) {
                  const std::string text = detectors[i].is_string() ? detectors[i].get<std::string>() : std::string();
                  if (!detectors[i].is_string() || !IsDetectorText(text))
-                     read.Fail(key + "[" + std::to_string(i) + "]",
-                               ValueText(detectors[i])
-                                   + " is not a detector (\"main:D\" or \"branch:D\", D in pixels)");
+                     read.FailValue(key + "[" + std::to_string(i) + "]", TMessageKind::NotADetector, detectors[i]);
                  scenario.Detectors.push_back(text);
              }
          }},
@@ -496,10 +506,10 @@ TRunDescription ParseScenario(std::string_view json, const std::string& name)
                  for (const TSweepAxis& earlier : scenario.Sweeps)
                      if (earlier.Setting == setting)
                          read.Fail(at + ".box",
-                                   "the box " + std::string(SettingOptionName(setting)) + " is swept twice");
+                                   Message(TMessageKind::SweptTwice, {std::string(SettingOptionName(setting))}));
                  TSweepAxis axis =
                      MakeSweepAxis(setting, read.Text(sweep.at("from"), at + ".from"), read.Text(sweep.at("to"), at + ".to"),
-                                   read.Text(sweep.at("step"), at + ".step"), name + ": " + at);
+                                   read.Text(sweep.at("step"), at + ".step"), At(name, at));
                  for (const std::string& value : axis.Values)
                      if (const auto bad = SettingTextError(setting, WithSeparator(value, separator), separator))
                          read.Fail(at, *bad);
@@ -511,19 +521,19 @@ TRunDescription ParseScenario(std::string_view json, const std::string& name)
              std::vector<std::uint32_t> seeds;
              if (v.is_number()) {
                  const auto count =
-                     read.Whole(v, key, 1, MaxSeedCount, "a number of seeds (1 to 1000000) or a list of seeds");
+                     read.Whole(v, key, 1, MaxSeedCount, TMessageKind::NotASeedCount);
                  for (std::uint64_t s = 0; s < count; ++s)
                      seeds.push_back(static_cast<std::uint32_t>(s));
              } else {
                  const TJson& list = read.Array(v, key);
                  if (list.empty())
-                     read.Fail(key, "an empty list of seeds");
+                     read.Fail(key, Message(TMessageKind::NoSeeds));
                  for (std::size_t i = 0; i < list.size(); ++i) {
                      const std::string at = key + "[" + std::to_string(i) + "]";
                      const auto seed =
-                         static_cast<std::uint32_t>(read.Whole(list[i], at, 0, Max32, "a seed (0 to 4294967295)"));
+                         static_cast<std::uint32_t>(read.Whole(list[i], at, 0, Max32, TMessageKind::NotASeed));
                      if (std::find(seeds.begin(), seeds.end(), seed) != seeds.end())
-                         read.Fail(at, "seed " + std::to_string(seed) + " is given twice");
+                         read.Fail(at, Message(TMessageKind::SeedTwice, {std::to_string(seed)}));
                      seeds.push_back(seed);
                  }
              }
@@ -546,7 +556,7 @@ TRunDescription ParseScenario(std::string_view json, const std::string& name)
             continue;
         const auto handler = keys.find(key);
         if (handler == keys.end())
-            read.Fail(key, "not a key of a scenario file");
+            read.Fail(key, Message(TMessageKind::NotAScenarioKey));
         handler->second(it.value(), key);
     }
     return scenario;

@@ -33,6 +33,15 @@ std::optional<std::size_t> SettingByOptionName(std::string_view name)
 
 std::string SettingOptionNames() { return std::string(SettingOptionList); }
 
+TMessage SettingOptionNamesMessage()
+{
+    static_assert(SettingCount == 5, "the message of the names has a place for five");
+    std::vector<TMessageArg> names;
+    for (const TSettingName& name : SettingNames)
+        names.emplace_back(std::string(name.Option));
+    return Message(TMessageKind::BoxList, std::move(names));
+}
+
 std::optional<std::string> SettingTextError(std::size_t setting, std::string_view text,
                                             std::string_view decimalSeparator)
 {

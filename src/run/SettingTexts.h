@@ -1,5 +1,6 @@
 #pragma once
 
+#include "run/Message.h"
 #include "traffic/Settings.h"
 
 #include <array>
@@ -33,6 +34,8 @@ std::optional<std::size_t> SettingByOptionName(std::string_view name);
 
 // "min-speed, max-speed, turn, min-interval or min-group", for messages.
 std::string SettingOptionNames();
+// The same as a message of the five option names (TMessageKind::BoxList).
+TMessage SettingOptionNamesMessage();
 
 // Converts text as the model's settings read converts the setting's box, with
 // the given decimal separator; returns the error box's text when it does not

@@ -84,20 +84,23 @@ std::string DecimalText(std::int64_t value, std::size_t decimals)
 
 std::string Quoted(std::string_view text) { return "'" + std::string(text) + "'"; }
 
+[[noreturn]] void Refuse(const TMessageArg& what, TMessageKind kind, std::vector<TMessageArg> args)
+{
+    throw EDescriptionError(At(what, Message(kind, std::move(args))));
+}
+
 }  // namespace
 
 TSweepAxis MakeSweepAxis(std::size_t setting, std::string_view from, std::string_view to, std::string_view step,
-                         std::string_view what)
+                         const TMessageArg& what)
 {
-    const std::string prefix = std::string(what) + ": ";
     const std::pair<const char*, std::string_view> parts[] = {{"FROM", from}, {"TO", to}, {"STEP", step}};
     TDecimal numbers[3];
     std::size_t decimals = 0;
     for (int i = 0; i < 3; ++i) {
         const auto number = ParseDecimal(parts[i].second);
         if (!number)
-            throw EDescriptionError(prefix + parts[i].first + " " + Quoted(parts[i].second)
-                                   + " is not a decimal number (digits, an optional '-' and '.', no exponent)");
+            Refuse(what, TMessageKind::SweepNotDecimal, {parts[i].first, Quoted(parts[i].second)});
         numbers[i] = *number;
         decimals = std::max(decimals, number->Decimals);
     }
@@ -105,21 +108,18 @@ TSweepAxis MakeSweepAxis(std::size_t setting, std::string_view from, std::string
     for (int i = 0; i < 3; ++i) {
         const auto value = Scaled(numbers[i], decimals);
         if (!value)
-            throw EDescriptionError(prefix + parts[i].first + " " + Quoted(parts[i].second)
-                                   + " has too many digits (at most " + std::to_string(MaxDigits)
-                                   + " with the decimals of all three)");
+            Refuse(what, TMessageKind::SweepTooManyDigits, {parts[i].first, Quoted(parts[i].second), std::to_string(MaxDigits)});
         scaled[i] = *value;
     }
     const auto [first, last, increment] = scaled;
     if (increment <= 0)
-        throw EDescriptionError(prefix + "STEP " + Quoted(step) + " is not above 0");
+        Refuse(what, TMessageKind::SweepStepNotAbove0, {Quoted(step)});
     if (first > last)
-        throw EDescriptionError(prefix + "FROM " + Quoted(from) + " is above TO " + Quoted(to));
+        Refuse(what, TMessageKind::SweepFromAboveTo, {Quoted(from), Quoted(to)});
     // Both lie within 10^17, so the difference cannot overflow.
     const auto count = static_cast<std::uint64_t>((last - first) / increment) + 1;
     if (count > MaxSweepValues)
-        throw EDescriptionError(prefix + std::to_string(count) + " values, more than the "
-                               + std::to_string(MaxSweepValues) + " an axis may have");
+        Refuse(what, TMessageKind::SweepTooManyValues, {std::to_string(count), std::to_string(MaxSweepValues)});
 
     TSweepAxis axis{setting, std::string(from), std::string(to), std::string(step), {}};
     axis.Values.reserve(count);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "run/Message.h"
+
 #include <cstddef>
 #include <string>
 #include <string_view>
@@ -24,11 +26,11 @@ inline constexpr std::size_t MaxSweepValues = 100000;
 // digits, an optional '.' and digits; no exponent), STEP above 0 and FROM not
 // above TO. The values are computed exactly in decimal, so 0:1:0.1 gives 0,
 // 0.1, ..., 1, each written as the shortest plain decimal text (no exponent,
-// no trailing zeros: "0", "10", "12.5"). Raises EDescriptionError with a line
-// that begins with what (e.g. "--sweep turn") and names the bad part. The
-// values are not checked against the box; see SettingTextError.
+// no trailing zeros: "0", "10", "12.5"). Raises EDescriptionError with a
+// message at what (e.g. "--sweep turn") that names the bad part. The values
+// are not checked against the box; see SettingTextError.
 TSweepAxis MakeSweepAxis(std::size_t setting, std::string_view from, std::string_view to, std::string_view step,
-                         std::string_view what);
+                         const TMessageArg& what);
 
 // "BOX=FROM:TO:STEP", BOX as the command line names a box ("turn").
 // Raises EDescriptionError starting "--sweep".

@@ -38,22 +38,22 @@ namespace {
 
 // One message of a catalogue: its source, and its translation (the first
 // form of a plural).
-struct TMessage {
+struct TLinguistMessage {
     QString Context;
     QString Source;
     QString Translation;
     bool Finished = true;
 };
 
-QList<TMessage> ReadCatalogue(const QString& path)
+QList<TLinguistMessage> ReadCatalogue(const QString& path)
 {
-    QList<TMessage> messages;
+    QList<TLinguistMessage> messages;
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
         return messages;
     QXmlStreamReader xml(&file);
     QString context;
-    TMessage message;
+    TLinguistMessage message;
     while (!xml.atEnd()) {
         xml.readNext();
         if (!xml.isStartElement())
@@ -61,7 +61,7 @@ QList<TMessage> ReadCatalogue(const QString& path)
         if (xml.name() == QLatin1String("name"))
             context = xml.readElementText();
         else if (xml.name() == QLatin1String("message"))
-            message = TMessage{context, {}, {}, true};
+            message = TLinguistMessage{context, {}, {}, true};
         else if (xml.name() == QLatin1String("source"))
             message.Source = xml.readElementText();
         else if (xml.name() == QLatin1String("translation")) {
@@ -126,7 +126,7 @@ private slots:
 
 private:
     QString Language;
-    QList<TMessage> Messages;
+    QList<TLinguistMessage> Messages;
 };
 
 void TranslationTest::initTestCase()
@@ -144,7 +144,7 @@ void TranslationTest::initTestCase()
 
 void TranslationTest::theCataloguesAreComplete()
 {
-    for (const TMessage& message : Messages) {
+    for (const TLinguistMessage& message : Messages) {
         QVERIFY2(message.Finished && !message.Translation.isEmpty(),
                  qPrintable(message.Context + QStringLiteral(": ") + message.Source));
         // The placeholders stay, each of them.
@@ -161,7 +161,7 @@ void TranslationTest::theCataloguesAreComplete()
     }
     // The catalogue is the one the program reads.
     QCOMPARE(QCoreApplication::translate("junction::TImageMenu", "Compare…"), [this] {
-        for (const TMessage& message : Messages)
+        for (const TLinguistMessage& message : Messages)
             if (message.Context == QLatin1String("junction::TImageMenu")
                 && message.Source == QStringLiteral("Compare…"))
                 return message.Translation;
@@ -200,7 +200,7 @@ void TranslationTest::noCompanionShowsAnUntranslatedText()
     texts << companions.PresentationWindow()->SpokenText();
     QVERIFY(texts.size() > 150);
     QStringList untranslated;
-    for (const TMessage& message : Messages) {
+    for (const TLinguistMessage& message : Messages) {
         if (message.Translation == message.Source)
             continue;
         const QRegularExpression pattern = Pattern(message.Source);
@@ -210,7 +210,7 @@ void TranslationTest::noCompanionShowsAnUntranslatedText()
     }
     // The help, a message a paragraph.
     const QString help = THelpWindow::HelpHtml();
-    for (const TMessage& message : Messages)
+    for (const TLinguistMessage& message : Messages)
         if (message.Context == QLatin1String("THelpWindow") && message.Translation != message.Source
             && help.contains(message.Source))
             untranslated << message.Source;

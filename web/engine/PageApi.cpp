@@ -17,6 +17,7 @@
 #include "render/CarTracks.h"
 #include "run/DescriptionError.h"
 #include "run/Intervention.h"
+#include "run/Message.h"
 #include "run/RunScenario.h"
 #include "run/ScenarioFile.h"
 #include "run/SettingTexts.h"
@@ -80,6 +81,34 @@ emscripten::val ArrayOf(const Range& values)
         array.call<void>("push", emscripten::val(value));
     return array;
 }
+
+// A message of the engine's kinds (run/Message.h) as the page is handed it,
+// to word in its language: the kind's name and the arguments, each a text
+// (its control characters written out, as the English writes them) or a
+// message.
+struct TPageMessage {
+    std::string kind;
+    emscripten::val args = emscripten::val::array();
+};
+
+emscripten::val MessageValue(const TMessage& message)
+{
+    TPageMessage value;
+    value.kind = std::string(MessageKindText(message.Kind).Name);
+    for (const TMessageArg& arg : message.Args)
+        value.args.call<void>("push", arg.Message ? MessageValue(*arg.Message) : emscripten::val(OneLine(arg.Text)));
+    return emscripten::val(value);
+}
+
+emscripten::val MessageValue(const EDescriptionError& error)
+{
+    return MessageValue(error.Message() ? *error.Message() : Message(TMessageKind::Text, {error.what()}));
+}
+
+struct TPageMessageKind {
+    std::string kind;
+    std::string english;
+};
 
 // The message of a failure from its error box's text: the box adds a full
 // stop after a message whose last character sorts after '.', and only then.
@@ -166,10 +195,10 @@ struct TPageTrack {
     emscripten::val held = emscripten::val::null();  // number[]
 };
 
-// What opening a scenario gave: the error ("" when it opened), the run's
-// length where the file gives one, and its description.
+// What opening a scenario gave: why it was refused (a message; null when it
+// opened), the run's length where the file gives one, and its description.
 struct TPageOpened {
-    std::string error;
+    emscripten::val error = emscripten::val::null();
     emscripten::val ticks = emscripten::val::null();
     std::string description;
 };
@@ -187,23 +216,23 @@ struct TPageFigures {
 namespace {
 
 // The page's intervention as the run layer's, or what is wrong with it.
-std::optional<TIntervention> InterventionOf(const TPageIntervention& value, std::string& error)
+std::optional<TIntervention> InterventionOf(const TPageIntervention& value, std::optional<TMessage>& error)
 {
     const auto whole = [](double v, double max) { return v >= 1 && v <= max && std::floor(v) == v; };
     if (!whole(value.tick, static_cast<double>(MaxInterventionTick))) {
-        error = "the tick is not a tick number (1 or more)";
+        error = Message(TMessageKind::BadInterventionTick);
         return std::nullopt;
     }
     if (value.car < 1) {
-        error = "the car is not a car's number (1 or more)";
+        error = Message(TMessageKind::BadInterventionCar);
         return std::nullopt;
     }
     if (!(value.kmh >= 0) || !std::isfinite(value.kmh)) {
-        error = "the speed is not 0 km/h or more";
+        error = Message(TMessageKind::BadInterventionSpeed);
         return std::nullopt;
     }
     if (!whole(value.ticks, static_cast<double>(MaxInterventionTicks))) {
-        error = "the ticks are not a number of ticks (1 or more)";
+        error = Message(TMessageKind::BadInterventionTicks);
         return std::nullopt;
     }
     return TIntervention{static_cast<std::uint64_t>(value.tick), value.car, value.kmh,
@@ -328,17 +357,17 @@ public:
     }
 
     // Places a detector ("main:D" or "branch:D") from the tick shown on;
-    // returns "" or why it cannot stand there.
-    std::string AddDetector(const std::string& text)
+    // returns null, or a message of why it cannot stand there.
+    emscripten::val AddDetector(const std::string& text)
     {
         const auto place = measure::ParseDetectorPlace(text);
         if (!place)
-            return "'" + text + "' is not main:D or branch:D";
+            return MessageValue(Message(TMessageKind::NotADetectorPlace, {text}));
         const TTrafficState& s = Run.State();
-        if (const auto error = measure::PlaceError(*place, s.FieldW, s.JunctionX))
-            return *error;
+        if (const auto problem = measure::PlaceProblem(*place, s.FieldW, s.JunctionX))
+            return MessageValue(*problem);
         Run.Record().AddDetector(*place);
-        return "";
+        return emscripten::val::null();
     }
     bool RemoveDetector(int id) { return Run.Record().RemoveDetector(id); }
 
@@ -438,40 +467,38 @@ public:
     TPageOpened Open(const std::string& text, const std::string& name)
     {
         TPageOpened opened;
-        const auto refuse = [&](const std::string& key, const std::string& why) {
-            opened.error = name + ": " + key + ": " + why;
+        const auto refuse = [&](const std::string& key, TMessage why) {
+            opened.error = MessageValue(At(name, At(key, std::move(why))));
             return opened;
         };
         TRunDescription d;
         try {
             d = ParseScenario(text, name);
         } catch (const EDescriptionError& error) {
-            opened.error = error.what();
+            opened.error = MessageValue(error);
             return opened;
         }
-        const std::string singleRuns = "a sweep scenario runs in junction-sim or Python; the page runs single runs";
         if (!d.Sweeps.empty())
-            return refuse("sweep", singleRuns);
+            return refuse("sweep", Message(TMessageKind::SingleRunsOnly));
         if (d.Seeds)
-            return refuse("seeds", singleRuns);
+            return refuse("seeds", Message(TMessageKind::SingleRunsOnly));
         const TModelRunSetup page;
         if (d.Width && *d.Width != page.Width)
-            return refuse("width", "the page's drawing area is 500 x 408 pixels");
+            return refuse("width", Message(TMessageKind::PageField));
         if (d.Height && *d.Height != page.Height)
-            return refuse("height", "the page's drawing area is 500 x 408 pixels");
+            return refuse("height", Message(TMessageKind::PageField));
         if (d.TickMs && *d.TickMs != page.TickMs)
-            return refuse("tick_ms", "the page's ticks read 50 ms of its clock each");
+            return refuse("tick_ms", Message(TMessageKind::PageTickMs));
         if (d.ClockStart && *d.ClockStart != page.ClockStart)
-            return refuse("clock_start", "the page's clock starts at 0");
+            return refuse("clock_start", Message(TMessageKind::PageClockStart));
         // The texts as the page's boxes must hold them to read as the file's do.
         const std::string from = d.DecimalSeparator.value_or(".");
         const std::string to = Run.DecimalSeparator();
-        std::optional<std::pair<std::string, std::string>> problem;  // the first text that does not move: key, why
+        std::optional<std::pair<std::string, TMessage>> problem;  // the first text that does not move: key, why
         const auto moved = [&](TBox box, const std::string& t, const std::string& key) {
             const auto m = SettingTextForSeparator(box, t, from, to);
             if (!m && !problem)
-                problem.emplace(key, "'" + t + "' does not read with the page's decimal separator '" + to
-                                         + "' as it does with the file's '" + from + "'");
+                problem.emplace(key, Message(TMessageKind::PageSeparator, {t, to, from}));
             return m.value_or(t);
         };
         std::array<std::string, SettingCount> texts;
@@ -488,8 +515,8 @@ public:
         std::vector<measure::TDetectorPlace> places;
         for (std::size_t i = 0; i < d.Detectors.size(); ++i) {
             const auto place = measure::ParseDetectorPlace(d.Detectors[i]);
-            const auto error = place ? measure::PlaceError(*place, page.Width, page.Width / 2)
-                                     : std::optional<std::string>("'" + d.Detectors[i] + "' is not main:D or branch:D");
+            const auto error = place ? measure::PlaceProblem(*place, page.Width, page.Width / 2)
+                                     : Message(TMessageKind::NotADetectorPlace, {d.Detectors[i]});
             if (error)
                 return refuse("detectors[" + std::to_string(i) + "]", *error);
             places.push_back(*place);
@@ -531,16 +558,26 @@ public:
     }
 
     // A car made to drive at kmh from tick on for ticks ticks, as
-    // junction-sim's --intervene TICK:CAR=KMH:TICKS; returns "" or what is
-    // wrong with it.
-    std::string Intervene(const TPageIntervention& value)
+    // junction-sim's --intervene TICK:CAR=KMH:TICKS; returns null, or a
+    // message of what is wrong with it.
+    emscripten::val Intervene(const TPageIntervention& value)
     {
-        std::string error;
+        std::optional<TMessage> error;
         const auto intervention = InterventionOf(value, error);
         if (!intervention)
-            return error;
+            return MessageValue(*error);
         Run.Intervene(*intervention);
-        return "";
+        return emscripten::val::null();
+    }
+
+    // The engine's kinds of message with their English texts, by which the
+    // page words the messages it is handed.
+    emscripten::val MessageKinds() const
+    {
+        std::vector<TPageMessageKind> kinds;
+        for (const TMessageKindText& kind : junction::MessageKinds)
+            kinds.push_back({std::string(kind.Name), std::string(kind.English)});
+        return ArrayOf(kinds);
     }
     // The run's interventions in the order of their ticks.
     emscripten::val Interventions() const
@@ -745,6 +782,12 @@ EMSCRIPTEN_BINDINGS(junction_page)
         .field("firstTick", &TPageTrack::firstTick)
         .field("pos", &TPageTrack::pos)
         .field("held", &TPageTrack::held);
+    em::value_object<TPageMessage>("Message")
+        .field("kind", &TPageMessage::kind)
+        .field("args", &TPageMessage::args);
+    em::value_object<TPageMessageKind>("MessageKind")
+        .field("kind", &TPageMessageKind::kind)
+        .field("english", &TPageMessageKind::english);
     em::value_object<TPageOpened>("Opened")
         .field("error", &TPageOpened::error)
         .field("ticks", &TPageOpened::ticks)
@@ -789,6 +832,7 @@ EMSCRIPTEN_BINDINGS(junction_page)
         .function("open", &TPageApi::Open)
         .function("plan", &TPageApi::Plan)
         .function("intervene", &TPageApi::Intervene)
+        .function("messageKinds", &TPageApi::MessageKinds)
         .function("interventions", &TPageApi::Interventions)
         .function("holdOf", &TPageApi::HoldOf)
         .function("heldSlots", &TPageApi::HeldSlots)

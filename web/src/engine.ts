@@ -134,11 +134,28 @@ export interface Track {
   held: number[];
 }
 
-// What opening a scenario gave: the error ("" when it opened; else one
-// line naming the file and the key), the run's length where the file gives
-// one, and its description.
+// A message of the engine (its table of kinds is the run layer's
+// run/Message.h), which the page words in its language (messages.ts): the
+// name of its kind and the arguments %1, %2, ... of the kind's text, each a
+// text that reads the same in every language (a file's name, a key, a value
+// as the file writes it) or a message of its own.
+export interface Message {
+  kind: string;
+  args: Array<string | Message>;
+}
+
+// A kind of the engine's messages and its English text, the source text of
+// its translations (context "Engine").
+export interface MessageKind {
+  kind: string;
+  english: string;
+}
+
+// What opening a scenario gave: why it was refused (null when it opened;
+// else a message naming the file and the key), the run's length where the
+// file gives one, and its description.
 export interface Opened {
-  error: string;
+  error: Message | null;
   ticks: number | null;
   description: string;
 }
@@ -173,7 +190,7 @@ export interface PageRun {
   checkText(box: Box, text: string): string;
   carAt(x: number, y: number): number;
   carPanel(slot: number, number: number): CarPanel | null;
-  addDetector(place: string): string;
+  addDetector(place: string): Message | null; // null, or why it cannot stand there
   removeDetector(id: number): boolean;
   detectors(): DetectorFigures[];
   series(which: number, from: number, to: number): Float64Array;
@@ -183,7 +200,8 @@ export interface PageRun {
   scenario(): string; // a scenario file's JSON text
   open(text: string, name: string): Opened;
   plan(texts: TypedText[]): void;
-  intervene(intervention: Intervention): string; // "" or what is wrong
+  intervene(intervention: Intervention): Message | null; // null, or what is wrong
+  messageKinds(): MessageKind[];
   interventions(): Intervention[];
   holdOf(car: number): Intervention | null;
   heldSlots(): number;

@@ -9,6 +9,7 @@ import { Car, Engine, PageRun } from "./engine";
 import { ComparePanel } from "./compare";
 import { BrakeSeconds, describeIntervention, drawHeldCars, interventionFor } from "./interventions";
 import { lessonAttribute, lessonNode, lessonOption, lessonTr, lessonTrNoop, retranslate } from "./lessontext";
+import { errorText, messageText } from "./messages";
 import { readLessonLink, writeLessonLink } from "./runlink";
 import { drawSpaceTime } from "./spacetime";
 import { speedIndexOf } from "./speeds";
@@ -240,7 +241,7 @@ export class Lessons {
     try {
       length = this.host.startScenario(text, name);
     } catch (error) {
-      const message = (error as Error).message;
+      const message = errorText(error);
       this.host.say(message.endsWith(".") ? message : `${message}.`);
       return false;
     }
@@ -277,7 +278,7 @@ export class Lessons {
     }
     const intervention = interventionFor(this.host.run, car.number, kmh, seconds);
     const error = this.host.run.intervene(intervention);
-    this.host.say(error ? lessonTr("The car cannot be held: %1.", error) : describeIntervention(intervention));
+    this.host.say(error ? lessonTr("The car cannot be held: %1.", messageText(error)) : describeIntervention(intervention));
     this.host.draw(true);
   }
 

@@ -3,13 +3,14 @@
 // engine; every step of the traffic, every conversion of a text, the
 // history and the replaying command come from the engine.
 
-import { Box, DetectorFigures, Engine, Enums, PageRun, SettingBoxes, carsOf, loadSettingNames, useEngineEnums } from "./engine";
+import { Box, DetectorFigures, Engine, Enums, Message, PageRun, SettingBoxes, carsOf, loadSettingNames, useEngineEnums } from "./engine";
 import { Geometry, drawCars, drawDetectors, drawRoad, drawSelection, prepareCanvas } from "./frame";
 import { LinkState, readLink, writeLink } from "./link";
 import { drawFundamental, drawPlots } from "./plots";
 import { FastBudgetMs, NormalSpeed, RunSpeeds } from "./speeds";
 import catalogue from "virtual:catalogue";
 import { chooseLanguage, installCatalogue, number, onLanguageChange, setLanguage, storedLanguage, tr, trNoop, translateDocument } from "./i18n";
+import { MessageError, errorText, loadMessageKinds, messageText } from "./messages";
 import { wireLanguageSwitch } from "./languages";
 import { nearestCar, neighbourCar, wirePicking, wirePinch } from "./touch";
 import { Layout, drawingScale } from "./layout";
@@ -71,12 +72,14 @@ class Page implements LessonsHost {
     useEngineEnums(engine);
     this.run = new engine.PageRun();
     loadSettingNames(this.run);
+    loadMessageKinds(this.run);
     for (const [box, id] of Object.entries(BoxIds)) this.inputs.set(Number(box), $<HTMLInputElement>(id));
     this.run.setDecimalSeparator(browserSeparator());
     const speedSelect = $<HTMLSelectElement>("speed");
     RunSpeeds.forEach((s, i) => speedSelect.add(new Option(tr(s.label), String(i))));
     onLanguageChange(() => {
       RunSpeeds.forEach((s, i) => (speedSelect.options[i].text = tr(s.label)));
+      this.showDetectorProblem();
       this.draw(true);
     });
     this.wire();
@@ -106,7 +109,7 @@ class Page implements LessonsHost {
         return;
       }
     } catch (error) {
-      lessonProblem = (error as Error).message;
+      lessonProblem = errorText(error);
       search = "";
     }
     const { state, problems } = readLink(search);
@@ -483,9 +486,16 @@ class Page implements LessonsHost {
   }
 
   private addDetector(): void {
-    const error = this.run.addDetector($<HTMLInputElement>("detectorPlace").value.trim());
-    $("detectorError").textContent = error;
+    this.detectorProblem = this.run.addDetector($<HTMLInputElement>("detectorPlace").value.trim());
+    this.showDetectorProblem();
     this.draw(true);
+  }
+
+  // Why the last detector asked for could not be placed, in the language of
+  // the moment; null when it was placed.
+  private detectorProblem: Message | null = null;
+  private showDetectorProblem(): void {
+    $("detectorError").textContent = this.detectorProblem ? messageText(this.detectorProblem) : "";
   }
 
   // ---- scenarios, links, commands, recordings -----------------------------
@@ -530,11 +540,11 @@ class Page implements LessonsHost {
 
   // Starts the run a scenario file's text describes, read by the engine's
   // scenario reader (the program's one), name the file's in its messages;
-  // throws an Error naming the file and the key when the page cannot run
-  // it. Returns the run's length, where the file gives one.
+  // throws a MessageError naming the file and the key when the page cannot
+  // run it. Returns the run's length, where the file gives one.
   startScenario(text: string, name: string): number | undefined {
     const opened = this.run.open(text, name);
-    if (opened.error) throw new Error(opened.error);
+    if (opened.error) throw new MessageError(opened.error);
     $<HTMLInputElement>("seed").value = String(this.run.seed());
     for (const { box } of SettingBoxes) this.inputs.get(box)!.value = this.run.text(box);
     this.lessons?.reset();

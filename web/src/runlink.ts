@@ -6,6 +6,7 @@
 // with the page's scenario reader, as a file opened, and runs it to its
 // tick. ?seed=7&min-interval=5&ticks=250&paused links (link.ts) still open.
 
+import { tr } from "./i18n";
 import { NormalSpeed, RunSpeeds, speedIndexOf } from "./speeds";
 
 export interface LessonLink {
@@ -52,25 +53,25 @@ export async function readLessonLink(search: string): Promise<LessonLink | undef
   const lesson = params.get("lesson");
   if (lesson === null) return undefined;
   for (const key of params.keys())
-    if (!["lesson", "car", "speed", "paused"].includes(key)) throw new Error(`${key}: not a parameter of a lesson's link`);
+    if (!["lesson", "car", "speed", "paused"].includes(key)) throw new Error(tr("%1: not a parameter of a lesson's link", key));
   let scenario: string;
   try {
     const bytes = await through(fromBase64Url(lesson), new DecompressionStream("deflate-raw"));
     if (bytes.length > MaxLessonBytes) throw new Error("too long");
     scenario = new TextDecoder("utf-8", { fatal: true }).decode(bytes);
   } catch {
-    throw new Error("lesson: not a lesson written by the page (the link may be cut short)");
+    throw new Error(tr("lesson: not a lesson written by the page (the link may be cut short)"));
   }
   const result: LessonLink = { scenario, paused: params.has("paused"), speed: NormalSpeed };
   const car = params.get("car");
   if (car !== null) {
-    if (!/^[1-9][0-9]{0,9}$/.test(car) || Number(car) > 2147483647) throw new Error(`car: '${car}' is not a car's number`);
+    if (!/^[1-9][0-9]{0,9}$/.test(car) || Number(car) > 2147483647) throw new Error(tr("car: '%1' is not a car's number", car));
     result.car = Number(car);
   }
   const speed = params.get("speed");
   if (speed !== null) {
     const i = speedIndexOf(speed);
-    if (i === undefined) throw new Error(`speed: '${speed}' is not one of ${RunSpeeds.map((s) => s.name).join(", ")}`);
+    if (i === undefined) throw new Error(tr("speed: '%1' is not one of %2", speed, RunSpeeds.map((s) => s.name).join(", ")));
     result.speed = i;
   }
   return result;

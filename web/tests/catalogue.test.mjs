@@ -10,6 +10,7 @@ import { tmpdir } from "node:os";
 import { join } from "node:path";
 import { test } from "node:test";
 import { Separator, readCatalogue, readTsFile } from "../catalogue.mjs";
+import { loadEngine } from "./engine.mjs";
 
 const web = new URL("..", import.meta.url).pathname;
 const translations = new URL("../../translations", import.meta.url).pathname;
@@ -82,6 +83,20 @@ test("every text the page hands to the catalogue is in it, and every text in it 
     .filter((s) => !inCode.has(s.source) && !fromEngine.has(s.source))
     .map((s) => s.source);
   assert.deepEqual(unused, [], "texts in the catalogue that nothing shows");
+});
+
+test("the engine's messages: every kind the engine words is in the catalogue, context Engine, and nothing else is there", async () => {
+  const engine = await loadEngine();
+  const run = new engine.PageRun();
+  const kinds = run.messageKinds();
+  run.delete();
+  // A kind that is only its argument (a text as it is) reads the same in
+  // every language.
+  const worded = new Set(kinds.filter((k) => k.english.replace(/%[1-9]/g, "") !== "").map((k) => k.english));
+  assert.ok(worded.has("%1 is not a seed (0 to 4294967295)") && worded.has("%1: %2"));
+  const inCatalogue = Object.values(catalogue.sources).filter((s) => s.context === "Engine").map((s) => s.source);
+  assert.deepEqual(inCatalogue.filter((source) => !worded.has(source)), [], "texts of context Engine that no kind of the engine has");
+  assert.deepEqual([...worded].filter((source) => !inCatalogue.includes(source)), [], "kinds of the engine missing from translations/page_*.ts");
 });
 
 // The texts (source and disambiguation) that both the window's catalogue

@@ -316,6 +316,50 @@ test("the page in the browser's language: every text through the catalogue, numb
   await page.close();
 });
 
+test("the engine's messages in the page's language: a refused scenario, a detector off the road, a bad intervention", async () => {
+  const dir = mkdtempSync(join(tmpdir(), "junction-messages-"));
+  const file = join(dir, "b.json");
+  writeFileSync(file, '{"seed": -1}');
+  const cases = [
+    // language, the refused file, the detector at main:900, a hold of 1e300 s
+    ["en", "b.json: seed: -1 is not a seed (0 to 4294967295).", "main:900 is off the main road, which runs from -10 to 500",
+     "The car cannot be held: the ticks are not a number of ticks (1 or more)."],
+    ["de", "b.json: seed: -1 ist kein Startwert (0 bis 4294967295).", "main:900 liegt nicht auf der Hauptstraße, die von -10 bis 500 reicht",
+     "Das Auto kann nicht gehalten werden: die Takte sind keine Anzahl von Takten (1 oder mehr)."],
+  ];
+  try {
+    for (const [language, refused, offRoad, held] of cases) {
+      const page = await browser.open("", { languages: [language] });
+      await page.select("#language", language);
+      const said = () => page.$eval("#copied", (e) => e.textContent);
+      await (await page.$("#openFile")).uploadFile(file);
+      await page.waitForFunction(() => document.getElementById("copied").textContent !== "", { timeout: 60000 });
+      assert.equal(await said(), refused, language);
+      await typeInto(page, "detectorPlace", "main:900");
+      await page.click("#addDetector");
+      assert.equal(await page.$eval("#detectorError", (e) => e.textContent), offRoad, language);
+      await run(page, 200);
+      await press(page, "]");
+      await page.$eval("#interventionPanel", (e) => (e.open = true));
+      await typeInto(page, "holdSeconds", "1e300");
+      await page.click("#hold");
+      assert.equal(await said(), held, language);
+      assert.deepEqual(await page.evaluate(() => [window.junctionPage.run.detectors().length, window.junctionPage.run.interventions().length]), [0, 0]);
+      if (Shots && language === "de") {
+        const panel = await page.$("#detectorError");
+        await panel.evaluate((e) => e.scrollIntoView({ block: "center" }));
+        await page.screenshot({ path: join(Shots, "web-german-messages.png") });
+      }
+      // The message shown follows a change of language.
+      await page.select("#language", "en");
+      assert.equal(await page.$eval("#detectorError", (e) => e.textContent), cases[0][2], language);
+      await page.close();
+    }
+  } finally {
+    rmSync(dir, { recursive: true, force: true });
+  }
+});
+
 async function axe(page) {
   await page.addScriptTag({ path: AxeScript });
   return page.evaluate(async () => {

@@ -22,4 +22,17 @@ export function occupiedCars(run) {
   return cars;
 }
 
+// A message of the engine (null, or its kind and arguments) in English: its
+// kind's text from the engine's table, %1, %2, ... filled in.
+export function englishOf(run, message) {
+  if (message === null) return null;
+  const kinds = new Map(run.messageKinds().map((k) => [k.kind, k.english]));
+  const fill = (m) =>
+    kinds.get(m.kind).replace(/%([1-9])/g, (whole, n) => {
+      const arg = m.args[Number(n) - 1];
+      return arg === undefined ? whole : typeof arg === "string" ? arg : fill(arg);
+    });
+  return fill(message);
+}
+
 export const Box = { Edit1: 0, Edit2: 1, Edit3: 2, Edit4: 3, Edit5: 4, Edit7: 5, Edit8: 6, Edit9: 7 };

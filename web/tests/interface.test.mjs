@@ -5,7 +5,7 @@ import { mkdtempSync, rmSync, writeFileSync } from "node:fs";
 import { tmpdir } from "node:os";
 import { join } from "node:path";
 import { test } from "node:test";
-import { Box, loadEngine, occupiedCars } from "./engine.mjs";
+import { Box, englishOf, loadEngine, occupiedCars } from "./engine.mjs";
 import { displaysAt, runSim, shellWords, simFailures, traceCarsAt } from "./sim.mjs";
 
 const engine = await loadEngine();
@@ -185,9 +185,9 @@ test("interventions replay as junction-sim --intervene, held stretches where the
     run.setText(Box.Edit5, "0");
     while (run.shownTick() < c.at) run.tick();
     const car = c.pick(occupiedCars(run));
-    assert.equal(run.intervene({ tick: c.at + 1, car: car.Number, kmh: c.kmh, ticks: c.ticks }), "", c.label);
+    assert.equal(run.intervene({ tick: c.at + 1, car: car.Number, kmh: c.kmh, ticks: c.ticks }), null, c.label);
     // A car that never comes: junction-sim skips it, and so does the run.
-    assert.equal(run.intervene({ tick: c.at + 5, car: 99999, kmh: 0, ticks: 10 }), "", c.label);
+    assert.equal(run.intervene({ tick: c.at + 5, car: 99999, kmh: 0, ticks: 10 }), null, c.label);
     for (let t = 0; t < 400; t++) run.tick();
     const words = shellWords(run.commandLine());
     assert.ok(words.includes(`${c.at + 1}:${car.Number}=${c.kmh}:${c.ticks}`), words.join(" "));
@@ -219,7 +219,7 @@ test("an intervention the run cannot take is refused with the reason", () => {
     [{ tick: 4, car: 3, kmh: NaN, ticks: 5 }, "the speed is not 0 km/h or more"],
     [{ tick: 4, car: 3, kmh: 0, ticks: 0 }, "the ticks are not a number of ticks (1 or more)"],
   ];
-  for (const [value, message] of cases) assert.equal(run.intervene(value), message, JSON.stringify(value));
+  for (const [value, message] of cases) assert.equal(englishOf(run, run.intervene(value)), message, JSON.stringify(value));
   assert.deepEqual(run.interventions(), []);
   run.delete();
 });
@@ -278,7 +278,7 @@ test("a scenario opens through the program's scenario reader, or is refused in o
                      intervene: [{ tick: 20, car: 4, kmh: 12.5, ticks: 30 }], detectors: ["main:100"], ticks: 50, width: 500, tick_ms: 50 }),
     "a.json",
   );
-  assert.deepEqual(opened, { error: "", ticks: 50, description: "x" });
+  assert.deepEqual(opened, { error: null, ticks: 50, description: "x" });
   // The texts as the page's boxes read them, with its separator.
   assert.deepEqual([run.text(Box.Edit5), run.text(Box.Edit8), run.seed()], ["12,5", "2", 3]);
   assert.deepEqual(run.interventions(), [{ tick: 20, car: 4, kmh: 12.5, ticks: 30 }]);
@@ -306,7 +306,7 @@ test("a scenario opens through the program's scenario reader, or is refused in o
   for (const [text, message] of refused) {
     const before = run.commandLine();
     const result = run.open(text, "b.json");
-    assert.match(result.error, message, text);
+    assert.match(englishOf(run, result.error), message, text);
     assert.equal(run.commandLine(), before, `${text}: a refused file changes nothing`);
   }
   run.delete();

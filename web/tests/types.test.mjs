@@ -73,6 +73,8 @@ test("the declaration names what the engine has: functions, value objects' field
     Track: run.spaceTime(0, 200)[0],
     Figures: run.figures(),
     Opened: run.open('{"ticks": 5}', "a.json"),
+    Message: run.addDetector("main:900"),
+    MessageKind: run.messageKinds()[0],
   };
   for (const [name, value] of Object.entries(samples)) {
     assert.ok(value, name);
@@ -83,5 +85,9 @@ test("the declaration names what the engine has: functions, value objects' field
   assert.equal(run.textForSeparator(Box.Edit3, "1.5", ".", "."), "1.5");
   assert.equal(run.textForSeparator(Box.Edit3, "1,5", ",", "."), "1.5");
   assert.ok(Array.isArray(run.command()) && run.command().every((w) => typeof w === "string"));
+  // A message's arguments are texts or messages: "FILE: KEY: WHAT".
+  const refused = run.open('{"seed": -1}', "a.json").error;
+  assert.deepEqual(refused.args[0], "a.json");
+  assert.deepEqual(Object.keys(refused.args[1]).sort(), types.get("Message"));
   run.delete();
 });
