@@ -3,6 +3,7 @@
 #include "measure/Units.h"
 #include "modules/ProgramModule.h"
 #include "plot/Charts.h"
+#include "run/StateBytes.h"
 #include "sim/outputs/PictureWriters.h"
 #include "traffic/Settings.h"
 
@@ -153,6 +154,57 @@ void TFundamentalWriter::Finish(const TTickView& last)
         throw EOutputError(failure.what());
     }
     File.Write(charts->RenderFundamentalDiagram(Measured.FundamentalPoints(), Size, title));
+}
+
+namespace {
+
+constexpr std::string_view MeasurementsTag = "JMEA";
+constexpr std::uint32_t MeasurementsFormat = 1;
+
+}  // namespace
+
+std::string TMeasurements::SaveState() const
+{
+    TStateWriter out(MeasurementsTag, MeasurementsFormat);
+    out.U64(Logs.size());
+    for (const measure::TDetectorLog& log : Logs)
+        out.Text(log.SaveState());
+    out.U64(Passages.size());
+    for (const TDetectorPassage& passage : Passages) {
+        out.U64(passage.Detector);
+        measure::SavePassage(out, passage.Passage);
+    }
+    out.Bool(TakesRoad);
+    measure::SaveRoadFigures(out, Figures);
+    out.Text(Fundamental.SaveState());
+    return out.Take();
+}
+
+void TMeasurements::RestoreState(std::string_view saved)
+{
+    TStateReader in(saved, MeasurementsTag, MeasurementsFormat, "measurement record");
+    if (in.U64() != Logs.size())
+        throw EStateError("the saved measurement record is that of other detectors");
+    std::vector<measure::TDetectorLog> logs = Logs;
+    for (measure::TDetectorLog& log : logs)
+        log.RestoreState(in.Text());
+    std::vector<TDetectorPassage> passages(in.Count(32));
+    for (TDetectorPassage& passage : passages) {
+        passage.Detector = static_cast<std::size_t>(in.U64());
+        in.Check(passage.Detector < Logs.size());
+        passage.Passage = measure::ReadPassage(in);
+    }
+    if (in.Bool() != TakesRoad)
+        throw EStateError("the saved measurement record is that of other measurements");
+    const measure::TRoadFigures figures = measure::ReadRoadFigures(in);
+    measure::TFundamentalPoints fundamental;
+    fundamental.RestoreState(in.Text());
+    in.End();
+    Logs = std::move(logs);
+    // Into the room reserved for a tick's passages.
+    Passages.assign(passages.begin(), passages.end());
+    Figures = figures;
+    Fundamental = std::move(fundamental);
 }
 
 std::vector<TDetectorSummary> DetectorSummaries(const TMeasurements& measurements, std::uint64_t ticks)
