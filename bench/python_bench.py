@@ -13,7 +13,9 @@ With --trajectories it times every tick's cars over TRAJECTORY_TICKS
 run.cars(), one run.trajectory(n) call (where the module has it), and
 junction-sim --trace into a file (its start-up taken off). With --pickles it
 gives the size of a pickle and the time to load it for a run after 200,000
-rounds of run.set() + run.step(1), and for a run of 3,000,000 ticks.
+rounds of run.set() + run.step(1), for a run of 3,000,000 ticks, and for
+one of 3,000,000 ticks with two detectors, a series of a point a second and
+a car held at pickling time.
 """
 
 import os
@@ -91,7 +93,15 @@ def pickles():
         typed.step(1)
     long = junction.Run()
     long.step(3_000_000)
-    for name, run in (("200,000 rounds of set() + step(1)", typed), ("3,000,000 ticks", long)):
+    # A run that measures: two detectors, a series a point a second, and a
+    # car held at 0 km/h for a minute just before it is pickled.
+    measuring = junction.Run(detectors=["main:200", "branch:350"])
+    measuring.record(every=20)
+    measuring.step(2_999_000)
+    measuring.intervene(int(measuring.cars()["number"].max()), 0, ticks=1200)
+    measuring.step(1000)
+    for name, run in (("200,000 rounds of set() + step(1)", typed), ("3,000,000 ticks", long),
+                      ("3,000,000 ticks with 2 detectors, a series and a held car", measuring)):
         data = pickle.dumps(run)
         load = median_seconds(lambda: pickle.loads(data))
         print(f"pickle of a run after {name}: {len(data):_} bytes, loads in {load * 1000:.3f} ms")
