@@ -72,11 +72,14 @@ def trajectories(sim):
     loop_time = median_seconds(loop)
     print(f"Python loop of step(1) + cars() into one table, {ticks:_} ticks: {loop_time:8.3f} s")
     bare = median_seconds(lambda: junction.Run().step(ticks))
-    print(f"run.step({ticks:_}), the ticks alone:   {bare:8.3f} s")
+    # No one call that runs the ticks can be faster than the ticks alone:
+    # the loop's time over theirs bounds what any trajectory can gain.
+    print(f"run.step({ticks:_}), the ticks alone:   {bare:8.3f} s "
+          f"(the loop takes {loop_time / bare:.1f}x as long)")
     if hasattr(junction.Run, "trajectory"):
         one_call = median_seconds(lambda: junction.Run().trajectory(ticks))
         print(f"run.trajectory({ticks:_}):              {one_call:8.3f} s "
-              f"({loop_time / one_call:.1f}x faster than the loop)")
+              f"({loop_time / one_call:.1f}x faster than the loop, {one_call / bare:.3f}x the ticks alone)")
     with tempfile.TemporaryDirectory() as folder:
         trace = os.path.join(folder, "trace.csv")
         start = median_seconds(lambda: subprocess.run([sim, "--ticks", "0"], check=True, stdout=subprocess.DEVNULL))

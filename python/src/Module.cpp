@@ -736,6 +736,29 @@ std::uint32_t Checksum(const py::bytes& saved)
     return py::module_::import("zlib").attr("crc32")(saved).cast<std::uint32_t>();
 }
 
+// Whether every text of a loaded run that Python reads is UTF-8, as every
+// text a run takes from Python is.
+bool TextsAreUtf8(const TPythonRun& run)
+{
+    const auto utf8 = [](const std::string& text) {
+        PyObject* decoded = PyUnicode_DecodeUTF8(text.data(), static_cast<Py_ssize_t>(text.size()), "strict");
+        if (decoded == nullptr) {
+            PyErr_Clear();
+            return false;
+        }
+        Py_DECREF(decoded);
+        return true;
+    };
+    std::vector<std::string> texts = ReplayArguments(run);
+    for (std::size_t box = 0; box < BoxCount; ++box)
+        texts.push_back(run.Boxes()[static_cast<TBox>(box)]);
+    for (const TTickError& error : run.Errors())
+        texts.push_back(error.Message);
+    texts.insert(texts.end(), run.Notes().begin(), run.Notes().end());
+    texts.insert(texts.end(), run.DetectorNames().begin(), run.DetectorNames().end());
+    return std::all_of(texts.begin(), texts.end(), utf8);
+}
+
 // Pickling: a run is pickled as where it stands (state 4): the arguments
 // that make its run, its description, and the bytes of its whole state
 // (TPythonRun::SaveState) with their checksum. It loads without running a
@@ -772,6 +795,8 @@ std::unique_ptr<TRunHandle> RunFromState(const py::tuple& state)
                 throw py::value_error(std::string("cannot unpickle this junction.Run: ") + error.what());
             }
         });
+        if (!TextsAreUtf8(handle->Run))
+            throw py::value_error("cannot unpickle this junction.Run: a saved text is not UTF-8");
         handle->Description = state[2].cast<std::string>();
         return handle;
     }

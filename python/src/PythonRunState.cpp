@@ -4,6 +4,7 @@
 #include "PythonRun.h"
 
 #include "measure/Passages.h"
+#include "traffic/Simulate.h"
 
 #include <algorithm>
 #include <iterator>
@@ -250,6 +251,13 @@ std::string TPythonRun::SaveState() const
 TPythonRun::TPythonRun(const std::vector<std::string>& args, TSaved saved)
     : TPythonRun(args, ReadPoint(Parts(saved.Bytes).Point))
 {
+    // The road is the run's field, as its show time set it up.
+    TTrafficState field{};
+    SetUpGeometry(field, Options.Width, Options.Height);
+    const TTrafficState& state = Model.State();
+    if (state.FieldW != field.FieldW || state.FieldH != field.FieldH || state.JunctionX != field.JunctionX
+        || state.RoadY != field.RoadY)
+        throw EStateError("the saved run's road is not that of its field");
     RestoreMeasurements(Parts(saved.Bytes).Measured);
 }
 

@@ -165,7 +165,8 @@ public:
     void End() const
     {
         if (At != In.size())
-            throw EStateError("the saved " + What + " has " + std::to_string(In.size() - At) + " bytes too many");
+            throw EStateError("the saved " + What + " has " + std::to_string(In.size() - At)
+                              + (In.size() - At == 1 ? " byte" : " bytes") + " too many");
     }
 
 private:

@@ -206,7 +206,7 @@ def test_a_damaged_or_cut_pickle_is_refused():
         "a byte changed": (state[:3] + (saved[:50] + bytes([saved[50] ^ 1]) + saved[51:], state[4]),
                            "damaged"),
         "cut short": (damaged(state, saved[:-7]), "cut short"),
-        "bytes added": (damaged(state, saved + b"\0"), "bytes too many"),
+        "a byte added": (damaged(state, saved + b"\0"), "has 1 byte too many"),
         "another format": (damaged(state, saved[:4] + (2).to_bytes(4, "little") + saved[8:]),
                            "a run saved in format 2; this version reads format 1"),
         "not a run": (damaged(state, b"JDLG" + saved[4:]), "not a saved run"),
@@ -221,3 +221,27 @@ def test_a_damaged_or_cut_pickle_is_refused():
         pickle.loads(data[: len(data) // 2])
     # The good state still loads.
     assert everything_shown(pickle.loads(data)) == everything_shown(run)
+
+
+def test_no_change_to_a_saved_run_gets_past_its_checks_into_a_broken_run():
+    """A bit changed in any byte of a run's saved bytes (its checksum made
+    anew) is refused by name or loads a run that steps and shows itself."""
+    run = measured_and_held()
+    run.step(160)
+    state = run.__getstate__()
+    saved = state[3]
+    refused = 0
+    for at in range(len(saved)):
+        changed = bytearray(saved)
+        changed[at] ^= 1 << (at % 8)
+        fresh = junction.Run.__new__(junction.Run)
+        try:
+            fresh.__setstate__(damaged(state, bytes(changed)))
+        except ValueError as error:
+            assert str(error).startswith("cannot unpickle this junction.Run: "), error
+            refused += 1
+            continue
+        fresh.step(3)
+        everything_shown(fresh)
+        assert fresh.frame().shape == run.frame().shape
+    assert refused > 0
