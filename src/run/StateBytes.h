@@ -64,7 +64,8 @@ public:
         static_assert(std::is_arithmetic_v<T> && !std::is_same_v<T, bool>);
         U64(values.size());
         if constexpr (std::endian::native == std::endian::little) {
-            Out.append(reinterpret_cast<const char*>(values.data()), values.size() * sizeof(T));
+            if (!values.empty())
+                Out.append(reinterpret_cast<const char*>(values.data()), values.size() * sizeof(T));
         } else {
             for (const T& value : values)
                 Put(value);
