@@ -113,7 +113,8 @@ public:
     // the run is at show time. Raises EUsageError for a refused option, and
     // ESettingText for an initial text that does not convert.
     explicit TPythonRun(const std::vector<std::string>& args);
-    // The run of args that goes on from point (see Point).
+    // The run of args that goes on from point (what the module's earlier
+    // pickles hold, and the model's part of SaveState).
     TPythonRun(const std::vector<std::string>& args, const TPythonRunPoint& point);
     // The run of args that goes on from saved, what SaveState() gave. Raises
     // EStateError for bytes that are not a run's state of this version.
@@ -171,9 +172,9 @@ public:
     // junction-sim's arguments that replay the run's traffic up to the current tick.
     std::vector<std::string> ReplayArguments() const { return Model.SimCommandArguments(); }
     // Where the run stands, all of it: its model, its interventions, its
-    // detectors and series and what they measured, as bytes. The run of
-    // ReplayArguments() made from them, TPythonRun(args, TSaved{bytes}), goes
-    // on as this one does, tick for tick, without running a tick again.
+    // detectors and series and what they measured, as bytes. The run of the
+    // same options made from them, TPythonRun(args, TSaved{bytes}), goes on
+    // as this one does, tick for tick, without running a tick again.
     std::string SaveState() const;
     // Interventions that begin after the current tick, and typed texts still planned.
     std::vector<TIntervention> PendingInterventions() const;
