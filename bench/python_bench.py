@@ -11,9 +11,14 @@ call of run.step(1), run.cars() and run.frame(). Both sides run the same
 With --trajectories it times every tick's cars over TRAJECTORY_TICKS
 (default 100,000) ticks three ways: a Python loop of run.step(1) and
 run.cars(), one run.trajectory(n) call (where the module has it), and
-junction-sim --trace into a file (its start-up taken off). With --pickles it
+junction-sim --trace into a file (its start-up taken off); beside them the
+ticks alone, run.step(n). The loop, the ticks and the trajectory are timed
+back to back in each repetition, and their ratios are medians of each
+repetition's ratio. With --pickles it
 gives the size of a pickle and the time to load it for a run after 200,000
-rounds of run.set() + run.step(1), and for a run of 3,000,000 ticks.
+rounds of run.set() + run.step(1), for a run of 3,000,000 ticks, and for
+one of 3,000,000 ticks with two detectors, a series of a point a second and
+a car held at pickling time.
 """
 
 import os
@@ -67,14 +72,32 @@ def trajectories(sim):
             rows[name] = cars[name]
         return rows
 
-    loop_time = median_seconds(loop)
+    # The machine's load swings the loop's time by a third from one minute
+    # to the next: each repetition times the three back to back, and the
+    # ratios are the medians of each repetition's own.
+    has_trajectory = hasattr(junction.Run, "trajectory")
+    times = {"loop": [], "bare": [], "trajectory": []}
+    for _ in range(REPETITIONS):
+        for name, work in (("loop", loop), ("bare", lambda: junction.Run().step(ticks)),
+                           ("trajectory", lambda: junction.Run().trajectory(ticks))):
+            if name == "trajectory" and not has_trajectory:
+                continue
+            start = time.perf_counter()
+            work()
+            times[name].append(time.perf_counter() - start)
+    loop_time = statistics.median(times["loop"])
+    bare = statistics.median(times["bare"])
+    ratio = lambda a, b: statistics.median(x / y for x, y in zip(times[a], times[b]))
     print(f"Python loop of step(1) + cars() into one table, {ticks:_} ticks: {loop_time:8.3f} s")
-    bare = median_seconds(lambda: junction.Run().step(ticks))
-    print(f"run.step({ticks:_}), the ticks alone:   {bare:8.3f} s")
-    if hasattr(junction.Run, "trajectory"):
-        one_call = median_seconds(lambda: junction.Run().trajectory(ticks))
+    # No one call that runs the ticks can be faster than the ticks alone:
+    # the loop's time over theirs bounds what any trajectory can gain.
+    print(f"run.step({ticks:_}), the ticks alone:   {bare:8.3f} s "
+          f"(the loop takes {ratio('loop', 'bare'):.2f}x as long)")
+    if has_trajectory:
+        one_call = statistics.median(times["trajectory"])
         print(f"run.trajectory({ticks:_}):              {one_call:8.3f} s "
-              f"({loop_time / one_call:.1f}x faster than the loop)")
+              f"({ratio('loop', 'trajectory'):.2f}x faster than the loop, "
+              f"{ratio('trajectory', 'bare'):.3f}x the ticks alone)")
     with tempfile.TemporaryDirectory() as folder:
         trace = os.path.join(folder, "trace.csv")
         start = median_seconds(lambda: subprocess.run([sim, "--ticks", "0"], check=True, stdout=subprocess.DEVNULL))
@@ -91,7 +114,15 @@ def pickles():
         typed.step(1)
     long = junction.Run()
     long.step(3_000_000)
-    for name, run in (("200,000 rounds of set() + step(1)", typed), ("3,000,000 ticks", long)):
+    # A run that measures: two detectors, a series a point a second, and a
+    # car held at 0 km/h for a minute just before it is pickled.
+    measuring = junction.Run(detectors=["main:200", "branch:350"])
+    measuring.record(every=20)
+    measuring.step(2_999_000)
+    measuring.intervene(int(measuring.cars()["number"].max()), 0, ticks=1200)
+    measuring.step(1000)
+    for name, run in (("200,000 rounds of set() + step(1)", typed), ("3,000,000 ticks", long),
+                      ("3,000,000 ticks with 2 detectors, a series and a held car", measuring)):
         data = pickle.dumps(run)
         load = median_seconds(lambda: pickle.loads(data))
         print(f"pickle of a run after {name}: {len(data):_} bytes, loads in {load * 1000:.3f} ms")

@@ -221,6 +221,9 @@ struct TRunHandle {
         : Run(args, point), Ticks(Run.Tick())
     {
     }
+    TRunHandle(const std::vector<std::string>& args, TPythonRun::TSaved saved) : Run(args, saved), Ticks(Run.Tick())
+    {
+    }
     TRunHandle(const TPythonRun& other, std::string description)
         : Run(other), Description(std::move(description)), Ticks(Run.Tick())
     {
@@ -697,14 +700,6 @@ std::vector<std::string> ReplayArguments(const TPythonRun& run)
     return args;
 }
 
-py::list TypedTexts(const std::vector<TTypedText>& texts)
-{
-    py::list list;
-    for (const TTypedText& text : texts)
-        list.append(py::make_tuple(text.Tick, static_cast<int>(text.Box), text.Text));
-    return list;
-}
-
 std::vector<TTypedText> TypedTextsOf(const py::handle& list)
 {
     std::vector<TTypedText> texts;
@@ -714,14 +709,6 @@ std::vector<TTypedText> TypedTextsOf(const py::handle& list)
                          text[2].cast<std::string>()});
     }
     return texts;
-}
-
-py::list InterventionList(const std::vector<TIntervention>& interventions)
-{
-    py::list list;
-    for (const TIntervention& i : interventions)
-        list.append(py::make_tuple(i.Tick, i.Car, i.Kmh, i.Ticks));
-    return list;
 }
 
 std::vector<TIntervention> InterventionsOf(const py::handle& list)
@@ -735,41 +722,48 @@ std::vector<TIntervention> InterventionsOf(const py::handle& list)
     return interventions;
 }
 
-// Pickling. A run that measures nothing is pickled from where it stands
-// (state 2): its traffic, boxes, settings timeline, what is planned and its
-// failed ticks, so that it loads at once whatever its ticks. A run with
-// detectors, a series or a car held now (state 3) is pickled as the
-// junction-sim command that replays its traffic (the changes its settings
-// reads saw and its interventions) with the ticks its measurements began
-// at; loading runs its ticks again. Either is bounded by the run's history,
-// not by the texts typed that no read saw.
+// The CRC-32 of a pickle's saved state (zlib's), which tells a damaged one.
+std::uint32_t Checksum(const py::bytes& saved)
+{
+    return py::module_::import("zlib").attr("crc32")(saved).cast<std::uint32_t>();
+}
+
+// Whether every text of a loaded run that Python reads is UTF-8, as every
+// text a run takes from Python is.
+bool TextsAreUtf8(const TPythonRun& run)
+{
+    const auto utf8 = [](const std::string& text) {
+        PyObject* decoded = PyUnicode_DecodeUTF8(text.data(), static_cast<Py_ssize_t>(text.size()), "strict");
+        if (decoded == nullptr) {
+            PyErr_Clear();
+            return false;
+        }
+        Py_DECREF(decoded);
+        return true;
+    };
+    std::vector<std::string> texts = ReplayArguments(run);
+    for (std::size_t box = 0; box < BoxCount; ++box)
+        texts.push_back(run.Boxes()[static_cast<TBox>(box)]);
+    for (const TTickError& error : run.Errors())
+        texts.push_back(error.Message);
+    texts.insert(texts.end(), run.Notes().begin(), run.Notes().end());
+    texts.insert(texts.end(), run.DetectorNames().begin(), run.DetectorNames().end());
+    return std::all_of(texts.begin(), texts.end(), utf8);
+}
+
+// Pickling: a run is pickled as where it stands (state 4): the arguments
+// that make its run, its description, and the bytes of its whole state
+// (TPythonRun::SaveState) with their checksum. It loads without running a
+// tick again, whatever its ticks, detectors, series and interventions, and
+// its size is that of the run's history (its settings timeline, passages
+// and series), not of the texts typed that no read saw. The states that
+// earlier versions pickled (1 to 3) still load.
 py::tuple RunState(const TRunHandle& handle)
 {
     CheckIdle(handle);
     const TPythonRun& run = handle.Run;
-    const std::vector<std::string> args = ReplayArguments(run);
-    if (const auto point = run.Point()) {
-        py::list texts;
-        for (const std::string& text : point->Texts)
-            texts.append(text);
-        py::list errors;
-        for (const TTickError& error : point->Errors)
-            errors.append(py::make_tuple(error.Tick, error.Message));
-        return py::make_tuple(
-            2, args, handle.Description,
-            py::bytes(reinterpret_cast<const char*>(&point->State), sizeof point->State), texts, point->Tick,
-            point->Completed, point->Failed, py::cast(std::vector<std::string>(point->TimelineStarts.begin(),
-                                                                               point->TimelineStarts.end())),
-            point->FirstRead, TypedTexts(point->TimelineChanges), TypedTexts(point->Planned),
-            InterventionList(point->Interventions), errors, py::cast(point->Notes));
-    }
-    py::list actions;
-    for (const TRunAction& action : run.Actions())
-        actions.append(py::make_tuple(static_cast<int>(action.Kind), action.Tick, action.Text, action.Every));
-    py::list texts;
-    for (std::size_t box = 0; box < BoxCount; ++box)
-        texts.append(run.Boxes()[static_cast<TBox>(box)]);
-    return py::make_tuple(3, args, handle.Description, actions, texts, run.Tick());
+    const py::bytes saved(run.SaveState());
+    return py::make_tuple(4, ReplayArguments(run), handle.Description, saved, Checksum(saved));
 }
 
 // Runs the ticks of a run being loaded, as step() runs them: Ctrl+C ends
@@ -778,7 +772,26 @@ void StepQuietly(TRunHandle& handle, std::uint64_t ticks) { Step(handle, py::int
 
 std::unique_ptr<TRunHandle> RunFromState(const py::tuple& state)
 {
-    const int version = state.size() > 0 ? state[0].cast<int>() : 0;
+    const int version = state.size() > 0 && PyLong_Check(state[0].ptr()) ? state[0].cast<int>() : 0;
+    if (version == 4 && state.size() == 5 && py::isinstance<py::bytes>(state[3])) {
+        const auto saved = state[3].cast<py::bytes>();
+        if (!PyLong_Check(state[4].ptr()) || !py::int_(Checksum(saved)).equal(state[4]))
+            throw py::value_error("cannot unpickle this junction.Run: its saved state is damaged "
+                                  "(its checksum does not match)");
+        const auto args = state[1].cast<std::vector<std::string>>();
+        const std::string_view bytes(saved);
+        auto handle = Refusing([&] {
+            try {
+                return std::make_unique<TRunHandle>(args, TPythonRun::TSaved{bytes});
+            } catch (const EStateError& error) {
+                throw py::value_error(std::string("cannot unpickle this junction.Run: ") + error.what());
+            }
+        });
+        if (!TextsAreUtf8(handle->Run))
+            throw py::value_error("cannot unpickle this junction.Run: a saved text is not UTF-8");
+        handle->Description = state[2].cast<std::string>();
+        return handle;
+    }
     if (version == 2 && state.size() == 15) {
         TPythonRunPoint point;
         const auto bytes = state[3].cast<std::string>();

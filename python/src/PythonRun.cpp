@@ -47,8 +47,11 @@ TRunPoint ModelPoint(const experiment::TRunOptions& options, const TPythonRunPoi
         point.Tick, static_cast<std::uint32_t>(options.ClockStart
                                                + static_cast<std::uint32_t>(point.Tick) * options.TickMs));
     model.Driver.Plan(point.Planned);
-    for (const TIntervention& intervention : point.Interventions)
-        model.Driver.Interventions().Add(intervention);
+    if (!point.PlanState.empty())
+        model.Driver.Interventions().RestoreState(point.PlanState);
+    else
+        for (const TIntervention& intervention : point.Interventions)
+            model.Driver.Interventions().Add(intervention);
     model.Timeline.Start(point.TimelineStarts);
     if (point.FirstRead > 0)
         model.Timeline.Read(point.FirstRead, SettingBoxes[0], point.TimelineStarts[0]);
@@ -239,16 +242,21 @@ void TPythonRun::Intervene(const TIntervention& intervention)
     }
 }
 
-void TPythonRun::AddDetector(const std::string& name)
+void TPythonRun::MeasureDetector(const std::string& name, std::uint64_t placedTick)
 {
     // The detector is read and placed as junction-sim reads --detector for
     // this field, with its messages.
     const experiment::TRunOptions parsed = experiment::ParseOptions(std::vector<std::string_view>{
         "--width", std::to_string(Options.Width), "--height", std::to_string(Options.Height), "--detector", name});
     const std::vector<measure::TNamedDetector> detector = experiment::DetectorOptions(parsed);
-    Detectors.push_back(std::make_unique<measure::TMeasurements>(detector, false, Tick()));
+    Detectors.push_back(std::make_unique<measure::TMeasurements>(detector, false, placedTick));
     Names.push_back(name);
     Stems.push_back(measure::DetectorKeyStem(detector.at(0).Place));
+}
+
+void TPythonRun::AddDetector(const std::string& name)
+{
+    MeasureDetector(name, Tick());
     if (Recorded)
         Recorded->Flow.emplace_back(Recorded->Tick.size(), Missing);
     Done.push_back({TRunAction::TKind::Detector, Tick(), name, 1});
@@ -285,35 +293,6 @@ std::vector<TTypedText> TPythonRun::PendingTexts() const
 {
     const auto& planned = Model.Driver().Planned();
     return {planned.begin() + static_cast<std::ptrdiff_t>(Model.Driver().NextPlanned()), planned.end()};
-}
-
-std::optional<TPythonRunPoint> TPythonRun::Point() const
-{
-    if (!Detectors.empty() || Recorded)
-        return std::nullopt;
-    // An intervention that has begun and not ended holds its car or has let
-    // it go, which the plan alone knows; one that has ended acts no more.
-    for (const TIntervention& intervention : Model.Interventions().List())
-        if (intervention.Tick <= Tick() && Tick() - intervention.Tick + 1 < intervention.Ticks)
-            return std::nullopt;
-    TPythonRunPoint point;
-    point.State = Model.State();
-    for (std::size_t box = 0; box < BoxCount; ++box)
-        point.Texts[box] = Model.Boxes()[static_cast<TBox>(box)];
-    point.Tick = Tick();
-    // Completed ticks: the ticks run less the failed ones, as TModelRun counts them.
-    point.Completed = Tick() - FailedTicks.size();
-    point.Failed = Model.Failed();
-    const TSettingsTimeline& timeline = Model.Timeline();
-    for (std::size_t i = 0; i < point.TimelineStarts.size(); ++i)
-        point.TimelineStarts[i] = timeline.StartText(SettingBoxes[i]);
-    point.FirstRead = timeline.FirstReadTick();
-    point.TimelineChanges = timeline.Changes();
-    point.Planned = PendingTexts();
-    point.Interventions = Model.Interventions().List();
-    point.Errors = FailedTicks;
-    point.Notes = NoteLog.Lines;
-    return point;
 }
 
 QImage TPythonRun::Frame() const { return WindowFrame(Model.State(), Model.Failed()); }

@@ -3,6 +3,7 @@
 #include "measure/Measurements.h"
 #include "run/ModelRun.h"
 #include "experiment/RunOptions.h"
+#include "run/StateBytes.h"
 
 #include <QImage>
 
@@ -91,10 +92,9 @@ private:
     std::size_t Capacity = 0;
 };
 
-// Where a run stands, all that it needs to go on tick for tick as it would
-// have: what a pickle holds of a run that measures nothing (see
-// TPythonRun::Point). Its size is that of the run's settings timeline, not
-// of its ticks or of the texts typed that no read saw.
+// Where a run's model stands, all that it needs to go on tick for tick as
+// it would have (see TPythonRun::SaveState). Its size is that of the run's
+// settings timeline, not of its ticks or of the texts typed that no read saw.
 struct TPythonRunPoint {
     TTrafficState State{};
     std::array<std::string, BoxCount> Texts;  // every box's text as it stands
@@ -105,7 +105,10 @@ struct TPythonRunPoint {
     std::uint64_t FirstRead = 0;
     std::vector<TTypedText> TimelineChanges;
     std::vector<TTypedText> Planned;             // typed texts still to come
-    std::vector<TIntervention> Interventions;    // all of the run's, none of them holding a car
+    std::vector<TIntervention> Interventions;    // all of the run's
+    // Where each intervention stands (TInterventionPlan::SaveState); when
+    // empty, every one of Interventions waits for its tick.
+    std::string PlanState;
     std::vector<TTickError> Errors;
     std::vector<std::string> Notes;
 };
@@ -121,8 +124,15 @@ public:
     // the run is at show time. Raises EUsageError for a refused option, and
     // ESettingText for an initial text that does not convert.
     explicit TPythonRun(const std::vector<std::string>& args);
-    // The run of args that goes on from point (see Point).
+    // The run of args that goes on from point (what the module's earlier
+    // pickles hold, and the model's part of SaveState).
     TPythonRun(const std::vector<std::string>& args, const TPythonRunPoint& point);
+    // The run of args that goes on from saved, what SaveState() gave. Raises
+    // EStateError for bytes that are not a run's state of this version.
+    struct TSaved {
+        std::string_view Bytes;
+    };
+    TPythonRun(const std::vector<std::string>& args, TSaved saved);
     // An independent run in the same state, with the same future.
     TPythonRun(const TPythonRun& other);
     TPythonRun& operator=(const TPythonRun&) = delete;
@@ -175,10 +185,11 @@ public:
     const std::vector<TRunAction>& Actions() const { return Done; }
     // junction-sim's arguments that replay the run's traffic up to the current tick.
     std::vector<std::string> ReplayArguments() const { return Model.SimCommandArguments(); }
-    // Where the run stands, when it measures nothing (no detector, no series)
-    // and holds no car with an intervention that has begun: then
-    // TPythonRun(Arguments(), *Point()) goes on as this run does. Else none.
-    std::optional<TPythonRunPoint> Point() const;
+    // Where the run stands, all of it: its model, its interventions, its
+    // detectors and series and what they measured, as bytes. The run of the
+    // same options made from them, TPythonRun(args, TSaved{bytes}), goes on
+    // as this one does, tick for tick, without running a tick again.
+    std::string SaveState() const;
     // Interventions that begin after the current tick, and typed texts still planned.
     std::vector<TIntervention> PendingInterventions() const;
     std::vector<TTypedText> PendingTexts() const;
@@ -197,6 +208,13 @@ private:
 
     void AfterTick();
     void PlaceOptionDetectors();
+    // Measures the detector name (as AddDetector reads it) from after
+    // placedTick, without telling the model yet.
+    void MeasureDetector(const std::string& name, std::uint64_t placedTick);
+    TPythonRunPoint CurrentPoint() const;
+    // The measurements' part of SaveState, and back.
+    std::string SaveMeasurements() const;
+    void RestoreMeasurements(std::string_view saved);
     // Gives the run every measurement, in the order they came (for a copy).
     void Observe();
 

@@ -4,6 +4,8 @@
 
 #include <cstdint>
 #include <optional>
+#include <string>
+#include <string_view>
 #include <vector>
 
 namespace junction::measure {
@@ -40,6 +42,11 @@ class TFundamentalPoints {
 public:
     void AddTick(std::uint64_t tick, const TRoadFigures& figures, std::int32_t junctionX);
     const std::vector<TFundamentalPoint>& Points() const { return Done; }
+
+    // Where the points stand, as bytes that RestoreState reads back (see
+    // TStateWriter); RestoreState raises EStateError for bytes it cannot read.
+    std::string SaveState() const;
+    void RestoreState(std::string_view saved);
 
 private:
     TFundamentalSums Sums;

@@ -1,5 +1,6 @@
 #include "measure/Measurements.h"
 
+#include "run/StateBytes.h"
 #include "traffic/TrafficState.h"
 
 #include <algorithm>
@@ -55,6 +56,57 @@ void TMeasurements::AfterTick(const TTickView& view)
         return;
     Figures = RoadFiguresOf(view.State, moves);
     Fundamental.AddTick(view.Tick, Figures, view.State.JunctionX);
+}
+
+namespace {
+
+constexpr std::string_view MeasurementsTag = "JMEA";
+constexpr std::uint32_t MeasurementsFormat = 1;
+
+}  // namespace
+
+std::string TMeasurements::SaveState() const
+{
+    TStateWriter out(MeasurementsTag, MeasurementsFormat);
+    out.U64(Logs.size());
+    for (const TDetectorLog& log : Logs)
+        out.Text(log.SaveState());
+    out.U64(Passages.size());
+    for (const TDetectorPassage& passage : Passages) {
+        out.U64(passage.Detector);
+        SavePassage(out, passage.Passage);
+    }
+    out.Bool(TakesRoad);
+    SaveRoadFigures(out, Figures);
+    out.Text(Fundamental.SaveState());
+    return out.Take();
+}
+
+void TMeasurements::RestoreState(std::string_view saved)
+{
+    TStateReader in(saved, MeasurementsTag, MeasurementsFormat, "measurement record");
+    if (in.U64() != Logs.size())
+        throw EStateError("the saved measurement record is that of other detectors");
+    std::vector<TDetectorLog> logs = Logs;
+    for (TDetectorLog& log : logs)
+        log.RestoreState(in.Text());
+    std::vector<TDetectorPassage> passages(in.Count(32));
+    for (TDetectorPassage& passage : passages) {
+        passage.Detector = static_cast<std::size_t>(in.U64());
+        in.Check(passage.Detector < Logs.size());
+        passage.Passage = ReadPassage(in);
+    }
+    if (in.Bool() != TakesRoad)
+        throw EStateError("the saved measurement record is that of other measurements");
+    const TRoadFigures figures = ReadRoadFigures(in);
+    TFundamentalPoints fundamental;
+    fundamental.RestoreState(in.Text());
+    in.End();
+    Logs = std::move(logs);
+    // Into the room reserved for a tick's passages.
+    Passages.assign(passages.begin(), passages.end());
+    Figures = figures;
+    Fundamental = std::move(fundamental);
 }
 
 }  // namespace junction::measure

@@ -10,6 +10,7 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace junction::measure {
@@ -55,6 +56,16 @@ public:
     const std::vector<TDetectorPassage>& TickPassages() const { return Passages; }
     const TRoadFigures& Road() const { return Figures; }
     const std::vector<TFundamentalPoint>& FundamentalPoints() const { return Fundamental.Points(); }
+
+    // Where the measurements stand between two ticks (the detectors' logs,
+    // the last tick's passages and road figures, the fundamental diagram's
+    // points), as bytes that RestoreState reads back: measurements made with
+    // the same detectors and road and restored from them go on as these do.
+    // What a tick takes from the model (its moves, its step record) is taken
+    // afresh each tick and not saved. RestoreState raises EStateError for
+    // bytes it cannot read or of other measurements.
+    std::string SaveState() const;
+    void RestoreState(std::string_view saved);
 
 private:
     TTickMoveWatch Watch;

@@ -136,4 +136,82 @@ std::optional<double> TDetectorLog::MeanSpeedKmh() const
     return Kmh(SpeedSum / static_cast<double>(SpeedCount));
 }
 
+void SavePassage(TStateWriter& out, const TPassage& passage)
+{
+    out.U64(passage.Tick);
+    out.I32(passage.Number);
+    out.I32(passage.Kind);
+    out.F64(passage.Speed);
+}
+
+TPassage ReadPassage(TStateReader& in)
+{
+    TPassage passage;
+    passage.Tick = in.U64();
+    passage.Number = in.I32();
+    passage.Kind = in.I32();
+    passage.Speed = in.F64();
+    return passage;
+}
+
+namespace {
+
+constexpr std::string_view LogTag = "JDLG";
+constexpr std::uint32_t LogFormat = 1;
+constexpr std::size_t SavedEntryBytes = 48;
+
+}  // namespace
+
+std::string TDetectorLog::SaveState() const
+{
+    TStateWriter out(LogTag, LogFormat);
+    out.U8(static_cast<std::uint8_t>(Where.Road));
+    out.F64(Where.At);
+    out.U64(Placed);
+    out.U64(Ring.size());
+    out.U64(Total);
+    out.F64(SpeedSum);
+    out.U64(SpeedCount);
+    // The passages kept, oldest first, each with its totals.
+    out.U64(Size);
+    for (std::size_t i = 0; i < Size; ++i) {
+        const TEntry& entry = Entry(i);
+        SavePassage(out, entry.Passage);
+        out.U64(entry.Total);
+        out.F64(entry.SpeedSum);
+        out.U64(entry.SpeedCount);
+    }
+    return out.Take();
+}
+
+void TDetectorLog::RestoreState(std::string_view saved)
+{
+    TStateReader in(saved, LogTag, LogFormat, "detector log");
+    TDetectorPlace place;
+    place.Road = static_cast<TRoad>(in.U8());
+    place.At = in.F64();
+    const std::uint64_t placed = in.U64();
+    if (!(place == Where) || placed != Placed || in.U64() != Ring.size())
+        throw EStateError("the saved detector log is that of another detector");
+    const std::uint64_t total = in.U64();
+    const double speedSum = in.F64();
+    const std::uint64_t speedCount = in.U64();
+    const std::size_t size = in.Count(SavedEntryBytes);
+    in.Check(size <= Ring.size());
+    std::vector<TEntry> entries(size);
+    for (TEntry& entry : entries) {
+        entry.Passage = ReadPassage(in);
+        entry.Total = in.U64();
+        entry.SpeedSum = in.F64();
+        entry.SpeedCount = in.U64();
+    }
+    in.End();
+    std::copy(entries.begin(), entries.end(), Ring.begin());
+    Head = 0;
+    Size = size;
+    Total = total;
+    SpeedSum = speedSum;
+    SpeedCount = speedCount;
+}
+
 }  // namespace junction::measure

@@ -2,9 +2,12 @@
 
 #include "measure/CarMoves.h"
 #include "measure/Detector.h"
+#include "run/StateBytes.h"
 
 #include <cstdint>
 #include <optional>
+#include <string>
+#include <string_view>
 #include <vector>
 
 namespace junction::measure {
@@ -16,6 +19,10 @@ struct TPassage {
     std::int32_t Kind = KindFree;
     double Speed = 0.0;  // pixels per tick, the car's Speed at its move (see TCarMove)
 };
+
+// A passage as saved bytes (see TStateWriter), and back.
+void SavePassage(TStateWriter& out, const TPassage& passage);
+TPassage ReadPassage(TStateReader& in);
 
 // What a detector shows, over the last 60 s or since it was placed when that
 // is shorter.
@@ -59,6 +66,13 @@ public:
     std::uint64_t Passed() const { return Total; }
     // The mean speed of every passing car whose speed is known, km/h.
     std::optional<double> MeanSpeedKmh() const;
+
+    // Where the log stands, as bytes that RestoreState reads back: a log of
+    // the same place and capacity restored from them goes on as this one
+    // does, passage for passage and figure for figure. RestoreState raises
+    // EStateError for the bytes of another log or of none.
+    std::string SaveState() const;
+    void RestoreState(std::string_view saved);
 
     // Calls visit(const TPassage&) for every passage kept, oldest first.
     template <typename Visit>

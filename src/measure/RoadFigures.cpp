@@ -40,4 +40,24 @@ TRoadFigures RoadFiguresOf(const TTrafficState& state, const TTickMoves& moves)
     return figures;
 }
 
+void SaveRoadFigures(TStateWriter& out, const TRoadFigures& figures)
+{
+    out.I32(figures.CarsOnRoad);
+    out.F64(figures.MeanSpeedKmh);
+    out.I32(figures.Queue);
+    out.I32(figures.SectionCars);
+    out.F64(figures.SectionDistance);
+}
+
+TRoadFigures ReadRoadFigures(TStateReader& in)
+{
+    TRoadFigures figures;
+    figures.CarsOnRoad = in.I32();
+    figures.MeanSpeedKmh = in.F64();
+    figures.Queue = in.I32();
+    figures.SectionCars = in.I32();
+    figures.SectionDistance = in.F64();
+    return figures;
+}
+
 }  // namespace junction::measure

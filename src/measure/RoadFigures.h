@@ -1,6 +1,7 @@
 #pragma once
 
 #include "measure/CarMoves.h"
+#include "run/StateBytes.h"
 #include "traffic/TrafficState.h"
 
 #include <cstdint>
@@ -20,6 +21,10 @@ struct TRoadFigures {
     std::int32_t SectionCars = 0;
     double SectionDistance = 0.0;
 };
+
+// The figures as saved bytes (see TStateWriter), and back.
+void SaveRoadFigures(TStateWriter& out, const TRoadFigures& figures);
+TRoadFigures ReadRoadFigures(TStateReader& in);
 
 // The figures of state after a tick whose moves were moves.
 TRoadFigures RoadFiguresOf(const TTrafficState& state, const TTickMoves& moves);

@@ -1,5 +1,6 @@
 #include "run/Intervention.h"
 
+#include "run/StateBytes.h"
 #include "traffic/PlainNumbers.h"
 
 #include <algorithm>
@@ -211,6 +212,53 @@ std::uint32_t TInterventionPlan::HeldSlots(const TTrafficState& state, std::uint
             held |= 1U << (slot - 1);
     }
     return held;
+}
+
+namespace {
+
+constexpr std::string_view PlanTag = "JIPL";
+constexpr std::uint32_t PlanFormat = 1;
+
+}  // namespace
+
+std::string TInterventionPlan::SaveState() const
+{
+    TStateWriter out(PlanTag, PlanFormat);
+    out.U64(Items.size());
+    for (std::size_t i = 0; i < Items.size(); ++i) {
+        out.U64(Items[i].Tick);
+        out.I32(Items[i].Car);
+        out.F64(Items[i].Kmh);
+        out.U64(Items[i].Ticks);
+        out.U8(static_cast<std::uint8_t>(Status[i]));
+        out.U64(GoneAt[i]);
+    }
+    return out.Take();
+}
+
+void TInterventionPlan::RestoreState(std::string_view saved)
+{
+    TStateReader in(saved, PlanTag, PlanFormat, "intervention plan");
+    const std::size_t count = in.Count(37);
+    std::vector<TIntervention> items(count);
+    std::vector<EStatus> status(count);
+    std::vector<std::uint64_t> goneAt(count);
+    for (std::size_t i = 0; i < count; ++i) {
+        items[i].Tick = in.U64();
+        items[i].Car = in.I32();
+        items[i].Kmh = in.F64();
+        items[i].Ticks = in.U64();
+        const std::uint8_t state = in.U8();
+        in.Check(state <= static_cast<std::uint8_t>(EStatus::LetGo));
+        status[i] = static_cast<EStatus>(state);
+        goneAt[i] = in.U64();
+        // In the order of their ticks, as Add keeps them.
+        in.Check(i == 0 || items[i - 1].Tick <= items[i].Tick);
+    }
+    in.End();
+    Items = std::move(items);
+    Status = std::move(status);
+    GoneAt = std::move(goneAt);
 }
 
 }  // namespace junction

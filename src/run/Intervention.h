@@ -83,6 +83,13 @@ public:
     // The slots of state whose cars are held at tick, bit slot - 1 each.
     std::uint32_t HeldSlots(const TTrafficState& state, std::uint64_t tick) const;
 
+    // The plan and where each intervention stands (waiting, holding its car,
+    // skipped, its car let go and when), as bytes that RestoreState reads
+    // back: a plan restored from them goes on as this one does. RestoreState
+    // raises EStateError for bytes it cannot read, changing nothing.
+    std::string SaveState() const;
+    void RestoreState(std::string_view saved);
+
 private:
     enum class EStatus : std::uint8_t { Pending, Holding, Skipped, LetGo };
     std::vector<TIntervention> Items;

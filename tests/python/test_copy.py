@@ -3,6 +3,7 @@ is independent of it."""
 
 import copy
 import pickle
+import zlib
 
 import numpy as np
 import pytest
@@ -150,3 +151,97 @@ def test_a_pickle_is_bounded_by_the_runs_history_not_its_calls():
     # Nor by its ticks: a run pickles where it stands.
     quiet.step(300_000)
     assert len(pickle.dumps(quiet)) <= len(pickle.dumps(typing)) + 8
+
+
+def measured_and_held():
+    """Detectors (one of the command line, one added), a series, interventions that hold, let go and skip."""
+    run = junction.Run(turn="20", seed=7, detectors=["main:200"], intervene=[(40, 3, 0, 400), (60, 9999, 10, 5)])
+    run.record()
+    run.step(100)
+    run.add_detector("branch:350")
+    run.intervene(8, 5, ticks=600, tick=150)
+    return run
+
+
+def everything_shown(run):
+    """What a run shows after a tick: its cars and boxes, the figures, and the newest measurements."""
+    series = run.series()
+    return (run.tick, run.cars().tobytes(), run.displays, run.figures, run.texts, run.errors, run.notes,
+            run.passages().tobytes(), {key: values[-1:].tobytes() for key, values in series.items()})
+
+
+def test_a_measuring_run_unpickles_where_it_stands_and_goes_on_tick_for_tick():
+    original = measured_and_held()
+    # Pickled while the first car is held, while both are, after a read
+    # that failed, and after the holds have ended.
+    for pickle_at, typed in ((120, None), (300, ("turn", "x")), (520, ("turn", "45")), (800, None)):
+        original.step(pickle_at - original.tick)
+        if typed:
+            original.set(*typed)
+        clone = pickle.loads(pickle.dumps(original))
+        assert everything_shown(clone) == everything_shown(original), pickle_at
+        for _ in range(150):
+            original.step()
+            clone.step()
+            assert everything_shown(clone) == everything_shown(original), clone.tick
+        assert {key: values.tobytes() for key, values in clone.series().items()} == \
+            {key: values.tobytes() for key, values in original.series().items()}
+        assert clone.passages().tobytes() == original.passages().tobytes()
+        assert clone.frame().tobytes() == original.frame().tobytes()
+        assert clone.command == original.command
+    assert original.passages().size > 0 and any("not on the road" in note for note in original.notes)
+
+
+def damaged(state, saved):
+    """The pickled state of a run with other saved bytes, their checksum made anew."""
+    return state[:3] + (saved, zlib.crc32(saved))
+
+
+def test_a_damaged_or_cut_pickle_is_refused():
+    run = measured_and_held()
+    run.step(300)
+    state = run.__getstate__()
+    saved = state[3]
+    cases = {
+        "a byte changed": (state[:3] + (saved[:50] + bytes([saved[50] ^ 1]) + saved[51:], state[4]),
+                           "damaged"),
+        "cut short": (damaged(state, saved[:-7]), "cut short"),
+        "a byte added": (damaged(state, saved + b"\0"), "has 1 byte too many"),
+        "another format": (damaged(state, saved[:4] + (2).to_bytes(4, "little") + saved[8:]),
+                           "a run saved in format 2; this version reads format 1"),
+        "not a run": (damaged(state, b"JDLG" + saved[4:]), "not a saved run"),
+        "an unknown version": ((99,) + state[1:], "not the state of a junction.Run of this version"),
+    }
+    for name, (bad, message) in cases.items():
+        fresh = junction.Run.__new__(junction.Run)
+        with pytest.raises(ValueError, match=message):
+            fresh.__setstate__(bad)
+    data = pickle.dumps(run)
+    with pytest.raises((pickle.UnpicklingError, EOFError, ValueError)):
+        pickle.loads(data[: len(data) // 2])
+    # The good state still loads.
+    assert everything_shown(pickle.loads(data)) == everything_shown(run)
+
+
+def test_no_change_to_a_saved_run_gets_past_its_checks_into_a_broken_run():
+    """A bit changed in any byte of a run's saved bytes (its checksum made
+    anew) is refused by name or loads a run that steps and shows itself."""
+    run = measured_and_held()
+    run.step(160)
+    state = run.__getstate__()
+    saved = state[3]
+    refused = 0
+    for at in range(len(saved)):
+        changed = bytearray(saved)
+        changed[at] ^= 1 << (at % 8)
+        fresh = junction.Run.__new__(junction.Run)
+        try:
+            fresh.__setstate__(damaged(state, bytes(changed)))
+        except ValueError as error:
+            assert str(error).startswith("cannot unpickle this junction.Run: "), error
+            refused += 1
+            continue
+        fresh.step(3)
+        everything_shown(fresh)
+        assert fresh.frame().shape == run.frame().shape
+    assert refused > 0
