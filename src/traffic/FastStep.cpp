@@ -172,6 +172,70 @@ struct TPortableTests {
     }
 };
 
+#if defined(__wasm_simd128__)
+#include <wasm_simd128.h>
+// The same tests in WebAssembly's 128-bit vectors, four lanes at a time.
+struct TWasmTests {
+    static std::uint32_t Followed(const TLanes& lanes, std::int32_t number, std::int32_t kind, bool withinReach,
+                                  double bound, double pos, std::uint32_t unstoredBit)
+    {
+        const v128_t numberV = wasm_i32x4_splat(number);
+        const v128_t kindV = wasm_i32x4_splat(kind);
+        const v128_t reachV = wasm_i32x4_splat(withinReach ? -1 : 0);
+        const v128_t zero = wasm_i32x4_splat(0);
+        std::uint32_t candidates = 0;
+        for (int group = 0; group < Lanes / 4; ++group) {
+            const v128_t n = wasm_v128_load(lanes.Number + 4 * group);
+            const v128_t k = wasm_v128_load(lanes.Kind + 4 * group);
+            v128_t tested = wasm_v128_and(wasm_i32x4_lt(n, numberV), wasm_i32x4_gt(n, zero));
+            tested = wasm_v128_and(tested, wasm_i32x4_gt(k, zero));
+            tested = wasm_v128_and(tested, wasm_v128_or(wasm_i32x4_eq(k, kindV), reachV));
+            candidates |= static_cast<std::uint32_t>(wasm_i32x4_bitmask(tested)) << (4 * group);
+        }
+        std::uint32_t near = candidates & unstoredBit;
+        candidates &= ~unstoredBit;
+        while (candidates != 0) {
+            const int lane = std::countr_zero(candidates);
+            candidates &= candidates - 1;
+            const bool within = bound - lanes.Speed[lane] + FollowRange > lanes.Pos[lane] - pos;
+            near |= static_cast<std::uint32_t>(within) << lane;
+        }
+        return near;
+    }
+
+    static bool Held(const TLanes& lanes, std::int32_t number, std::int32_t x, std::int32_t y, std::uint32_t holding)
+    {
+        const v128_t numberV = wasm_i32x4_splat(number);
+        const v128_t xV = wasm_i32x4_splat(x);
+        const v128_t yV = wasm_i32x4_splat(y);
+        const v128_t holdingV = wasm_i32x4_splat(static_cast<std::int32_t>(holding));
+        v128_t held = wasm_i32x4_splat(0);
+        for (int group = 0; group < Lanes / 4; ++group) {
+            const v128_t n = wasm_v128_load(lanes.Number + 4 * group);
+            const v128_t dx = wasm_i32x4_sub(wasm_v128_load(lanes.X + 4 * group), xV);
+            const v128_t dy = wasm_i32x4_sub(wasm_v128_load(lanes.Y + 4 * group), yV);
+            const v128_t squared = wasm_i32x4_add(wasm_i32x4_mul(dx, dx), wasm_i32x4_mul(dy, dy));
+            held = wasm_v128_or(held, wasm_v128_and(wasm_u32x4_le(squared, holdingV), wasm_i32x4_lt(n, numberV)));
+        }
+        return wasm_v128_any_true(held);
+    }
+
+    static std::uint32_t Followers(const TLanes& lanes, std::int32_t slot, std::int32_t kind)
+    {
+        const v128_t slotV = wasm_i32x4_splat(slot);
+        const v128_t kindV = wasm_i32x4_splat(kind);
+        std::uint32_t mask = 0;
+        for (int group = 0; group < Lanes / 4; ++group) {
+            const v128_t leader = wasm_v128_load(lanes.Leader + 4 * group);
+            const v128_t k = wasm_v128_load(lanes.Kind + 4 * group);
+            const v128_t following = wasm_v128_andnot(wasm_i32x4_eq(leader, slotV), wasm_i32x4_eq(k, kindV));
+            mask |= static_cast<std::uint32_t>(wasm_i32x4_bitmask(following)) << (4 * group);
+        }
+        return mask;
+    }
+};
+#endif
+
 #ifdef JUNCTION_STEP_AVX2
 #define JUNCTION_AVX2 __attribute__((target("avx2,bmi,bmi2")))
 
@@ -553,8 +617,13 @@ JUNCTION_AVX2 bool StepAvx2(TTrafficState& state, TBoxes& boxes, TStepRecord* re
 
 bool PortableStep(TTrafficState& state, TBoxes& boxes, TStepRecord* record)
 {
+#if defined(__wasm_simd128__)
+    return record ? Step<TWasmTests, true>(state, boxes, record)
+                  : Step<TWasmTests, false>(state, boxes, nullptr);
+#else
     return record ? Step<TPortableTests, true>(state, boxes, record)
                   : Step<TPortableTests, false>(state, boxes, nullptr);
+#endif
 }
 
 TStepFunction Avx2Step()
