@@ -1,5 +1,6 @@
 #include "sim/SimMain.h"
 
+#include "sim/Failures.h"
 #include "run/TickBudget.h"
 #include "sim/options/MessageText.h"
 #include "sim/options/Options.h"
@@ -109,13 +110,12 @@ std::optional<int> ParseInto(TRunOptions& options, const std::vector<std::string
 {
     try {
         options = ParseOptions(args);
-    } catch (const EUsageError& error) {
-        Message(err, error.what());
-        std::fputs(TryHelpLine, err);
-        return ExitRefused;
-    } catch (const EScenarioError& error) {
-        Message(err, error.what());
-        return ExitRefused;
+    } catch (...) {
+        const TFailure failure = CurrentFailure();
+        Message(err, failure.Text);
+        if (failure.Kind == TFailureKind::Usage)
+            std::fputs(TryHelpLine, err);
+        return failure.Status();
     }
     return std::nullopt;
 }
@@ -126,11 +126,12 @@ int WriteHelpOrVersion(const TRunOptions& options, std::string_view version, std
     const std::string text = options.Help ? UsageText() : "junction-sim " + std::string(version) + "\n";
     try {
         WriteAll(out, "standard output", text);
-    } catch (const EOutputError& error) {
-        Message(err, error.what());
-        return ExitOutputFailed;
+    } catch (...) {
+        const TFailure failure = CurrentFailureBeforeRun();
+        Message(err, failure.Text);
+        return failure.Status();
     }
-    return ExitDone;
+    return ExitStatus(TEnding::Done);
 }
 
 // A run refused before its first tick: a setting's text that cannot start
@@ -139,11 +140,11 @@ std::optional<int> RefusedBeforeRun(const TRunOptions& options, std::FILE* err)
 {
     if (const auto error = InitialTextError(options)) {
         Message(err, *error);
-        return ExitRefused;
+        return ExitStatus(TEnding::Refused);
     }
     if (const auto refusal = MemoryRefusal(options, MemoryRoom())) {
         Message(err, *refusal);
-        return ExitOutputFailed;
+        return ExitStatus(TEnding::OutputFailed);
     }
     return std::nullopt;
 }
@@ -178,23 +179,24 @@ int RunTicks(const TRunOptions& options, std::string_view version, std::FILE* ou
             return false;
         });
         runner.Finish();
-    } catch (const EInterrupted& interruption) {
-        std::string line = std::string(interruption.what()) + "; nothing was written";
-        if (!options.FramesDir.empty())
-            line += " but the frames already complete in " + options.FramesDir;
-        Message(err, line);
-        return ExitInterrupted(interruption.Signal());
-    } catch (const EBrokenPipe&) {
+    } catch (...) {
+        const TFailure failure = CurrentFailure();
+        switch (failure.Kind) {
+        case TFailureKind::Interrupted: {
+            std::string line = failure.Text + "; nothing was written";
+            if (!options.FramesDir.empty())
+                line += " but the frames already complete in " + options.FramesDir;
+            Message(err, line);
+            break;
+        }
         // The reader has what it wants (head); quiet, as if killed by SIGPIPE.
-        return ExitBrokenPipe;
-    } catch (const EOutputError& error) {
-        Message(err, error.what());
-        return ExitOutputFailed;
-    } catch (const std::bad_alloc&) {
-        Message(err, "out of memory; nothing was written");
-        return ExitOutputFailed;
+        case TFailureKind::BrokenPipe: break;
+        case TFailureKind::OutOfMemory: Message(err, failure.Text + "; nothing was written"); break;
+        default: Message(err, failure.Text); break;
+        }
+        return failure.Status();
     }
-    return ExitDone;
+    return ExitStatus(TEnding::Done);
 }
 
 }  // namespace

@@ -2,6 +2,8 @@
 // of POSIX signals (Interruption.h says what each one counts as).
 #include "sim/runner/Interruption.h"
 
+#include "run/ExitStatus.h"
+
 #include "files/TemporaryFiles.h"
 
 #include <atomic>
@@ -49,7 +51,7 @@ BOOL WINAPI RecordEvent(DWORD event)
         if (const TLastWords words = LastWords.load())
             words(signal);
     }
-    ExitProcess(128 + static_cast<UINT>(signal));
+    ExitProcess(static_cast<UINT>(ExitStatus(TEnding::Interrupted, signal)));
 }
 
 }  // namespace
