@@ -294,10 +294,18 @@ class Session:
             running = poll(lambda: pause.name == "Pause")
             self.check(bool(running), "running, the Pause button is named Pause: %s" % pause.name)
         self.key("p")
-        time.sleep(1.2)  # two descriptions' time: nothing may change now
-        paused = picture.description
-        time.sleep(1.2)
-        self.check(picture.description == paused, "P pauses: the description stands still")
+        if pause is not None:
+            stopped = poll(lambda: "paused" in pause.name)
+            self.check(bool(stopped), "P pauses: the Pause button says so: %s" % pause.name)
+        # Paused, nothing may change. That is an absence, seen only over an
+        # interval (two descriptions' time): the description of the last tick
+        # may still be on its way, so the test waits for one that stands for
+        # a whole interval, and fails only if none does before the deadline.
+        def standing():
+            before = picture.description
+            time.sleep(1.2)
+            return picture.description == before
+        self.check(bool(poll(standing, LIMIT, 0.0)), "P pauses: the description stands still")
 
         self.key("c")
         controls = self.window(CONTROLS)

@@ -404,6 +404,19 @@ class ProgramTest:
         else:
             self.s.fail("the red car stays at (%.0f, %.0f)" % first)
 
+    def pictures_change(self, count, limit=STEP_LIMIT):
+        """Waits until the drawing has shown count new pictures, each unlike
+        the one before; false when the deadline passes first."""
+        picture = self.area()
+        for _ in range(count):
+            if self.error_boxes():
+                return True  # a box stops the ticks; the caller sees it
+            now = poll(lambda: (lambda p: p if p != picture else None)(self.area()), limit, 0.05)
+            if not now:
+                return False
+            picture = now
+        return True
+
     def changes(self, picture, limit=STEP_LIMIT):
         return poll(lambda: self.area() != picture, limit, 0.05)
 
@@ -535,8 +548,11 @@ class ProgramTest:
             self.s.ok("after OK the cars are drawn again")
         else:
             self.s.fail("no car is drawn after OK")
-        time.sleep(1.5)
-        if not self.error_boxes():
+        # Ticks go on reading the bad text; a second box would open on the
+        # first of them. Three new pictures are three ticks seen at least.
+        if not self.pictures_change(3):
+            self.s.fail("the animation stops after OK")
+        elif not self.error_boxes():
             self.s.ok("no second box opens for the same text in the same box")
         else:
             self.s.fail("another error box opened for the text already shown")
