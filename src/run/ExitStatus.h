@@ -1,6 +1,13 @@
 #pragma once
 
+#include <csignal>
 #include <cstdint>
+
+// Windows has no SIGHUP: the number that the console window's closing is
+// reported as (an interruption), the one it has on POSIX.
+#if defined(_WIN32) && !defined(SIGHUP)
+#define SIGHUP 1
+#endif
 
 namespace junction {
 

@@ -1,6 +1,6 @@
 #include "sim/SimMain.h"
 
-#include "sim/Failures.h"
+#include "sim/outputs/Failures.h"
 #include "run/TickBudget.h"
 #include "sim/options/MessageText.h"
 #include "sim/options/Options.h"

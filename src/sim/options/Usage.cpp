@@ -1,7 +1,6 @@
 #include "sim/options/Options.h"
 
 #include "run/ExitStatus.h"
-#include "sim/runner/Interruption.h"
 
 #include <csignal>
 #include <string>

@@ -2,8 +2,6 @@
 // of POSIX signals (Interruption.h says what each one counts as).
 #include "sim/runner/Interruption.h"
 
-#include "run/ExitStatus.h"
-
 #include "files/TemporaryFiles.h"
 
 #include <atomic>

@@ -1,6 +1,6 @@
 #include "sim/sweep/SweepMain.h"
 
-#include "sim/Failures.h"
+#include "sim/outputs/Failures.h"
 #include "experiment/Aggregate.h"
 #include "experiment/EarlierRuns.h"
 #include "experiment/ExperimentError.h"

@@ -1,4 +1,4 @@
-#include "sim/Failures.h"
+#include "sim/outputs/Failures.h"
 
 #include "run/DescriptionError.h"
 #include "sim/options/Options.h"
