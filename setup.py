@@ -36,6 +36,9 @@ class CMakeBuild(build_ext):
             "cmake", "-S", str(ROOT), "-B", str(build),
             f"-DPython3_EXECUTABLE={sys.executable}",
             "-DJUNCTION_BUILD_TESTS=OFF", "-DJUNCTION_BUILD_BENCH=OFF",
+            # The project's optimisation without debugging information: the
+            # same code, a module a tenth of the size.
+            "-DCMAKE_CXX_FLAGS_RELWITHDEBINFO=-O2 -DNDEBUG", "-DCMAKE_C_FLAGS_RELWITHDEBINFO=-O2 -DNDEBUG",
         ]
         configure += os.environ.get("JUNCTION_CMAKE_ARGS", "").split()
         subprocess.run(configure, check=True)

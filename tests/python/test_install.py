@@ -62,9 +62,13 @@ def probe(python, folder, env):
 
 
 def test_the_wheel_installs_and_runs_outside_the_clone(clone):
+    # As `python3 -m build` makes them: the source distribution, and the
+    # wheel built from that alone, so the sdist must carry every source.
     env = build_env(clone.parent)
-    run(sys.executable, "-m", "build", "--no-isolation", "--wheel", "--outdir", clone.parent / "dist", clone,
+    run(sys.executable, "-m", "build", "--no-isolation", "--outdir", clone.parent / "dist", clone,
         cwd=clone.parent, env=env)
+    (sdist,) = (clone.parent / "dist").glob("junction-*.tar.gz")
+    assert sdist.name == f"junction-{junction.__version__}.tar.gz"
     (wheel,) = (clone.parent / "dist").glob("junction-*.whl")
     assert wheel.name.startswith(f"junction-{junction.__version__}-")
     python = venv(clone.parent / "wheel-venv")
