@@ -74,8 +74,8 @@ TSettingsWindow::TSettingsWindow(const std::array<QLineEdit*, 5>& boxes, const Q
         // The unit after the label, where the label does not name it
         // already ("turn > (0-100%)").
         const QString caption = SharedSettingLabel(range.Box);
-        const auto withUnit = [this, &unit](const QString& text) {
-            return unit.isEmpty() || text.contains(unit) ? text : tr("%1 (%2)").arg(text, unit);
+        const auto withUnit = [&unit](const QString& text) {
+            return unit.isEmpty() || text.contains(unit) ? text : TSettingsWindow::tr("%1 (%2)").arg(text, unit);
         };
         const QString name = withUnit(caption);
         auto* label = new QLabel(name, this);
