@@ -54,6 +54,17 @@ struct TLanes {
         Pos[lane] = car.Pos;
         Speed[lane] = car.Speed;
     }
+
+    // The fields that a car's update changes but its Kind, for a car that
+    // is still on the road after it.
+    void StoreMoved(int lane, const TCar& car)
+    {
+        X[lane] = car.X;
+        Y[lane] = car.Y;
+        Leader[lane] = car.Leader;
+        Pos[lane] = car.Pos;
+        Speed[lane] = car.Speed;
+    }
 };
 
 // The squared distance within which an earlier slot keeps a car from
@@ -113,7 +124,7 @@ struct TPortableTests {
     // bound: an earlier occupied car, of the same kind or with the car within
     // reach of the junction, with bound - its speed + 100 > its Pos - pos.
     static std::uint32_t Followed(const TLanes& lanes, std::int32_t number, std::int32_t kind, bool withinReach,
-                                  double bound, double pos)
+                                  double bound, double pos, std::uint32_t unstoredBit)
     {
         alignas(8) std::uint8_t tested[Lanes];
         for (int lane = 0; lane < Lanes; ++lane) {
@@ -125,8 +136,9 @@ struct TPortableTests {
         // The follow test at the bound only for the slots tested, about a
         // third of them: compilers leave a loop of doubles to bytes
         // unvectorised, and then fewer slots are quicker.
-        std::uint32_t candidates = PackBytes(tested);
-        std::uint32_t near = 0;
+        const std::uint32_t tests = PackBytes(tested);
+        std::uint32_t candidates = tests & ~unstoredBit;
+        std::uint32_t near = tests & unstoredBit;
         while (candidates != 0) {
             const int lane = std::countr_zero(candidates);
             candidates &= candidates - 1;
@@ -166,7 +178,8 @@ struct TPortableTests {
 // The same tests, eight lanes at a time.
 struct TAvx2Tests {
     JUNCTION_AVX2 static std::uint32_t Followed(const TLanes& lanes, std::int32_t number, std::int32_t kind,
-                                                bool withinReach, double bound, double pos)
+                                                bool withinReach, double bound, double pos,
+                                                std::uint32_t unstoredBit)
     {
         const __m256i numberV = _mm256_set1_epi32(number);
         const __m256i kindV = _mm256_set1_epi32(kind);
@@ -175,7 +188,8 @@ struct TAvx2Tests {
         const __m256d boundV = _mm256_set1_pd(bound);
         const __m256d rangeV = _mm256_set1_pd(FollowRange);
         const __m256d posV = _mm256_set1_pd(pos);
-        std::uint32_t mask = 0;
+        std::uint32_t tests = 0;
+        std::uint32_t nears = 0;
         for (int group = 0; group < Lanes / 8; ++group) {
             const __m256i n = _mm256_load_si256(reinterpret_cast<const __m256i*>(lanes.Number + 8 * group));
             const __m256i k = _mm256_load_si256(reinterpret_cast<const __m256i*>(lanes.Kind + 8 * group));
@@ -195,9 +209,10 @@ struct TAvx2Tests {
                 near |= static_cast<std::uint32_t>(_mm256_movemask_pd(_mm256_cmp_pd(reach, gap, _CMP_GT_OQ)))
                         << (4 * half);
             }
-            mask |= (bits & near) << (8 * group);
+            tests |= bits << (8 * group);
+            nears |= near << (8 * group);
         }
-        return mask;
+        return tests & (nears | unstoredBit);
     }
 
     JUNCTION_AVX2 static bool Held(const TLanes& lanes, std::int32_t number, std::int32_t x, std::int32_t y,
@@ -269,6 +284,21 @@ double FollowBound(double fastest)
     return fastest * (1.0 + 0x1p-40) + 0x1p-1000;
 }
 
+// The room that the bound of the next car leaves above the speeds settled
+// for the car updated last: more than its free acceleration, exact in binary.
+constexpr double CoverMargin = 0.125;
+
+// Keeps the compiler from turning the branch that holds it into a select,
+// which would put the value on the chain that the branch keeps it off.
+inline void KeepBranch(double& value)
+{
+#if defined(__GNUC__) && (defined(__x86_64__) || defined(__aarch64__))
+    asm volatile("" : "+m"(value));
+#else
+    (void)value;
+#endif
+}
+
 #if defined(__GNUC__)
 #define JUNCTION_ALWAYS_INLINE [[gnu::always_inline]] inline
 #else
@@ -318,6 +348,23 @@ JUNCTION_ALWAYS_INLINE bool Step(TTrafficState& state, TBoxes& boxes, TStepRecor
     const double brakeFrom = state.JunctionX / 2.0;
     const double brakeBase = state.MinSpeed + BrakeScale;
 
+    // The lane of the car updated last is written only once the next car's
+    // follow filter has read the lanes, and before that car's blends: so
+    // the filter does not wait for the stores of the car before, whose
+    // values come at the end of its chain of blends (a wide load over a
+    // narrow store that is still in flight waits for the store to retire),
+    // and the stores wait for nothing of the car that makes them. Until
+    // then that lane holds the values from before its car's update. Its
+    // Number and Kind there are right (an update changes a Kind only to
+    // free, and a freed car's lane is written at once), so the filter takes
+    // the lane by its integer tests alone, and the follow loop, which reads
+    // the car itself, tests it exactly.
+    int unstored = -1;
+    double unstoredSpeed = 0.0;
+    // Every speed of the table but the unstored car's is at most this in
+    // magnitude (NaN left out).
+    double settled = fastest;
+
     bool entryOpen = true;
     while (pending != 0) {
         const int lane = std::countr_zero(pending);
@@ -333,35 +380,67 @@ JUNCTION_ALWAYS_INLINE bool Step(TTrafficState& state, TBoxes& boxes, TStepRecor
         std::int32_t leader = car.Leader;
         {
             const double pos = car.Pos;
-            const double bound = FollowBound(fastest);
+            // A bound on the unstored car's speed taken before it is known,
+            // with room for a free acceleration, so that the filter below
+            // does not wait for that car either; checked by a branch, which
+            // holds as a rule and is predicted.
+            double cover = settled + CoverMargin;
+            if (unstored >= 0 && !(std::fabs(unstoredSpeed) <= cover)) [[unlikely]] {
+                cover = Faster(cover, unstoredSpeed);
+                KeepBranch(cover);
+            }
+            const double bound = FollowBound(cover);
+            const std::uint32_t unstoredBit = unstored >= 0 ? 1u << unstored : 0u;
             // The slots that pass the follow test at the bound, tested
             // without a branch: this does not wait for the blends, and the
             // test of the loop below then nearly always passes, so that its
             // branch is well predicted.
-            std::uint32_t tested = Tests::Followed(lanes, car.Number, car.Kind, car.X <= reach, bound, pos);
-            while (tested != 0) {
-                const int j = std::countr_zero(tested) + 1;
-                tested &= tested - 1;
-                const TCar& other = cars[j];
-                const double gap = other.Pos - pos;
-                if (!(speed - other.Speed + FollowRange > gap))
-                    continue;
-                speed = Blend(speed, other.Speed);
-                // A branch, not a select: a select would put the comparison on
-                // the chain of blends.
-                bool clamped = false;
-                if (speed - other.Speed + minInterval > gap) {
-                    speed = other.Speed;
-                    clamped = true;
-                }
-                leader = j;
-                if constexpr (Recording) {
-                    record->Slots[i].Rule = clamped ? TSpeedRule::LeaderClamp : TSpeedRule::FollowBlend;
-                    ++record->Slots[i].Blends;
-                } else {
-                    (void)clamped;
-                }
+            std::uint32_t tested =
+                Tests::Followed(lanes, car.Number, car.Kind, car.X <= reach, bound, pos, unstoredBit);
+            // The unstored lane, written here before the blends: its stores
+            // then wait for nothing of this car, and the next car's tests,
+            // which read it, need not wait for them.
+            if (unstored >= 0) {
+                lanes.StoreMoved(unstored, cars[unstored + 1]);
+                settled = Faster(settled, unstoredSpeed);
+                unstored = -1;
             }
+            // Below the largest finite bound every speed that the loop meets
+            // or makes is finite and at most 2^1001 in magnitude, so the blend
+            // never leaves the double range and its check of that is not
+            // needed: the loop is compiled once with it and once without.
+            auto follow = [&]<bool Checked>() {
+                while (tested != 0) {
+                    const int j = std::countr_zero(tested) + 1;
+                    tested &= tested - 1;
+                    const TCar& other = cars[j];
+                    const double gap = other.Pos - pos;
+                    if (!(speed - other.Speed + FollowRange > gap))
+                        continue;
+                    if constexpr (Checked)
+                        speed = Blend(speed, other.Speed);
+                    else
+                        speed = (OwnWeight * speed + OtherWeight * other.Speed) / WeightSum;
+                    // A branch, not a select: a select would put the comparison
+                    // on the chain of blends.
+                    bool clamped = false;
+                    if (speed - other.Speed + minInterval > gap) {
+                        speed = other.Speed;
+                        clamped = true;
+                    }
+                    leader = j;
+                    if constexpr (Recording) {
+                        record->Slots[i].Rule = clamped ? TSpeedRule::LeaderClamp : TSpeedRule::FollowBlend;
+                        ++record->Slots[i].Blends;
+                    } else {
+                        (void)clamped;
+                    }
+                }
+            };
+            if (bound <= 0x1p1001) [[likely]]
+                follow.template operator()<false>();
+            else
+                follow.template operator()<true>();
         }
 
         // AccelerateFreely; no scan at or above the speed cap (or at NaN),
@@ -395,7 +474,10 @@ JUNCTION_ALWAYS_INLINE bool Step(TTrafficState& state, TBoxes& boxes, TStepRecor
         // The move, as MoveCar.
         car.X = RoundToInt32(car.Pos);
         car.Y = state.RoadY;
-        car.Pos = car.Pos + car.Speed;
+        // Pos + Speed, with Pos's NaN when both are NaN, as the reference
+        // computes it: processors give the first operand's NaN, and the
+        // compiler may swap the operands of an addition.
+        car.Pos = std::isnan(car.Pos) ? car.Pos + 0.0 : car.Pos + car.Speed;
         if constexpr (Recording)
             record->Slots[i].MovedSpeed = car.Speed;
         if (car.Pos < EntryZone)
@@ -407,8 +489,9 @@ JUNCTION_ALWAYS_INLINE bool Step(TTrafficState& state, TBoxes& boxes, TStepRecor
         if (car.Kind == KindTurning && car.Pos > state.JunctionX) {
             car.Y = RoundToInt32((car.Pos - state.JunctionX) / BranchRun + state.RoadY);
             // The order of the releases does not matter: each changes its
-            // own follower only. The car's own Leader is in its lane already.
-            lanes.Leader[lane] = car.Leader;
+            // own follower only. The car's own lane is not written yet, but
+            // its Kind there is the car's, so that it is never among the
+            // followers.
             std::uint32_t followers = Tests::Followers(lanes, i, car.Kind);
             while (followers != 0) {
                 const int followerLane = std::countr_zero(followers);
@@ -418,13 +501,18 @@ JUNCTION_ALWAYS_INLINE bool Step(TTrafficState& state, TBoxes& boxes, TStepRecor
                 follower.Leader = -1;
                 lanes.Speed[followerLane] = follower.Speed;
                 lanes.Leader[followerLane] = -1;
-                fastest = Faster(fastest, follower.Speed);
+                settled = Faster(settled, follower.Speed);
                 if constexpr (Recording)
                     record->Slots[followerLane + 1].Rule = TSpeedRule::TurnRelease;
             }
         }
-        lanes.Store(lane, car);
-        fastest = Faster(fastest, car.Speed);
+        if (car.Kind == KindFree) {
+            lanes.Store(lane, car);
+            settled = Faster(settled, car.Speed);
+        } else {
+            unstored = lane;
+            unstoredSpeed = car.Speed;
+        }
     }
     return entryOpen;
 }
