@@ -364,6 +364,10 @@ JUNCTION_ALWAYS_INLINE bool Step(TTrafficState& state, TBoxes& boxes, TStepRecor
     // Every speed of the table but the unstored car's is at most this in
     // magnitude (NaN left out).
     double settled = fastest;
+    // The next car's filter, taken before this car's blends (see below), and
+    // whether it still holds.
+    std::uint32_t prefetched = 0;
+    bool havePrefetched = false;
 
     bool entryOpen = true;
     while (pending != 0) {
@@ -388,15 +392,19 @@ JUNCTION_ALWAYS_INLINE bool Step(TTrafficState& state, TBoxes& boxes, TStepRecor
             if (unstored >= 0 && !(std::fabs(unstoredSpeed) <= cover)) [[unlikely]] {
                 cover = Faster(cover, unstoredSpeed);
                 KeepBranch(cover);
+                havePrefetched = false;
             }
             const double bound = FollowBound(cover);
             const std::uint32_t unstoredBit = unstored >= 0 ? 1u << unstored : 0u;
             // The slots that pass the follow test at the bound, tested
             // without a branch: this does not wait for the blends, and the
             // test of the loop below then nearly always passes, so that its
-            // branch is well predicted.
+            // branch is well predicted. A filter taken by the car before is
+            // the same: the lanes, the settled speeds and this car's fields
+            // that it read are as they were then.
             std::uint32_t tested =
-                Tests::Followed(lanes, car.Number, car.Kind, car.X <= reach, bound, pos, unstoredBit);
+                havePrefetched ? prefetched
+                               : Tests::Followed(lanes, car.Number, car.Kind, car.X <= reach, bound, pos, unstoredBit);
             // The unstored lane, written here before the blends: its stores
             // then wait for nothing of this car, and the next car's tests,
             // which read it, need not wait for them.
@@ -404,6 +412,20 @@ JUNCTION_ALWAYS_INLINE bool Step(TTrafficState& state, TBoxes& boxes, TStepRecor
                 lanes.StoreMoved(unstored, cars[unstored + 1]);
                 settled = Faster(settled, unstoredSpeed);
                 unstored = -1;
+            }
+            // The next car's filter, taken now, before this car's blends: a
+            // branch of this car that waits for its blends and is mispredicted
+            // then does not take the filter with it. At the next car's turn
+            // this car's lane is the unstored one, and the other lanes and the
+            // settled speeds are as they are now unless this car releases a
+            // follower or leaves the road, which drop the filter.
+            havePrefetched = false;
+            if (pending != 0) {
+                const int nextLane = std::countr_zero(pending);
+                const TCar& next = cars[nextLane + 1];
+                prefetched = Tests::Followed(lanes, next.Number, next.Kind, next.X <= reach,
+                                             FollowBound(settled + CoverMargin), next.Pos, 1u << lane);
+                havePrefetched = true;
             }
             // Below the largest finite bound every speed that the loop meets
             // or makes is finite and at most 2^1001 in magnitude, so the blend
@@ -493,6 +515,8 @@ JUNCTION_ALWAYS_INLINE bool Step(TTrafficState& state, TBoxes& boxes, TStepRecor
             // its Kind there is the car's, so that it is never among the
             // followers.
             std::uint32_t followers = Tests::Followers(lanes, i, car.Kind);
+            if (followers != 0)
+                havePrefetched = false;
             while (followers != 0) {
                 const int followerLane = std::countr_zero(followers);
                 followers &= followers - 1;
@@ -507,6 +531,7 @@ JUNCTION_ALWAYS_INLINE bool Step(TTrafficState& state, TBoxes& boxes, TStepRecor
             }
         }
         if (car.Kind == KindFree) {
+            havePrefetched = false;
             lanes.Store(lane, car);
             settled = Faster(settled, car.Speed);
         } else {

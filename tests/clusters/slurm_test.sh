@@ -154,11 +154,11 @@ cmp "$work/expected.csv" aggregate.csv || fail "the shards' aggregate differs fr
 echo "slurm_test: the array, its rerun task and the merge give the single process's aggregate"
 
 # The time limit: the printed script with runs of about 8 s on this
-# machine (the ticks are measured for it first, so that the test does not
-# hang on the machine's speed), 35 of them on the task's two cores, about
-# 140 s, in a task given 2 minutes. Slurm looks at its jobs' limits every
-# 30 s, so the script's SIGTERM comes 60 to 90 s after the start, with
-# some runs done and some to do.
+# machine (the ticks are measured for it first), 35 of them on the task's two
+# cores. The task is given 10 minutes and, once its journal holds a finished
+# run, its limit is cut to one second: Slurm looks at its jobs' limits every
+# 30 s, so its SIGTERM comes within half a minute, with some runs done and
+# most to do, however fast or loaded the machine is.
 mkdir "$work/limit"
 cd "$work/limit"
 started=$(date +%s%N)
@@ -173,7 +173,10 @@ long_sweep=$(sed -n 's/^exec junction-sim \(.*\) \\$/\1/p' long.sh)
 junction-sim $long_sweep --jobs 2 --shard 3/16 --runs expected-3.csv &
 expected_pid=$!
 pids+=($expected_pid)
-job=$(sbatch --parsable --array=3 --time=2 long.sh) || fail "the submission of long.sh failed"
+job=$(sbatch --parsable --array=3 --time=10 long.sh) || fail "the submission of long.sh failed"
+journal_has_a_run() { [ -f shard-3.csv.journal ] && [ "$(grep -c '' shard-3.csv.journal)" -gt 1 ]; }
+wait_for 400 "a finished run in task 3's journal" journal_has_a_run
+scontrol update JobId="${job}_3" TimeLimit=0:01 || fail "cannot cut the time limit of task 3"
 wait_for 400 "task 3 of long.sh ended" job_done "$job"
 out3=$(cat slurm-"${job}"_3.out)
 echo "slurm_test: the task past its time limit ended $states: $out3"
