@@ -5,8 +5,13 @@
 # through NODE_PATH when the node on PATH is not Debian's own.
 include(/usr/share/emscripten/cmake/Modules/Platform/Emscripten.cmake)
 
-# C++ exceptions carry the model's error messages; without -fexceptions
-# emscripten turns every throw into an abort. An old emscripten's loader
+# C++ exceptions carry the model's error messages; without exceptions
+# emscripten turns every throw into an abort. They are WebAssembly's own
+# (-fwasm-exceptions: every browser since 2021 and node 17 have them), which
+# cost nothing until something throws; emscripten's older JavaScript ones
+# (-fexceptions) send every call that may throw within a try through a
+# trampoline in JavaScript, which made the page's engine about 15 % slower
+# and 80 KB larger. An old emscripten's loader
 # fetches the .wasm file with fetch() when the JavaScript engine has it, as a
 # recent node does, and fails on a file path; compiling the module
 # synchronously makes it read the file from disk instead. NODERAWFS gives the
@@ -14,8 +19,8 @@ include(/usr/share/emscripten/cmake/Modules/Platform/Emscripten.cmake)
 # 128-bit vectors (every browser of the last years and node have them); it
 # reorders no arithmetic, so the traffic stays the same, as the golden test
 # checks.
-set(CMAKE_CXX_FLAGS_INIT "-fexceptions -msimd128")
+set(CMAKE_CXX_FLAGS_INIT "-fwasm-exceptions -msimd128")
 set(CMAKE_EXE_LINKER_FLAGS_INIT
-    "-fexceptions -sENVIRONMENT=node -sWASM_ASYNC_COMPILATION=0 -sALLOW_MEMORY_GROWTH=1 -sNODERAWFS=1")
+    "-fwasm-exceptions -sENVIRONMENT=node -sWASM_ASYNC_COMPILATION=0 -sALLOW_MEMORY_GROWTH=1 -sNODERAWFS=1")
 set(CMAKE_EXECUTABLE_SUFFIX ".js")
 set(CMAKE_CROSSCOMPILING_EMULATOR node)

@@ -47,10 +47,10 @@ namespace junction::python {
 
 namespace {
 
-// Ticks run between two looks at the run from outside while a step goes on:
-// the tick count that another thread reads and the check for Ctrl+C.
-constexpr std::uint64_t StepChunk = 4096;
-constexpr int ChunksPerSignalCheck = 16;
+// While a step goes on, every look at the run from outside (TicksPerLook
+// ticks apart) gives the tick count that another thread reads, and every
+// 16th the check for Ctrl+C (which takes the GIL).
+constexpr int LooksPerSignalCheck = 16;
 
 PyObject* SettingErrorType = nullptr;
 
@@ -276,40 +276,32 @@ py::object Step(TRunHandle& handle, const py::object& n, bool strict, bool trace
     if (trace)
         rows.Reserve(static_cast<std::size_t>(std::min<std::uint64_t>(std::min<std::uint64_t>(ticks, 1 << 24) * CarSlots,
                                                                       std::uint64_t(1) << 24)));
-    std::optional<TTickError> failure;
+    TStepOutcome outcome;
     if (ticks <= StepKeepingGil) {
         // No other thread runs Python meanwhile, so none finds the run busy.
-        failure = handle.Run.Step(ticks, strict, trace ? &rows : nullptr);
+        outcome = handle.Run.Step(ticks, strict, trace ? &rows : nullptr);
         handle.Ticks.store(handle.Run.Tick());
     } else {
         handle.Busy.store(true);
-        bool interrupted = false;
         {
             py::gil_scoped_release release;
-            std::uint64_t left = ticks;
-            int chunks = 0;
-            while (left > 0) {
-                const std::uint64_t chunk = std::min(left, StepChunk);
-                failure = handle.Run.Step(chunk, strict, trace ? &rows : nullptr);
+            int looks = 0;
+            const auto interrupted = [&handle, &looks] {
                 handle.Ticks.store(handle.Run.Tick());
-                if (failure)
-                    break;
-                left -= chunk;
-                if (left > 0 && ++chunks % ChunksPerSignalCheck == 0) {
-                    py::gil_scoped_acquire acquire;
-                    if (PyErr_CheckSignals() != 0) {
-                        interrupted = true;
-                        break;
-                    }
-                }
-            }
+                if (++looks % LooksPerSignalCheck != 0)
+                    return false;
+                py::gil_scoped_acquire acquire;
+                return PyErr_CheckSignals() != 0;
+            };
+            outcome = handle.Run.Step(ticks, strict, trace ? &rows : nullptr, interrupted);
+            handle.Ticks.store(handle.Run.Tick());
         }
         handle.Busy.store(false);
-        if (interrupted)
+        if (outcome.Interrupted)
             throw py::error_already_set();
     }
-    if (failure)
-        RaiseSettingError(failure->Message, failure->Tick);
+    if (outcome.Failure)
+        RaiseSettingError(outcome.Failure->Message, outcome.Failure->Tick);
     if (!trace)
         return py::none();
     // The rows go to numpy as they are, their memory freed with the array.

@@ -1,6 +1,7 @@
 #include "PythonRun.h"
 
 #include "measure/Units.h"
+#include "run/TickBudget.h"
 #include "sim/options/DetectorKeyStem.h"
 #include "sim/outputs/PictureWriters.h"
 #include "sim/runner/Runner.h"
@@ -184,18 +185,26 @@ void TraceTick(TTraceRows& trace, std::uint64_t tick, const TTrafficState& state
 
 }  // namespace
 
-std::optional<TTickError> TPythonRun::Step(std::uint64_t ticks, bool strict, TTraceRows* trace)
+TStepOutcome TPythonRun::Step(std::uint64_t ticks, bool strict, TTraceRows* trace,
+                              const std::function<bool()>& interrupted, std::uint64_t checkEvery)
 {
-    for (std::uint64_t i = 0; i < ticks; ++i) {
-        if (!Model.Tick())
-            FailedTicks.push_back({Model.CurrentTick(), Model.Error()});
-        AfterTick();
-        if (trace != nullptr)
-            TraceTick(*trace, Model.CurrentTick(), Model.State());
-        if (strict && Model.Failed())
-            return FailedTicks.back();
-    }
-    return std::nullopt;
+    const TTickBudget budget{.Ticks = ticks, .CheckEvery = checkEvery};
+    const TBudgetOutcome ran = RunWithinBudget(
+        budget,
+        [&] {
+            if (!Model.Tick())
+                FailedTicks.push_back({Model.CurrentTick(), Model.Error()});
+            AfterTick();
+            if (trace != nullptr)
+                TraceTick(*trace, Model.CurrentTick(), Model.State());
+            return !(strict && Model.Failed());
+        },
+        SteadyBudgetClock(), interrupted);
+    TStepOutcome outcome;
+    if (ran.Stop == EBudgetStop::TickFailed)
+        outcome.Failure = FailedTicks.back();
+    outcome.Interrupted = ran.Stop == EBudgetStop::Interrupted;
+    return outcome;
 }
 
 void TPythonRun::AfterTick()

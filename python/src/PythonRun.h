@@ -10,6 +10,7 @@
 #include <cstdlib>
 #include <atomic>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -22,6 +23,16 @@ namespace junction::python {
 struct TTickError {
     std::uint64_t Tick = 0;
     std::string Message;
+};
+
+// Ticks a long step runs between two looks from outside (see
+// TPythonRun::Step): some 10 ms of ticks.
+inline constexpr std::uint64_t TicksPerLook = 4096;
+
+// How a step of a run ended.
+struct TStepOutcome {
+    std::optional<TTickError> Failure;  // strict: the failed tick that ended it
+    bool Interrupted = false;           // the interruption said stop
 };
 
 // A car passing one of the run's detectors.
@@ -116,10 +127,13 @@ public:
     TPythonRun(const TPythonRun& other);
     TPythonRun& operator=(const TPythonRun&) = delete;
 
-    // Runs ticks ticks. With strict, stops after the first failed tick and
-    // returns its error. With trace, appends every tick's occupied slots to
-    // it, a row each.
-    std::optional<TTickError> Step(std::uint64_t ticks, bool strict, TTraceRows* trace = nullptr);
+    // Runs ticks ticks (the run layer's RunWithinBudget). With strict, stops
+    // after the first failed tick and gives its error. With trace, appends
+    // every tick's occupied slots to it, a row each. Every checkEvery ticks,
+    // but not after the last, asks interrupted (when given) whether to stop,
+    // and stops there when it says so.
+    TStepOutcome Step(std::uint64_t ticks, bool strict, TTraceRows* trace = nullptr,
+                      const std::function<bool()>& interrupted = {}, std::uint64_t checkEvery = TicksPerLook);
 
     // The text goes into the settings box as if typed, for the next tick.
     void SetText(TBox box, std::string_view text);

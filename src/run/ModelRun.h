@@ -1,10 +1,10 @@
 #pragma once
 
-#include "run/RunClock.h"
+#include "run/RunCourse.h"
 #include "run/RunHistory.h"
 #include "run/SettingsTimeline.h"
-#include "run/SteadyTickClock.h"
 #include "run/SimCommand.h"
+#include "run/SteadyTickClock.h"
 #include "run/TickDriver.h"
 #include "run/TickObserver.h"
 #include "run/TypedText.h"
@@ -37,23 +37,10 @@ struct TModelRunSetup {
     std::size_t HistoryTicks = 0;
 };
 
-// Where a run stands, as a face that runs it itself (the window) holds it:
-// what TModelRun::Resume goes on from.
-struct TRunPoint {
-    TTrafficState State{};
-    TBoxTexts Boxes;  // all eight texts as they stand, and the separator
-    TRunClock Clock{SystemTickClock()};
-    TTickDriver Driver;                    // with what is left of the plan
-    TSettingsTimeline Timeline;            // what the settings reads saw
-    const TRunHistory* History = nullptr;  // copied when given
-    std::uint64_t Tick = 0;                // the current tick
-    std::uint64_t Completed = 0;           // ticks completed from show time to it
-    bool Failed = false;                   // the current tick failed
-};
-
-// One run of the model without a window, on the steady clock: the state,
-// the box texts, the clock, the plan of typed texts, the record of what the
-// settings reads saw, and optionally the history of the last ticks.
+// One run of the model without a window, on the steady clock: its own state
+// and box texts, and the run's course over them (TRunCourse: the clock, the
+// plan of typed texts, the record of what the settings reads saw, and
+// optionally the history of the last ticks).
 //
 //     TModelRun run(setup);
 //     run.ShowTime();
@@ -69,6 +56,10 @@ public:
     // setup gives the field, the seed and the clock's start for the
     // command line, and the history's size when point brings none.
     static TModelRun Resume(const TModelRunSetup& setup, const TRunPoint& point);
+    // A run of its own that goes on as a face's run would: its course copied
+    // (the clock, the plan, the reads, the history), over copies of the
+    // face's state and box texts (a twin of the window's run).
+    TModelRun(const TRunCourse& course, const TTrafficState& state, const TBoxTexts& boxes);
 
     // Observers are told in the order they were added and must outlive the
     // run's ticks.
@@ -108,19 +99,19 @@ public:
     // A car made to drive at a speed from a tick on (see TInterventionPlan);
     // an intervention added to the plan. A new branch after a Seek drops
     // those that began after the tick it goes on from.
-    void Intervene(const TIntervention& intervention) { Ticks.Interventions().Add(intervention); }
-    const TInterventionPlan& Interventions() const { return Ticks.Interventions(); }
+    void Intervene(const TIntervention& intervention) { Course.Interventions().Add(intervention); }
+    const TInterventionPlan& Interventions() const { return Course.Interventions(); }
 
-    std::uint64_t CurrentTick() const { return Current; }
+    std::uint64_t CurrentTick() const { return Course.CurrentTick(); }
     const TTrafficState& State() const { return Traffic; }
     const TBoxTexts& Boxes() const { return Texts; }
     // The current tick failed; Error() is its error box's text (empty when
-    // it did not fail, and after a Seek).
-    bool Failed() const { return LastFailed; }
-    const std::string& Error() const { return LastError; }
-    const TRunHistory& History() const { return Records; }
-    const TSettingsTimeline& Timeline() const { return Reads; }
-    const TTickDriver& Driver() const { return Ticks; }
+    // it did not fail; after a Seek, the kept tick's).
+    bool Failed() const { return Course.Failed(); }
+    const std::string& Error() const { return Course.Error(); }
+    const TRunHistory& History() const { return Course.History(); }
+    const TSettingsTimeline& Timeline() const { return Course.Timeline(); }
+    const TTickDriver& Driver() const { return Course.Ticks(); }
     // What junction-sim needs to replay the run up to the current tick, and
     // its arguments.
     TSimCommandRun CommandRun() const;
@@ -139,23 +130,11 @@ private:
     };
 
     TTickView View() const;
-    void Record();
 
     TTrafficState Traffic{};
     TBoxTexts Texts;
-    TRunClock Clock;
-    TTickDriver Ticks;
-    TSettingsTimeline Reads;
-    TRunHistory Records;
-    bool Keeping;  // Records holds the ticks
-    std::int32_t FieldW;
-    std::int32_t FieldH;
-    std::uint32_t Seed;
-    std::uint32_t ClockStart;
-    std::uint64_t Current = 0;
-    std::uint64_t Completed = 0;  // ticks completed from show time to Current
-    bool LastFailed = false;
-    std::string LastError;
+    TRunCourse Course;
+    TRunOrigin Origin;  // of the setup, for show time
     std::vector<std::string> LastNotes;  // what the current tick's interventions found
     TObserverList Watchers;
 };

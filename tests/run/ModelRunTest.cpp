@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -134,6 +135,35 @@ TEST(ModelRunTest, SeekShowsAKeptTickAndTickingOnFromItBranches)
         run.Tick();
     EXPECT_NE(run.State(), states[400]);
     EXPECT_TRUE(run.History().Holds(300) && run.History().At(300).State == states[300]);
+}
+
+TEST(ModelRunTest, ASeekShowsTheKeptTicksErrorAndABranchForgetsIt)
+{
+    // "oops" in "min interval" from tick 260 to 299: the settings reads fail.
+    TModelRun run(VariedSetup(120));
+    run.ShowTime();
+    std::vector<std::string> errors{""};
+    for (int t = 0; t < 320; ++t) {
+        run.Tick();
+        errors.push_back(run.Error());
+    }
+    const auto failed = std::find_if(errors.begin(), errors.end(), [](const std::string& e) { return !e.empty(); });
+    ASSERT_NE(failed, errors.end());
+    const auto first = static_cast<std::uint64_t>(failed - errors.begin());
+    for (const std::uint64_t tick : {first, first + 1, std::uint64_t{250}, std::uint64_t{310}, first}) {
+        ASSERT_TRUE(run.Seek(tick));
+        EXPECT_EQ(run.Failed(), !errors[tick].empty()) << "tick " << tick;
+        EXPECT_EQ(run.Error(), errors[tick]) << "tick " << tick;
+    }
+    // A branch from before the failures, with a text that converts: the
+    // ticks after it are its own, and so are their outcomes.
+    ASSERT_TRUE(run.Seek(first - 1));
+    run.Type(TBox::Edit7, "9");
+    for (std::uint64_t t = first; t <= first + 5; ++t)
+        run.Tick();
+    ASSERT_TRUE(run.Seek(first));
+    EXPECT_FALSE(run.Failed());
+    EXPECT_EQ(run.Error(), "");
 }
 
 // What an intervention does at a tick: here a text typed through the scene,

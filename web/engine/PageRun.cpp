@@ -2,7 +2,7 @@
 
 namespace junction::web {
 
-TPageRun::TPageRun() : Failures(HistoryTicks)
+TPageRun::TPageRun()
 {
     Setup.HistoryTicks = HistoryTicks;
     Restart(0);
@@ -11,7 +11,6 @@ TPageRun::TPageRun() : Failures(HistoryTicks)
 TPageRun::TPageRun(const TPageRun& other)
     : Setup(other.Setup),
       Run(std::make_unique<TModelRun>(*other.Run)),
-      Failures(other.Failures),
       Log(other.Log),
       Moves(other.Moves),
       Step(other.Step)
@@ -48,18 +47,14 @@ std::string TPageRun::Tick()
     return Run->Error();
 }
 
-const std::string& TPageRun::Failure() const { return Failures[Run->CurrentTick() % Failures.size()]; }
-
 void TPageRun::ShowTime(const TTickView& view)
 {
     Log.ShowTime(view.State);
-    Failures[0].clear();
 }
 
 void TPageRun::AfterTick(const TTickView& view)
 {
     Log.AddTick(view.Tick, Moves.EndTick(view.State), view.State, &Step);
-    Failures[view.Tick % Failures.size()].assign(view.Error);
 }
 
 }  // namespace junction::web

@@ -62,7 +62,7 @@ public:
     // The state after the tick shown, and the error box's text of its
     // failure ("" when it went well).
     const TTrafficState& State() const { return Run->State(); }
-    const std::string& Failure() const;
+    const std::string& Failure() const { return Run->Error(); }
     std::uint32_t Seed() const { return Setup.Seed; }
 
     // Texts typed just before later ticks, as a scenario's timeline; added
@@ -94,8 +94,6 @@ private:
 
     TModelRunSetup Setup;
     std::unique_ptr<TModelRun> Run;
-    // The error texts of the ticks the history holds, by tick modulo its size.
-    std::vector<std::string> Failures;
     measure::TTrafficRecord Log;
     measure::TTickMoveWatch Moves;
     TStepRecord Step;

@@ -5,8 +5,7 @@
 
 namespace junction {
 
-TRunBoxes::TRunBoxes(TBoxes& form, const std::array<QLineEdit*, DisplayCount>& displays, TSettingsTimeline& timeline)
-    : Form(form), Edits(displays), Timeline(timeline)
+TRunBoxes::TRunBoxes(TBoxes& form, const std::array<QLineEdit*, DisplayCount>& displays) : Form(form), Edits(displays)
 {
     for (std::size_t i = 0; i < DisplayCount; ++i) {
         Displays[i] = Edits[i]->text().toStdString();
@@ -35,9 +34,7 @@ std::string TRunBoxes::Text(TBox box) const
     TDisplay display{};
     if (IsDisplay(box, display))
         return Displays[Index(display)];
-    std::string text = Form.Text(box);
-    Timeline.Read(Tick, box, text);
-    return text;
+    return Form.Text(box);
 }
 
 void TRunBoxes::SetText(TBox box, std::string_view text)

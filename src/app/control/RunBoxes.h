@@ -1,7 +1,6 @@
 #pragma once
 
 #include "run/RunHistory.h"
-#include "run/SettingsTimeline.h"
 #include "traffic/Boxes.h"
 
 #include <QObject>
@@ -16,9 +15,9 @@ class QLineEdit;
 namespace junction {
 
 // The boxes as a run of the window hands them to the model. Reads and writes
-// go to the window's edit boxes, as they always did, with two additions:
-// every settings read is told to the timeline with the tick it belongs to,
-// and the display texts are mirrored as plain strings for the history.
+// go to the window's edit boxes, as they always did, and the display texts
+// are mirrored as plain strings for the history (the run's course tells the
+// settings reads to its record of reads).
 //
 // While deferring (the ticks of a timer event that are not drawn), writes to
 // the display boxes are kept and reach the boxes together on Flush, so that
@@ -30,14 +29,11 @@ class TRunBoxes final : public QObject, public TBoxes {
 public:
     // form: the window's boxes; displays: Edit1, Edit2 and Edit9 (TDisplay
     // order). All must outlive this object.
-    TRunBoxes(TBoxes& form, const std::array<QLineEdit*, DisplayCount>& displays, TSettingsTimeline& timeline);
+    TRunBoxes(TBoxes& form, const std::array<QLineEdit*, DisplayCount>& displays);
 
     std::string Text(TBox box) const override;
     void SetText(TBox box, std::string_view text) override;
     std::string DecimalSeparator() const override { return Form.DecimalSeparator(); }
-
-    // The tick that the next reads belong to.
-    void SetTick(std::uint64_t tick) { Tick = tick; }
 
     void SetDeferring(bool deferring);
     // Writes the kept display texts to their boxes.
@@ -55,8 +51,6 @@ private:
 
     TBoxes& Form;
     std::array<QLineEdit*, DisplayCount> Edits;
-    TSettingsTimeline& Timeline;
-    std::uint64_t Tick = 0;
     bool Deferring = false;
     bool Writing = false;  // a write of this object's own is under way
     std::array<std::string, DisplayCount> Displays;

@@ -5,6 +5,7 @@
 #include "app/form/FormTickHooks.h"
 #include "app/form/TForm1.h"
 #include "run/TickHooks.h"
+#include "traffic/Conversions.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -25,7 +26,8 @@ constexpr std::array<TBox, DisplayCount> DisplayBoxes = {TBox::Edit1, TBox::Edit
 }  // namespace
 
 TRunControl::TRunControl(TForm1& form, TTickClock& system)
-    : Form(form), RunClock(system), RunBoxes(form.Boxes(), {form.Edit1, form.Edit2, form.Edit9}, Settings)
+    : Form(form), Course(system, TRunClock::TickMs, TRunHistory::DefaultCapacity),
+      RunBoxes(form.Boxes(), {form.Edit1, form.Edit2, form.Edit9})
 {
     Form.SetTicker(this);
     connect(&Form, &TForm1::TimerSwitched, this, &TRunControl::RunningSwitched);
@@ -40,7 +42,7 @@ void TRunControl::Configure(const TWindowOptions& options)
     RunSeed = options.Seed;
     ChooseSteady = options.SteadyClock;
     if (ChooseSteady)
-        RunClock.StartSteady();
+        Course.Clock().StartSteady();
     SetSpeed(options.Speed);
     StartPaused = options.Paused;
     if (options.Paused)
@@ -51,8 +53,10 @@ void TRunControl::Simulate()
 {
     TFormTickHooks form(Form, false);
     TTickHooks* const hooks[] = {&form};
+    // Its settings reads are told to the run's record as the last tick's.
+    TTimelineBoxes<TRunBoxes> boxes(RunBoxes, Course.Timeline(), StepTick);
     try {
-        TTickDriver::Step({Form.State, RunBoxes, RunClock}, hooks);
+        TTickDriver::Step({Form.State, boxes, Course.Clock()}, hooks);
     } catch (...) {
         RunBoxes.Flush();
         throw;
@@ -71,49 +75,21 @@ void TRunControl::Started()
 
 void TRunControl::StartRecords()
 {
-    TSettingTexts texts;
-    for (std::size_t i = 0; i < texts.size(); ++i)
-        texts[i] = Form.Boxes().Text(SettingBoxes[i]);
-    Settings.Start(texts);
-    Records.Clear();
-    Tick = 0;
-    ShowTimeReading = Form.State.LastEntryTime;
-    Records.Append(0).Keep(Form.State, DisplayTexts(), ShowTimeReading, false, true, Form.CompletedTickCount());
-}
-
-std::array<std::string_view, DisplayCount> TRunControl::DisplayTexts() const
-{
-    return {RunBoxes.DisplayText(TDisplay::CarNumber), RunBoxes.DisplayText(TDisplay::RedCarSpeed),
-            RunBoxes.DisplayText(TDisplay::CarsPerHour)};
+    Course.Start(Form.State, RunBoxes, {RunSeed, Form.State.LastEntryTime, Form.State.FieldW, Form.State.FieldH});
 }
 
 bool TRunControl::Ready() const { return Form.Shown() && !Form.MessageBoxOpen() && !Busy; }
 
 bool TRunControl::Running() const { return Form.Timer1->isActive(); }
 
-bool TRunControl::SteadyFromStart() const { return Records.Holds(Tick) && Records.At(Tick).SteadyFromStart; }
-
-void TRunControl::Record(std::uint64_t tick, bool failed)
-{
-    const bool steadyBefore = Records.Holds(tick - 1) && Records.At(tick - 1).SteadyFromStart;
-    Records.Append(tick).Keep(Form.State, DisplayTexts(), RunClock.EndTick(), failed, steadyBefore && RunClock.Steady(),
-                              Form.CompletedTickCount());
-}
-
 bool TRunControl::RunOne(bool drawn)
 {
-    if (Records.LastTick() > Tick) {
-        Records.DiscardAfter(Tick);
-        Settings.DiscardAfter(Tick);
-        const std::size_t before = Driver.Interventions().List().size();
-        Driver.Interventions().DiscardAfter(Tick);
-        if (Driver.Interventions().List().size() != before)
-            emit InterventionsChanged();
-    }
-    const std::uint64_t tick = Tick + 1;
-    RunBoxes.SetTick(tick);
+    const std::uint64_t tick = Course.CurrentTick() + 1;
     StepTick = tick;
     Notes.clear();
+    // A new branch drops the interventions that began after the tick it
+    // goes on from.
+    const std::size_t interventions = Course.Interventions().List().size();
     TFormTickHooks window(Form, drawn);
     TTickHooks* const hooks[] = {&window};
     // Nothing may leave a slot through Qt's event loop: a failure ends the
@@ -122,7 +98,7 @@ bool TRunControl::RunOne(bool drawn)
     try {
         TTickOutcome outcome;
         try {
-            outcome = Driver.Tick(tick, {Form.State, RunBoxes, RunClock}, hooks);
+            outcome = Course.Tick(Form.State, RunBoxes, hooks);
         } catch (...) {
             RunBoxes.Flush();
             throw;
@@ -136,22 +112,20 @@ bool TRunControl::RunOne(bool drawn)
         }
     } catch (const std::exception& error) {
         failure = error.what();
+        Course.EndFailed(tick, ErrorBoxText(*failure), Form.State, RunBoxes);
     }
+    if (Course.Interventions().List().size() != interventions)
+        emit InterventionsChanged();
     if (failure)
         Form.TickFailed(drawn, *failure);
-    const bool completed = !failure;
-    Tick = tick;
-    Record(tick, !completed);
     Form.TickEnded(tick);
-    return completed;
+    return !failure;
 }
 
 void TRunControl::MoveOntoSteady()
 {
-    if (!RunClock.Steady() && Records.Holds(Tick)) {
-        RunClock.ContinueSteady(Tick, Records.At(Tick).ClockReading);
+    if (Course.MoveOntoSteady())
         emit ControlsChanged();
-    }
 }
 
 void TRunControl::TimerEvent()
@@ -183,7 +157,7 @@ void TRunControl::TimerEvent()
                 RunOne(true);
         }
     }
-    emit TickShown(Tick);
+    emit TickShown(Course.CurrentTick());
 }
 
 void TRunControl::SetFastestBudget(const TTickBudget& budget, TBudgetClock clock)
@@ -225,32 +199,29 @@ void TRunControl::StepForward()
         const QScopedValueRollback<bool> busy(Busy, true);
         RunOne(true);
     }
-    emit TickShown(Tick);
+    emit TickShown(Course.CurrentTick());
 }
 
 void TRunControl::StepBack()
 {
-    if (Tick > Records.FirstTick())
-        Seek(Tick - 1);
+    if (Course.CurrentTick() > Course.History().FirstTick())
+        Seek(Course.CurrentTick() - 1);
 }
 
 void TRunControl::Seek(std::uint64_t tick)
 {
-    if (!Ready() || !Records.Holds(tick))
+    if (!Ready() || !Course.History().Holds(tick))
         return;
     Pause();
-    if (tick == Tick)
+    if (tick == Course.CurrentTick())
         return;
-    const TTickRecord& record = Records.At(tick);
+    const bool wasSteady = Course.Clock().Steady();
+    Course.Seek(tick, Form.State, RunBoxes);
+    const TTickRecord& record = Course.History().At(tick);
     Form.RestoreTick(record, tick, record.Failed ? 0 : HeldSlotsAt(record.State, tick));
-    for (std::size_t i = 0; i < DisplayCount; ++i)
-        RunBoxes.ShowDisplayText(static_cast<TDisplay>(i), record.Displays[i].View());
-    Tick = tick;
-    const bool wasSteady = RunClock.Steady();
-    RunClock.ContinueSteady(tick, record.ClockReading);
     if (!wasSteady)
         emit ControlsChanged();
-    emit ViewChanged(Tick);
+    emit ViewChanged(tick);
 }
 
 void TRunControl::SetSpeed(int speed)
@@ -276,15 +247,15 @@ void TRunControl::RestartWithSeed(std::uint32_t seed)
 {
     if (!Ready())
         return;
-    Driver.ClearPlan();
-    const bool hadInterventions = !Driver.Interventions().Empty();
-    Driver.Interventions().Clear();
+    Course.Ticks().ClearPlan();
+    const bool hadInterventions = !Course.Interventions().Empty();
+    Course.Interventions().Clear();
     Notes.clear();
     RunSeed = seed;
     if (ChooseSteady)
-        RunClock.StartSteady();
+        Course.Clock().StartSteady();
     else
-        RunClock.StartSystem();
+        Course.Clock().StartSystem();
     for (std::size_t i = 0; i < DisplayCount; ++i)
         RunBoxes.ShowDisplayText(static_cast<TDisplay>(i), DefaultText(DisplayBoxes[i]));
     Form.RestartTraffic(seed);
@@ -297,14 +268,14 @@ void TRunControl::RestartWithSeed(std::uint32_t seed)
 
 void TRunControl::Intervene(std::int32_t car, double kmh, std::uint64_t ticks)
 {
-    Driver.Interventions().Add({Tick + 1, car, kmh, ticks});
+    Course.Interventions().Add({Course.CurrentTick() + 1, car, kmh, ticks});
     emit InterventionsChanged();
 }
 
 void TRunControl::PlanInterventions(const std::vector<TIntervention>& interventions)
 {
     for (const TIntervention& intervention : interventions)
-        Driver.Interventions().Add(intervention);
+        Course.Interventions().Add(intervention);
     if (!interventions.empty())
         emit InterventionsChanged();
 }
@@ -317,7 +288,7 @@ bool TRunControl::StartScenario(const TSettingTexts& texts, std::uint32_t seed,
     for (std::size_t i = 0; i < std::size(SettingBoxes); ++i)
         Form.Boxes().SetText(SettingBoxes[i], texts[i]);
     RestartWithSeed(seed);
-    Driver.Plan(std::move(timeline));
+    Course.Ticks().Plan(std::move(timeline));
     return true;
 }
 
@@ -331,44 +302,17 @@ void TRunControl::SetSteadyChosen(bool steady)
     emit ControlsChanged();
 }
 
-TSimCommandRun TRunControl::CurrentRun() const
-{
-    TSimCommandRun run;
-    run.Ticks = Tick;
-    run.Seed = RunSeed;
-    run.ClockStart = ShowTimeReading;
-    run.FieldW = Form.State.FieldW;
-    run.FieldH = Form.State.FieldH;
-    run.Timeline = &Settings;
-    run.DecimalSeparator = RunBoxes.DecimalSeparator();
-    run.Interventions = &Driver.Interventions();
-    return run;
-}
+TSimCommandRun TRunControl::CurrentRun() const { return Course.CommandRun(RunBoxes.DecimalSeparator()); }
 
 TModelRun TRunControl::Twin() const
 {
-    TModelRunSetup setup;
-    setup.Width = Form.State.FieldW;
-    setup.Height = Form.State.FieldH;
-    setup.Seed = RunSeed;
-    setup.ClockStart = ShowTimeReading;
-    TRunPoint point;
-    point.State = Form.State;
+    TBoxTexts boxes;
     for (std::size_t i = 0; i < BoxCount; ++i) {
         const TBox box = static_cast<TBox>(i);
-        point.Boxes.SetText(box, Form.Boxes().Text(box));
+        boxes.SetText(box, RunBoxes.Text(box));
     }
-    for (std::size_t i = 0; i < DisplayCount; ++i)
-        point.Boxes.SetText(DisplayBoxes[i], RunBoxes.DisplayText(static_cast<TDisplay>(i)));
-    point.Boxes.Separator = RunBoxes.DecimalSeparator();
-    point.Clock = RunClock;
-    point.Driver = Driver;
-    point.Timeline = Settings;
-    point.History = &Records;
-    point.Tick = Tick;
-    point.Completed = Form.CompletedTickCount();
-    point.Failed = Records.Holds(Tick) && Records.At(Tick).Failed;
-    return TModelRun::Resume(setup, point);
+    boxes.Separator = RunBoxes.DecimalSeparator();
+    return TModelRun(Course, Form.State, boxes);
 }
 
 QString TRunControl::SimCommand() const
@@ -387,7 +331,7 @@ QString TRunControl::SimCommandCaveat() const
 {
     if (SteadyFromStart())
         return {};
-    if (!RunClock.Steady())
+    if (!Course.Clock().Steady())
         return tr(
             "The run reads the system clock, so junction-sim's \"car per hour\" and the time of the last entry may "
             "differ; the cars are the same. Start on the steady clock and restart to replay it exactly.");

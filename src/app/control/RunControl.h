@@ -6,11 +6,11 @@
 #include "app/form/Ticker.h"
 #include "run/ModelRun.h"
 #include "run/RunClock.h"
+#include "run/RunCourse.h"
 #include "run/RunHistory.h"
 #include "run/SettingsTimeline.h"
 #include "run/SimCommand.h"
 #include "run/TickBudget.h"
-#include "run/TickDriver.h"
 
 #include <QObject>
 #include <QString>
@@ -28,14 +28,16 @@ class TForm1;
 // speed, one tick forward or back, a past tick shown from the history,
 // restarts, and the clock the run reads.
 //
-// It takes the place of the form's own ticker (TForm1::SetTicker). Every
-// tick goes through the run layer's tick driver (TTickDriver), as
-// junction-sim's do: the scenario's texts due, the clock, the model's step
-// with the form's drawing and its watchers hooked in before and between
-// (TFormTickHooks); then the form shows the tick (TForm1::TickCompleted, or
-// TickFailed with its error box) and ends it once its record is kept
-// (TForm1::TickEnded). The history keeps the record of every tick
-// (its state, the display texts, whether it failed); a past tick is shown by
+// It takes the place of the form's own ticker (TForm1::SetTicker) and is
+// the Qt side of the run layer's course of a run (TRunCourse) over the
+// form's state and edit boxes: the timer and its speeds, the signals, the
+// drawing. Every tick goes through the course, as junction-sim's and the
+// page's do: the scenario's texts due, the clock, the model's step with the
+// form's drawing and its watchers hooked in before and between
+// (TFormTickHooks), the tick's record kept; then the form shows the tick
+// (TForm1::TickCompleted, or TickFailed with its error box) and ends it
+// (TForm1::TickEnded). The history keeps the record of every tick (its
+// state, the display texts, whether it failed); a past tick is shown by
 // restoring its record, never by running again. Running or stepping on from
 // a past tick discards the later records and goes on from it with the texts
 // the boxes hold now: a new branch of the run.
@@ -64,7 +66,7 @@ public:
     void SetFastestBudget(const TTickBudget& budget, TBudgetClock clock = SteadyBudgetClock());
 
     // What the form's steps read and write.
-    TRunClock& Clock() override { return RunClock; }
+    TRunClock& Clock() override { return Course.Clock(); }
     TRunBoxes& Boxes() { return RunBoxes; }
     // One call of the model's step over the form's state, with the run's
     // boxes and clock and the form's watchers hooked in
@@ -78,10 +80,10 @@ public:
     // the last is drawn.
     void TimerEvent() override;
 
-    const TRunHistory& History() const { return Records; }
+    const TRunHistory& History() const { return Course.History(); }
     // The cars made to brake or hold a speed: those made in the run so far
     // and those of a scenario still to come.
-    const TInterventionPlan& Interventions() const { return Driver.Interventions(); }
+    const TInterventionPlan& Interventions() const { return Course.Interventions(); }
     // What the interventions of the last tick run found ("tick N: car C is
     // not on the road").
     const std::vector<std::string>& InterventionNotes() const { return Notes; }
@@ -89,16 +91,16 @@ public:
     // runs now (or, outside a tick, at the last one run).
     std::uint32_t HeldSlots(const TTrafficState& state) const
     {
-        return Driver.Interventions().HeldSlots(state, StepTick);
+        return Course.Interventions().HeldSlots(state, StepTick);
     }
     // The same at a kept tick.
     std::uint32_t HeldSlotsAt(const TTrafficState& state, std::uint64_t tick) const
     {
-        return Driver.Interventions().HeldSlots(state, tick);
+        return Course.Interventions().HeldSlots(state, tick);
     }
-    const TSettingsTimeline& Timeline() const { return Settings; }
+    const TSettingsTimeline& Timeline() const { return Course.Timeline(); }
     // The tick whose state the window shows; ticks count from show time (0).
-    std::uint64_t CurrentTick() const { return Tick; }
+    std::uint64_t CurrentTick() const { return Course.CurrentTick(); }
     bool Running() const;
     int Speed() const { return SpeedIndex; }
     std::uint32_t Seed() const { return RunSeed; }
@@ -106,7 +108,7 @@ public:
     bool SteadyChosen() const { return ChooseSteady; }
     // Every tick up to the current one ran on the steady clock, so that
     // junction-sim replays its "car per hour" figures too.
-    bool SteadyFromStart() const;
+    bool SteadyFromStart() const { return Course.SteadyFromStart(); }
 
     // The run up to the current tick, as junction-sim would replay it.
     TSimCommandRun CurrentRun() const;
@@ -172,24 +174,17 @@ private:
     void MoveOntoSteady();
     // Runs the next tick; false when its step failed.
     bool RunOne(bool drawn);
-    void Record(std::uint64_t tick, bool failed);
-    // The display boxes' texts, in TDisplay order.
-    std::array<std::string_view, DisplayCount> DisplayTexts() const;
     void StartRecords();
 
     TForm1& Form;
-    TRunClock RunClock;
-    TSettingsTimeline Settings;
+    // The run: its clock, ticks, plan, reads and history, over Form.State
+    // and RunBoxes.
+    TRunCourse Course;
     TRunBoxes RunBoxes;
-    TRunHistory Records;
-    std::uint64_t Tick = 0;
-    std::uint32_t RunSeed = 0;
-    std::uint32_t ShowTimeReading = 0;
+    std::uint32_t RunSeed = 0;  // of the run, and of the next restart
     int SpeedIndex = 2;
     bool ChooseSteady = false;
     bool StartPaused = false;  // --paused: the show-time frame is drawn
-    // The tick sequence, with a scenario's typed changes still to come.
-    TTickDriver Driver;
     std::uint64_t StepTick = 0;      // the tick that runs now, or the last one run
     std::vector<std::string> Notes;  // of the last tick's interventions
     TTickBudget FastestBudget{.Time = std::chrono::milliseconds(FastBudgetMs)};
