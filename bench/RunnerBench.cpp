@@ -16,14 +16,14 @@
 #include "AllocationCounter.h"
 #include "experiment/Seeds.h"
 #include "Limits.h"
-#include "sim/options/Options.h"
+#include "experiment/RunOptions.h"
+#include "run/ModelRun.h"
 #include "sim/outputs/CsvWriters.h"
 #include "sim/outputs/OutputBuffer.h"
 #include "sim/outputs/OutputFile.h"
 #include "sim/outputs/StreamWriters.h"
-#include "sim/outputs/Summary.h"
-#include "sim/runner/Runner.h"
-#include "sim/sweep/SweepRuns.h"
+#include "experiment/RunSummary.h"
+#include "experiment/SweepRuns.h"
 #include "TrafficScenes.h"
 
 #include <benchmark/benchmark.h>
@@ -47,7 +47,7 @@ constexpr int CensusTicks = 10'000;
 // WarmUpTicks ticks, so that what is allocated once (a file's buffer) is
 // not counted as a tick's; the census pass over the next CensusTicks ticks;
 // then the timed loop, which goes on from there.
-void RunTicks(benchmark::State& state, TRunner& runner)
+void RunTicks(benchmark::State& state, TModelRun& runner)
 {
     for (int t = 0; t < WarmUpTicks; ++t)
         runner.Tick();
@@ -69,9 +69,9 @@ void RunTicks(benchmark::State& state, TRunner& runner)
 // The runner as a run without output files has it: summary and error log.
 void BM_RunnerNoOutput(benchmark::State& state)
 {
-    const TRunOptions options;
-    TRunner runner(options);
-    TSummaryCounter counter(options.TickMs);
+    const experiment::TRunOptions options;
+    TModelRun runner(experiment::RunSetup(options));
+    experiment::TSummaryCounter counter(options.TickMs);
     TErrorLog errorLog(stderr);
     runner.AddObserver(counter);
     runner.AddObserver(errorLog);
@@ -86,9 +86,9 @@ BENCHMARK(BM_RunnerNoOutput)->Name("Runner/no_output");
 void BM_RunnerWithFiles(benchmark::State& state)
 {
     const bool withDisplays = state.range(0) != 0;
-    const TRunOptions options;
-    TRunner runner(options);
-    TSummaryCounter counter(options.TickMs);
+    const experiment::TRunOptions options;
+    TModelRun runner(experiment::RunSetup(options));
+    experiment::TSummaryCounter counter(options.TickMs);
     TErrorLog errorLog(stderr);
     TOutputFile traceFile("/dev/null", stdout);
     TOutputBuffer traceBuffer(traceFile.Sink());
@@ -111,9 +111,9 @@ BENCHMARK(BM_RunnerWithFiles)->Name("Runner/trace")->ArgName("displays")->Arg(0)
 
 // The sweep of the benchmark table: turn 0, 10, 20 and 30 with the seeds
 // 0..7, 10,000 ticks a run.
-TRunOptions SweepOptions(std::uint64_t ticks)
+experiment::TRunOptions SweepOptions(std::uint64_t ticks)
 {
-    TRunOptions options;
+    experiment::TRunOptions options;
     options.Ticks = ticks;
     options.Sweeps = {ParseSweep("turn=0:30:10")};
     options.Seeds = experiment::SeedRange("8");
@@ -123,10 +123,10 @@ TRunOptions SweepOptions(std::uint64_t ticks)
 void BM_Sweep(benchmark::State& state)
 {
     const auto jobs = static_cast<unsigned>(state.range(0));
-    const TRunOptions options = SweepOptions(10'000);
-    const experiment::TGrid grid = OptionsGrid(options);
+    const experiment::TRunOptions options = SweepOptions(10'000);
+    const experiment::TGrid grid = experiment::OptionsGrid(options);
     for (auto _ : state)
-        benchmark::DoNotOptimize(RunGrid(options, grid, {0, grid.RunCount()}, jobs));
+        benchmark::DoNotOptimize(experiment::RunGrid(options, grid, {0, grid.RunCount()}, jobs));
     state.SetItemsProcessed(state.iterations() * static_cast<std::int64_t>(grid.RunCount()));
     state.counters["runs"] = static_cast<double>(grid.RunCount());
     state.counters["cores"] = static_cast<double>(std::thread::hardware_concurrency());
@@ -146,12 +146,12 @@ BENCHMARK(BM_Sweep)
 void BM_SweepDetectors(benchmark::State& state)
 {
     const auto jobs = static_cast<unsigned>(state.range(0));
-    TRunOptions options = SweepOptions(10'000);
+    experiment::TRunOptions options = SweepOptions(10'000);
     options.DetectorNames = {"main:400", "branch:300"};
     options.Detectors = {{measure::TRoad::Main, 400.0}, {measure::TRoad::Branch, 300.0}};
-    const experiment::TGrid grid = OptionsGrid(options);
+    const experiment::TGrid grid = experiment::OptionsGrid(options);
     for (auto _ : state)
-        benchmark::DoNotOptimize(RunGrid(options, grid, {0, grid.RunCount()}, jobs));
+        benchmark::DoNotOptimize(experiment::RunGrid(options, grid, {0, grid.RunCount()}, jobs));
     state.SetItemsProcessed(state.iterations() * static_cast<std::int64_t>(grid.RunCount()));
 }
 BENCHMARK(BM_SweepDetectors)
@@ -170,14 +170,14 @@ double HeapInUse() { return static_cast<double>(mallinfo2().uordblks); }
 void BM_RunHeap(benchmark::State& state)
 {
     const auto ticks = static_cast<std::uint64_t>(state.range(0));
-    const TRunOptions options = SweepOptions(ticks);
-    const experiment::TGrid grid = OptionsGrid(options);
+    const experiment::TRunOptions options = SweepOptions(ticks);
+    const experiment::TGrid grid = experiment::OptionsGrid(options);
     double peak = 0.0;
     for (auto _ : state) {
         const double before = HeapInUse();
-        const TRunOptions run = RunOptions(options, grid.Run(13));
-        TRunner runner(run);
-        TSummaryCounter counter(run.TickMs);
+        const experiment::TRunOptions run = experiment::RunOptions(options, grid.Run(13));
+        TModelRun runner(experiment::RunSetup(run));
+        experiment::TSummaryCounter counter(run.TickMs);
         runner.AddObserver(counter);
         runner.ShowTime();
         for (std::uint64_t t = 1; t <= ticks; ++t) {
@@ -191,7 +191,8 @@ void BM_RunHeap(benchmark::State& state)
     state.counters["peak_heap_bytes"] = peak;
     // What a job holds besides the heap: its runner and counter.
     state.counters["run_bytes"] =
-        static_cast<double>(sizeof(TRunner) + sizeof(TSummaryCounter) + sizeof(TRunOptions)) + peak;
+        static_cast<double>(sizeof(TModelRun) + sizeof(experiment::TSummaryCounter) + sizeof(experiment::TRunOptions))
+        + peak;
 }
 BENCHMARK(BM_RunHeap)
     ->Name("Sweep/run_heap")

@@ -16,7 +16,7 @@
 #include "measure/Units.h"
 #include "run/Intervention.h"
 #include "run/SimCommand.h"
-#include "sim/options/Options.h"
+#include "experiment/RunOptions.h"
 #include "traffic/Boxes.h"
 #include "traffic/Conversions.h"
 #include "traffic/TrafficError.h"
@@ -617,7 +617,7 @@ auto Refusing(TWork&& work)
         return work();
     } catch (const ESettingText& error) {
         RaiseSettingError(PythonMessage(error.what()), std::nullopt);
-    } catch (const sim::EUsageError& error) {
+    } catch (const experiment::EUsageError& error) {
         throw py::value_error(PythonMessage(error.what()));
     } catch (const EDescriptionError& error) {
         // A scenario's and a study's refusals (experiment::EExperimentError is one).
@@ -632,7 +632,7 @@ auto Refusing(TWork&& work)
 std::unique_ptr<TRunHandle> MakeRun(const std::vector<std::string>& args, std::string description = {})
 {
     auto handle = Refusing([&] { return std::make_unique<TRunHandle>(args); });
-    const sim::TRunOptions& options = handle->Run.RunOptions();
+    const experiment::TRunOptions& options = handle->Run.RunOptions();
     if (!options.Sweeps.empty() || options.Seeds)
         throw py::value_error(options.ScenarioPath + ": its sweep and seeds make a study, not a run: "
                               + "junction.sweep runs a grid of seeds");
@@ -1191,7 +1191,7 @@ After a failed tick it shows the roads without cars, as the window does.)")
                 const std::string name = Text(detector, "detector");
                 try {
                     handle.Run.AddDetector(name);
-                } catch (const junction::sim::EUsageError& error) {
+                } catch (const junction::experiment::EUsageError& error) {
                     // junction-sim's --detector is the argument detector here.
                     const std::string message = PythonMessage(error.what());
                     throw py::value_error(message.rfind("detectors", 0) == 0 ? "detector" + message.substr(9) : message);

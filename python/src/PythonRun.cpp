@@ -2,9 +2,9 @@
 
 #include "measure/Units.h"
 #include "run/TickBudget.h"
-#include "sim/options/DetectorKeyStem.h"
-#include "sim/outputs/PictureWriters.h"
-#include "sim/runner/Runner.h"
+#include "render/FramePainter.h"
+#include "measure/DetectorKeyStem.h"
+#include "experiment/RunOptions.h"
 
 #include <algorithm>
 #include <cstdint>
@@ -24,18 +24,18 @@ namespace {
 
 constexpr double Missing = std::numeric_limits<double>::quiet_NaN();
 
-sim::TRunOptions ParseRunOptions(const std::vector<std::string>& args)
+experiment::TRunOptions ParseRunOptions(const std::vector<std::string>& args)
 {
     const std::vector<std::string_view> views(args.begin(), args.end());
-    sim::TRunOptions options = sim::ParseOptions(views);
-    if (const auto error = sim::InitialTextError(options))
+    experiment::TRunOptions options = experiment::ParseOptions(views);
+    if (const auto error = experiment::InitialTextError(options))
         throw ESettingText(*error);
     return options;
 }
 
 // The run point of TModelRun that point describes: the clock goes on from
 // the point's tick on the steady clock as it would have.
-TRunPoint ModelPoint(const sim::TRunOptions& options, const TPythonRunPoint& point)
+TRunPoint ModelPoint(const experiment::TRunOptions& options, const TPythonRunPoint& point)
 {
     TRunPoint model;
     model.State = point.State;
@@ -63,7 +63,7 @@ TRunPoint ModelPoint(const sim::TRunOptions& options, const TPythonRunPoint& poi
 }  // namespace
 
 TPythonRun::TPythonRun(const std::vector<std::string>& args)
-    : Args(args), Options(ParseRunOptions(args)), Model(sim::RunSetup(Options))
+    : Args(args), Options(ParseRunOptions(args)), Model(experiment::RunSetup(Options))
 {
     Model.ShowTime();
     PlaceOptionDetectors();
@@ -75,7 +75,7 @@ TPythonRun::TPythonRun(const std::vector<std::string>& args)
 
 TPythonRun::TPythonRun(const std::vector<std::string>& args, const TPythonRunPoint& point)
     : Args(args), Options(ParseRunOptions(args)),
-      Model(TModelRun::Resume(sim::RunSetup(Options), ModelPoint(Options, point))), FailedTicks(point.Errors)
+      Model(TModelRun::Resume(experiment::RunSetup(Options), ModelPoint(Options, point))), FailedTicks(point.Errors)
 {
     NoteLog.Lines = point.Notes;
     if (!point.Interventions.empty()) {
@@ -90,9 +90,9 @@ TPythonRun::TPythonRun(const TPythonRun& other)
       NoteLog(other.NoteLog)
 {
     for (const auto& detector : other.Detectors)
-        Detectors.push_back(std::make_unique<sim::TMeasurements>(*detector));
+        Detectors.push_back(std::make_unique<measure::TMeasurements>(*detector));
     if (other.Road)
-        Road = std::make_unique<sim::TMeasurements>(*other.Road);
+        Road = std::make_unique<measure::TMeasurements>(*other.Road);
     Observe();
 }
 
@@ -211,7 +211,7 @@ void TPythonRun::AfterTick()
 {
     const std::uint64_t tick = Model.CurrentTick();
     for (std::size_t i = 0; i < Detectors.size(); ++i)
-        for (const sim::TDetectorPassage& row : Detectors[i]->TickPassages())
+        for (const measure::TDetectorPassage& row : Detectors[i]->TickPassages())
             PassageRows.push_back({i, row.Passage});
     if (!Recorded || tick % Recorded->Every != 0)
         return;
@@ -243,12 +243,12 @@ void TPythonRun::AddDetector(const std::string& name)
 {
     // The detector is read and placed as junction-sim reads --detector for
     // this field, with its messages.
-    const sim::TRunOptions parsed = sim::ParseOptions(std::vector<std::string_view>{
+    const experiment::TRunOptions parsed = experiment::ParseOptions(std::vector<std::string_view>{
         "--width", std::to_string(Options.Width), "--height", std::to_string(Options.Height), "--detector", name});
-    const std::vector<sim::TDetectorOption> detector = sim::DetectorOptions(parsed);
-    Detectors.push_back(std::make_unique<sim::TMeasurements>(detector, false, Tick()));
+    const std::vector<measure::TNamedDetector> detector = experiment::DetectorOptions(parsed);
+    Detectors.push_back(std::make_unique<measure::TMeasurements>(detector, false, Tick()));
     Names.push_back(name);
-    Stems.push_back(sim::DetectorKeyStem(detector.at(0).Place));
+    Stems.push_back(measure::DetectorKeyStem(detector.at(0).Place));
     if (Recorded)
         Recorded->Flow.emplace_back(Recorded->Tick.size(), Missing);
     Done.push_back({TRunAction::TKind::Detector, Tick(), name, 1});
@@ -264,7 +264,7 @@ void TPythonRun::Record(std::uint64_t every)
             throw std::invalid_argument("the run records every " + std::to_string(Recorded->Every) + " ticks already");
         return;
     }
-    Road = std::make_unique<sim::TMeasurements>(std::vector<sim::TDetectorOption>{}, true, Tick());
+    Road = std::make_unique<measure::TMeasurements>(std::vector<measure::TNamedDetector>{}, true, Tick());
     Recorded.emplace();
     Recorded->Every = every;
     Recorded->Flow.resize(Detectors.size());
@@ -316,6 +316,6 @@ std::optional<TPythonRunPoint> TPythonRun::Point() const
     return point;
 }
 
-QImage TPythonRun::Frame() const { return sim::WindowFrame(Model.State(), Model.Failed()); }
+QImage TPythonRun::Frame() const { return WindowFrame(Model.State(), Model.Failed()); }
 
 }  // namespace junction::python

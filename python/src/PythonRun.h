@@ -1,8 +1,8 @@
 #pragma once
 
+#include "measure/Measurements.h"
 #include "run/ModelRun.h"
-#include "sim/options/Options.h"
-#include "sim/outputs/MeasureWriters.h"
+#include "experiment/RunOptions.h"
 
 #include <QImage>
 
@@ -171,7 +171,7 @@ public:
     // The command line the run was made with, and what was done to its
     // measurements since.
     const std::vector<std::string>& Arguments() const { return Args; }
-    const sim::TRunOptions& RunOptions() const { return Options; }
+    const experiment::TRunOptions& RunOptions() const { return Options; }
     const std::vector<TRunAction>& Actions() const { return Done; }
     // junction-sim's arguments that replay the run's traffic up to the current tick.
     std::vector<std::string> ReplayArguments() const { return Model.SimCommandArguments(); }
@@ -201,15 +201,15 @@ private:
     void Observe();
 
     std::vector<std::string> Args;
-    sim::TRunOptions Options;
+    experiment::TRunOptions Options;
     TModelRun Model;
     std::vector<TTickError> FailedTicks;
     // The detectors, one measurement each, in the order they were added; the
     // road's figures for the series are the last when recorded.
     std::vector<std::string> Names;
     std::vector<std::string> Stems;
-    std::vector<std::unique_ptr<sim::TMeasurements>> Detectors;
-    std::unique_ptr<sim::TMeasurements> Road;
+    std::vector<std::unique_ptr<measure::TMeasurements>> Detectors;
+    std::unique_ptr<measure::TMeasurements> Road;
     std::vector<TPassageRow> PassageRows;
     std::optional<TSeries> Recorded;
     std::vector<TRunAction> Done;

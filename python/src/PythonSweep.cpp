@@ -10,8 +10,8 @@
 #include "experiment/Shard.h"
 #include "run/SweepAxis.h"
 #include "PythonRun.h"
-#include "sim/options/Options.h"
-#include "sim/sweep/SweepRuns.h"
+#include "experiment/RunOptions.h"
+#include "experiment/SweepRuns.h"
 #include "Version.h"
 
 #include <algorithm>
@@ -77,7 +77,7 @@ TSweepResult RunSweep(const std::vector<std::string>& args, const std::vector<TS
             line.push_back("--sweep=" + std::string(SettingOptionName(axis->Setting)) + "=" + axis->From
                            + ":" + axis->To + ":" + axis->Step);
     const std::vector<std::string_view> views(line.begin(), line.end());
-    sim::TRunOptions options = sim::ParseOptions(views);
+    experiment::TRunOptions options = experiment::ParseOptions(views);
     if (!allProgressions) {
         options.Sweeps.clear();
         for (std::size_t i = 0; i < axes.size(); ++i) {
@@ -88,13 +88,11 @@ TSweepResult RunSweep(const std::vector<std::string>& args, const std::vector<TS
                     {axes[i].Setting, axes[i].Values.front(), axes[i].Values.back(), "", axes[i].Values});
         }
     }
-    const experiment::TGrid grid = sim::OptionsGrid(options);
-    if (const auto error = grid.ValueError())
+    const experiment::TGrid grid = experiment::OptionsGrid(options);
+    if (const auto error = experiment::SweepTextError(options, grid))
         throw ESettingText(*error);
-    if (const auto error = sim::InitialTextError(sim::RunOptions(options, grid.Run(0))))
-        throw ESettingText(*error);
-    const experiment::TRunsLayout layout = sim::RunsLayout(options, grid);
-    const experiment::TSweepIdentity identity = sim::SweepIdentity(options, grid, ProjectVersion);
+    const experiment::TRunsLayout layout = experiment::RunsLayout(options, grid);
+    const experiment::TSweepIdentity identity = experiment::SweepIdentity(options, grid, ProjectVersion);
     TSweepResult result;
     result.Total = grid.RunCount();
     // Each run writes its own row and nothing else; a run not done stays
@@ -116,7 +114,7 @@ TSweepResult RunSweep(const std::vector<std::string>& args, const std::vector<TS
     try {
         experiment::OrderedRunPool(
             rows.size(), options.Jobs == 0 ? experiment::DefaultJobs() : options.Jobs, rows.size(),
-            [&](std::uint64_t i, std::size_t) { rows[i] = sim::RunRow(options, grid, i, &stop); },
+            [&](std::uint64_t i, std::size_t) { rows[i] = experiment::RunRow(options, grid, i, &stop); },
             [&](std::uint64_t i, std::size_t) {
                 done[i] = 1;
                 ++consumed;
@@ -125,7 +123,7 @@ TSweepResult RunSweep(const std::vector<std::string>& args, const std::vector<TS
                 asked(false);
                 return stop.load();
             });
-    } catch (const sim::ERunStopped&) {
+    } catch (const experiment::ERunStopped&) {
         // The runs under way when the sweep was stopped.
     } catch (...) {
         failure = std::current_exception();
@@ -182,7 +180,7 @@ std::vector<std::string> RunsFileColumnsOf(const std::vector<std::string>& colum
         layout.TextColumns[s] = has(std::string(SettingKey(s)) + "_text");
     // The figures' keys: the summary's, and those of detectors, in the order
     // the columns have them.
-    const std::vector<std::string> summary = sim::RunKeys(sim::TRunOptions{});
+    const std::vector<std::string> summary = experiment::RunKeys(experiment::TRunOptions{});
     for (const std::string& name : columns) {
         const bool detector = name.starts_with("detector_")
                               && (name.ends_with("_passages") || name.ends_with("_flow_per_hour")

@@ -36,7 +36,7 @@ using TSweepPoll = std::function<bool(std::uint64_t done, std::uint64_t total)>;
 // --jobs, ...). An axis whose values are FROM, FROM + STEP, ... TO is given
 // to junction-sim's parser as --sweep; a grid of any other values becomes
 // the same axes with those values. The lines are junction-sim's writer's.
-// Raises sim::EUsageError for a refused command line,
+// Raises experiment::EUsageError for a refused command line,
 // experiment::EExperimentError for a refused grid and ESettingText for a
 // value or initial text that does not convert; what poll raises, once the
 // runs under way have stopped.

@@ -95,4 +95,13 @@ QImage RenderFrame(const TTrafficState& state)
     return frame;
 }
 
+QImage WindowFrame(const TTrafficState& state, bool failed)
+{
+    if (!failed)
+        return RenderFrame(state);
+    QImage frame(state.FieldW, state.FieldH, FrameFormat);
+    DrawRoadInto(frame, state);
+    return frame;
+}
+
 }  // namespace junction

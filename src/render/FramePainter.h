@@ -41,4 +41,9 @@ void DrawCarsInto(QImage& buffer, const TTrafficState& state);
 // A new FieldW x FieldH frame of the state: the roads, then the cars.
 QImage RenderFrame(const TTrafficState& state);
 
+// The window's picture after a tick: the roads and the cars, or, after a
+// tick whose Simulate failed, the roads alone (the window draws the roads
+// before the step and the cars after it).
+QImage WindowFrame(const TTrafficState& state, bool failed);
+
 }  // namespace junction

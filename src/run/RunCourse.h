@@ -102,7 +102,7 @@ public:
     // TTickDriver::Tick, the settings reads told to the record of reads), then
     // keeps its record. From a kept tick in the past it goes on from there, as
     // a new branch. An exception other than the model's error leaves the
-    // course without the tick (see EndFailed).
+    // course without the tick, the branch made (see EndFailed).
     template <class TFaceBoxes>
     TTickOutcome Tick(TTrafficState& state, TFaceBoxes& boxes, std::span<TTickHooks* const> hooks = {})
     {
@@ -147,8 +147,8 @@ public:
     const TInterventionPlan& Interventions() const { return Driver.Interventions(); }
     const TRunHistory& History() const { return Records; }
     const TSettingsTimeline& Timeline() const { return Reads; }
-    // A settings read outside the run's ticks (the form's own step) is told
-    // to the record of reads as the current tick's.
+    // For a step outside the run's ticks (the form's own), whose settings
+    // reads the face tells to the record of reads itself.
     TSettingsTimeline& Timeline() { return Reads; }
 
     // What junction-sim needs to replay the run up to the current tick;

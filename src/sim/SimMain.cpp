@@ -3,7 +3,8 @@
 #include "sim/outputs/Failures.h"
 #include "run/TickBudget.h"
 #include "sim/options/MessageText.h"
-#include "sim/options/Options.h"
+#include "experiment/RunOptions.h"
+#include "run/ModelRun.h"
 #include "sim/outputs/CsvWriters.h"
 #include "sim/outputs/MeasureWriters.h"
 #include "sim/outputs/OutputBuffer.h"
@@ -15,7 +16,6 @@
 #include "sim/outputs/VideoWriters.h"
 #include "sim/runner/Interruption.h"
 #include "sim/runner/MemoryBudget.h"
-#include "sim/runner/Runner.h"
 #include "sim/sweep/SweepMain.h"
 
 #include <cstdint>
@@ -48,16 +48,16 @@ private:
 // written once every file has its name. Opening a file that cannot be written
 // raises EOutputError. A new output is an observer and one entry here.
 // interventions: the run's, whose held cars the space-time pictures mark.
-TObserverList MakeObservers(const TRunOptions& options, const TProvenance& provenance, std::FILE* out, std::FILE* err,
-                            TCommitGroup& group, const TInterventionPlan& interventions)
+TObserverList MakeObservers(const experiment::TRunOptions& options, const TProvenance& provenance, std::FILE* out,
+                            std::FILE* err, TCommitGroup& group, const TInterventionPlan& interventions)
 {
     const TPngTexts pngTexts = ProvenancePngTexts(provenance);
     TObserverList observers;
     // What is measured is told each tick before the outputs that read it.
-    TMeasurements* measurements = nullptr;
-    if (Measures(options)) {
+    measure::TMeasurements* measurements = nullptr;
+    if (experiment::Measures(options)) {
         const bool road = !options.TimeSeriesPath.empty() || !options.FundamentalPath.empty();
-        auto made = std::make_unique<TMeasurements>(DetectorOptions(options), road);
+        auto made = std::make_unique<measure::TMeasurements>(experiment::DetectorOptions(options), road);
         measurements = made.get();
         observers.push_back(std::move(made));
     }
@@ -73,7 +73,8 @@ TObserverList MakeObservers(const TRunOptions& options, const TProvenance& prove
                                                                           std::as_const(*measurements), options.Every));
     if (!options.FundamentalPath.empty())
         observers.push_back(std::make_unique<TFundamentalWriter>(
-            options.FundamentalPath, *measurements, QSize(FundamentalWidth, FundamentalHeight), pngTexts, &group));
+            options.FundamentalPath, *measurements, QSize(experiment::FundamentalWidth, experiment::FundamentalHeight),
+            pngTexts, &group));
     if (!options.FramePath.empty())
         observers.push_back(std::make_unique<TLastFrameWriter>(options.FramePath, pngTexts, &group));
     if (!options.FramesDir.empty())
@@ -106,24 +107,25 @@ TObserverList MakeObservers(const TRunOptions& options, const TProvenance& prove
 
 // Parses args into options; a refusal is told on err and its exit status
 // returned.
-std::optional<int> ParseInto(TRunOptions& options, const std::vector<std::string_view>& args, std::FILE* err)
+std::optional<int> ParseInto(experiment::TRunOptions& options, const std::vector<std::string_view>& args,
+                             std::FILE* err)
 {
     try {
-        options = ParseOptions(args);
+        options = experiment::ParseOptions(args);
     } catch (...) {
         const TFailure failure = CurrentFailure();
         Message(err, failure.Text);
         if (failure.Kind == TFailureKind::Usage)
-            std::fputs(TryHelpLine, err);
+            std::fputs(experiment::TryHelpLine, err);
         return failure.Status();
     }
     return std::nullopt;
 }
 
 // --help or --version: the text on standard output.
-int WriteHelpOrVersion(const TRunOptions& options, std::string_view version, std::FILE* out, std::FILE* err)
+int WriteHelpOrVersion(const experiment::TRunOptions& options, std::string_view version, std::FILE* out, std::FILE* err)
 {
-    const std::string text = options.Help ? UsageText() : "junction-sim " + std::string(version) + "\n";
+    const std::string text = options.Help ? experiment::UsageText() : "junction-sim " + std::string(version) + "\n";
     try {
         WriteAll(out, "standard output", text);
     } catch (...) {
@@ -136,9 +138,9 @@ int WriteHelpOrVersion(const TRunOptions& options, std::string_view version, std
 
 // A run refused before its first tick: a setting's text that cannot start
 // it, or outputs that would not fit the memory at hand.
-std::optional<int> RefusedBeforeRun(const TRunOptions& options, std::FILE* err)
+std::optional<int> RefusedBeforeRun(const experiment::TRunOptions& options, std::FILE* err)
 {
-    if (const auto error = InitialTextError(options)) {
+    if (const auto error = experiment::InitialTextError(options)) {
         Message(err, *error);
         return ExitStatus(TEnding::Refused);
     }
@@ -150,19 +152,19 @@ std::optional<int> RefusedBeforeRun(const TRunOptions& options, std::FILE* err)
 }
 
 // The run itself: its ticks, seen by its outputs, and how it ended.
-int RunTicks(const TRunOptions& options, std::string_view version, std::FILE* out, std::FILE* err)
+int RunTicks(const experiment::TRunOptions& options, std::string_view version, std::FILE* out, std::FILE* err)
 {
     // Pictures need an application object for their fonts; plain runs make none.
     std::optional<TPictureApplication> pictureApplication;
-    if (MakesPictures(options))
-        pictureApplication.emplace(MakesCharts(options));
+    if (experiment::MakesPictures(options))
+        pictureApplication.emplace(experiment::MakesCharts(options));
 
     // Files that are not complete are removed as the observers go, whatever
     // ends the run early; the group outlives them.
     const TInterruptGuard interruptGuard;
     TCommitGroup group;
     try {
-        TRunner runner(options);
+        TModelRun runner(experiment::RunSetup(options));
         const TObserverList observers =
             MakeObservers(options, MakeProvenance(options, version), out, err, group, runner.Interventions());
         for (const auto& observer : observers)
@@ -203,12 +205,12 @@ int RunTicks(const TRunOptions& options, std::string_view version, std::FILE* ou
 
 int RunMain(const std::vector<std::string_view>& args, std::string_view version, std::FILE* out, std::FILE* err)
 {
-    TRunOptions options;
+    experiment::TRunOptions options;
     if (const auto refused = ParseInto(options, args, err))
         return *refused;
     if (options.Help || options.Version)
         return WriteHelpOrVersion(options, version, out, err);
-    if (IsSweep(options))
+    if (experiment::IsSweep(options))
         return RunSweep(options, version, out, err);
     if (const auto refused = RefusedBeforeRun(options, err))
         return *refused;

@@ -15,8 +15,8 @@
 #include "run/SimCommand.h"
 #include "ShownForm.h"
 #include "sim/SimMain.h"
-#include "sim/options/Options.h"
-#include "sim/runner/Runner.h"
+#include "experiment/RunOptions.h"
+#include "run/ModelRun.h"
 #include "traffic/TickClock.h"
 
 #include <QClipboard>
@@ -48,10 +48,10 @@ struct TSteadyForm : TSteppedForm<> {
     }
 };
 
-sim::TRunOptions OptionsOf(const std::vector<std::string>& words)
+experiment::TRunOptions OptionsOf(const std::vector<std::string>& words)
 {
     const std::vector<std::string_view> views(words.begin(), words.end());
-    return sim::ParseOptions(views);
+    return experiment::ParseOptions(views);
 }
 
 // A passage as --detectors writes it: tick, detector, number, kind, speed.
@@ -215,7 +215,7 @@ void CompareTest::theTwinEqualsItsCopiedCommandTickForTick()
     form.Steps(150);
     QCOMPARE(compare.Twin().CurrentTick(), std::uint64_t{210});
     const std::vector<std::string> words = compare.Twin().SimCommandArguments();
-    sim::TRunner runner(OptionsOf(words));
+    TModelRun runner(experiment::RunSetup(OptionsOf(words)));
     runner.ShowTime();
     for (std::uint64_t t = 1; t <= 210; ++t) {
         runner.Tick();
@@ -265,7 +265,7 @@ void CompareTest::theWindowsRunIsUnchangedByTheTwin()
         QVERIFY2(difference.isEmpty(), qPrintable(difference));
     }
     // And the window's side replays from its own command.
-    sim::TRunner runner(OptionsOf(SimCommandArguments(with.Form.Companions.Run().CurrentRun())));
+    TModelRun runner(experiment::RunSetup(OptionsOf(SimCommandArguments(with.Form.Companions.Run().CurrentRun()))));
     runner.Run(with.Form.Companions.Run().CurrentTick());
     QVERIFY(runner.State() == with.Form.State);
 }

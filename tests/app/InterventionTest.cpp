@@ -16,8 +16,8 @@
 #include "render/FramePainter.h"
 #include "run/SimCommand.h"
 #include "ShownForm.h"
-#include "sim/options/Options.h"
-#include "sim/runner/Runner.h"
+#include "experiment/RunOptions.h"
+#include "run/ModelRun.h"
 #include "traffic/TickClock.h"
 
 #include <QAction>
@@ -56,15 +56,15 @@ struct TSteadyForm : TSteppedForm<> {
 };
 
 // junction-sim's runner after the window's copied command.
-std::unique_ptr<sim::TRunner> Replay(const TRunControl& run, QStringList* words = nullptr)
+std::unique_ptr<TModelRun> Replay(const TRunControl& run, QStringList* words = nullptr)
 {
     const std::vector<std::string> strings = SimCommandArguments(run.CurrentRun());
     if (words != nullptr)
         for (const std::string& word : strings)
             *words << QString::fromStdString(word);
     const std::vector<std::string_view> views(strings.begin(), strings.end());
-    const sim::TRunOptions options = sim::ParseOptions(views);
-    auto runner = std::make_unique<sim::TRunner>(options);
+    const experiment::TRunOptions options = experiment::ParseOptions(views);
+    auto runner = std::make_unique<TModelRun>(experiment::RunSetup(options));
     runner->Run(options.Ticks);
     return runner;
 }

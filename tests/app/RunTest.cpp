@@ -17,8 +17,8 @@
 #include "run/RunHistory.h"
 #include "run/SettingsTimeline.h"
 #include "ShownForm.h"
-#include "sim/options/Options.h"
-#include "sim/runner/Runner.h"
+#include "experiment/RunOptions.h"
+#include "run/ModelRun.h"
 #include "traffic/TickClock.h"
 
 #include <QClipboard>
@@ -80,7 +80,7 @@ struct TRun {
 };
 
 // junction-sim's runner after the window's copied command.
-std::unique_ptr<sim::TRunner> Replay(const TRunControl& run)
+std::unique_ptr<TModelRun> Replay(const TRunControl& run)
 {
     TSimCommandRun command;
     command.Ticks = run.CurrentTick();
@@ -89,8 +89,8 @@ std::unique_ptr<sim::TRunner> Replay(const TRunControl& run)
     command.DecimalSeparator = run.CurrentRun().DecimalSeparator;
     const std::vector<std::string> strings = SimCommandArguments(command);
     const std::vector<std::string_view> views(strings.begin(), strings.end());
-    const sim::TRunOptions options = sim::ParseOptions(views);
-    auto runner = std::make_unique<sim::TRunner>(options);
+    const experiment::TRunOptions options = experiment::ParseOptions(views);
+    auto runner = std::make_unique<TModelRun>(experiment::RunSetup(options));
     runner->Run(options.Ticks);
     return runner;
 }
@@ -109,8 +109,8 @@ void CheckAgainstRunner(TRun& run)
 // Runs a replay of the runner to tick; its frame.
 QImage RunnerFrame(std::uint64_t ticks)
 {
-    sim::TRunOptions options;
-    sim::TRunner runner(options);
+    experiment::TRunOptions options;
+    TModelRun runner(experiment::RunSetup(options));
     runner.Run(ticks);
     return RenderFrame(runner.State());
 }

@@ -8,8 +8,8 @@
 #include "app/Companions.h"
 #include "app/form/TForm1.h"
 #include "run/ScenarioFile.h"
-#include "sim/options/Options.h"
-#include "sim/runner/Runner.h"
+#include "experiment/RunOptions.h"
+#include "run/ModelRun.h"
 #include "traffic/TickClock.h"
 
 #include "ShownForm.h"
@@ -61,7 +61,7 @@ struct TRun : TSteppedForm<TScenarioForm> {
 
 // junction-sim's runner of a scenario file, for ticks ticks (the file's own
 // when ticks is empty).
-sim::TRunner Replay(const QString& path, const std::string& ticks = {})
+TModelRun Replay(const QString& path, const std::string& ticks = {})
 {
     const std::string file = path.toStdString();
     std::vector<std::string_view> args = {"--scenario", file};
@@ -69,8 +69,8 @@ sim::TRunner Replay(const QString& path, const std::string& ticks = {})
         args.push_back("--ticks");
         args.push_back(ticks);
     }
-    const sim::TRunOptions options = sim::ParseOptions(args);
-    sim::TRunner runner(options);
+    const experiment::TRunOptions options = experiment::ParseOptions(args);
+    TModelRun runner(experiment::RunSetup(options));
     runner.Run(options.Ticks);
     return runner;
 }
@@ -134,7 +134,7 @@ void ScenarioMenuTest::openedScenarioRunsAsJunctionSimRunsIt()
     run.Ticks(140);
     // The typed "x" fails the reads from tick 90 on, in the window as in the runner.
     QVERIFY(!run.Form.ErrorBoxes.isEmpty());
-    const sim::TRunner runner = Replay(path, "200");
+    const TModelRun runner = Replay(path, "200");
     QVERIFY(run.Form.State == runner.State());
     QCOMPARE(run.Form.Edit9->text().toStdString(), runner.Boxes()[TBox::Edit9]);
 }
@@ -196,7 +196,7 @@ void ScenarioMenuTest::savedRunReplaysInJunctionSim()
     QCOMPARE(saved.Sets.size(), std::size_t(2));
     QCOMPARE(saved.Sets[0].Text, std::string("60"));
     QCOMPARE(saved.Sets[1].Text, std::string("4"));
-    const sim::TRunner runner = Replay(path);
+    const TModelRun runner = Replay(path);
     QVERIFY(run.Form.State == runner.State());
 
     // Opened again, the saved scenario runs the same traffic.

@@ -7,8 +7,8 @@
 #include "run/ScenarioFile.h"
 #include "run/Intervention.h"
 #include "run/TickObserver.h"
-#include "sim/options/Options.h"
-#include "sim/runner/Runner.h"
+#include "experiment/RunOptions.h"
+#include "run/ModelRun.h"
 #include "SimTestSupport.h"
 
 #include <gtest/gtest.h>
@@ -71,14 +71,14 @@ TEST(InterventionTest, TextsReadAsTheyMean)
 
 TEST(InterventionTest, TheOptionIsRepeatableAndNamesItselfInItsRefusal)
 {
-    const TRunOptions options = Options({"--intervene", "9:2=0:60", "--intervene=3:1=50"});
+    const experiment::TRunOptions options = Options({"--intervene", "9:2=0:60", "--intervene=3:1=50"});
     ASSERT_EQ(options.Interventions.size(), 2u);
     EXPECT_EQ(options.Interventions[0], (TIntervention{9, 2, 0.0, 60}));
     EXPECT_EQ(options.Interventions[1], (TIntervention{3, 1, 50.0, 1}));
     try {
         Options({"--intervene", "0:2=0"});
         FAIL() << "refused";
-    } catch (const EUsageError& error) {
+    } catch (const experiment::EUsageError& error) {
         EXPECT_STREQ(error.what(), "--intervene: tick '0' is not a tick number (1 or more)");
     }
 }
@@ -110,10 +110,10 @@ public:
     std::map<std::uint64_t, TTrafficState> After;
 };
 
-TSpeedsBeforeSteps Speeds(const TRunOptions& options)
+TSpeedsBeforeSteps Speeds(const experiment::TRunOptions& options)
 {
     TSpeedsBeforeSteps speeds;
-    TRunner runner(options);
+    TModelRun runner(experiment::RunSetup(options));
     runner.AddObserver(speeds);
     runner.Run(options.Ticks);
     return speeds;
@@ -128,8 +128,8 @@ std::string TraceUpTo(const std::string& trace, std::uint64_t tick)
 
 TEST(InterventionTest, AHoldSetsTheSpeedBeforeEachOfItsTicksAndTheModelDoesTheRest)
 {
-    const TRunOptions plain = Options({"--ticks", "40"});
-    const TRunOptions held = Options({"--ticks", "40", "--intervene", "10:1=36:5"});
+    const experiment::TRunOptions plain = Options({"--ticks", "40"});
+    const experiment::TRunOptions held = Options({"--ticks", "40", "--intervene", "10:1=36:5"});
     const TSpeedsBeforeSteps speeds = Speeds(held);
     for (std::uint64_t tick = 10; tick < 15; ++tick)
         EXPECT_EQ(speeds.Of(tick, 1), 1.8) << "tick " << tick;
@@ -145,8 +145,9 @@ TEST(InterventionTest, AHoldSetsTheSpeedBeforeEachOfItsTicksAndTheModelDoesTheRe
 
 TEST(InterventionTest, ACarNotOnTheRoadIsSkippedAndReported)
 {
-    const TRunOptions plain = Options({"--ticks", "30"});
-    const TRunOptions skipped = Options({"--ticks", "30", "--intervene", "3:99=0:50", "--intervene", "30:1=0"});
+    const experiment::TRunOptions plain = Options({"--ticks", "30"});
+    const experiment::TRunOptions skipped =
+        Options({"--ticks", "30", "--intervene", "3:99=0:50", "--intervene", "30:1=0"});
     const test::TRunOutput output = RunInMemory(skipped);
     // Car 99 has not entered by tick 3, nor does the hold wait for it; the
     // red car is there at tick 30.
@@ -191,7 +192,7 @@ TEST(InterventionTest, ATickWhoseSettingsReadFailsStillTakesItsIntervention)
     ASSERT_EQ(failing.Errors.rfind("tick ", 0), 0u) << failing.Errors;
     const std::uint64_t failed = std::stoull(failing.Errors.substr(5));
     const std::string hold = std::to_string(failed) + ":1=18:3";
-    const TRunOptions options = Options({"--ticks", "12", "--set", "1:min-speed=x", "--intervene", hold});
+    const experiment::TRunOptions options = Options({"--ticks", "12", "--set", "1:min-speed=x", "--intervene", hold});
     const TSpeedsBeforeSteps speeds = Speeds(options);
     EXPECT_EQ(speeds.Of(failed, 1), 0.9);
     EXPECT_EQ(speeds.After.at(failed).Cars[1].Speed, 0.9);
@@ -209,7 +210,7 @@ TEST(InterventionTest, ACarThatLeavesWhileHeldIsLetGoAndReportedOnce)
     // 400 km/h is 20 pixels a tick: the red car leaves the 500-pixel road
     // long before its hold of 200 ticks ends, and the next car in its slot
     // is not held.
-    const TRunOptions options = Options({"--ticks", "120", "--intervene", "2:1=400:200"});
+    const experiment::TRunOptions options = Options({"--ticks", "120", "--intervene", "2:1=400:200"});
     const TSpeedsBeforeSteps speeds = Speeds(options);
     std::uint64_t gone = 0;
     for (std::uint64_t tick = 2; tick <= 120 && gone == 0; ++tick)
@@ -328,7 +329,7 @@ TEST(InterventionTest, TheCommandLineReplacesTheFilesInterventions)
 
 TEST(InterventionTest, ThePhantomJamHoldsItsCarForThreeSecondsAndItsWaveTravelsBack)
 {
-    const TRunOptions options =
+    const experiment::TRunOptions options =
         Options({"--scenario", JUNCTION_SOURCE_DIR "/data/scenarios/phantom-jam.json", "--ticks", "720"});
     ASSERT_EQ(options.Interventions, (std::vector<TIntervention>{{601, 156, 0.0, 60}}));
     const TSpeedsBeforeSteps speeds = Speeds(options);

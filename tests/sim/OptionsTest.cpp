@@ -1,4 +1,4 @@
-#include "sim/options/Options.h"
+#include "experiment/RunOptions.h"
 #include "SimTestSupport.h"
 #include "traffic/Settings.h"
 
@@ -19,7 +19,7 @@ using test::Options;
 
 TEST(OptionsTest, NoArgumentsGiveTheFormsDefaults)
 {
-    const TRunOptions options = Options({});
+    const experiment::TRunOptions options = Options({});
     EXPECT_EQ(options.Ticks, 1200u);
     EXPECT_EQ(options.Width, 500);
     EXPECT_EQ(options.Height, 408);
@@ -28,28 +28,28 @@ TEST(OptionsTest, NoArgumentsGiveTheFormsDefaults)
     EXPECT_EQ(options.Seed, 0u);
     EXPECT_TRUE(options.Sets.empty());
     EXPECT_FALSE(options.Json);
-    EXPECT_FALSE(MakesPictures(options));
+    EXPECT_FALSE(experiment::MakesPictures(options));
     EXPECT_EQ(options.Every, 1u);
     EXPECT_EQ(options.SpaceTimeWidth, 1600);
     EXPECT_EQ(options.SpaceTimeHeight, 600);
     // The defaults are the texts the model's boxes start with.
     for (TBox box : SettingBoxes)
-        EXPECT_EQ(InitialText(options, box), DefaultText(box)) << BoxOptionName(box);
+        EXPECT_EQ(experiment::InitialText(options, box), DefaultText(box)) << experiment::BoxOptionName(box);
 }
 
 TEST(OptionsTest, ValuesAreTakenWhateverTheyLookLike)
 {
-    const TRunOptions options = Options({"--min-speed", "-5",         "--max-speed=--7",
-                                         "--turn",      "",           "--min-interval",
-                                         "--json",      "--ticks",    "0",
-                                         "--width",     "2",          "--height=16384",
-                                         "--tick-ms",   "4294967295", "--clock-start",
-                                         "4294967295",  "--seed",     "4294967295",
-                                         "--trace",     "t.csv"});
-    EXPECT_EQ(InitialText(options, TBox::Edit3), "-5");
-    EXPECT_EQ(InitialText(options, TBox::Edit4), "--7");
-    EXPECT_EQ(InitialText(options, TBox::Edit5), "");
-    EXPECT_EQ(InitialText(options, TBox::Edit7), "--json");
+    const experiment::TRunOptions options = Options({"--min-speed", "-5",         "--max-speed=--7",
+                                                     "--turn",      "",           "--min-interval",
+                                                     "--json",      "--ticks",    "0",
+                                                     "--width",     "2",          "--height=16384",
+                                                     "--tick-ms",   "4294967295", "--clock-start",
+                                                     "4294967295",  "--seed",     "4294967295",
+                                                     "--trace",     "t.csv"});
+    EXPECT_EQ(experiment::InitialText(options, TBox::Edit3), "-5");
+    EXPECT_EQ(experiment::InitialText(options, TBox::Edit4), "--7");
+    EXPECT_EQ(experiment::InitialText(options, TBox::Edit5), "");
+    EXPECT_EQ(experiment::InitialText(options, TBox::Edit7), "--json");
     EXPECT_FALSE(options.Json);
     EXPECT_EQ(options.Ticks, 0u);
     EXPECT_EQ(options.Width, 2);
@@ -62,30 +62,31 @@ TEST(OptionsTest, ValuesAreTakenWhateverTheyLookLike)
 
 TEST(OptionsTest, PicturesTakeTheirFilesAndSizes)
 {
-    const TRunOptions options = Options({"--frame", "last.png", "--frames=out/frames", "--every", "7", "--spacetime",
-                                         "st.png", "--spacetime-size", "320x16384"});
-    EXPECT_TRUE(MakesPictures(options));
+    const experiment::TRunOptions options = Options({"--frame", "last.png", "--frames=out/frames", "--every", "7",
+                                                     "--spacetime", "st.png", "--spacetime-size", "320x16384"});
+    EXPECT_TRUE(experiment::MakesPictures(options));
     EXPECT_EQ(options.FramePath, "last.png");
     EXPECT_EQ(options.FramesDir, "out/frames");
     EXPECT_EQ(options.Every, 7u);
     EXPECT_EQ(options.SpaceTimePath, "st.png");
     EXPECT_EQ(options.SpaceTimeWidth, 320);
     EXPECT_EQ(options.SpaceTimeHeight, 16384);
-    EXPECT_TRUE(MakesPictures(Options({"--frames", "d"})));
+    EXPECT_TRUE(experiment::MakesPictures(Options({"--frames", "d"})));
 }
 
 TEST(OptionsTest, VideosTakeTheirFilesAndSettings)
 {
-    const TRunOptions options = Options({"--video", "run.MP4", "--spacetime-video=st.gif", "--video-every", "4",
-                                         "--fps", "50", "--video-scale", "3", "--spacetime-size", "800x300"});
-    EXPECT_TRUE(MakesPictures(options));
+    const experiment::TRunOptions options =
+        Options({"--video", "run.MP4", "--spacetime-video=st.gif", "--video-every", "4", "--fps", "50", "--video-scale",
+                 "3", "--spacetime-size", "800x300"});
+    EXPECT_TRUE(experiment::MakesPictures(options));
     EXPECT_EQ(options.VideoPath, "run.MP4");
     EXPECT_EQ(options.SpaceTimeVideoPath, "st.gif");
     EXPECT_EQ(options.VideoEvery, 4u);
     EXPECT_EQ(options.VideoFps, 50);
     EXPECT_EQ(options.VideoScale, 3);
     EXPECT_EQ(options.SpaceTimeWidth, 800);
-    const TRunOptions defaults = Options({"--video", "run.webm"});
+    const experiment::TRunOptions defaults = Options({"--video", "run.webm"});
     EXPECT_EQ(defaults.VideoEvery, 1u);
     EXPECT_EQ(defaults.VideoFps, 20);
     EXPECT_EQ(defaults.VideoScale, 1);
@@ -94,7 +95,7 @@ TEST(OptionsTest, VideosTakeTheirFilesAndSettings)
 
 TEST(OptionsTest, SetSplitsAtTheFirstColonAndTheFirstEqualsAfterIt)
 {
-    const TRunOptions options = Options(
+    const experiment::TRunOptions options = Options(
         {"--set", "7:turn=a=b:c", "--set=3:min-group=", "--set", "3:min-speed=1,\"2", "--set", "9:max-speed=1e400"});
     ASSERT_EQ(options.Sets.size(), 4u);
     EXPECT_EQ(options.Sets[0].Tick, 7u);
@@ -122,7 +123,7 @@ TEST(OptionsTest, TheDecimalSeparatorIsOnePunctuationCharacter)
         try {
             Options({"--decimal-separator", refused});
             ADD_FAILURE() << "'" << refused << "' was accepted";
-        } catch (const EUsageError& error) {
+        } catch (const experiment::EUsageError& error) {
             EXPECT_EQ(error.what(), "--decimal-separator: '" + std::string(refused)
                                         + "' is not one punctuation character such as '.' or ','");
         }
@@ -133,7 +134,7 @@ TEST(OptionsTest, HelpAndVersionEndTheParse)
 {
     EXPECT_TRUE(Options({"--help", "--no-such-option"}).Help);
     EXPECT_TRUE(Options({"--ticks", "5", "--version", "stray"}).Version);
-    EXPECT_THROW(Options({"--no-such-option", "--help"}), EUsageError);
+    EXPECT_THROW(Options({"--no-such-option", "--help"}), experiment::EUsageError);
 }
 
 TEST(OptionsTest, TheManualShowsTheUsageTextAsItIs)
@@ -146,7 +147,7 @@ TEST(OptionsTest, TheManualShowsTheUsageTextAsItIs)
     ASSERT_NE(start, std::string::npos) << "the manual has no usage block";
     const auto end = manual.find("\n```\n", start + opening.size());
     ASSERT_NE(end, std::string::npos);
-    EXPECT_EQ(manual.substr(start + 4, end + 1 - (start + 4)), UsageText())
+    EXPECT_EQ(manual.substr(start + 4, end + 1 - (start + 4)), experiment::UsageText())
         << "doc/junction-sim.md's usage block differs from --help: paste the output of junction-sim --help";
 }
 
@@ -166,7 +167,7 @@ TEST_P(RefusedLineTest, RaisesOneLineNamingTheCulprit)
     try {
         Options(line.Args);
         FAIL() << "accepted";
-    } catch (const EUsageError& error) {
+    } catch (const experiment::EUsageError& error) {
         const std::string message = error.what();
         EXPECT_NE(message.find(line.Named), std::string::npos) << message;
         EXPECT_EQ(message.find('\n'), std::string::npos) << message;
@@ -268,7 +269,7 @@ class InitialTextTest : public ::testing::TestWithParam<TInitialTexts> {};
 
 TEST_P(InitialTextTest, IsReportedAsTheErrorBoxWouldShowIt)
 {
-    EXPECT_EQ(InitialTextError(Options(GetParam().Args)), GetParam().Error);
+    EXPECT_EQ(experiment::InitialTextError(Options(GetParam().Args)), GetParam().Error);
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -7,7 +7,8 @@
 #include "run/Intervention.h"
 #include "sim/outputs/PictureApplication.h"
 #include "sim/outputs/PictureWriters.h"
-#include "sim/runner/Runner.h"
+#include "experiment/RunOptions.h"
+#include "run/ModelRun.h"
 #include "SimTestSupport.h"
 #include "TrackColourCheck.h"
 #include "traffic/Simulate.h"
@@ -116,8 +117,8 @@ TEST_P(FrameTest, IsTheWindowsFrameOfTheRunnersStateAndOfTheTrace)
 
     // The runner's own state after the same ticks, drawn by the window's code.
     const std::vector<std::string_view> views(run.Args.begin(), run.Args.end());
-    const TRunOptions options = Options(views);
-    TRunner runner(options);
+    const experiment::TRunOptions options = Options(views);
+    TModelRun runner(experiment::RunSetup(options));
     runner.ShowTime();
     bool lastFailed = false;
     for (std::uint64_t tick = 1; tick <= options.Ticks; ++tick)
@@ -260,9 +261,9 @@ void PrintTo(const TMarkedRun& c, std::ostream* os) { *os << c.Name; }
 QImage UnmarkedPicture(const std::vector<std::string>& args, const std::filesystem::path& path)
 {
     const std::vector<std::string_view> views(args.begin(), args.end());
-    const TRunOptions options = Options(views);
+    const experiment::TRunOptions options = Options(views);
     TSpaceTimeWriter writer(path.string(), QSize(options.SpaceTimeWidth, options.SpaceTimeHeight), options.Ticks);
-    TRunner runner(options);
+    TModelRun runner(experiment::RunSetup(options));
     runner.AddObserver(writer);
     runner.Run(options.Ticks);
     runner.Finish();

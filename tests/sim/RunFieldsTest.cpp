@@ -1,6 +1,6 @@
 // The keys and figures of a sweep's run row.
 
-#include "sim/sweep/RunFields.h"
+#include "experiment/RunFields.h"
 
 #include <gtest/gtest.h>
 
@@ -31,7 +31,7 @@ TEST(RunFieldsTest, DetectorStemsAreThePlacesInAKeySafeForm)
         EXPECT_EQ(DetectorKeyStem(Place(name)), stem) << name;
         // Every key reads back to the place and the figure.
         for (const char* figure : {"passages", "flow_per_hour", "mean_speed_kmh"}) {
-            const auto key = ParseDetectorKey(std::string(stem) + "_" + figure);
+            const auto key = experiment::ParseDetectorKey(std::string(stem) + "_" + figure);
             ASSERT_TRUE(key) << stem << "_" << figure;
             EXPECT_EQ(key->Place, Place(name)) << stem;
             EXPECT_EQ(key->Figure, figure) << stem;
@@ -46,16 +46,17 @@ TEST(RunFieldsTest, DetectorStemsAreThePlacesInAKeySafeForm)
           "detector_main__passages", "detector_main_0400_passages", "detector_main_400p0_passages",
           "detector_main_4p_passages", "detector_main_minus_passages", "detector_main_4e2_passages",
           "detector_main_minus0_passages", "detector_branch_1p2p3_flow_per_hour"})
-        EXPECT_FALSE(ParseDetectorKey(other)) << other;
+        EXPECT_FALSE(experiment::ParseDetectorKey(other)) << other;
 }
 
 TEST(RunFieldsTest, DetectorFiguresFollowTheSummarysInOrder)
 {
-    TSummary summary;
+    experiment::TSummary summary;
     summary.Ticks = 1200;
     summary.Detectors = {{"main:4e2", 7, 420.0, 55.5}, {"branch:300", 0, 0.0, std::nullopt}};
-    const std::vector<TRunField> fields = RunFields(summary, {Place("main:4e2"), Place("branch:300")});
-    const std::vector<TSummaryField> plain = SummaryFields(summary);
+    const std::vector<experiment::TRunField> fields =
+        experiment::RunFields(summary, {Place("main:4e2"), Place("branch:300")});
+    const std::vector<experiment::TSummaryField> plain = experiment::SummaryFields(summary);
     ASSERT_EQ(fields.size(), plain.size() + 6);
     for (std::size_t i = 0; i < plain.size(); ++i) {
         EXPECT_EQ(fields[i].Key, plain[i].Key);

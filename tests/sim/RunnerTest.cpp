@@ -1,4 +1,5 @@
-#include "sim/runner/Runner.h"
+#include "experiment/RunOptions.h"
+#include "run/ModelRun.h"
 #include "sim/runner/VirtualClock.h"
 #include "SimTestSupport.h"
 #include "traffic/Simulate.h"
@@ -102,7 +103,7 @@ TEST(RunnerTest, SeedIsTheTurningGeneratorsStateAfterShowTime)
         {"4294967295", 4160191484u, 968},  // 2^32 - 134775812, then x 1000 / 2^32 = 968.6
     };
     for (const auto& c : cases) {
-        TRunner runner(Options({"--seed", c.Seed}));
+        TModelRun runner(experiment::RunSetup(Options({"--seed", c.Seed})));
         runner.ShowTime();
         EXPECT_EQ(runner.State().TurnSeed, std::stoul(c.Seed)) << c.Seed;
         TTrafficState drawn = runner.State();

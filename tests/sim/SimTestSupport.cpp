@@ -3,7 +3,8 @@
 #include "sim/outputs/CsvWriters.h"
 #include "sim/outputs/OutputBuffer.h"
 #include "sim/outputs/StreamWriters.h"
-#include "sim/runner/Runner.h"
+#include "experiment/RunOptions.h"
+#include "run/ModelRun.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -60,7 +61,7 @@ std::vector<TCsvRow> ParseCsv(std::string_view text)
     return rows;
 }
 
-TRunOutput RunInMemory(const TRunOptions& options)
+TRunOutput RunInMemory(const experiment::TRunOptions& options)
 {
     TStringSink traceSink;
     TStringSink displaysSink;
@@ -74,7 +75,7 @@ TRunOutput RunInMemory(const TRunOptions& options)
         throw std::runtime_error("no temporary file");
     TErrorLog errorLog(errors);
 
-    TRunner runner(options);
+    TModelRun runner(experiment::RunSetup(options));
     runner.AddObserver(trace);
     runner.AddObserver(displays);
     runner.AddObserver(errorLog);
@@ -92,7 +93,7 @@ TRunOutput RunInMemory(const TRunOptions& options)
     return output;
 }
 
-TRunOptions Options(std::vector<std::string_view> args) { return ParseOptions(args); }
+experiment::TRunOptions Options(std::vector<std::string_view> args) { return experiment::ParseOptions(args); }
 
 TScratchDir::TScratchDir()
 {

@@ -3,7 +3,7 @@
 // Helpers shared by the runner's tests: an RFC 4180 reader, an in-memory run,
 // a scratch directory and a way to run the built program.
 
-#include "sim/options/Options.h"
+#include "experiment/RunOptions.h"
 
 #include <cstdint>
 #include <filesystem>
@@ -27,10 +27,10 @@ struct TRunOutput {
     std::string Displays;
     std::string Errors;  // what the error log wrote
 };
-TRunOutput RunInMemory(const TRunOptions& options);
+TRunOutput RunInMemory(const experiment::TRunOptions& options);
 
 // The options of a command line, raising as ParseOptions does.
-TRunOptions Options(std::vector<std::string_view> args);
+experiment::TRunOptions Options(std::vector<std::string_view> args);
 
 // A fresh directory, removed with everything in it when the object goes.
 class TScratchDir {

@@ -1,5 +1,6 @@
-#include "sim/outputs/Summary.h"
-#include "sim/runner/Runner.h"
+#include "experiment/RunSummary.h"
+#include "experiment/RunOptions.h"
+#include "run/ModelRun.h"
 #include "SimTestSupport.h"
 #include "traffic/Conversions.h"
 #include "traffic/TrafficError.h"
@@ -41,7 +42,7 @@ public:
             State.Cars[static_cast<std::size_t>(slot)].Number = -1;
         Counter.ShowTime({0, State, Boxes, false, {}});
     }
-    TSummary Tick(bool failed = false, std::string_view error = {})
+    experiment::TSummary Tick(bool failed = false, std::string_view error = {})
     {
         Counter.AfterTick({++TickNumber, State, Boxes, failed, error});
         return Counter.Summary(Boxes);
@@ -50,7 +51,7 @@ public:
 
     TTrafficState State{};
     TBoxTexts Boxes;
-    TSummaryCounter Counter;
+    experiment::TSummaryCounter Counter;
     std::uint64_t TickNumber = 0;
 };
 
@@ -83,9 +84,9 @@ TEST(SummaryTest, ClassifiesWhatHappensToASlotInOneTick)
     for (const TSlotChange& change : changes) {
         SummaryFixture run;
         run.Slot(12) = change.Before;
-        const TSummary before = run.Tick();
+        const experiment::TSummary before = run.Tick();
         run.Slot(12) = change.After;
-        const TSummary after = run.Tick();
+        const experiment::TSummary after = run.Tick();
         EXPECT_EQ(after.LeftRightEdge - before.LeftRightEdge, change.RightEdge) << change.What;
         EXPECT_EQ(after.LeftBranch - before.LeftBranch, change.Branch) << change.What;
         EXPECT_EQ(after.LeftBackwards - before.LeftBackwards, change.Backwards) << change.What;
@@ -129,7 +130,7 @@ TEST(SummaryTest, CountsFailedTicksAndThoseWhoseSettingsReadFailed)
         run.State.ReadTick = c.ReadTickBefore;
         run.Tick();
         run.State.ReadTick = c.ReadTickAfter;
-        const TSummary summary = run.Tick(true, c.Error);
+        const experiment::TSummary summary = run.Tick(true, c.Error);
         EXPECT_EQ(summary.FailedTicks, 1u) << c.Error;
         EXPECT_EQ(summary.FailedSettingsReads, c.FailedReads) << c.ReadTickBefore << " " << c.Error;
     }
@@ -139,10 +140,10 @@ TEST(SummaryTest, CountsFailedTicksAndThoseWhoseSettingsReadFailed)
 // cars in the table.
 class TBalanceCheck final : public TTickObserver {
 public:
-    explicit TBalanceCheck(const TSummaryCounter& counter) : Counter(counter) {}
+    explicit TBalanceCheck(const experiment::TSummaryCounter& counter) : Counter(counter) {}
     void AfterTick(const TTickView& view) override
     {
-        const TSummary summary = Counter.Summary(view.Boxes);
+        const experiment::TSummary summary = Counter.Summary(view.Boxes);
         std::uint64_t occupied = 0;
         for (int slot = 1; slot <= CarSlots; ++slot)
             occupied += view.State.Cars[static_cast<std::size_t>(slot)].Kind > KindFree;
@@ -152,7 +153,7 @@ public:
     int Mismatches = 0;
 
 private:
-    const TSummaryCounter& Counter;
+    const experiment::TSummaryCounter& Counter;
 };
 
 struct TLongRun {
@@ -168,14 +169,14 @@ class LongRunTest : public ::testing::TestWithParam<TLongRun> {};
 
 TEST_P(LongRunTest, EntriesAndDeparturesBalance)
 {
-    const TRunOptions options = test::Options(GetParam().Args);
-    TRunner runner(options);
-    TSummaryCounter counter(options.TickMs);
+    const experiment::TRunOptions options = test::Options(GetParam().Args);
+    TModelRun runner(experiment::RunSetup(options));
+    experiment::TSummaryCounter counter(options.TickMs);
     TBalanceCheck check(counter);
     runner.AddObserver(counter);
     runner.AddObserver(check);
     runner.Run(options.Ticks);
-    const TSummary summary = counter.Summary(runner.Boxes());
+    const experiment::TSummary summary = counter.Summary(runner.Boxes());
 
     EXPECT_EQ(check.Mismatches, 0);
     EXPECT_EQ(summary.Ticks, options.Ticks);
@@ -201,12 +202,12 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(SummaryTest, JsonOfARunWithoutTicks)
 {
-    TRunOptions options;
-    TRunner runner(options);
-    TSummaryCounter counter(options.TickMs);
+    experiment::TRunOptions options;
+    TModelRun runner(experiment::RunSetup(options));
+    experiment::TSummaryCounter counter(options.TickMs);
     runner.AddObserver(counter);
     runner.Run(0);
-    EXPECT_EQ(SummaryJson(counter.Summary(runner.Boxes())),
+    EXPECT_EQ(experiment::SummaryJson(counter.Summary(runner.Boxes())),
               "{\"cars_entered\":1,\"cars_entered_through\":1,\"cars_entered_turning\":0,\"cars_left\":0,"
               "\"cars_left_backwards\":0,\"cars_left_branch\":0,\"cars_left_right_edge\":0,\"cars_on_road\":1,"
               "\"cars_per_hour\":0,\"cars_per_hour_text\":\"0\",\"failed_settings_reads\":0,\"failed_ticks\":0,"
@@ -225,9 +226,9 @@ TEST(SummaryTest, JsonStringsAreEscapedAndReadBack)
         {"km/h \xc3\xa9", "\"km/h \xc3\xa9\""},
     };
     for (const auto& c : cases) {
-        TSummary summary;
+        experiment::TSummary summary;
         summary.CarsPerHourText = c.Text;
-        const std::string json = SummaryJson(summary);
+        const std::string json = experiment::SummaryJson(summary);
         EXPECT_EQ(json.find('\n'), json.size() - 1) << "one line";
         EXPECT_NE(json.find("\"cars_per_hour_text\":" + c.Json), std::string::npos) << json;
         const QJsonObject read = QJsonDocument::fromJson(QByteArray::fromStdString(json)).object();
@@ -248,7 +249,7 @@ TEST(SummaryTest, FlowCountsEveryDeparturePerHourOfVirtualTime)
     run.Slot(2).Pos = 505.0;
     run.Slot(3).Kind = KindFree;
     run.Slot(3).Pos = -11.0;
-    const TSummary summary = run.Tick();
+    const experiment::TSummary summary = run.Tick();
     EXPECT_EQ(summary.Left(), 3u);
     EXPECT_DOUBLE_EQ(*summary.FlowPerHour(), 3.0);
 
@@ -276,17 +277,18 @@ TEST(SummaryTest, HugeAndNonFiniteFiguresAgreeInTextAndJson)
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.Name);
-        TSummary summary;
+        experiment::TSummary summary;
         summary.Ticks = 10;
         summary.SpeedSum = c.SpeedSum;
         summary.SpeedSamples = c.SpeedSamples;
-        const std::string text = SummaryText(summary);
+        const std::string text = experiment::SummaryText(summary);
         const auto start = text.find("mean speed:");
         ASSERT_NE(start, std::string::npos);
         std::string line = text.substr(start, text.find('\n', start) - start);
         line = line.substr(line.find_first_not_of(' ', std::string("mean speed:").size()));
-        const QJsonValue json =
-            QJsonDocument::fromJson(QByteArray::fromStdString(SummaryJson(summary))).object().value("mean_speed_kmh");
+        const QJsonValue json = QJsonDocument::fromJson(QByteArray::fromStdString(experiment::SummaryJson(summary)))
+                                    .object()
+                                    .value("mean_speed_kmh");
         if (!std::isfinite(c.SpeedSum)) {
             EXPECT_EQ(line, "none");
             EXPECT_TRUE(json.isNull());

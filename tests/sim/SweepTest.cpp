@@ -2,7 +2,7 @@
 
 #include "experiment/RunsTable.h"
 #include "experiment/Seeds.h"
-#include "sim/outputs/Summary.h"
+#include "experiment/RunSummary.h"
 #include "SimTestSupport.h"
 
 #include <QImage>
@@ -159,7 +159,7 @@ TEST(SweepTest, EveryRowCarriesItsDetectorsAsTheSingleRunsSummaryHasThem)
     ASSERT_EQ(table.Rows.size(), 12u);
     // The summary's keys, then three per detector in command-line order.
     // (less cars_per_hour_text)
-    const std::size_t plain = SummaryFields(TSummary()).size() - 1;
+    const std::size_t plain = experiment::SummaryFields(experiment::TSummary()).size() - 1;
     ASSERT_EQ(table.Layout.Keys.size(), plain + 9);
     for (std::size_t d = 0; d < DetectorStems.size(); ++d) {
         EXPECT_EQ(table.Layout.Keys[plain + 3 * d], DetectorStems[d] + "_passages");

@@ -1,7 +1,7 @@
 #include "sim/outputs/Failures.h"
 
+#include "experiment/RunOptions.h"
 #include "run/DescriptionError.h"
-#include "sim/options/Options.h"
 #include "sim/outputs/OutputBuffer.h"
 #include "sim/runner/Interruption.h"
 
@@ -27,9 +27,9 @@ TFailure CurrentFailure()
 {
     try {
         throw;
-    } catch (const EUsageError& error) {
+    } catch (const experiment::EUsageError& error) {
         return {TFailureKind::Usage, error.what()};
-    } catch (const EScenarioError& error) {
+    } catch (const experiment::EScenarioError& error) {
         return {TFailureKind::Scenario, error.what()};
     } catch (const EDescriptionError& error) {
         return {TFailureKind::Study, error.what()};

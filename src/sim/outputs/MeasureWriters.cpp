@@ -11,66 +11,7 @@
 
 namespace junction::sim {
 
-namespace {
-
-// Passages a detector keeps for its figures: far more than pass it in 60 s.
-constexpr std::size_t PassagesKept = 8192;
-
-}  // namespace
-
-std::vector<TDetectorOption> DetectorOptions(const TRunOptions& options)
-{
-    std::vector<TDetectorOption> detectors;
-    for (std::size_t i = 0; i < options.Detectors.size(); ++i)
-        detectors.push_back({options.DetectorNames[i], options.Detectors[i]});
-    return detectors;
-}
-
-TMeasurements::TMeasurements(const std::vector<TDetectorOption>& detectors, bool road, std::uint64_t placedTick)
-    : TakesRoad(road)
-{
-    for (const TDetectorOption& detector : detectors) {
-        Names.push_back(detector.Name);
-        Logs.emplace_back(detector.Place, placedTick, PassagesKept);
-    }
-    Passages.reserve(static_cast<std::size_t>(CarSlots) * std::max<std::size_t>(1, detectors.size()));
-}
-
-void TMeasurements::BeforeTick(const TTrafficState& state)
-{
-    Watch.BeginTick(state);
-    // A step that writes the record resets it whole, slot 0 included, which
-    // it leaves reset: a mark there tells a record this step did not write
-    // (another hook's was taken) from one it did.
-    Step.Slots[0].Updated = true;
-}
-
-void TMeasurements::AfterTrafficStep(const TTrafficState& state)
-{
-    const bool written = !Logs.empty() && !Step.Slots[0].Updated;
-    Watch.AfterTrafficStep(state, written ? &Step : nullptr);
-}
-
-void TMeasurements::AfterTick(const TTickView& view)
-{
-    const measure::TTickMoves& moves = Watch.EndTick(view.State);
-    Passages.clear();
-    for (std::size_t i = 0; i < Logs.size(); ++i) {
-        for (const measure::TCarMove& move : moves) {
-            if (!measure::Passes(Logs[i].Place(), move, view.State.JunctionX))
-                continue;
-            const measure::TPassage passage{view.Tick, move.Number, move.Kind, move.Speed};
-            Logs[i].Add(passage);
-            Passages.push_back({i, passage});
-        }
-    }
-    if (!TakesRoad)
-        return;
-    Figures = measure::RoadFiguresOf(view.State, moves);
-    Fundamental.AddTick(view.Tick, Figures, view.State.JunctionX);
-}
-
-TDetectorsWriter::TDetectorsWriter(TOutputBuffer& out, const TMeasurements& measurements)
+TDetectorsWriter::TDetectorsWriter(TOutputBuffer& out, const measure::TMeasurements& measurements)
     : Out(out), Measured(measurements)
 {
     Out.Put("tick,detector,number,kind,speed\n");
@@ -78,7 +19,7 @@ TDetectorsWriter::TDetectorsWriter(TOutputBuffer& out, const TMeasurements& meas
 
 void TDetectorsWriter::AfterTick(const TTickView& view)
 {
-    for (const TDetectorPassage& row : Measured.TickPassages()) {
+    for (const measure::TDetectorPassage& row : Measured.TickPassages()) {
         Out.PutInt(view.Tick);
         Out.Put(',');
         Out.Put(Measured.DetectorName(row.Detector));
@@ -92,7 +33,7 @@ void TDetectorsWriter::AfterTick(const TTickView& view)
     }
 }
 
-TTimeSeriesWriter::TTimeSeriesWriter(TOutputBuffer& out, const TMeasurements& measurements, std::uint64_t every)
+TTimeSeriesWriter::TTimeSeriesWriter(TOutputBuffer& out, const measure::TMeasurements& measurements, std::uint64_t every)
     : Out(out), Measured(measurements), Every(std::max<std::uint64_t>(1, every))
 {
     Out.Put("tick,red_car_speed_kmh,mean_speed_kmh,cars_on_road,queue");
@@ -129,7 +70,7 @@ void TTimeSeriesWriter::AfterTick(const TTickView& view)
     Out.Put('\n');
 }
 
-TFundamentalWriter::TFundamentalWriter(const std::string& path, const TMeasurements& measurements, const QSize& size,
+TFundamentalWriter::TFundamentalWriter(const std::string& path, const measure::TMeasurements& measurements, const QSize& size,
                                        TPngTexts texts, TCommitGroup* group)
     : File(path, std::move(texts), group), Measured(measurements), Size(size)
 {
@@ -153,19 +94,6 @@ void TFundamentalWriter::Finish(const TTickView& last)
         throw EOutputError(failure.what());
     }
     File.Write(charts->RenderFundamentalDiagram(Measured.FundamentalPoints(), Size, title));
-}
-
-std::vector<TDetectorSummary> DetectorSummaries(const TMeasurements& measurements, std::uint64_t ticks)
-{
-    std::vector<TDetectorSummary> summaries;
-    for (std::size_t i = 0; i < measurements.DetectorCount(); ++i) {
-        const measure::TDetectorLog& log = measurements.Log(i);
-        TDetectorSummary summary{measurements.DetectorName(i), log.Passed(), std::nullopt, log.MeanSpeedKmh()};
-        if (ticks > 0)
-            summary.FlowPerHour = static_cast<double>(log.Passed()) / measure::Hours(static_cast<double>(ticks));
-        summaries.push_back(summary);
-    }
-    return summaries;
 }
 
 }  // namespace junction::sim

@@ -10,15 +10,6 @@
 
 namespace junction::sim {
 
-QImage WindowFrame(const TTrafficState& state, bool failed)
-{
-    if (!failed)
-        return RenderFrame(state);
-    QImage frame(state.FieldW, state.FieldH, FrameFormat);
-    DrawRoadInto(frame, state);
-    return frame;
-}
-
 TFramesWriter::TFramesWriter(const std::string& dir, std::uint64_t every, std::uint64_t lastTick, TPngTexts texts)
     : Dir(dir), DirText(dir), Every(std::max<std::uint64_t>(1, every)), LastTick(lastTick), Texts(std::move(texts))
 {
@@ -34,7 +25,7 @@ TFramesWriter::TFramesWriter(const std::string& dir, std::uint64_t every, std::u
 
 std::string TFramesWriter::FramePath(std::uint64_t tick) const
 {
-    return (Dir / FrameFileName(tick, LastTick)).string();
+    return (Dir / experiment::FrameFileName(tick, LastTick)).string();
 }
 
 void TFramesWriter::AfterTick(const TTickView& view)

@@ -1,9 +1,10 @@
 #pragma once
 
+#include "render/FramePainter.h"
 #include "render/SpaceTimeRunPicture.h"
 #include "run/Intervention.h"
 #include "run/TickObserver.h"
-#include "sim/options/FrameNames.h"
+#include "experiment/FrameNames.h"
 #include "sim/outputs/PngFile.h"
 #include "traffic/Boxes.h"
 #include "traffic/TrafficState.h"
@@ -20,11 +21,6 @@ namespace junction::sim {
 
 // The picture writers of a run. They paint with the window's own code and
 // need a QGuiApplication (see TPictureApplication).
-
-// The window's picture after a tick, drawn by the window's own code: the
-// roads and the cars, or, after a tick whose Simulate failed, the roads alone
-// (the window draws the roads before the step and the cars after it).
-QImage WindowFrame(const TTrafficState& state, bool failed);
 
 // --frame: the frame after the last tick (with no tick, the traffic as show
 // time set it up). The file is opened before the run.

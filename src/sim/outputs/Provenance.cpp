@@ -28,14 +28,14 @@ bool IsPlain(char c)
 
 }  // namespace
 
-TProvenance MakeProvenance(const TRunOptions& options, std::string_view version)
+TProvenance MakeProvenance(const experiment::TRunOptions& options, std::string_view version)
 {
     TProvenance p;
     p.Items.emplace_back("program", "junction-sim");
     p.Items.emplace_back("version", Text(version));
     p.Items.emplace_back("seed", static_cast<qint64>(options.Seed));
     for (TBox box : SettingBoxes) {
-        p.Items.emplace_back(Text(SettingName(box).Key), Text(InitialText(options, box)));
+        p.Items.emplace_back(Text(SettingName(box).Key), Text(experiment::InitialText(options, box)));
     }
     // The texts read as they do only with their separator, named where it is not ".".
     if (options.InitialBoxes.Separator != ".")

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "sim/options/Options.h"
+#include "experiment/RunOptions.h"
 
 #include <QJsonObject>
 #include <QString>
@@ -24,7 +24,7 @@ struct TProvenance {
 
 // The provenance of a run, or of a sweep (whose texts are then the boxes'
 // texts before the sweep sets its own). version is the program's version.
-TProvenance MakeProvenance(const TRunOptions& options, std::string_view version);
+TProvenance MakeProvenance(const experiment::TRunOptions& options, std::string_view version);
 
 // As an object of the JSON summary.
 QJsonObject ProvenanceJson(const TProvenance& provenance);

@@ -20,12 +20,12 @@ void TErrorLog::AfterTick(const TTickView& view)
 
 void TSummaryWriter::Finish(const TTickView& last)
 {
-    TSummary summary = Counter.Summary(last.Boxes);
+    experiment::TSummary summary = Counter.Summary(last.Boxes);
     if (Measured != nullptr)
-        summary.Detectors = DetectorSummaries(*Measured, last.Tick);
+        summary.Detectors = experiment::DetectorSummaries(*Measured, last.Tick);
     WriteAll(Stream, StreamName,
-             Json ? SummaryJson(summary, ProvenanceJson(Provenance))
-                  : SummaryText(summary, ProvenanceText(Provenance)));
+             Json ? experiment::SummaryJson(summary, ProvenanceJson(Provenance))
+                  : experiment::SummaryText(summary, ProvenanceText(Provenance)));
 }
 
 }  // namespace junction::sim

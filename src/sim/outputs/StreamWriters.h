@@ -1,9 +1,10 @@
 #pragma once
 
 #include "experiment/Progress.h"
+#include "measure/Measurements.h"
 #include "run/TickObserver.h"
 #include "sim/outputs/Provenance.h"
-#include "sim/outputs/Summary.h"
+#include "experiment/RunSummary.h"
 
 #include <cstdint>
 #include <cstdio>
@@ -26,8 +27,6 @@ private:
     std::FILE* Stream;
 };
 
-class TMeasurements;
-
 // Counts the run and writes its summary, as text or as JSON, with its
 // provenance and the detectors of measurements when there are any, when the
 // run is finished.
@@ -36,7 +35,7 @@ public:
     // stream is named streamName in a failure ("standard output").
     // measurements may be null, and must otherwise be told each tick first.
     TSummaryWriter(std::uint32_t tickMs, bool json, std::FILE* stream, std::string streamName,
-                   TProvenance provenance = {}, const TMeasurements* measurements = nullptr)
+                   TProvenance provenance = {}, const measure::TMeasurements* measurements = nullptr)
         : Counter(tickMs), Json(json), Stream(stream), StreamName(std::move(streamName)),
           Provenance(std::move(provenance)), Measured(measurements)
     {
@@ -47,12 +46,12 @@ public:
     void Finish(const TTickView& last) override;
 
 private:
-    TSummaryCounter Counter;
+    experiment::TSummaryCounter Counter;
     bool Json;
     std::FILE* Stream;
     std::string StreamName;
     TProvenance Provenance;
-    const TMeasurements* Measured;
+    const measure::TMeasurements* Measured;
 };
 
 // The ticks done of a long run, on a terminal: nothing during the first two

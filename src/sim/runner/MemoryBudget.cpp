@@ -107,7 +107,7 @@ void ConsiderSystem(std::optional<TMemoryRoom>& room)
 
 }  // namespace
 
-std::uint64_t PictureBytes(const TRunOptions& options)
+std::uint64_t PictureBytes(const experiment::TRunOptions& options)
 {
     std::uint64_t bytes = 0;
     if (!options.SpaceTimePath.empty())
@@ -161,7 +161,7 @@ std::string Bytes(std::uint64_t bytes)
     return text;
 }
 
-std::optional<std::string> MemoryRefusal(const TRunOptions& options, const std::optional<TMemoryRoom>& room)
+std::optional<std::string> MemoryRefusal(const experiment::TRunOptions& options, const std::optional<TMemoryRoom>& room)
 {
     const std::uint64_t needed = PictureBytes(options);
     if (!room || needed <= room->Bytes)

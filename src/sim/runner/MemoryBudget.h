@@ -1,6 +1,6 @@
 #pragma once
 
-#include "sim/options/Options.h"
+#include "experiment/RunOptions.h"
 
 #include <cstdint>
 #include <optional>
@@ -14,7 +14,7 @@ namespace junction::sim {
 // and 1 more for its palette copy; a video's frames, queue and encoder; the
 // growing diagram's cars, by tick. The run's other needs (the CSV buffers,
 // the cars' tracks) are small beside them and left out.
-std::uint64_t PictureBytes(const TRunOptions& options);
+std::uint64_t PictureBytes(const experiment::TRunOptions& options);
 
 // The memory the program can still have, and what sets that: the smallest of
 // the limits on its address space and its data (RLIMIT_AS, RLIMIT_DATA), of
@@ -31,6 +31,7 @@ std::string Bytes(std::uint64_t bytes);
 
 // The line that refuses a run whose pictures need more than room; nothing
 // when they fit or room is unknown.
-std::optional<std::string> MemoryRefusal(const TRunOptions& options, const std::optional<TMemoryRoom>& room);
+std::optional<std::string> MemoryRefusal(const experiment::TRunOptions& options,
+                                         const std::optional<TMemoryRoom>& room);
 
 }  // namespace junction::sim

@@ -58,7 +58,8 @@ void TWholeOutput::Commit()
     File.Commit();
 }
 
-TAggregateOutputs::TAggregateOutputs(const TRunOptions& options, std::FILE* out, bool runsFile) : Metric(options.Metric)
+TAggregateOutputs::TAggregateOutputs(const experiment::TRunOptions& options, std::FILE* out, bool runsFile)
+    : Metric(options.Metric)
 {
     const bool wide =
         !options.AggregatePath.empty() || (!runsFile && options.PlotPath.empty() && options.AggregateLongPath.empty());

@@ -2,7 +2,7 @@
 
 #include "experiment/Aggregate.h"
 #include "experiment/RunsTable.h"
-#include "sim/options/Options.h"
+#include "experiment/RunOptions.h"
 #include "sim/outputs/OutputFile.h"
 #include "sim/outputs/Provenance.h"
 
@@ -47,7 +47,7 @@ public:
     // runsFile: the sweep writes a runs file, so that the wide CSV is no
     // longer the default output. Raises EOutputError naming a file that
     // cannot be opened.
-    TAggregateOutputs(const TRunOptions& options, std::FILE* out, bool runsFile);
+    TAggregateOutputs(const experiment::TRunOptions& options, std::FILE* out, bool runsFile);
 
     // The columns, before the first point; refuses a metric that is not one.
     void Start(const experiment::TRunsLayout& layout);

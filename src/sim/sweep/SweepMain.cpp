@@ -10,6 +10,8 @@
 #include "experiment/RunsTable.h"
 #include "experiment/Seeds.h"
 #include "sim/options/MessageText.h"
+#include "sim/outputs/CsvWriters.h"
+#include "sim/outputs/MeasureWriters.h"
 #include "sim/outputs/OutputFile.h"
 #include "sim/outputs/PictureApplication.h"
 #include "sim/outputs/Provenance.h"
@@ -17,7 +19,7 @@
 #include "sim/sweep/AggregateOutputs.h"
 #include "sim/sweep/RunsJournal.h"
 #include "sim/sweep/SweepPlot.h"
-#include "sim/sweep/SweepRuns.h"
+#include "experiment/SweepRuns.h"
 #include "sim/sweep/SweepRunsFile.h"
 
 #include <sys/stat.h>
@@ -41,7 +43,7 @@ QString Text(std::string_view text) { return QString::fromUtf8(text.data(), stat
 
 // The provenance of a sweep's or a merge's aggregate and plot: the sweep's
 // identity, as its runs carry it, and the command that made the output.
-TProvenance SweepProvenance(const TRunOptions& options, std::string_view version,
+TProvenance SweepProvenance(const experiment::TRunOptions& options, std::string_view version,
                             const experiment::TSweepIdentity& identity, const experiment::TAggregate& aggregate,
                             std::uint64_t present, const std::string& missing)
 {
@@ -67,7 +69,7 @@ TProvenance SweepProvenance(const TRunOptions& options, std::string_view version
         if (name != "sweep_runs" && name != "sweep_seeds" && name != "version")
             p.Items.emplace_back(Text(name), static_cast<qint64>(std::stoll(value)));
     // The typed texts of the sweep read as they do only with their separator.
-    if (!IsMerge(options) && options.InitialBoxes.Separator != ".")
+    if (!experiment::IsMerge(options) && options.InitialBoxes.Separator != ".")
         p.Items.emplace_back("decimal_separator", Text(options.InitialBoxes.Separator));
     std::vector<std::string> words{"junction-sim"};
     words.insert(words.end(), options.CommandLine.begin(), options.CommandLine.end());
@@ -77,7 +79,7 @@ TProvenance SweepProvenance(const TRunOptions& options, std::string_view version
     return p;
 }
 
-int RunMerge(const TRunOptions& options, std::string_view version, std::FILE* out, std::FILE* err)
+int RunMerge(const experiment::TRunOptions& options, std::string_view version, std::FILE* out, std::FILE* err)
 {
     std::optional<TPictureApplication> application;
     if (!options.PlotPath.empty())
@@ -209,17 +211,14 @@ std::string EarlierFiles(const TSweepPlan& plan)
 // that is refused: a grid's value or a text that does not convert, a shard or
 // a --resume file that does not fit; EOutputError for a path that cannot be
 // followed.
-void PlanSweep(const TRunOptions& options, std::string_view version, TSweepPlan& plan)
+void PlanSweep(const experiment::TRunOptions& options, std::string_view version, TSweepPlan& plan)
 {
-    plan.Grid.emplace(OptionsGrid(options));
-    if (const auto error = plan.Grid->ValueError())
-        throw experiment::EExperimentError(*error);
-    // The texts that no axis sweeps must convert as well.
-    if (const auto error = InitialTextError(RunOptions(options, plan.Grid->Run(0))))
+    plan.Grid.emplace(experiment::OptionsGrid(options));
+    if (const auto error = experiment::SweepTextError(options, *plan.Grid))
         throw experiment::EExperimentError(*error);
     plan.Range = experiment::ShardRange(plan.Grid->RunCount(), options.Shard.value_or(experiment::TShard{}));
-    plan.Layout = RunsLayout(options, *plan.Grid);
-    plan.Identity = SweepIdentity(options, *plan.Grid, version);
+    plan.Layout = experiment::RunsLayout(options, *plan.Grid);
+    plan.Identity = experiment::SweepIdentity(options, *plan.Grid, version);
     plan.RunsPath = options.ResumePath.empty() ? options.RunsPath : options.ResumePath;
     plan.Separator = options.InitialBoxes.Separator;
     if (!options.ResumePath.empty())
@@ -240,7 +239,7 @@ void PlanSweep(const TRunOptions& options, std::string_view version, TSweepPlan&
 
 // Why --plot cannot draw the sweep's metric, from the keys the runs will have
 // and the settings the grid varies; empty when it can.
-std::string PlotRefusal(const TRunOptions& options, const TSweepPlan& plan)
+std::string PlotRefusal(const experiment::TRunOptions& options, const TSweepPlan& plan)
 {
     if (options.PlotPath.empty())
         return {};
@@ -257,7 +256,7 @@ std::string PlotRefusal(const TRunOptions& options, const TSweepPlan& plan)
 
 // Warns on err when the sweep's seeds start so close on the turning
 // generator's cycle that runs of its ticks may share part of their stream.
-void SeedWarning(const TRunOptions& options, const TSweepPlan& plan, std::FILE* err)
+void SeedWarning(const experiment::TRunOptions& options, const TSweepPlan& plan, std::FILE* err)
 {
     const std::vector<std::uint32_t>& seeds = plan.Grid->SeedList();
     const std::uint64_t draws =
@@ -277,7 +276,7 @@ void SeedWarning(const TRunOptions& options, const TSweepPlan& plan, std::FILE* 
 
 // Creates the folders of --runs-series and --runs-passages when missing; says
 // why one cannot be, or nothing.
-std::string MakeRunFolders(const TRunOptions& options)
+std::string MakeRunFolders(const experiment::TRunOptions& options)
 {
     for (const std::string* dir : {&options.RunsSeriesDir, &options.RunsPassagesDir}) {
         std::error_code error;
@@ -290,13 +289,56 @@ std::string MakeRunFolders(const TRunOptions& options)
 
 // What every run copies: the options without the grid's axes and seeds,
 // which the grid holds, so a run costs the same however large the grid.
-TRunOptions RunBase(const TRunOptions& options)
+experiment::TRunOptions RunBase(const experiment::TRunOptions& options)
 {
-    TRunOptions base = options;
+    experiment::TRunOptions base = options;
     base.Sweeps.clear();
     base.Seeds.reset();
     base.CommandLine.clear();
     return base;
+}
+
+// A run's own series and passages (--runs-series-dir, --runs-passages-dir):
+// a CSV file each, named by the run's index, which get their names together
+// as the run ends.
+class TRunCsvFiles final : public experiment::TRunFileWriters {
+public:
+    TRunCsvFiles(const experiment::TRunOptions& options, std::uint64_t i, std::uint64_t runs,
+                 const measure::TMeasurements* measured)
+    {
+        const auto name = [i, runs](const std::string& dir) {
+            const std::size_t digits = std::to_string(runs - 1).size();
+            std::string index = std::to_string(i);
+            index.insert(0, digits - index.size(), '0');
+            return dir + "/run-" + index + ".csv";
+        };
+        if (!options.RunsSeriesDir.empty())
+            Files.push_back(std::make_unique<TCsvFile<TTimeSeriesWriter>>(name(options.RunsSeriesDir), nullptr, &Group,
+                                                                          *measured, options.Every));
+        if (!options.RunsPassagesDir.empty())
+            Files.push_back(std::make_unique<TCsvFile<TDetectorsWriter>>(name(options.RunsPassagesDir), nullptr, &Group,
+                                                                         *measured));
+    }
+
+    std::vector<TTickObserver*> Writers() override
+    {
+        std::vector<TTickObserver*> writers;
+        for (const auto& file : Files)
+            writers.push_back(file.get());
+        return writers;
+    }
+
+    void Commit() override { Group.CommitAll(); }
+
+private:
+    TCommitGroup Group;
+    std::vector<std::unique_ptr<TTickObserver>> Files;
+};
+
+std::unique_ptr<experiment::TRunFileWriters> RunCsvFiles(const experiment::TRunOptions& options, std::uint64_t i,
+                                                         std::uint64_t runs, const measure::TMeasurements* measured)
+{
+    return std::make_unique<TRunCsvFiles>(options, i, runs, measured);
 }
 
 // A run's row, handed on in grid order, and its line in the runs file (null
@@ -315,15 +357,15 @@ struct TPendingRun {
 // earlier runs of --resume among the new ones. lines: whether take needs the
 // lines. Interrupted, or out of memory, it hands take the earlier runs after
 // the last new one as well, so that the runs file keeps them, and raises on.
-void RunPlan(const TRunOptions& options, TSweepPlan& plan, std::FILE* err, bool lines, TRunsJournal* journal,
-             const TTakeRow& take)
+void RunPlan(const experiment::TRunOptions& options, TSweepPlan& plan, std::FILE* err, bool lines,
+             TRunsJournal* journal, const TTakeRow& take)
 {
     const auto takeEarlier = [&take](const experiment::TRunRow& row, const std::string& line) { take(row, &line); };
     const auto takeEarlierRest = [&] {
         if (plan.Earlier)
             plan.Earlier->CopyBefore(std::numeric_limits<std::uint64_t>::max(), takeEarlier);
     };
-    const TRunOptions runBase = RunBase(options);
+    const experiment::TRunOptions runBase = RunBase(options);
     const experiment::TGrid& grid = *plan.Grid;
     const std::vector<std::uint64_t>& todo = plan.Todo;
     const unsigned jobs = options.Jobs == 0 ? experiment::DefaultJobs() : options.Jobs;
@@ -337,7 +379,7 @@ void RunPlan(const TRunOptions& options, TSweepPlan& plan, std::FILE* err, bool 
             todo.size(), jobs, pending.size(),
             [&](std::uint64_t i, std::size_t slot) {
                 TPendingRun& run = pending[slot];
-                run.Row = RunRow(runBase, grid, todo[i]);
+                run.Row = experiment::RunRow(runBase, grid, todo[i], nullptr, RunCsvFiles);
                 if (lines || journal)
                     run.Line = experiment::RunsCsvLine(plan.Layout, plan.Identity, run.Row);
                 if (journal)
@@ -366,8 +408,8 @@ void RunPlan(const TRunOptions& options, TSweepPlan& plan, std::FILE* err, bool 
 // and the aggregate, point by point, then names the files. Returns the exit
 // status; raises what ends the sweep early (EInterrupted, EBrokenPipe,
 // std::bad_alloc, EOutputError, EExperimentError).
-int WriteSweep(const TRunOptions& options, std::string_view version, TSweepPlan& plan, TSweepRunsFile& runsFile,
-               std::FILE* out, std::FILE* err)
+int WriteSweep(const experiment::TRunOptions& options, std::string_view version, TSweepPlan& plan,
+               TSweepRunsFile& runsFile, std::FILE* out, std::FILE* err)
 {
     runsFile.Open(out);
     TAggregateOutputs outputs(options, out, runsFile.IsOpen());
@@ -407,9 +449,9 @@ int WriteSweep(const TRunOptions& options, std::string_view version, TSweepPlan&
 
 }  // namespace
 
-int RunSweep(const TRunOptions& options, std::string_view version, std::FILE* out, std::FILE* err)
+int RunSweep(const experiment::TRunOptions& options, std::string_view version, std::FILE* out, std::FILE* err)
 {
-    if (IsMerge(options))
+    if (experiment::IsMerge(options))
         return RunMerge(options, version, out, err);
 
     TSweepPlan plan;

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "sim/options/Options.h"
+#include "experiment/RunOptions.h"
 
 #include <cstdio>
 #include <string_view>
@@ -12,6 +12,6 @@ namespace junction::sim {
 // the grid on the pool, then writes the runs file, the aggregate (to
 // standard output when no output is named) and the plot. Progress goes to
 // err while it is a terminal. Returns the exit status.
-int RunSweep(const TRunOptions& options, std::string_view version, std::FILE* out, std::FILE* err);
+int RunSweep(const experiment::TRunOptions& options, std::string_view version, std::FILE* out, std::FILE* err);
 
 }  // namespace junction::sim

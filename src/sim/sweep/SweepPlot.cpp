@@ -3,7 +3,7 @@
 #include "run/SettingTexts.h"
 #include "modules/ProgramModule.h"
 #include "plot/Charts.h"
-#include "sim/sweep/RunFields.h"
+#include "experiment/RunFields.h"
 #include "sim/outputs/OutputBuffer.h"
 
 #include <algorithm>
@@ -43,7 +43,7 @@ QString MetricTitle(const std::string& metric)
         return QStringLiteral("flow (cars leaving per hour)");
     if (metric == "mean_speed_kmh")
         return QStringLiteral("mean speed (km/h)");
-    if (const auto detector = ParseDetectorKey(metric)) {
+    if (const auto detector = experiment::ParseDetectorKey(metric)) {
         const QString name = QString::fromStdString(measure::DetectorName(detector->Place));
         if (detector->Figure == "passages")
             return QStringLiteral("passages at ") + name;

@@ -1,4 +1,4 @@
-#include "sim/options/OptionValues.h"
+#include "experiment/OptionValues.h"
 
 #include "run/DecimalSeparator.h"
 #include "experiment/ExperimentError.h"
@@ -6,7 +6,7 @@
 #include "experiment/Seeds.h"
 #include "run/SettingTexts.h"
 #include "run/SettingNames.h"
-#include "sim/options/OutputCollisions.h"
+#include "experiment/OutputCollisions.h"
 #include "traffic/Conversions.h"
 #include "traffic/Settings.h"
 #include "video/VideoFormat.h"
@@ -20,7 +20,7 @@
 #include <tuple>
 #include <utility>
 
-namespace junction::sim::values {
+namespace junction::experiment::values {
 
 // Decimal digits only, no sign, no blanks, within 0..max.
 std::optional<std::uint64_t> ParseUnsigned(std::string_view text, std::uint64_t max)
@@ -116,4 +116,4 @@ std::string VideoPath(std::string_view option, std::string_view value)
     return path;
 }
 
-}  // namespace junction::sim::values
+}  // namespace junction::experiment::values

@@ -1,11 +1,11 @@
-#include "sim/options/Options.h"
+#include "experiment/RunOptions.h"
 
 #include "run/ExitStatus.h"
 
 #include <csignal>
 #include <string>
 
-namespace junction::sim {
+namespace junction::experiment {
 
 std::string UsageText()
 {
@@ -74,4 +74,4 @@ stdout, a device or a pipe goes there only once complete.
     return text;
 }
 
-}  // namespace junction::sim
+}  // namespace junction::experiment

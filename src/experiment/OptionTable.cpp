@@ -1,4 +1,4 @@
-#include "sim/options/Options.h"
+#include "experiment/RunOptions.h"
 
 #include "run/DecimalSeparator.h"
 #include "experiment/ExperimentError.h"
@@ -6,8 +6,8 @@
 #include "experiment/Seeds.h"
 #include "run/SettingTexts.h"
 #include "run/SettingNames.h"
-#include "sim/options/OptionValues.h"
-#include "sim/options/OutputCollisions.h"
+#include "experiment/OptionValues.h"
+#include "experiment/OutputCollisions.h"
 #include "traffic/Conversions.h"
 #include "traffic/Settings.h"
 #include "video/VideoFormat.h"
@@ -20,7 +20,7 @@
 #include <tuple>
 #include <utility>
 
-namespace junction::sim {
+namespace junction::experiment {
 
 using namespace values;
 
@@ -376,4 +376,4 @@ const TOptionRow* FindOption(std::string_view name)
     return nullptr;
 }
 
-}  // namespace junction::sim
+}  // namespace junction::experiment

@@ -5,7 +5,7 @@
 #include <string>
 #include <string_view>
 
-namespace junction::sim {
+namespace junction::measure {
 
 inline constexpr std::string_view DetectorKeyPrefix = "detector_";
 inline constexpr std::string_view DetectorKeyMinus = "minus";
@@ -26,4 +26,4 @@ inline std::string_view DetectorRoadKey(measure::TRoad road)
 // share it, and two places never do.
 std::string DetectorKeyStem(const measure::TDetectorPlace& place);
 
-}  // namespace junction::sim
+}  // namespace junction::measure

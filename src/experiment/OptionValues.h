@@ -2,7 +2,7 @@
 
 #include "experiment/ExperimentError.h"
 #include "run/TypedText.h"
-#include "sim/options/Options.h"
+#include "experiment/RunOptions.h"
 #include "traffic/Boxes.h"
 
 #include <cstdint>
@@ -14,7 +14,7 @@
 
 // The readers of the command line's values: each turns an option's text
 // into its value or raises EUsageError with the line that refuses it.
-namespace junction::sim::values {
+namespace junction::experiment::values {
 
 inline constexpr std::uint64_t MaxTicks = std::numeric_limits<std::int64_t>::max();
 inline constexpr std::uint32_t Max32 = std::numeric_limits<std::uint32_t>::max();
@@ -50,4 +50,4 @@ void Refusing(F&& f)
     }
 }
 
-}  // namespace junction::sim::values
+}  // namespace junction::experiment::values

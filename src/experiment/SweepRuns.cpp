@@ -1,15 +1,14 @@
-#include "sim/sweep/SweepRuns.h"
+#include "experiment/SweepRuns.h"
 
 #include "run/DecimalSeparator.h"
 #include "experiment/RunPool.h"
 #include "experiment/Seeds.h"
 #include "run/SettingTexts.h"
-#include "sim/sweep/RunFields.h"
-#include "sim/outputs/CsvWriters.h"
-#include "sim/outputs/MeasureWriters.h"
-#include "sim/outputs/OutputFile.h"
-#include "sim/outputs/Summary.h"
-#include "sim/runner/Runner.h"
+#include "experiment/RunFields.h"
+#include "experiment/RunSummary.h"
+#include "experiment/RunOptions.h"
+#include "measure/Measurements.h"
+#include "run/ModelRun.h"
 
 #include <QCryptographicHash>
 #include <QVariant>
@@ -19,7 +18,7 @@
 #include <optional>
 #include <utility>
 
-namespace junction::sim {
+namespace junction::experiment {
 
 namespace {
 
@@ -87,9 +86,7 @@ experiment::TRunsLayout RunsLayout(const TRunOptions& options, const experiment:
     for (const TSweepAxis& axis : grid.Axes())
         axes[axis.Setting] = &axis;
     for (std::size_t s = 0; s < SettingCount; ++s) {
-        const auto differs = [&](const std::string& text) {
-            return SettingNumber(s, text, separator) != text;
-        };
+        const auto differs = [&](const std::string& text) { return SettingNumber(s, text, separator) != text; };
         if (!axes[s])
             layout.TextColumns[s] = differs(base[s]);
         else
@@ -127,8 +124,7 @@ experiment::TSweepIdentity SweepIdentity(const TRunOptions& options, const exper
     for (std::size_t s = 0; s < SettingCount; ++s)
         add(SettingKey(s), base[s]);
     for (const TSweepAxis& axis : grid.Axes())
-        add("sweep", std::string(SettingOptionName(axis.Setting)) + "=" + axis.From + ":" + axis.To + ":"
-                         + axis.Step);
+        add("sweep", std::string(SettingOptionName(axis.Setting)) + "=" + axis.From + ":" + axis.To + ":" + axis.Step);
     std::string seeds;
     for (std::uint32_t seed : grid.SeedList())
         seeds += std::to_string(seed) + ",";
@@ -140,7 +136,7 @@ experiment::TSweepIdentity SweepIdentity(const TRunOptions& options, const exper
     for (const TSetCommand& set : options.Sets)
         add("set", std::to_string(set.Tick) + ":" + std::string(BoxOptionName(set.Box)) + "=" + set.Text);
     for (const measure::TDetectorPlace& place : options.Detectors)
-        add("detector", DetectorKeyStem(place));
+        add("detector", measure::DetectorKeyStem(place));
     identity.Sweep = hash.result().toHex().left(16).toStdString();
     return identity;
 }
@@ -152,6 +148,14 @@ TRunOptions RunOptions(const TRunOptions& base, const experiment::TGridRun& run)
         options.InitialBoxes.SetText(SettingBoxes[i], run.Texts[i]);
     options.Seed = experiment::SeedStart(run.Seed);
     return options;
+}
+
+std::optional<std::string> SweepTextError(const TRunOptions& options, const experiment::TGrid& grid)
+{
+    if (auto error = grid.ValueError())
+        return error;
+    // The texts that no axis sweeps must convert as well.
+    return InitialTextError(RunOptions(options, grid.Run(0)));
 }
 
 namespace {
@@ -173,47 +177,40 @@ private:
 }  // namespace
 
 experiment::TRunRow RunRow(const TRunOptions& base, const experiment::TGrid& grid, std::uint64_t i,
-                           const std::atomic<bool>* stop)
+                           const std::atomic<bool>* stop, const TRunFilesMaker& files)
 {
     const experiment::TGridRun run = grid.Run(i);
     const TRunOptions options = RunOptions(base, run);
-    TRunner runner(options);
+    // The run's own series and passages, where asked, are the caller's to write.
+    const bool series = !options.RunsSeriesDir.empty();
+    const bool passages = !options.RunsPassagesDir.empty();
+    if ((series || passages) && !files)
+        throw std::invalid_argument("a run's own series and passages need a writer of its files");
+    TModelRun runner(RunSetup(options));
     // The detectors are measured as a single run measures them, told each
     // tick before the counter; the road's figures are for outputs that a
     // sweep does not write.
-    std::optional<TMeasurements> measurements;
+    std::optional<measure::TMeasurements> measurements;
     if (!options.Detectors.empty()) {
         measurements.emplace(DetectorOptions(options), false);
         runner.AddObserver(*measurements);
     }
-    // The run's own series and passages, where asked, told after the
-    // measurements they read; they get their names as the run ends.
-    const bool series = !options.RunsSeriesDir.empty();
-    const bool passages = !options.RunsPassagesDir.empty();
-    std::optional<TMeasurements> ownMeasurements;
-    TMeasurements* measured = measurements ? &*measurements : nullptr;
+    // The run's own files, told after the measurements they read; they get
+    // their names as the run ends.
+    std::optional<measure::TMeasurements> ownMeasurements;
+    const measure::TMeasurements* measured = measurements ? &*measurements : nullptr;
     if (series) {
         // The series need the road's figures as well.
         ownMeasurements.emplace(DetectorOptions(options), true);
         runner.AddObserver(*ownMeasurements);
         measured = &*ownMeasurements;
     }
-    TCommitGroup group;
-    std::vector<std::unique_ptr<TTickObserver>> files;
-    const auto name = [&grid, i](const std::string& dir) {
-        const std::size_t digits = std::to_string(grid.RunCount() - 1).size();
-        std::string index = std::to_string(i);
-        index.insert(0, digits - index.size(), '0');
-        return dir + "/run-" + index + ".csv";
-    };
-    if (series)
-        files.push_back(std::make_unique<TCsvFile<TTimeSeriesWriter>>(name(options.RunsSeriesDir), nullptr, &group,
-                                                                      std::as_const(*measured), options.Every));
-    if (passages)
-        files.push_back(std::make_unique<TCsvFile<TDetectorsWriter>>(name(options.RunsPassagesDir), nullptr, &group,
-                                                                     std::as_const(*measured)));
-    for (const auto& file : files)
-        runner.AddObserver(*file);
+    std::unique_ptr<TRunFileWriters> writers;
+    if (series || passages) {
+        writers = files(options, i, grid.RunCount(), measured);
+        for (TTickObserver* writer : writers->Writers())
+            runner.AddObserver(*writer);
+    }
     TSummaryCounter counter(options.TickMs);
     runner.AddObserver(counter);
     std::optional<TStopCheck> stopCheck;
@@ -223,8 +220,8 @@ experiment::TRunRow RunRow(const TRunOptions& base, const experiment::TGrid& gri
     }
     runner.Run(options.Ticks);
     runner.Finish();
-    if (!files.empty())
-        group.CommitAll();
+    if (writers)
+        writers->Commit();
     TSummary summary = counter.Summary(runner.Boxes());
     if (measurements)
         summary.Detectors = DetectorSummaries(*measurements, summary.Ticks);
@@ -261,4 +258,4 @@ experiment::TGrid OptionsGrid(const TRunOptions& options)
                              options.InitialBoxes.Separator);
 }
 
-}  // namespace junction::sim
+}  // namespace junction::experiment

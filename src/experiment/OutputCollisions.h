@@ -6,13 +6,13 @@
 #include <utility>
 #include <vector>
 
-namespace junction::sim {
+namespace junction::experiment {
 
 // The files a run names: each with the option that names it.
 struct TRunFiles {
     std::vector<std::pair<std::string, std::string>> Outputs;  // "-" for standard output; empty when not asked
     std::vector<std::pair<std::string, std::string>> Inputs;   // the files it reads
-    std::vector<std::string> Folders;  // inputs that may be folders of runs files (--from-runs)
+    std::vector<std::string> Folders;                          // inputs that may be folders of runs files (--from-runs)
     std::string FramesDir;                                     // --frames, empty when not asked
     std::uint64_t Every = 1;                                   // the ticks apart of --frames' frames
     std::uint64_t Ticks = 0;                                   // the run's ticks
@@ -34,4 +34,4 @@ struct TRunFiles {
 // apart.
 std::optional<std::string> OutputCollision(const TRunFiles& run);
 
-}  // namespace junction::sim
+}  // namespace junction::experiment

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "measure/Detector.h"
-#include "sim/options/DetectorKeyStem.h"
-#include "sim/outputs/Summary.h"
+#include "measure/DetectorKeyStem.h"
+#include "experiment/RunSummary.h"
 
 #include <QJsonValue>
 
@@ -11,7 +11,7 @@
 #include <string_view>
 #include <vector>
 
-namespace junction::sim {
+namespace junction::experiment {
 
 // The figures of a sweep's run as its row of the runs file holds them: the
 // summary's, then each detector's.
@@ -42,4 +42,4 @@ struct TDetectorKey {
 // nothing for any other text.
 std::optional<TDetectorKey> ParseDetectorKey(std::string_view key);
 
-}  // namespace junction::sim
+}  // namespace junction::experiment

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "measure/Measurements.h"
 #include "run/TickObserver.h"
 #include "traffic/Boxes.h"
 #include "traffic/TrafficState.h"
@@ -14,7 +15,7 @@
 #include <string_view>
 #include <vector>
 
-namespace junction::sim {
+namespace junction::experiment {
 
 // A detector's figures over a run.
 struct TDetectorSummary {
@@ -124,4 +125,7 @@ std::array<TSummaryField, 3> DetectorSummaryFields(const TDetectorSummary& detec
 // provenance that is not empty goes in as the object "provenance".
 std::string SummaryJson(const TSummary& summary, const QJsonObject& provenance = {});
 
-}  // namespace junction::sim
+// The summaries of the detectors of measurements over ticks ticks.
+std::vector<TDetectorSummary> DetectorSummaries(const measure::TMeasurements& measurements, std::uint64_t ticks);
+
+}  // namespace junction::experiment

@@ -1,8 +1,8 @@
-#include "sim/options/DetectorKeyStem.h"
+#include "measure/DetectorKeyStem.h"
 
 #include <charconv>
 
-namespace junction::sim {
+namespace junction::measure {
 
 std::string DetectorKeyStem(const measure::TDetectorPlace& place)
 {
@@ -24,4 +24,4 @@ std::string DetectorKeyStem(const measure::TDetectorPlace& place)
     return stem;
 }
 
-}  // namespace junction::sim
+}  // namespace junction::measure

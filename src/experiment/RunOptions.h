@@ -3,7 +3,9 @@
 #include "experiment/Shard.h"
 #include "run/SweepAxis.h"
 #include "measure/Detector.h"
+#include "measure/Measurements.h"
 #include "run/Intervention.h"
+#include "run/ModelRun.h"
 #include "run/TypedText.h"
 #include "traffic/Boxes.h"
 
@@ -14,7 +16,7 @@
 #include <string_view>
 #include <vector>
 
-namespace junction::sim {
+namespace junction::experiment {
 
 // A text typed into a settings box just before a tick (1..), as --set gives it.
 using TSetCommand = TTypedText;
@@ -208,4 +210,13 @@ std::string_view BoxOptionName(TBox box);
 // floating point value."); nothing when all convert.
 std::optional<std::string> InitialTextError(const TRunOptions& options);
 
-}  // namespace junction::sim
+// The run layer's set-up of the options' run: the initial texts with their
+// decimal separator, the --set commands, the interventions, the geometry,
+// the clock and the seed; the texts are not checked here (see
+// InitialTextError).
+TModelRunSetup RunSetup(const TRunOptions& options);
+
+// The options' detectors, their names as given beside their places.
+std::vector<measure::TNamedDetector> DetectorOptions(const TRunOptions& options);
+
+}  // namespace junction::experiment

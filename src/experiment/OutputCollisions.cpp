@@ -1,7 +1,7 @@
-#include "sim/options/OutputCollisions.h"
+#include "experiment/OutputCollisions.h"
 
 #include "files/ReplacedFile.h"
-#include "sim/options/FrameNames.h"
+#include "experiment/FrameNames.h"
 
 #include <filesystem>
 #include <vector>
@@ -9,7 +9,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-namespace junction::sim {
+namespace junction::experiment {
 
 namespace {
 
@@ -159,4 +159,4 @@ std::optional<std::string> OutputCollision(const TRunFiles& run)
     return std::nullopt;
 }
 
-}  // namespace junction::sim
+}  // namespace junction::experiment

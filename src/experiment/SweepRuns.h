@@ -3,17 +3,21 @@
 #include "experiment/Grid.h"
 #include "experiment/RunsTable.h"
 #include "experiment/Shard.h"
-#include "sim/options/Options.h"
+#include "experiment/RunOptions.h"
+#include "measure/Measurements.h"
+#include "run/TickObserver.h"
 
 #include <atomic>
 #include <cstdint>
 #include <stdexcept>
 #include <functional>
+#include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
-namespace junction::sim {
+namespace junction::experiment {
 
 // The runs of a sweep, each the very run that junction-sim makes of its
 // settings and start alone: a runner and a summary counter of its own, and
@@ -42,17 +46,41 @@ experiment::TSweepIdentity SweepIdentity(const TRunOptions& options, const exper
 // the single run that `junction-sim --seed START` with those texts makes.
 TRunOptions RunOptions(const TRunOptions& base, const experiment::TGridRun& run);
 
+// The first text of the sweep that does not convert: a value of the grid,
+// else a text that no axis sweeps, in the words of the grid or of
+// InitialTextError; nothing when all convert.
+std::optional<std::string> SweepTextError(const TRunOptions& options, const experiment::TGrid& grid);
+
 // A run given up because its sweep was stopped (see RunRow).
 class ERunStopped : public std::runtime_error {
 public:
     ERunStopped() : std::runtime_error("the sweep was stopped") {}
 };
 
+// The files that one run of a sweep writes beside its row (junction-sim's
+// --runs-series-dir and --runs-passages-dir), as their writer makes them.
+class TRunFileWriters {
+public:
+    virtual ~TRunFileWriters() = default;
+    // Told every tick after the run's measurements, in this order.
+    virtual std::vector<TTickObserver*> Writers() = 0;
+    // After the run's last tick: the files get their names.
+    virtual void Commit() = 0;
+};
+
+// Makes the writers of the files of run i of runs, over its measurements:
+// with the road's figures where options ask for a series, else the
+// detectors' (null when there are none).
+using TRunFilesMaker = std::function<std::unique_ptr<TRunFileWriters>(
+    const TRunOptions& options, std::uint64_t i, std::uint64_t runs, const measure::TMeasurements* measured)>;
+
 // Runs run i of the grid, measuring the options' detectors as a single run
 // does, and returns its row. With stop, the run looks at it after every tick
-// and gives up, raising ERunStopped, once it is set.
+// and gives up, raising ERunStopped, once it is set. The run's own files,
+// when the options ask for them, are written by the writers that files
+// makes; without it, such options raise std::invalid_argument.
 experiment::TRunRow RunRow(const TRunOptions& base, const experiment::TGrid& grid, std::uint64_t i,
-                           const std::atomic<bool>* stop = nullptr);
+                           const std::atomic<bool>* stop = nullptr, const TRunFilesMaker& files = {});
 
 // Runs the grid's runs [range.Begin, range.End) on jobs threads (0: one per
 // hardware thread) and returns their rows in grid order, whatever the number
@@ -66,4 +94,4 @@ std::vector<experiment::TRunRow> RunGrid(const TRunOptions& base, const experime
 // decimal separator.
 experiment::TGrid OptionsGrid(const TRunOptions& options);
 
-}  // namespace junction::sim
+}  // namespace junction::experiment

@@ -1,4 +1,4 @@
-#include "sim/options/Options.h"
+#include "experiment/RunOptions.h"
 
 #include "run/DecimalSeparator.h"
 #include "experiment/ExperimentError.h"
@@ -6,11 +6,11 @@
 #include "experiment/Seeds.h"
 #include "run/SettingTexts.h"
 #include "run/SettingNames.h"
-#include "sim/options/DetectorKeyStem.h"
-#include "sim/options/OptionValues.h"
+#include "measure/DetectorKeyStem.h"
+#include "experiment/OptionValues.h"
 #include "experiment/Grid.h"
 #include "run/SweepAxis.h"
-#include "sim/options/OutputCollisions.h"
+#include "experiment/OutputCollisions.h"
 #include "traffic/Conversions.h"
 #include "traffic/Settings.h"
 #include "video/VideoFormat.h"
@@ -32,7 +32,7 @@
 // naming the first argument as typed; and it reads a single-dash word as
 // bundled short options and "--" as the end of the options.
 
-namespace junction::sim {
+namespace junction::experiment {
 
 using namespace values;
 
@@ -126,7 +126,7 @@ void CheckSweepDetectors(const TRunOptions& o, const std::vector<std::string_vie
             if (o.Detectors[i] == o.Detectors[j]) {
                 const std::string what = Quoted(o.DetectorNames[i]) + " is " + Quoted(o.DetectorNames[j])
                                          + " again; a sweep keys each detector's figures by its place ("
-                                         + DetectorKeyStem(o.Detectors[i]) + "_...)";
+                                         + measure::DetectorKeyStem(o.Detectors[i]) + "_...)";
                 if (!o.ScenarioPath.empty() && !WasGiven(given, "detector"))
                     throw EScenarioError(o.ScenarioPath + ": detectors[" + std::to_string(i) + "]: " + what);
                 throw EUsageError("--detector: " + what);
@@ -418,4 +418,26 @@ std::optional<std::string> InitialTextError(const TRunOptions& options)
     return std::nullopt;
 }
 
-}  // namespace junction::sim
+std::vector<measure::TNamedDetector> DetectorOptions(const TRunOptions& options)
+{
+    std::vector<measure::TNamedDetector> detectors;
+    for (std::size_t i = 0; i < options.Detectors.size(); ++i)
+        detectors.push_back({options.DetectorNames[i], options.Detectors[i]});
+    return detectors;
+}
+
+TModelRunSetup RunSetup(const TRunOptions& options)
+{
+    TModelRunSetup setup;
+    setup.Boxes = options.InitialBoxes;
+    setup.Texts = options.Sets;
+    setup.Interventions = options.Interventions;
+    setup.Width = options.Width;
+    setup.Height = options.Height;
+    setup.TickMs = options.TickMs;
+    setup.ClockStart = options.ClockStart;
+    setup.Seed = options.Seed;
+    return setup;
+}
+
+}  // namespace junction::experiment

@@ -1,5 +1,6 @@
-#include "sim/outputs/Summary.h"
+#include "experiment/RunSummary.h"
 
+#include "measure/Units.h"
 #include "traffic/Conversions.h"
 #include "traffic/Settings.h"
 #include "traffic/TrafficError.h"
@@ -13,7 +14,7 @@
 #include <cmath>
 #include <type_traits>
 
-namespace junction::sim {
+namespace junction::experiment {
 
 namespace {
 
@@ -245,4 +246,17 @@ std::string SummaryJson(const TSummary& s, const QJsonObject& provenance)
     return QJsonDocument(json).toJson(QJsonDocument::Compact).toStdString() + "\n";
 }
 
-}  // namespace junction::sim
+std::vector<TDetectorSummary> DetectorSummaries(const measure::TMeasurements& measurements, std::uint64_t ticks)
+{
+    std::vector<TDetectorSummary> summaries;
+    for (std::size_t i = 0; i < measurements.DetectorCount(); ++i) {
+        const measure::TDetectorLog& log = measurements.Log(i);
+        TDetectorSummary summary{measurements.DetectorName(i), log.Passed(), std::nullopt, log.MeanSpeedKmh()};
+        if (ticks > 0)
+            summary.FlowPerHour = static_cast<double>(log.Passed()) / measure::Hours(static_cast<double>(ticks));
+        summaries.push_back(summary);
+    }
+    return summaries;
+}
+
+}  // namespace junction::experiment

@@ -1,9 +1,9 @@
-#include "sim/options/FrameNames.h"
+#include "experiment/FrameNames.h"
 
 #include <algorithm>
 #include <charconv>
 
-namespace junction::sim {
+namespace junction::experiment {
 
 namespace {
 
@@ -38,4 +38,4 @@ std::optional<std::uint64_t> FrameOfName(std::string_view name, std::uint64_t ev
     return tick;
 }
 
-}  // namespace junction::sim
+}  // namespace junction::experiment

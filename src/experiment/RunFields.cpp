@@ -1,10 +1,10 @@
-#include "sim/sweep/RunFields.h"
+#include "experiment/RunFields.h"
 
-#include "sim/options/DetectorKeyStem.h"
+#include "measure/DetectorKeyStem.h"
 
 #include <charconv>
 
-namespace junction::sim {
+namespace junction::experiment {
 
 namespace {
 
@@ -18,9 +18,9 @@ bool IsDigits(std::string_view text)
 std::optional<double> StemNumber(std::string_view text)
 {
     std::string number;
-    if (text.starts_with(DetectorKeyMinus)) {
+    if (text.starts_with(measure::DetectorKeyMinus)) {
         number += '-';
-        text.remove_prefix(DetectorKeyMinus.size());
+        text.remove_prefix(measure::DetectorKeyMinus.size());
     }
     const std::size_t point = text.find('p');
     if (!IsDigits(text.substr(0, point)) || (point != std::string_view::npos && !IsDigits(text.substr(point + 1))))
@@ -43,7 +43,7 @@ std::vector<TRunField> RunFields(const TSummary& summary, const std::vector<meas
     for (const TSummaryField& field : SummaryFields(summary))
         fields.push_back({field.Key, field.Value});
     for (std::size_t i = 0; i < places.size(); ++i) {
-        const std::string stem = DetectorKeyStem(places[i]);
+        const std::string stem = measure::DetectorKeyStem(places[i]);
         for (const TSummaryField& field : DetectorSummaryFields(summary.Detectors[i]))
             fields.push_back({stem + '_' + field.Key, field.Value});
     }
@@ -53,13 +53,13 @@ std::vector<TRunField> RunFields(const TSummary& summary, const std::vector<meas
 std::optional<TDetectorKey> ParseDetectorKey(const std::string_view whole)
 {
     std::string_view key = whole;
-    if (!key.starts_with(DetectorKeyPrefix))
+    if (!key.starts_with(measure::DetectorKeyPrefix))
         return std::nullopt;
-    key.remove_prefix(DetectorKeyPrefix.size());
+    key.remove_prefix(measure::DetectorKeyPrefix.size());
     TDetectorKey parsed;
     bool road = false;
     for (const measure::TRoad candidate : {measure::TRoad::Main, measure::TRoad::Branch}) {
-        const std::string prefix = std::string(DetectorRoadKey(candidate)) + '_';
+        const std::string prefix = std::string(measure::DetectorRoadKey(candidate)) + '_';
         if (key.starts_with(prefix)) {
             parsed.Place.Road = candidate;
             key.remove_prefix(prefix.size());
@@ -78,11 +78,11 @@ std::optional<TDetectorKey> ParseDetectorKey(const std::string_view whole)
         parsed.Place.At = *at;
         parsed.Figure = field.Key;
         // Only the stem's own form of D ("400", not "0400" or "400p0").
-        if (DetectorKeyStem(parsed.Place) + suffix != whole)
+        if (measure::DetectorKeyStem(parsed.Place) + suffix != whole)
             return std::nullopt;
         return parsed;
     }
     return std::nullopt;
 }
 
-}  // namespace junction::sim
+}  // namespace junction::experiment

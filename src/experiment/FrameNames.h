@@ -5,7 +5,7 @@
 #include <string>
 #include <string_view>
 
-namespace junction::sim {
+namespace junction::experiment {
 
 // The name of a tick's frame in the folder of --frames: "frame-NNNNNN.png",
 // the tick's number zero-padded to at least six digits and to as many as the
@@ -16,4 +16,4 @@ std::string FrameFileName(std::uint64_t tick, std::uint64_t lastTick);
 // frame, names name; nothing when the run writes no frame of that name.
 std::optional<std::uint64_t> FrameOfName(std::string_view name, std::uint64_t every, std::uint64_t lastTick);
 
-}  // namespace junction::sim
+}  // namespace junction::experiment
