@@ -1,9 +1,11 @@
 #include "TrafficScenes.h"
 
 #include "AllocationCounter.h"
+#include "Scenes.h"
 #include "traffic/Simulate.h"
 
 #include <stdexcept>
+#include <string>
 
 namespace junction::bench {
 
@@ -15,10 +17,34 @@ int OccupiedSlots(const TTrafficState& state)
     return occupied;
 }
 
-TScene DefaultsAfter(int ticks)
+namespace {
+
+// The model's part of a scene of the shared set (tests/scenes), which the
+// benchmarks run at the window's tick, from the scene's texts alone.
+scenes::TModelScene BenchScene(const char* name)
+{
+    scenes::TModelScene model = scenes::ModelScene(scenes::Scene(name));
+    if (model.TickMs != TickMs || !model.Sets.empty())
+        throw std::runtime_error(std::string(name) + ": the benchmarks run a scene's start at 50 ms a tick");
+    return model;
+}
+
+// Show time of the scene: its state, texts and clock.
+TScene ShowTime(const scenes::TModelScene& model)
 {
     TScene scene;
-    SetUpTraffic(scene.Start, FieldW, FieldH, scene.Clock);
+    scene.Boxes = model.Boxes;
+    scene.Clock.Now = model.ClockStart;
+    SetUpTraffic(scene.Start, model.Width, model.Height, scene.Clock);
+    scene.Start.TurnSeed = model.Seed;
+    return scene;
+}
+
+}  // namespace
+
+TScene DefaultsAfter(int ticks)
+{
+    TScene scene = ShowTime(BenchScene("defaults"));
     for (int t = 0; t < ticks; ++t) {
         scene.Clock.Now += TickMs;
         Simulate(scene.Start, scene.Boxes, scene.Clock);
@@ -31,12 +57,12 @@ TScene FullTable(int length)
     // Found by running the traffic on: the first such stretch begins near
     // tick 13,100 and lasts 940 ticks.
     constexpr int SearchLimit = 100'000;
+    const TScene shown = ShowTime(BenchScene("full-table"));
     TScene scene;
-    scene.Boxes.SetText(TBox::Edit8, "10");
+    scene.Boxes = shown.Boxes;
     scene.Length = length;
-    TTrafficState state{};
-    TManualClock clock(0);
-    SetUpTraffic(state, FieldW, FieldH, clock);
+    TTrafficState state = shown.Start;
+    TManualClock clock(shown.Clock.Now);
     int fullTicks = 0;
     for (int t = 0; t < SearchLimit; ++t) {
         clock.Now += TickMs;

@@ -13,15 +13,12 @@ namespace junction::bench {
 // Milliseconds per tick of the window's timer.
 inline constexpr std::uint32_t TickMs = 50;
 
-// Width and height of the window's drawing area.
-inline constexpr std::int32_t FieldW = 500;
-inline constexpr std::int32_t FieldH = 408;
-
 // Number of occupied slots of state.
 int OccupiedSlots(const TTrafficState& state);
 
-// A stretch of traffic that the benchmarks replay: Start is the state before
-// the first of Length ticks, Boxes and Clock as they stood then.
+// A stretch of traffic that the benchmarks replay, from a scene of the shared
+// set (tests/scenes/Scenes.h): Start is the state before the first of Length
+// ticks, Boxes and Clock as they stood then.
 struct TScene {
     TTrafficState Start{};
     TBoxTexts Boxes;
@@ -29,11 +26,13 @@ struct TScene {
     int Length = 0;  // ticks; 0: the traffic is not replayed but runs on
 };
 
-// The form's defaults, set up at clock 0 and run for ticks ticks of 50 ms.
+// The scene "defaults" of the shared set (tests/scenes): the form's
+// defaults, set up at clock 0 and run for ticks ticks of 50 ms.
 TScene DefaultsAfter(int ticks);
 
-// A full car table: the form's defaults with "min group" 10, from the first
-// full table that stays full for the length ticks after it.
+// A full car table: the scene "full-table" (the form's defaults with "min
+// group" 10), from the first full table that stays full for the length
+// ticks after it.
 TScene FullTable(int length);
 
 // Counts, per tick, the allocations of three kinds of tick, and the occupied

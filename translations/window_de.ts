@@ -491,18 +491,7 @@ Version %3
     </message>
 </context>
 <context>
-    <name>TSpaceTimeWindow</name>
-    <message>
-        <source>%1. Each car&apos;s position along the road over the last %2 s, up to tick %3 (%4 s).</source>
-        <translation>%1. Die Position jedes Autos entlang der Straße in den letzten %2 s, bis Takt %3 (%4 s).</translation>
-    </message>
-    <message>
-        <source>Car %1 is drawn bold.</source>
-        <translation>Auto %1 ist fett gezeichnet.</translation>
-    </message>
-</context>
-<context>
-    <name>TWindowTexts</name>
+    <name>TSettingNames</name>
     <message>
         <source>Min Speed</source>
         <translation>Mindestgeschwindigkeit</translation>
@@ -523,6 +512,20 @@ Version %3
         <source>min group</source>
         <translation>Mindestgruppe</translation>
     </message>
+</context>
+<context>
+    <name>TSpaceTimeWindow</name>
+    <message>
+        <source>%1. Each car&apos;s position along the road over the last %2 s, up to tick %3 (%4 s).</source>
+        <translation>%1. Die Position jedes Autos entlang der Straße in den letzten %2 s, bis Takt %3 (%4 s).</translation>
+    </message>
+    <message>
+        <source>Car %1 is drawn bold.</source>
+        <translation>Auto %1 ist fett gezeichnet.</translation>
+    </message>
+</context>
+<context>
+    <name>TWindowTexts</name>
     <message>
         <source>red car speed</source>
         <translation>Geschwindigkeit des roten Autos</translation>

@@ -491,18 +491,7 @@ Versión %3
     </message>
 </context>
 <context>
-    <name>TSpaceTimeWindow</name>
-    <message>
-        <source>%1. Each car&apos;s position along the road over the last %2 s, up to tick %3 (%4 s).</source>
-        <translation>%1. La posición de cada coche a lo largo de la carretera en los últimos %2 s, hasta el paso %3 (%4 s).</translation>
-    </message>
-    <message>
-        <source>Car %1 is drawn bold.</source>
-        <translation>El coche %1 se dibuja en negrita.</translation>
-    </message>
-</context>
-<context>
-    <name>TWindowTexts</name>
+    <name>TSettingNames</name>
     <message>
         <source>Min Speed</source>
         <translation>Velocidad mín.</translation>
@@ -523,6 +512,20 @@ Versión %3
         <source>min group</source>
         <translation>grupo mín.</translation>
     </message>
+</context>
+<context>
+    <name>TSpaceTimeWindow</name>
+    <message>
+        <source>%1. Each car&apos;s position along the road over the last %2 s, up to tick %3 (%4 s).</source>
+        <translation>%1. La posición de cada coche a lo largo de la carretera en los últimos %2 s, hasta el paso %3 (%4 s).</translation>
+    </message>
+    <message>
+        <source>Car %1 is drawn bold.</source>
+        <translation>El coche %1 se dibuja en negrita.</translation>
+    </message>
+</context>
+<context>
+    <name>TWindowTexts</name>
     <message>
         <source>red car speed</source>
         <translation>velocidad del coche rojo</translation>

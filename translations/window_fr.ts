@@ -491,18 +491,7 @@ Version %3
     </message>
 </context>
 <context>
-    <name>TSpaceTimeWindow</name>
-    <message>
-        <source>%1. Each car&apos;s position along the road over the last %2 s, up to tick %3 (%4 s).</source>
-        <translation>%1. La position de chaque voiture le long de la route sur les %2 dernières s, jusqu’au pas %3 (%4 s).</translation>
-    </message>
-    <message>
-        <source>Car %1 is drawn bold.</source>
-        <translation>La voiture %1 est tracée en gras.</translation>
-    </message>
-</context>
-<context>
-    <name>TWindowTexts</name>
+    <name>TSettingNames</name>
     <message>
         <source>Min Speed</source>
         <translation>Vitesse min.</translation>
@@ -523,6 +512,20 @@ Version %3
         <source>min group</source>
         <translation>groupe min.</translation>
     </message>
+</context>
+<context>
+    <name>TSpaceTimeWindow</name>
+    <message>
+        <source>%1. Each car&apos;s position along the road over the last %2 s, up to tick %3 (%4 s).</source>
+        <translation>%1. La position de chaque voiture le long de la route sur les %2 dernières s, jusqu’au pas %3 (%4 s).</translation>
+    </message>
+    <message>
+        <source>Car %1 is drawn bold.</source>
+        <translation>La voiture %1 est tracée en gras.</translation>
+    </message>
+</context>
+<context>
+    <name>TWindowTexts</name>
     <message>
         <source>red car speed</source>
         <translation>vitesse de la voiture rouge</translation>

@@ -233,8 +233,7 @@ class _FormerNames(dict):  # type: ignore[type-arg]
         raise KeyError(key)
 
 
-_former_texts = {name.replace("_", "-"): name for name in
-                 ("min_speed", "max_speed", "turn", "min_interval", "min_group")}
+_former_texts = {option: keyword for keyword, option, _ in _junction._settings()}
 _run_texts = Run.texts
 _run_series = Run.series
 

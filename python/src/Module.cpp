@@ -8,6 +8,7 @@
 #include "experiment/RunsTable.h"
 #include "run/DescriptionError.h"
 #include "run/ScenarioFile.h"
+#include "run/SettingNames.h"
 #include "run/SettingTexts.h"
 #include "run/SweepAxis.h"
 #include "PythonRun.h"
@@ -152,11 +153,9 @@ std::string Text(const py::handle& value, const std::string& name)
 // ("min_speed"); what names the name in the message of a name of none.
 std::size_t SettingNamed(const std::string& name, const std::string& what)
 {
-    std::string option = name;
-    for (char& c : option)
-        if (c == '_')
-            c = '-';
-    const auto setting = SettingByOptionName(option);
+    auto setting = SettingByKeyword(name);
+    if (!setting)
+        setting = SettingByOptionName(name);
     if (!setting)
         throw py::value_error(what + "'" + name + "' is not a setting: " + SettingOptionNames());
     return *setting;
@@ -430,7 +429,7 @@ py::dict Texts(const TRunHandle& handle)
     CheckIdle(handle);
     py::dict texts;
     for (std::size_t i = 0; i < SettingCount; ++i)
-        texts[py::str(std::string(SettingKey(i)))] = handle.Run.Boxes()[SettingBoxes[i]];
+        texts[py::str(std::string(SettingKeyword(i)))] = handle.Run.Boxes()[SettingBoxes[i]];
     return texts;
 }
 
@@ -480,7 +479,7 @@ const std::vector<std::string>& RunKeywords()
     static const std::vector<std::string> keywords = [] {
         std::vector<std::string> names;
         for (std::size_t i = 0; i < SettingCount; ++i)
-            names.emplace_back(SettingKey(i));
+            names.emplace_back(SettingKeyword(i));
         for (const char* name : {"seed", "width", "height", "tick_ms", "clock_start", "decimal_separator", "set",
                                  "intervene", "detectors", "ticks", "description"})
             names.emplace_back(name);
@@ -575,7 +574,7 @@ std::vector<std::string> RunArguments(const py::dict& keywords, const std::strin
         args.insert(args.end(), {"--decimal-separator", separator});
     }
     for (std::size_t i = 0; i < SettingCount; ++i) {
-        const std::string key(SettingKey(i));
+        const std::string key(SettingKeyword(i));
         if (given(key.c_str()))
             args.insert(args.end(), {"--" + std::string(SettingOptionName(i)),
                                      BoxText(get(key.c_str()), separator, key)});
@@ -1244,7 +1243,7 @@ junction-sim's --timeseries as numbers, NaN where it leaves a field empty.)")
             std::string text = "<junction.Run at tick " + std::to_string(handle.Ticks.load());
             if (!handle.Busy.load()) {
                 for (std::size_t i = 0; i < junction::SettingCount; ++i)
-                    text += std::string(i == 0 ? ": " : ", ") + std::string(junction::SettingKey(i)) + "="
+                    text += std::string(i == 0 ? ": " : ", ") + std::string(junction::SettingKeyword(i)) + "="
                             + handle.Run.Boxes()[junction::SettingBoxes[i]];
             }
             return text + ">";
@@ -1265,4 +1264,14 @@ junction-sim's --timeseries as numbers, NaN where it leaves a field empty.)")
     m.def("_read_runs", &ReadRunsFiles, py::arg("paths"), py::arg("partial"));
     m.def("_aggregate", &AggregateColumns, py::arg("runs"), py::arg("partial"));
     m.def("_runs_columns", &RunsFileColumnsOf, py::arg("columns"));
+    // The settings' table (run/SettingNames.h): each setting's keyword, its
+    // junction-sim option and its default text, in the order of the settings
+    // boxes; the package's keywords and stubs are held to it.
+    m.def("_settings", [] {
+        py::list settings;
+        for (const junction::TSettingName& setting : junction::SettingNames)
+            settings.append(py::make_tuple(std::string(setting.Keyword), std::string(setting.Option),
+                                           std::string(setting.Default)));
+        return settings;
+    });
 }

@@ -3,6 +3,7 @@
 #include "app/control/KeyTable.h"
 #include "app/form/EditToolTips.h"
 #include "app/form/TForm1.h"
+#include "run/SettingNames.h"
 
 #include <QCoreApplication>
 #include <QAbstractButton>
@@ -14,11 +15,14 @@
 #include <QTextDocumentFragment>
 
 #include <array>
-#include <utility>
+#include <optional>
+#include <string_view>
 
 namespace junction {
 
 namespace {
+
+QString Utf8(std::string_view text) { return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())); }
 
 QString Plain(const QString& text)
 {
@@ -68,18 +72,23 @@ void SetAccessibleTexts(TForm1& form)
     form.setAccessibleDescription(QCoreApplication::translate(
         "TAccessibleTexts", "Road traffic at a junction: the picture, the Pause button, three "
                             "figures and six settings"));
-    const std::array<std::pair<QLabel*, QLineEdit*>, 9> boxes{{{form.Label9, form.Edit9},
-                                                               {form.Label5, form.Edit1},
-                                                               {form.Label4, form.Edit2},
-                                                               {form.Label1, form.Edit3},
-                                                               {form.Label2, form.Edit4},
-                                                               {form.Label3, form.Edit5},
-                                                               {form.Label6, form.Edit6},
-                                                               {form.Label7, form.Edit7},
-                                                               {form.Label8, form.Edit8}}};
-    for (const auto& [label, edit] : boxes) {
+    struct TLabelledBox {
+        QLabel* Label;
+        QLineEdit* Edit;
+        std::optional<TBox> Setting;  // the settings' table names a setting's box
+    };
+    const std::array<TLabelledBox, 9> boxes{{{form.Label9, form.Edit9, std::nullopt},
+                                             {form.Label5, form.Edit1, std::nullopt},
+                                             {form.Label4, form.Edit2, std::nullopt},
+                                             {form.Label1, form.Edit3, TBox::Edit3},
+                                             {form.Label2, form.Edit4, TBox::Edit4},
+                                             {form.Label3, form.Edit5, TBox::Edit5},
+                                             {form.Label6, form.Edit6, std::nullopt},
+                                             {form.Label7, form.Edit7, TBox::Edit7},
+                                             {form.Label8, form.Edit8, TBox::Edit8}}};
+    for (const auto& [label, edit, setting] : boxes) {
         label->setBuddy(edit);
-        edit->setAccessibleName(label->text());
+        edit->setAccessibleName(setting ? Utf8(SettingName(*setting).AccessibleName) : label->text());
         edit->setAccessibleDescription(Plain(EditToolTip(edit->objectName())));
         label->setAccessibleName(label->text());
     }

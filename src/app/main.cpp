@@ -5,6 +5,7 @@
 #include "app/StartupReport.h"
 #include "app/TerminationSignal.h"
 #include "app/form/Translations.h"
+#include "run/ExitStatus.h"
 #include "Version.h"
 
 #include <QApplication>
@@ -23,11 +24,13 @@ int main(int argc, char* argv[])
     switch (line.Action) {
     case junction::TWindowCommandLine::TAction::Refuse:
         std::fprintf(stderr, "%s\n", line.Text.toLocal8Bit().constData());
-        return 2;
-    case junction::TWindowCommandLine::TAction::Help: std::fputs(line.Text.toLocal8Bit().constData(), stdout); return 0;
+        return junction::ExitStatus(junction::TEnding::Refused);
+    case junction::TWindowCommandLine::TAction::Help:
+        std::fputs(line.Text.toLocal8Bit().constData(), stdout);
+        return junction::ExitStatus(junction::TEnding::Done);
     case junction::TWindowCommandLine::TAction::Version:
         std::printf("junction %s\n", junction::ProjectVersion);
-        return 0;
+        return junction::ExitStatus(junction::TEnding::Done);
     case junction::TWindowCommandLine::TAction::Run: break;
     }
 

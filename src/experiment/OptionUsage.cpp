@@ -1,5 +1,8 @@
 #include "experiment/RunOptions.h"
 
+#include "run/ExitStatus.h"
+
+#include <csignal>
 #include <string>
 
 namespace junction::experiment {
@@ -58,12 +61,16 @@ signal, SIGKILL, a lost machine); a first signal lets the running runs end
 and keeps them in FILE.incomplete, a second ends at once. An aggregate for
 stdout, a device or a pipe goes there only once complete.
 
-Exit status: 0 done, 1 a file could not be written, a video not encoded or
-the pictures' memory cannot be had, 2 a refused command line, scenario file, runs file or initial
-text, 130, 143 or 129 ended by SIGINT, SIGTERM or SIGHUP, 141 the reader of
-stdout went away (quietly); then no file is written but the frames complete by
-then.
 )usage";
+    // The statuses as run/ExitStatus.h gives them.
+    const auto status = [](TEnding ending, int signal = 0) { return std::to_string(ExitStatus(ending, signal)); };
+    text += "Exit status: " + status(TEnding::Done) + " done, " + status(TEnding::OutputFailed)
+            + " a file could not be written, a video not encoded or\nthe pictures' memory cannot be had, "
+            + status(TEnding::Refused) + " a refused command line, scenario file, runs file or initial\ntext, "
+            + status(TEnding::Interrupted, SIGINT) + ", " + status(TEnding::Interrupted, SIGTERM) + " or "
+            + status(TEnding::Interrupted, SIGHUP) + " ended by SIGINT, SIGTERM or SIGHUP, "
+            + status(TEnding::BrokenPipe)
+            + " the reader of\nstdout went away (quietly); then no file is written but the frames complete by\nthen.\n";
     return text;
 }
 

@@ -10,12 +10,20 @@
 namespace junction {
 
 static_assert(SettingNames.size() == SettingCount);
+static_assert(
+    [] {
+        for (std::size_t i = 0; i < SettingCount; ++i)
+            if (SettingNames[i].Box != SettingBoxes[i])
+                return false;
+        return true;
+    }(),
+    "SettingNames lists the boxes in the order of SettingBoxes");
 
 TSettingTexts DefaultSettingTexts()
 {
     TSettingTexts texts;
     for (std::size_t i = 0; i < SettingCount; ++i)
-        texts[i] = std::string(DefaultText(SettingBoxes[i]));
+        texts[i] = std::string(SettingNames[i].Default);
     return texts;
 }
 
@@ -23,10 +31,20 @@ std::string_view SettingOptionName(std::size_t setting) { return SettingNames.at
 
 std::string_view SettingKey(std::size_t setting) { return SettingNames.at(setting).Key; }
 
+std::string_view SettingKeyword(std::size_t setting) { return SettingNames.at(setting).Keyword; }
+
 std::optional<std::size_t> SettingByOptionName(std::string_view name)
 {
     for (std::size_t i = 0; i < SettingCount; ++i)
         if (SettingNames[i].Option == name)
+            return i;
+    return std::nullopt;
+}
+
+std::optional<std::size_t> SettingByKeyword(std::string_view keyword)
+{
+    for (std::size_t i = 0; i < SettingCount; ++i)
+        if (SettingNames[i].Keyword == keyword)
             return i;
     return std::nullopt;
 }

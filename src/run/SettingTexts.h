@@ -27,10 +27,15 @@ TSettingTexts DefaultSettingTexts();
 // ("min_speed", ...).
 std::string_view SettingOptionName(std::size_t setting);
 std::string_view SettingKey(std::size_t setting);
+// Its keyword in the Python module ("min_speed", ...).
+std::string_view SettingKeyword(std::size_t setting);
 
 // The index (0..4) of the setting that the command-line name names; none for
 // any other text.
 std::optional<std::size_t> SettingByOptionName(std::string_view name);
+// The index of the setting that the Python keyword names; none for any other
+// text.
+std::optional<std::size_t> SettingByKeyword(std::string_view keyword);
 
 // "min-speed, max-speed, turn, min-interval or min-group", for messages.
 std::string SettingOptionNames();

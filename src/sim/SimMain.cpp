@@ -1,5 +1,6 @@
 #include "sim/SimMain.h"
 
+#include "sim/outputs/Failures.h"
 #include "run/TickBudget.h"
 #include "sim/options/MessageText.h"
 #include "experiment/RunOptions.h"
@@ -111,13 +112,12 @@ std::optional<int> ParseInto(experiment::TRunOptions& options, const std::vector
 {
     try {
         options = experiment::ParseOptions(args);
-    } catch (const experiment::EUsageError& error) {
-        Message(err, error.what());
-        std::fputs(experiment::TryHelpLine, err);
-        return ExitRefused;
-    } catch (const experiment::EScenarioError& error) {
-        Message(err, error.what());
-        return ExitRefused;
+    } catch (...) {
+        const TFailure failure = CurrentFailure();
+        Message(err, failure.Text);
+        if (failure.Kind == TFailureKind::Usage)
+            std::fputs(experiment::TryHelpLine, err);
+        return failure.Status();
     }
     return std::nullopt;
 }
@@ -128,11 +128,12 @@ int WriteHelpOrVersion(const experiment::TRunOptions& options, std::string_view 
     const std::string text = options.Help ? experiment::UsageText() : "junction-sim " + std::string(version) + "\n";
     try {
         WriteAll(out, "standard output", text);
-    } catch (const EOutputError& error) {
-        Message(err, error.what());
-        return ExitOutputFailed;
+    } catch (...) {
+        const TFailure failure = CurrentFailureBeforeRun();
+        Message(err, failure.Text);
+        return failure.Status();
     }
-    return ExitDone;
+    return ExitStatus(TEnding::Done);
 }
 
 // A run refused before its first tick: a setting's text that cannot start
@@ -141,11 +142,11 @@ std::optional<int> RefusedBeforeRun(const experiment::TRunOptions& options, std:
 {
     if (const auto error = experiment::InitialTextError(options)) {
         Message(err, *error);
-        return ExitRefused;
+        return ExitStatus(TEnding::Refused);
     }
     if (const auto refusal = MemoryRefusal(options, MemoryRoom())) {
         Message(err, *refusal);
-        return ExitOutputFailed;
+        return ExitStatus(TEnding::OutputFailed);
     }
     return std::nullopt;
 }
@@ -180,23 +181,24 @@ int RunTicks(const experiment::TRunOptions& options, std::string_view version, s
             return false;
         });
         runner.Finish();
-    } catch (const EInterrupted& interruption) {
-        std::string line = std::string(interruption.what()) + "; nothing was written";
-        if (!options.FramesDir.empty())
-            line += " but the frames already complete in " + options.FramesDir;
-        Message(err, line);
-        return ExitInterrupted(interruption.Signal());
-    } catch (const EBrokenPipe&) {
+    } catch (...) {
+        const TFailure failure = CurrentFailure();
+        switch (failure.Kind) {
+        case TFailureKind::Interrupted: {
+            std::string line = failure.Text + "; nothing was written";
+            if (!options.FramesDir.empty())
+                line += " but the frames already complete in " + options.FramesDir;
+            Message(err, line);
+            break;
+        }
         // The reader has what it wants (head); quiet, as if killed by SIGPIPE.
-        return ExitBrokenPipe;
-    } catch (const EOutputError& error) {
-        Message(err, error.what());
-        return ExitOutputFailed;
-    } catch (const std::bad_alloc&) {
-        Message(err, "out of memory; nothing was written");
-        return ExitOutputFailed;
+        case TFailureKind::BrokenPipe: break;
+        case TFailureKind::OutOfMemory: Message(err, failure.Text + "; nothing was written"); break;
+        default: Message(err, failure.Text); break;
+        }
+        return failure.Status();
     }
-    return ExitDone;
+    return ExitStatus(TEnding::Done);
 }
 
 }  // namespace

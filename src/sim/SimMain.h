@@ -1,7 +1,5 @@
 #pragma once
 
-#include "sim/options/ExitStatus.h"
-
 #include <cstdio>
 #include <string_view>
 #include <vector>

@@ -10,6 +10,7 @@
 #include "app/form/ErrorReporting.h"
 #include "app/form/TForm1.h"
 #include "run/ErrorReportPolicy.h"
+#include "run/SettingNames.h"
 #include "ShownForm.h"
 #include "traffic/Boxes.h"
 #include "traffic/Conversions.h"
@@ -21,6 +22,7 @@
 
 #include <QDialog>
 #include <QDialogButtonBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
@@ -30,6 +32,7 @@
 #include <QTimer>
 #include <QtTest>
 
+#include <array>
 #include <optional>
 #include <string>
 #include <vector>
@@ -322,6 +325,20 @@ void ErrorReportTest::editBoxesExplainThemselves()
         QVERIFY2(edit->toolTip().contains("km/h"), qPrintable(edit->objectName()));
     QVERIFY(form.Edit7->toolTip().contains("pixels"));
     QVERIFY(form.Edit9->toolTip().contains("cars per hour"));
+    // Each settings box has its own row of the settings' table, beside the
+    // label of the same row.
+    const std::array<std::pair<QLineEdit*, QLabel*>, 5> settings{{{form.Edit3, form.Label1},
+                                                                  {form.Edit4, form.Label2},
+                                                                  {form.Edit5, form.Label3},
+                                                                  {form.Edit7, form.Label7},
+                                                                  {form.Edit8, form.Label8}}};
+    for (std::size_t i = 0; i < settings.size(); ++i) {
+        const auto& [edit, label] = settings[i];
+        const TSettingName& row = SettingNames[i];
+        QCOMPARE(edit->toolTip(), "<p>" + QString::fromUtf8(row.ToolTip.data(), row.ToolTip.size()).toHtmlEscaped()
+                                      + "</p>");
+        QCOMPARE(label->text(), QString::fromUtf8(row.Label.data(), row.Label.size()));
+    }
     // Nothing else of the form changes: the labels and texts are the form's.
     QCOMPARE(form.Label1->text(), "Min Speed");
     QCOMPARE(form.Label1->toolTip(), QString());

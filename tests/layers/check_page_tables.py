@@ -36,8 +36,14 @@ def ts_table(text):
 
 
 def cpp_settings(text):
-    rows = re.findall(r'\{TBox::\w+, "([^"]*)", "[^"]*", "[^"]*", "([^"]*)", ([\d.]+), ([\d.]+), ([\d.]+)\}', text)
-    return {option: (unit, float(lo), float(hi), float(step)) for option, unit, lo, hi, step in rows}
+    """The rows of the settings' table, their fields named (.Option = "turn")."""
+    settings = {}
+    for row in re.findall(r"\{\s*\.Box = TBox::\w+,(.*?)\n    \}", text, re.S):
+        fields = dict(re.findall(r'\.(\w+) = (?:"([^"]*)"|[\d.]+)', row))
+        numbers = dict(re.findall(r"\.(\w+) = ([\d.]+)", row))
+        settings[fields["Option"]] = (fields["Unit"], float(numbers["SliderMin"]), float(numbers["SliderMax"]),
+                                      float(numbers["SliderStep"]))
+    return settings
 
 
 def ts_sliders(text):

@@ -1,5 +1,6 @@
-// The golden determinism test: the model runs a fixed set of scripted runs
-// and hashes its whole state after every tick; each run's hash must equal the
+// The golden determinism test: the model runs scenes of the shared set
+// (tests/scenes, data/scenarios; see Scenes.h) and hashes its whole state
+// after every tick; each run's hash must equal the
 // constant recorded below. Any change of compiler, flags, processor or code
 // that alters the traffic by one bit fails it.
 //
@@ -20,12 +21,14 @@
 // sequence is thus independent of the structs' padding and of the host's byte
 // order.
 //
-// The program is plain standard C++ over the model, with no test framework,
-// so that it cross-builds and runs on other processors as it is. It exits 0
+// The program is plain standard C++ over the model and the run layer's
+// scenario reader, with no test framework, so that it cross-builds and runs on
+// other processors as it is. It exits 0
 // when every hash matches and 1 otherwise, naming each run that differs.
 // With --print it prints the hashes it computed, as the beginnings of the
 // lines of the table below.
 
+#include "Scenes.h"
 #include "traffic/BitPattern.h"
 #include "traffic/Boxes.h"
 #include "traffic/Simulate.h"
@@ -39,6 +42,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstring>
+#include <exception>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -121,91 +125,50 @@ public:
     std::uint32_t Now = 0;
 };
 
-// A box's text typed just before tick Tick; tick 0 is before show time, so
-// the text is the box's initial one.
-struct TTyped {
-    int Tick;
-    TBox Box;
-    const char* Text;
-};
-
+// A scene of the shared set (tests/scenes, data/scenarios) and the hash of
+// its run.
 struct TGoldenRun {
-    const char* Name;
+    const char* Scene;
     std::uint64_t Expected;
-    int Ticks;
-    std::int32_t FieldW;
-    std::int32_t FieldH;
-    std::uint32_t ClockStart;
-    std::uint32_t TickMs;
-    std::vector<TTyped> Typed;
-};
-
-// Refused texts typed while the traffic runs, then put right: each read
-// fails at the first bad box, keeping the settings before it.
-const std::vector<TTyped> BadTexts = {
-    {300, TBox::Edit7, "abc"},   {420, TBox::Edit7, "14"},     {600, TBox::Edit3, "1,5"},
-    {640, TBox::Edit4, "60"},    {700, TBox::Edit3, "15"},     {900, TBox::Edit5, "1e400"},
-    {1000, TBox::Edit5, "40"},   {1200, TBox::Edit8, ""},      {1300, TBox::Edit8, "$80000000"},
-    {1400, TBox::Edit8, "2"},    {1800, TBox::Edit4, "3e310"}, {1900, TBox::Edit4, "100"},
-    {2500, TBox::Edit7, " 14 "}, {2501, TBox::Edit7, "0x10"},
-};
-
-// Speeds of every size and sign: huge ones that leave the field in a tick,
-// negative ones that leave it backwards, and back to normal.
-const std::vector<TTyped> ExtremeSpeeds = {
-    {0, TBox::Edit4, "1e308"},         {0, TBox::Edit3, "-3e309"},   {500, TBox::Edit4, "-100"},
-    {500, TBox::Edit3, "-400"},        {1200, TBox::Edit4, "3e309"}, {1200, TBox::Edit3, "1e-300"},
-    {1800, TBox::Edit4, "-1e308"},     {2400, TBox::Edit4, "5000"},  {2400, TBox::Edit3, "400"},
-    {3000, TBox::Edit4, "160"},        {3000, TBox::Edit3, "0"},     {3000, TBox::Edit7, "-2147483648"},
-    {3600, TBox::Edit7, "2147483647"}, {4200, TBox::Edit4, "100"},   {4200, TBox::Edit3, "10"},
-    {4200, TBox::Edit7, "14"},
-};
-
-// A drawing area a few pixels across, busy with turning cars.
-const std::vector<TTyped> SmallFieldTexts = {{0, TBox::Edit5, "60"}, {0, TBox::Edit7, "3"}};
-
-// "min group" 0: every draw is 0, so every car turns; then group sizes whose
-// range wraps 32 bits.
-const std::vector<TTyped> MinGroupTexts = {
-    {0, TBox::Edit8, "0"},      {1500, TBox::Edit8, "-1"},      {2500, TBox::Edit8, "2147483647"},
-    {2500, TBox::Edit5, "100"}, {3200, TBox::Edit8, "1000000"},
 };
 
 // The constants change only with a deliberate change of the model's traffic,
 // and the commit that changes them says so. Run with --print for new ones.
 const std::vector<TGoldenRun> GoldenRuns = {
-    // The form's defaults for 1,000 s of animation.
-    {"defaults", 0xda19d14290bd82ab, 20000, 500, 408, 0, 50, {}},
-    {"bad-texts", 0x90a7393aacbed09d, 4000, 500, 408, 0, 50, BadTexts},
-    // A clock that wraps past 2^32 ms a few seconds in, at an odd tick.
-    {"clock-wraps", 0x859c2d5c9f605517, 3000, 500, 408, 0xffffd000u, 37, {}},
-    // A clock that stands still: every entry into slot 1 divides by zero.
-    {"clock-stands", 0xdb6ff654ae702912, 2000, 500, 408, 123456u, 0, {}},
-    {"extreme-speeds", 0xe2f4be7551b3fc96, 5000, 500, 408, 0, 50, ExtremeSpeeds},
-    {"small-field", 0xb4599ad4ea967d3a, 3000, 24, 10, 0, 50, SmallFieldTexts},
-    {"min-group-0", 0xcfe27908080d9bc8, 4000, 500, 408, 0, 50, MinGroupTexts},
+    {"defaults", 0xda19d14290bd82ab},
+    {"bad-texts", 0x90a7393aacbed09d},
+    {"clock-wraps", 0x859c2d5c9f605517},
+    {"clock-stands", 0xdb6ff654ae702912},
+    {"extreme-speeds", 0xe2f4be7551b3fc96},
+    {"small-field", 0xb4599ad4ea967d3a},
+    {"min-group-0", 0xcfe27908080d9bc8},
+    // The example scenarios that the model alone runs (phantom-jam's
+    // intervention is the run layer's; the sweep is a study).
+    {"free-flow", 0xb06c7ba3cad04fc5},
+    {"stop-and-go", 0x82f7d91b32aaa666},
+    {"turning-jam", 0x8ae7e28e1f0885e2},
 };
 
-std::uint64_t RunHash(const TGoldenRun& run)
+// The scene run as the model alone runs it: the texts at show time, then
+// before every tick t = 1..N the texts typed for it, the clock at
+// ClockStart + t x TickMs (modulo 2^32), and Simulate.
+std::uint64_t RunHash(const scenes::TModelScene& run)
 {
     TTrafficState state;
-    TBoxTexts boxes;
+    TBoxTexts boxes = run.Boxes;
     TGoldenClock clock;
     std::size_t next = 0;
-    const auto typeUpTo = [&](int tick) {
-        while (next < run.Typed.size() && run.Typed[next].Tick <= tick) {
-            boxes.SetText(run.Typed[next].Box, run.Typed[next].Text);
-            ++next;
-        }
-    };
-    typeUpTo(0);
     clock.Now = run.ClockStart;
-    SetUpTraffic(state, run.FieldW, run.FieldH, clock);
+    SetUpTraffic(state, run.Width, run.Height, clock);
+    state.TurnSeed = run.Seed;
 
     TStateHash hash;
     std::string error;
-    for (int tick = 1; tick <= run.Ticks; ++tick) {
-        typeUpTo(tick);
+    for (std::uint64_t tick = 1; tick <= run.Ticks; ++tick) {
+        while (next < run.Sets.size() && run.Sets[next].Tick <= tick) {
+            boxes.SetText(run.Sets[next].Box, run.Sets[next].Text);
+            ++next;
+        }
         clock.Now = run.ClockStart + static_cast<std::uint32_t>(tick) * run.TickMs;
         error.clear();
         try {
@@ -229,16 +192,22 @@ int main(int argc, char** argv)
         return 2;
     }
     int differing = 0;
-    for (const junction::TGoldenRun& run : junction::GoldenRuns) {
-        const std::uint64_t hash = junction::RunHash(run);
-        if (print) {
-            std::printf("{\"%s\", 0x%016" PRIx64 ", ...\n", run.Name, hash);
-        } else if (hash != run.Expected) {
-            std::printf("%s: hash 0x%016" PRIx64 ", expected 0x%016" PRIx64 "\n", run.Name, hash, run.Expected);
-            ++differing;
-        } else {
-            std::printf("%s: 0x%016" PRIx64 " as expected\n", run.Name, hash);
+    try {
+        for (const junction::TGoldenRun& run : junction::GoldenRuns) {
+            const std::uint64_t hash = junction::RunHash(junction::scenes::ModelScene(junction::scenes::Scene(run.Scene)));
+            if (print) {
+                std::printf("{\"%s\", 0x%016" PRIx64 "},\n", run.Scene, hash);
+            } else if (hash != run.Expected) {
+                std::printf("%s: hash 0x%016" PRIx64 ", expected 0x%016" PRIx64 "\n", run.Scene, hash, run.Expected);
+                ++differing;
+            } else {
+                std::printf("%s: 0x%016" PRIx64 " as expected\n", run.Scene, hash);
+            }
         }
+    } catch (const std::exception& error) {
+        // A scene that cannot be read or run by the model alone.
+        std::printf("%s\n", error.what());
+        return 1;
     }
     return differing == 0 ? 0 : 1;
 }

@@ -1,6 +1,7 @@
 #include "app/control/SettingsWindow.h"
 
 #include "app/form/SharedTexts.h"
+#include "run/SettingNames.h"
 
 #include <QCoreApplication>
 #include <QGridLayout>
@@ -11,18 +12,40 @@
 #include <algorithm>
 #include <cmath>
 #include <string>
+#include <string_view>
+#include <tuple>
 
 namespace junction {
 
+namespace {
+
+// The unit a value is shown with: the settings' table's, in the user's
+// language; none for a count (min group's cars, which its label names).
+std::optional<TSharedText> UnitText(std::string_view unit)
+{
+    if (unit == "km/h")
+        return TSharedText::Kmh;
+    if (unit == "%")
+        return TSharedText::Percent;
+    if (unit == "px")
+        return TSharedText::Pixels;
+    return std::nullopt;
+}
+
+}  // namespace
+
 const std::array<TSliderRange, 5>& SliderRanges()
 {
-    static const std::array<TSliderRange, 5> ranges{{
-        {TBox::Edit3, 0, 200, TSharedText::Kmh},
-        {TBox::Edit4, 0, 200, TSharedText::Kmh},
-        {TBox::Edit5, 0, 100, TSharedText::Percent},
-        {TBox::Edit7, 0, 60, TSharedText::Pixels},
-        {TBox::Edit8, 1, 30, std::nullopt},
-    }};
+    static const std::array<TSliderRange, 5> ranges = [] {
+        std::array<TSliderRange, 5> made{};
+        static_assert(std::tuple_size_v<decltype(made)> == SettingNames.size());
+        for (std::size_t i = 0; i < SettingNames.size(); ++i) {
+            const TSettingName& setting = SettingNames[i];
+            made[i] = {setting.Box, static_cast<int>(setting.SliderMin), static_cast<int>(setting.SliderMax),
+                       static_cast<int>(setting.SliderStep), UnitText(setting.Unit)};
+        }
+        return made;
+    }();
     return ranges;
 }
 
@@ -51,14 +74,18 @@ TSettingsWindow::TSettingsWindow(const std::array<QLineEdit*, 5>& boxes, const Q
         // The unit after the label, where the label does not name it
         // already ("turn > (0-100%)").
         const QString caption = SharedSettingLabel(range.Box);
-        const QString name = unit.isEmpty() || caption.contains(unit) ? caption : tr("%1 (%2)").arg(caption, unit);
+        const auto withUnit = [&unit](const QString& text) {
+            return unit.isEmpty() || text.contains(unit) ? text : TSettingsWindow::tr("%1 (%2)").arg(text, unit);
+        };
+        const QString name = withUnit(caption);
         auto* label = new QLabel(name, this);
         auto* slider = new QSlider(Qt::Horizontal, this);
         slider->setObjectName(QStringLiteral("%1Slider").arg(Boxes[i]->objectName()));
         slider->setRange(range.Least, range.Most);
-        slider->setPageStep(std::max(1, (range.Most - range.Least) / 10));
+        slider->setSingleStep(range.Step);
+        slider->setPageStep(std::max(range.Step, (range.Most - range.Least) / 10));
         slider->setMinimumWidth(240);
-        slider->setAccessibleName(name);
+        slider->setAccessibleName(withUnit(SettingAccessibleName(range.Box)));
         label->setBuddy(slider);
         slider->setToolTip(tr("Writes the “%1” box").arg(Boxes[i]->accessibleName()));
         auto* least = new QLabel(Locale.toString(range.Least), this);

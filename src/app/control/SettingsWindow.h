@@ -17,17 +17,17 @@ class QSlider;
 namespace junction {
 
 // What a settings slider spans: its box, the whole numbers from Least to
-// Most, and the unit shown after a value (km/h; none for a count).
+// Most by Step, and the unit shown after a value (km/h; none for a count).
 struct TSliderRange {
     TBox Box;
     int Least = 0;
     int Most = 0;
+    int Step = 1;
     std::optional<TSharedText> Unit;
 };
 
-// The five settings in the order of the form's boxes: Min Speed and Max
-// Speed 0 to 200 km/h, turn 0 to 100 %, min interval 0 to 60 px, min group
-// 1 to 30.
+// The five settings in the order of the form's boxes, with the ranges of the
+// settings' table (run/SettingNames.h), which the page's sliders offer too.
 const std::array<TSliderRange, 5>& SliderRanges();
 
 // The Settings window: beside the form's five settings boxes, a slider for

@@ -38,6 +38,10 @@ QString SharedSpeedRule(TSpeedRule rule);
 // The label of a settings box (Edit3, Edit4, Edit5, Edit7 or Edit8) in the
 // user's language; the form keeps its own.
 QString SharedSettingLabel(TBox box);
+// The name a screen reader gives a setting's control beside the form (Edit3,
+// Edit4, Edit5, Edit7 or Edit8) in the user's language; the form's boxes keep
+// the form's.
+QString SettingAccessibleName(TBox box);
 // The text source (with its disambiguation, where the page tells two of the
 // same words apart) of the context "Shared" in the user's language: one of
 // the texts SharedTexts.cpp lists, which the window and the page both show.

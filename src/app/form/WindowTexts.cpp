@@ -1,5 +1,7 @@
 #include "app/form/SharedTexts.h"
 
+#include "run/SettingNames.h"
+
 #include <QCoreApplication>
 
 namespace junction {
@@ -7,11 +9,11 @@ namespace junction {
 QString WindowText(TSharedText text)
 {
     switch (text) {
-    case TSharedText::MinSpeed: return QCoreApplication::translate("TWindowTexts", "Min Speed");
-    case TSharedText::MaxSpeed: return QCoreApplication::translate("TWindowTexts", "Max Speed");
-    case TSharedText::Turn: return QCoreApplication::translate("TWindowTexts", "turn > (0-100%)");
-    case TSharedText::MinInterval: return QCoreApplication::translate("TWindowTexts", "min interval");
-    case TSharedText::MinGroup: return QCoreApplication::translate("TWindowTexts", "min group");
+    case TSharedText::MinSpeed: return SharedSettingLabel(TBox::Edit3);
+    case TSharedText::MaxSpeed: return SharedSettingLabel(TBox::Edit4);
+    case TSharedText::Turn: return SharedSettingLabel(TBox::Edit5);
+    case TSharedText::MinInterval: return SharedSettingLabel(TBox::Edit7);
+    case TSharedText::MinGroup: return SharedSettingLabel(TBox::Edit8);
     case TSharedText::RedCarSpeed: return QCoreApplication::translate("TWindowTexts", "red car speed");
     case TSharedText::CarNumber: return QCoreApplication::translate("TWindowTexts", "car number");
     case TSharedText::CarPerHour: return SharedWords("car per hour");
@@ -26,14 +28,17 @@ QString WindowText(TSharedText text)
 
 QString SharedSettingLabel(TBox box)
 {
-    switch (box) {
-    case TBox::Edit3: return WindowText(TSharedText::MinSpeed);
-    case TBox::Edit4: return WindowText(TSharedText::MaxSpeed);
-    case TBox::Edit5: return WindowText(TSharedText::Turn);
-    case TBox::Edit7: return WindowText(TSharedText::MinInterval);
-    case TBox::Edit8: return WindowText(TSharedText::MinGroup);
-    default: break;
-    }
+    for (const TSettingName& setting : SettingNames)
+        if (setting.Box == box)
+            return QCoreApplication::translate(SettingTextContext, setting.Label.data());
+    return {};
+}
+
+QString SettingAccessibleName(TBox box)
+{
+    for (const TSettingName& setting : SettingNames)
+        if (setting.Box == box)
+            return QCoreApplication::translate(SettingTextContext, setting.AccessibleName.data());
     return {};
 }
 

@@ -1,17 +1,13 @@
 #pragma once
 
+#include "run/ExitStatus.h"
+
 #include <csignal>
 #include <stdexcept>
 #include <string>
 
 #if defined(_WIN32)
 #include "files/TemporaryFiles.h"
-
-// Windows has no SIGHUP: the number that the console window's closing is
-// reported as, the one it has on POSIX.
-#ifndef SIGHUP
-#define SIGHUP 1
-#endif
 #endif
 
 namespace junction::sim {

@@ -49,7 +49,7 @@ BOOL WINAPI RecordEvent(DWORD event)
         if (const TLastWords words = LastWords.load())
             words(signal);
     }
-    ExitProcess(128 + static_cast<UINT>(signal));
+    ExitProcess(static_cast<UINT>(ExitStatus(TEnding::Interrupted, signal)));
 }
 
 }  // namespace

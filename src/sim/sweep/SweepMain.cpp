@@ -1,5 +1,6 @@
 #include "sim/sweep/SweepMain.h"
 
+#include "sim/outputs/Failures.h"
 #include "experiment/Aggregate.h"
 #include "experiment/EarlierRuns.h"
 #include "experiment/ExperimentError.h"
@@ -8,7 +9,6 @@
 #include "experiment/RunsMerge.h"
 #include "experiment/RunsTable.h"
 #include "experiment/Seeds.h"
-#include "sim/options/ExitStatus.h"
 #include "sim/options/MessageText.h"
 #include "sim/outputs/CsvWriters.h"
 #include "sim/outputs/MeasureWriters.h"
@@ -110,26 +110,21 @@ int RunMerge(const experiment::TRunOptions& options, std::string_view version, s
             SweepProvenance(options, version, merged.Identity, outputs.Plot(), merged.Present, merged.Missing));
         if (!refusal.empty()) {
             Message(err, refusal);
-            return ExitRefused;
+            return ExitStatus(TEnding::Refused);
         }
-    } catch (const experiment::EExperimentError& error) {
-        Message(err, error.what());
-        return ExitRefused;
-    } catch (const EInterrupted& interruption) {
-        Message(err, std::string(interruption.what()) + "; nothing was written");
-        return ExitInterrupted(interruption.Signal());
-    } catch (const EBrokenPipe&) {
-        return ExitBrokenPipe;
-    } catch (const EOutputError& error) {
-        Message(err, error.what());
-        return ExitOutputFailed;
-    } catch (const std::bad_alloc&) {
-        Message(err, "out of memory; nothing was written");
-        return ExitOutputFailed;
+    } catch (...) {
+        const TFailure failure = CurrentFailure();
+        switch (failure.Kind) {
+        case TFailureKind::Interrupted:
+        case TFailureKind::OutOfMemory: Message(err, failure.Text + "; nothing was written"); break;
+        case TFailureKind::BrokenPipe: break;
+        default: Message(err, failure.Text); break;
+        }
+        return failure.Status();
     }
     if (!merged.Missing.empty())
         Message(err, "a partial aggregate (--allow-partial): " + merged.Missing);
-    return ExitDone;
+    return ExitStatus(TEnding::Done);
 }
 
 bool Exists(const std::string& path)
@@ -447,9 +442,9 @@ int WriteSweep(const experiment::TRunOptions& options, std::string_view version,
         outputs.Finish(SweepProvenance(options, version, plan.Identity, outputs.Plot(), plan.ShardRuns(), {}));
     if (!refusal.empty()) {
         Message(err, refusal + (plan.RunsPath.empty() ? "" : "; the runs file is written"));
-        return ExitRefused;
+        return ExitStatus(TEnding::Refused);
     }
-    return ExitDone;
+    return ExitStatus(TEnding::Done);
 }
 
 }  // namespace
@@ -462,22 +457,20 @@ int RunSweep(const experiment::TRunOptions& options, std::string_view version, s
     TSweepPlan plan;
     try {
         PlanSweep(options, version, plan);
-    } catch (const experiment::EExperimentError& error) {
-        Message(err, error.what());
-        return ExitRefused;
-    } catch (const EOutputError& error) {
-        Message(err, error.what());
-        return ExitOutputFailed;
+    } catch (...) {
+        const TFailure failure = CurrentFailureBeforeRun();
+        Message(err, failure.Text);
+        return failure.Status();
     }
     // A plot that cannot be drawn is refused before any run.
     if (const std::string refusal = PlotRefusal(options, plan); !refusal.empty()) {
         Message(err, refusal);
-        return ExitRefused;
+        return ExitStatus(TEnding::Refused);
     }
     SeedWarning(options, plan, err);
     if (const std::string failure = MakeRunFolders(options); !failure.empty()) {
         Message(err, failure);
-        return ExitOutputFailed;
+        return ExitStatus(TEnding::OutputFailed);
     }
 
     std::optional<TPictureApplication> application;
@@ -487,21 +480,15 @@ int RunSweep(const experiment::TRunOptions& options, std::string_view version, s
     TSweepRunsFile runsFile(plan.RunsPath, plan.ShardRuns());
     try {
         return WriteSweep(options, version, plan, runsFile, out, err);
-    } catch (const EInterrupted& interruption) {
-        Message(err, std::string(interruption.what()) + "; " + runsFile.KeepIncomplete());
-        return ExitInterrupted(interruption.Signal());
-    } catch (const EBrokenPipe&) {
-        runsFile.KeepIncomplete();
-        return ExitBrokenPipe;
-    } catch (const std::bad_alloc&) {
-        Message(err, "out of memory; " + runsFile.KeepIncomplete());
-        return ExitOutputFailed;
-    } catch (const EOutputError& error) {
-        Message(err, error.what() + runsFile.KeepJournal());
-        return ExitOutputFailed;
-    } catch (const experiment::EExperimentError& error) {
-        Message(err, error.what() + runsFile.KeepJournal());
-        return ExitRefused;
+    } catch (...) {
+        const TFailure failure = CurrentFailure();
+        switch (failure.Kind) {
+        case TFailureKind::Interrupted:
+        case TFailureKind::OutOfMemory: Message(err, failure.Text + "; " + runsFile.KeepIncomplete()); break;
+        case TFailureKind::BrokenPipe: runsFile.KeepIncomplete(); break;
+        default: Message(err, failure.Text + runsFile.KeepJournal()); break;
+        }
+        return failure.Status();
     }
 }
 
