@@ -82,7 +82,14 @@ std::string DecimalText(std::int64_t value, std::size_t decimals)
     return negative && value != 0 ? "-" + text : text;
 }
 
-std::string Quoted(std::string_view text) { return "'" + std::string(text) + "'"; }
+// Appended piece by piece: GCC 12 at -O3 takes a literal + a temporary
+// string for an overlapping copy (a false -Wrestrict, its bug 105329).
+std::string Quoted(std::string_view text)
+{
+    std::string quoted = "'";
+    quoted.append(text).append("'");
+    return quoted;
+}
 
 [[noreturn]] void Refuse(const TMessageArg& what, TMessageKind kind, std::vector<TMessageArg> args)
 {

@@ -136,7 +136,9 @@ std::vector<std::string> Future(TInterventionPlan plan, std::uint64_t from)
         plan.Apply(state, tick, seen);
         std::string speeds = "tick " + std::to_string(tick) + ":";
         for (int slot = 1; slot <= 3; ++slot)
-            speeds += " " + std::to_string(state.Cars[static_cast<std::size_t>(slot)].Speed);
+            // Appended apart: GCC 12 at -O3 takes a literal + a temporary for
+            // an overlapping copy (a false -Wrestrict, its bug 105329).
+            speeds.append(" ").append(std::to_string(state.Cars[static_cast<std::size_t>(slot)].Speed));
         seen.push_back(speeds + " held " + std::to_string(plan.HeldSlots(state, tick)));
     }
     return seen;
