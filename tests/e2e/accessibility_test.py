@@ -301,11 +301,14 @@ class Session:
         # interval (two descriptions' time): the description of the last tick
         # may still be on its way, so the test waits for one that stands for
         # a whole interval, and fails only if none does before the deadline.
+        seen = {"text": None, "since": 0.0}
+
         def standing():
-            before = picture.description
-            time.sleep(1.2)
-            return picture.description == before
-        self.check(bool(poll(standing, LIMIT, 0.0)), "P pauses: the description stands still")
+            now, text = time.monotonic(), picture.description
+            if text != seen["text"]:
+                seen.update(text=text, since=now)
+            return now - seen["since"] >= 1.2
+        self.check(bool(poll(standing, LIMIT)), "P pauses: the description stands still")
 
         self.key("c")
         controls = self.window(CONTROLS)
